@@ -1,0 +1,2 @@
+#define OPAQUE
+#include "tinted_texture.glsl"
