@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace HockeyBase {
+
+class Match;
+
+/// Watches one match. The generator copies it from an inactive template, gives it the match and
+/// then activates it, before the match's own components have started.
+class MatchObserver : public Engine::Component {
+public:
+    /// A `Ref`, because observers outlive the match and may still read it through `->`.
+    virtual Engine::Ref<Match> GetMatch() const { return _match; }
+    virtual void SetMatch(Match* match);
+
+protected:
+    MatchObserver() = default;
+
+private:
+    Engine::Ref<Match> _match;
+};
+
+}  // namespace HockeyBase

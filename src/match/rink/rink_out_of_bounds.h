@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace HockeyBase {
+
+class MatchStateManager;
+class Player;
+
+struct OutOfBoundsInfo {
+    Player* CommittingPlayer = nullptr;  ///< the last to touch the puck, if anybody has
+    Engine::Vector2 OutOfBoundsPosition;
+};
+
+/// A volume beyond the glass that stops play when a loose puck enters it.
+class RinkOutOfBounds : public Engine::Component {
+public:
+    Engine::Ref<MatchStateManager> matchStateManager;
+
+    void OnCreate() override;
+
+private:
+    void OnPuckEntered();
+};
+
+}  // namespace HockeyBase

@@ -1,0 +1,15 @@
+#include "match/rink/vector_extensions.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace HockeyBase::VectorExtensions {
+
+Engine::Vector2 GetRinkPosition(const Engine::SceneObject& object) {
+    return WorldToRinkVector(object.Position());
+}
+
+void SetRinkPosition(Engine::SceneObject& object, Engine::Vector2 rinkPosition) {
+    object.SetPosition(RinkToWorldVector(rinkPosition));
+}
+
+}  // namespace HockeyBase::VectorExtensions
