@@ -1,0 +1,41 @@
+uniform sampler2D _MainTex;  // = black
+uniform vec4 _AlbedoTint;    // = 1 1 1 1
+uniform float _Scratches;
+varying vec2 uv;
+varying vec3 light;
+varying vec2 roof;
+
+const vec3 kIce = vec3(0.80, 0.885, 0.965);
+const vec3 kSnow = vec3(0.97, 0.99, 1.0);
+const float kTileMetres = 15.0;
+const float kRigHeight = 12.0;
+
+#pragma vertex
+void main() {
+    vec3 world = WorldPosition();
+    uv = world.xz / kTileMetres;
+    light = inColor.rgb * _AlbedoTint.rgb;
+    // Where the line of sight, mirrored in the ice, meets the light rig.
+    roof = world.xz + (world.xz - uCameraPosition.xz) * kRigHeight / max(uCameraPosition.y, 0.5);
+    gl_Position = ToClip(world);
+}
+
+#pragma fragment
+void main() {
+    vec3 wear = texture(_MainTex, uv).rgb;
+    float marks = mix(wear.g * 0.6, wear.b, _Scratches);
+    float snow = marks * 0.7 + wear.r * (0.14 + 0.26 * _Scratches);
+
+    // Two rows of lamps, each drawn out into a soft streak.
+    vec2 fromLamp = vec2(abs(roof.x) - 8.0, (fract(roof.y / 16.0) - 0.5) * 4.0);
+    float lamp = max(1.0 - dot(fromLamp, fromLamp) * 0.2, 0.0);
+    float row = max(1.0 - fromLamp.x * fromLamp.x * 0.02, 0.0);
+    float sheen = (lamp * lamp * 0.5 + row * row * 0.28) * (1.0 - 0.4 * _Scratches);
+
+    vec3 color = mix(kIce, kSnow, min(snow + sheen, 1.15)) * light;
+#if DETAIL >= 2
+    vec4 mirrored = Reflection((wear.rb - 0.5) * 0.003) * (0.26 - 0.1 * _Scratches);
+    color = color * (1.0 - mirrored.a) + mirrored.rgb;
+#endif
+    outColor = vec4(color, 1.0);
+}

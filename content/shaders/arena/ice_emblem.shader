@@ -1,0 +1,3 @@
+#include "ice_paint.glsl"
+#define OPAQUE
+#include "tinted_texture.glsl"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/content/model_file.h"
+
+namespace Bake {
+
+/// What every arena shares: ice, boards, glass, gate, benches and goal lamps, in rink space.
+Engine::ModelFile RinkModel();
+/// A goal with its mouth at the origin, open towards -z.
+Engine::ModelFile GoalModel();
+/// With its origin in the middle of its underside.
+Engine::ModelFile PuckModel();
+
+}  // namespace Bake
