@@ -26,8 +26,8 @@ struct Advert {
 constexpr float kLetterWidth = 0.39f;
 
 std::string Headline(float x, float y, float size, std::string_view text) {
-    return fmt::format(R"(<text x="{}" y="{}" font-size="{}" font-family="Bebas Neue">{}</text>)", x,
-                       y, size, EscapeXml(text));
+    return fmt::format(R"(<text x="{}" y="{}" font-size="{}" font-family="Bebas Neue">{}</text>)",
+                       x, y, size, EscapeXml(text));
 }
 
 std::string SmallPrint(float x, float y, float size, std::string_view text) {
@@ -37,8 +37,8 @@ std::string SmallPrint(float x, float y, float size, std::string_view text) {
 }
 
 std::string Mark(float x, float y, float scale, std::string_view id) {
-    return fmt::format(R"svg(<use href="#{}" transform="translate({} {}) scale({})"/>)svg", id, x, y,
-                       scale);
+    return fmt::format(R"svg(<use href="#{}" transform="translate({} {}) scale({})"/>)svg", id, x,
+                       y, scale);
 }
 
 std::string Ground(std::string_view fill) {
@@ -50,12 +50,14 @@ std::string Cell(int index, int columns, int width, int height, std::string_view
                  std::string_view drawing) {
     return fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}" fill="{}" font-weight="bold" )"
                        R"(text-anchor="middle">{}</svg>)",
-                       index % columns * width, index / columns * height, width, height, ink, drawing);
+                       index % columns * width, index / columns * height, width, height, ink,
+                       drawing);
 }
 
 std::string Banner(const Advert& advert) {
     const float letters = static_cast<float>(advert.name.size());
-    const float size = std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / (letters * kLetterWidth));
+    const float size =
+        std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / (letters * kLetterWidth));
     const float textWidth = std::max(letters * kLetterWidth * size, advert.line.size() * 13.0f);
     constexpr float kMiddle = 304;
     return Ground(advert.ground) + Mark(kMiddle - textWidth / 2 - 56, 64, 0.86f, advert.mark) +
@@ -70,9 +72,11 @@ std::string Poster(const Advert& advert) {
 
 /// Each word zooms in over racing chevrons and holds.
 std::string ClipFrame(int frame) {
-    static constexpr std::pair<const char*, const char*> kCards[] = {
-        {"LIGHTS", "#16306B"}, {"SKATES", "#0E8AA8"}, {"STICKS", "#6A35B8"},
-        {"GAME ON", "#D8232F"}, {"GAME ON", "#1B4FC0"}};
+    static constexpr std::pair<const char*, const char*> kCards[] = {{"LIGHTS", "#16306B"},
+                                                                     {"SKATES", "#0E8AA8"},
+                                                                     {"STICKS", "#6A35B8"},
+                                                                     {"GAME ON", "#D8232F"},
+                                                                     {"GAME ON", "#1B4FC0"}};
     constexpr int kFramesPerCard = 12;
     const auto& [word, ground] = kCards[frame / kFramesPerCard];
     std::string svg = Ground(ground) + R"(<g opacity=".18">)";
@@ -104,7 +108,8 @@ Picture VideoSheet(const Engine::Node& adverts, std::string_view marks) {
         const Advert advert(adverts[i]);
         svg += Cell(i, 8, 256, 128, advert.ink, Poster(advert));
     }
-    for (int i = kAdverts; i < kFrames; ++i) svg += Cell(i, 8, 256, 128, "#fff", ClipFrame(i - kAdverts));
+    for (int i = kAdverts; i < kFrames; ++i)
+        svg += Cell(i, 8, 256, 128, "#fff", ClipFrame(i - kAdverts));
     return RenderSvg(SvgDocument(2048, 1024, svg));
 }
 

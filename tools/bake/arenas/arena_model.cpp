@@ -50,7 +50,8 @@ bool IsAtBay(const Span& span) {
 /// Stairs run up from every joint of the straights but the middle ones, and from mid-corner.
 bool HasAisle(const Station& station) {
     const float diagonal = std::abs(station.outward.x * station.outward.y);
-    return (diagonal < 0.01f || diagonal > 0.49f) && std::abs(station.point.y) > 2 * kTunnelHalfWidth;
+    return (diagonal < 0.01f || diagonal > 0.49f) &&
+           std::abs(station.point.y) > 2 * kTunnelHalfWidth;
 }
 
 class Architect {
@@ -108,7 +109,8 @@ private:
                      std::abs(foot.z) > Rink::kSinBinBayEnd ? Dressing::kSlogan : Dressing::kName);
         }
         for (const float end : {-1.0f, 1.0f}) {
-            for (const glm::vec2 bay : {glm::vec2(1, Rink::kTeamBayEnd), {-1, Rink::kSinBinBayEnd}}) {
+            for (const glm::vec2& bay :
+                 {glm::vec2(1, Rink::kTeamBayEnd), {-1, Rink::kSinBinBayEnd}}) {
                 AddBlock(_stands, {(Rink::kHalfWidth + kFrontRow) * bay.x, 0, bay.y * end - 0.05f},
                          {(Rink::kHalfWidth + Rink::kBayDepth) * bay.x, 1.6f, bay.y * end + 0.05f},
                          kConcrete);
@@ -162,11 +164,13 @@ private:
             const float skipped = (Rink::kBayDepth - foot.offset) / (head.offset - foot.offset);
             foot = {Rink::kBayDepth, glm::mix(foot.height, head.height, skipped)};
         }
-        const glm::vec3 right = glm::vec3(station.outward.y, 0, -station.outward.x) * kAisleHalfWidth;
+        const glm::vec3 right =
+            glm::vec3(station.outward.y, 0, -station.outward.x) * kAisleHalfWidth;
         _stands.AddGrid(1, 4, [&](int side, int step) {
             const float up = step / 4.0f;
             const float offset = glm::mix(foot.offset, head.offset, up);
-            const glm::vec3 middle = station.At(offset, glm::mix(foot.height, head.height, up) + 0.03f);
+            const glm::vec3 middle =
+                station.At(offset, glm::mix(foot.height, head.height, up) + 0.03f);
             return Vertex{middle + right * (2.0f * side - 1),
                           Dressing::kStairs.At(up * rows / 16.0f, side), Spill(offset)};
         });
@@ -191,7 +195,8 @@ private:
             band(_strips, 0, 0.18f, {{0, 0}, {std::round(span.Length(face) / 7 + 0.4f), 1}});
             band(_secondary, kRibbonHeight + 0.18f, kRibbonHeight + 0.3f, {});
             band(_primary, kRibbonHeight + 0.3f, kRibbonHeight + 0.7f, {});
-            const float panels = std::max(1.0f, std::round(span.Length(face) / (4.4f * kRibbonHeight)));
+            const float panels =
+                std::max(1.0f, std::round(span.Length(face) / (4.4f * kRibbonHeight)));
             for (float i = 0; i < panels; ++i) {
                 Sweep(_ribbon, span.Part(i / panels, (i + 1) / panels),
                       {{face, top + 0.18f, kWhite}, {face, top + 0.18f + kRibbonHeight, kWhite}},
@@ -214,13 +219,14 @@ private:
                  {end, kTunnelHeight + 0.3f, kTunnelHalfWidth}, kFascia);
         AddPanel(_stands, {mouth - 0.14f, kTunnelHeight - 0.48f, 0}, {0, 0, -1.6f}, 0.76f,
                  Dressing::kName);
-        const Span passage = {{{mouth, kTunnelHalfWidth}, {1, 0}}, {{mouth, -kTunnelHalfWidth}, {1, 0}}};
+        const Span passage = {{{mouth, kTunnelHalfWidth}, {1, 0}},
+                              {{mouth, -kTunnelHalfWidth}, {1, 0}}};
         Plain(_stands, passage,
               {{0, -0.004f, kRubberFloor}, {3, -0.004f, kBlack}, {3, kTunnelHeight, kBlack}});
     }
 
     float RoofHeight(float across, float eaves) const {
-        const float curve = _design.Roof == RoofShape::Gable ? 1 - std::abs(across)
+        const float curve = _design.Roof == RoofShape::Gable   ? 1 - std::abs(across)
                             : _design.Roof == RoofShape::Vault ? 1 - across * across
                                                                : 0.0f;
         return eaves + _design.RoofRise * curve;
@@ -266,8 +272,10 @@ private:
     void AddRig() {
         for (const float side : {-1.0f, 1.0f}) {
             const float y = kRigHeight + 0.3f;
-            AddGirder(_roof, {{kRigX * side, y, -kRigZ}, {kRigX * side, y, kRigZ}}, 0.25f, kConcrete);
-            AddGirder(_roof, {{-kRigX, y, kRigZ * side}, {kRigX, y, kRigZ * side}}, 0.25f, kConcrete);
+            AddGirder(_roof, {{kRigX * side, y, -kRigZ}, {kRigX * side, y, kRigZ}}, 0.25f,
+                      kConcrete);
+            AddGirder(_roof, {{-kRigX, y, kRigZ * side}, {kRigX, y, kRigZ * side}}, 0.25f,
+                      kConcrete);
             for (float z = -kRigZ; z <= kRigZ; z += 4) {
                 const glm::vec3 at(kRigX * side, kRigHeight, z);
                 _lamps.AddTube({at, at - glm::vec3(0, 0.25f, 0)}, 0.34f, 4);
@@ -343,7 +351,8 @@ Engine::ModelFile JumbotronModel(const JumbotronDesign& design) {
               {{design.Radius + 0.1f, low + 0.15f, kWhite}, {wide + 0.06f, high - 0.15f, kWhite}},
               SheetRect(1, 2, 126, 124));
         const auto ring = [&](float radius, float from, float height) {
-            Sweep(rings, face, {{radius + 0.08f, from, kWhite}, {radius + 0.08f, from + height, kWhite}});
+            Sweep(rings, face,
+                  {{radius + 0.08f, from, kWhite}, {radius + 0.08f, from + height, kWhite}});
         };
         ring(design.Radius, kBottom + 0.5f, design.Rings > 0 ? kRingHeight * 0.8f : 0.08f);
         if (design.Rings > 1) ring(wide, high + 0.1f, kRingHeight);

@@ -73,11 +73,15 @@ Pose PoseOf(int spectator, int mood, float phase) {
 
 std::string Head(const Looks& looks, bool shouts) {
     std::string svg;
-    if (looks.headwear == 2) svg += fmt::format(R"(<rect x="-13" y="-4" width="26" height="27" rx="9" fill="{}"/>)", looks.hair);
+    if (looks.headwear == 2)
+        svg += fmt::format(R"(<rect x="-13" y="-4" width="26" height="27" rx="9" fill="{}"/>)",
+                           looks.hair);
     svg += R"(<ellipse cy="13" rx="10" ry="12" fill="#00f000"/>)"
            R"(<path d="M-7 14h4M3 14h4" stroke="#005000" stroke-width="2.4"/>)";
     if (shouts) svg += R"(<ellipse cy="6" rx="3.2" ry="2.8" fill="#003000"/>)";
-    const char* crown = looks.headwear == 0 ? "#e00000" : looks.headwear == 1 ? "#900000" : looks.hair;
+    const char* crown = looks.headwear == 0   ? "#e00000"
+                        : looks.headwear == 1 ? "#900000"
+                                              : looks.hair;
     svg += fmt::format(R"(<path d="M-11 14q-1 14 11 14t11-14q-4 6-11 6t-11-6" fill="{}"/>)", crown);
     if (looks.headwear == 0) {
         svg += R"(<path d="M-11 19h22" stroke="#0000e0" stroke-width="4"/>)"
@@ -130,10 +134,10 @@ Picture CrowdSheet() {
             const int spectator = column % kSpectators;
             const Pose pose =
                 PoseOf(spectator, column / kSpectators, glm::two_pi<float>() * frame / kFrames);
-            svg += fmt::format(R"svg(<g transform="translate({} {}) scale({} {})">{}</g>)svg",
-                               (column + 0.5f) * kCell.x, kSide - frame * kCell.y,
-                               kCell.x / kCard.x, -kCell.y / kCard.y,
-                               Spectator(LooksOf(spectator), pose));
+            svg +=
+                fmt::format(R"svg(<g transform="translate({} {}) scale({} {})">{}</g>)svg",
+                            (column + 0.5f) * kCell.x, kSide - frame * kCell.y, kCell.x / kCard.x,
+                            -kCell.y / kCard.y, Spectator(LooksOf(spectator), pose));
         }
     }
     Picture sheet = RenderSvg(SvgDocument(kSide, kSide, svg + "</g>"));

@@ -55,7 +55,7 @@ void AddArc(MeshBuilder& mesh, glm::vec2 centre, float radius, float width, glm:
 
 void AddFaceoffCircle(MeshBuilder& mesh, glm::vec2 spot) {
     AddArc(mesh, spot, kCircleRadius, kThin, kRed);
-    for (const glm::vec2 flip : {glm::vec2(1, 1), {1, -1}, {-1, 1}, {-1, -1}}) {
+    for (const glm::vec2& flip : {glm::vec2(1, 1), {1, -1}, {-1, 1}, {-1, -1}}) {
         const auto line = [&](glm::vec2 from, glm::vec2 to) {
             AddLine(mesh, spot + from * flip, spot + to * flip, kThin * 0.8f, kRed);
         };
@@ -80,7 +80,8 @@ void AddEnd(MeshBuilder& mesh, float side) {
     AddArc(mesh, goal, 0, 2 * kCreaseRadius, kCrease, side * kTurn / 4, kTurn / 2);
     AddArc(mesh, goal, kCreaseRadius + kThin / 2, kThin, kRed, side * kTurn / 4, kTurn / 2);
     for (const float wing : {-1.0f, 1.0f}) {
-        AddLine(mesh, {3.35f * wing, goal.y}, {4.25f * wing, Rink::kHalfLength * side}, kThin, kRed);
+        AddLine(mesh, {3.35f * wing, goal.y}, {4.25f * wing, Rink::kHalfLength * side}, kThin,
+                kRed);
         AddFaceoffCircle(mesh, {6.7f * wing, 21.0f * side});
         for (const float z : {6.1f, 21.0f}) AddArc(mesh, {6.7f * wing, z * side}, 0, 0.6f, kRed);
     }
@@ -99,7 +100,8 @@ std::string SkateMarks(Dice& dice, int count, int side, std::string_view color) 
         const float width = dice.Between(0.7f, 1.7f);
         for (int tile = 0; tile < 9; ++tile) {
             const glm::vec2 at = start + glm::vec2(tile % 3 - 1, tile / 3 - 1) * float(side);
-            if (std::max(std::abs(at.x - side / 2), std::abs(at.y - side / 2)) > side / 2 + length) {
+            if (std::max(std::abs(at.x - side / 2), std::abs(at.y - side / 2)) >
+                side / 2 + length) {
                 continue;
             }
             marks += fmt::format(R"(<path d="M{} {}q{} {} {} {}" fill="none" stroke="{}" )"
@@ -126,7 +128,8 @@ MeshBuilder IceSurface() {
                {0.2f, 0, lit(0.2f)}});
     }
     const glm::vec2 inner = glm::vec2(Rink::kHalfWidth, Rink::kHalfLength) - Rink::kCornerRadius;
-    const float rows[] = {-inner.y, -kSideCuts[1], -kSideCuts[0], kSideCuts[0], kSideCuts[1], inner.y};
+    const float rows[] = {-inner.y,     -kSideCuts[1], -kSideCuts[0],
+                          kSideCuts[0], kSideCuts[1],  inner.y};
     mesh.AddGrid(1, 5, [&](int column, int row) {
         return Vertex{{column == 0 ? -inner.x : inner.x, 0, rows[row]}};
     });

@@ -47,7 +47,8 @@ std::vector<Span> Outline(int spansPerCorner, std::span<const float> sideCuts, i
     for (const float cut : sideCuts) stations.push_back({{Rink::kHalfWidth, -cut}, {1, 0}});
     addCorner({centre.x, -centre.y}, 1);
     for (int i = 1; i < spansPerEnd; ++i) {
-        stations.push_back({{centre.x * (1 - 2.0f * i / spansPerEnd), -Rink::kHalfLength}, {0, -1}});
+        stations.push_back(
+            {{centre.x * (1 - 2.0f * i / spansPerEnd), -Rink::kHalfLength}, {0, -1}});
     }
     for (std::size_t i = 0, half = stations.size(); i < half; ++i) {
         stations.push_back({-stations[i].point, -stations[i].outward});
@@ -65,11 +66,10 @@ void Sweep(MeshBuilder& mesh, const Span& span, std::initializer_list<Level> sec
     for (const Level* low = section.begin(); low + 1 != section.end(); ++low) {
         const Level* high = low + 1;
         if (low->offset == high->offset && low->height == high->height) continue;
-        mesh.AddQuad({span.left.At(low->offset, low->height),
-                      span.left.At(high->offset, high->height),
-                      span.right.At(high->offset, high->height),
-                      span.right.At(low->offset, low->height)},
-                     uv, low->color);
+        mesh.AddQuad(
+            {span.left.At(low->offset, low->height), span.left.At(high->offset, high->height),
+             span.right.At(high->offset, high->height), span.right.At(low->offset, low->height)},
+            uv, low->color);
         const auto corners = mesh.Vertices().end() - 4;
         corners[1].Color = corners[2].Color = high->color;
     }

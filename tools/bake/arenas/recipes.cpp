@@ -39,7 +39,8 @@ using Blanks = std::map<std::string, std::string>;
 std::string Filled(std::string text, const Blanks& blanks) {
     for (const auto& [name, value] : blanks) {
         const std::string blank = "{{" + name + "}}";
-        for (auto at = text.find(blank); at != text.npos; at = text.find(blank, at + value.size())) {
+        for (auto at = text.find(blank); at != text.npos;
+             at = text.find(blank, at + value.size())) {
             text.replace(at, blank.size(), value);
         }
     }
@@ -122,19 +123,24 @@ constexpr const char* kPictureCode = "tools/bake/picture";
 constexpr const char* kThisFile = "tools/bake/arenas/recipes.cpp";
 
 const Recipe kModels("arena models",
-                     {"tools/bake/arenas", "tools/bake/model", "content/sources/arenas"}, &BakeModels);
+                     {"tools/bake/arenas", "tools/bake/model", "content/sources/arenas"},
+                     &BakeModels);
 const Recipe kDressings("arena dressings",
                         {kThisFile, kPictureCode, "content/sources/arenas/arenas.yaml",
                          "content/sources/arenas/dressing.svg"},
                         &BakeDressings);
 const Recipe kAdverts("adverts",
                       {kThisFile, kPictureCode, "tools/bake/arenas/advert_sheets.cpp",
-                       "content/sources/arenas/adverts.yaml", "content/sources/arenas/advert_marks.svg"},
+                       "content/sources/arenas/adverts.yaml",
+                       "content/sources/arenas/advert_marks.svg"},
                       &BakeAdverts);
-const Recipe kCrowd("crowd", {kPictureCode, "tools/bake/dice.h", "tools/bake/arenas/crowd_sheet.cpp"},
+const Recipe kCrowd("crowd",
+                    {kPictureCode, "tools/bake/dice.h", "tools/bake/arenas/crowd_sheet.cpp"},
                     &BakeCrowd);
-const Recipe kIce("ice", {kPictureCode, "tools/bake/dice.h", "tools/bake/arenas/ice_sheet.cpp"}, &BakeIce);
-const Recipe kEffects("effects", {kThisFile, kPictureCode, "content/sources/effects"}, &BakeEffects);
+const Recipe kIce("ice", {kPictureCode, "tools/bake/dice.h", "tools/bake/arenas/ice_sheet.cpp"},
+                  &BakeIce);
+const Recipe kEffects("effects", {kThisFile, kPictureCode, "content/sources/effects"},
+                      &BakeEffects);
 
 }  // namespace
 }  // namespace Bake

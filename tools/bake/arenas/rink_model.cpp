@@ -59,16 +59,17 @@ void AddGlass(MeshBuilder& mesh, const Span& span) {
     Sweep(mesh, span, {{kOffset, Rink::kBoardHeight, kWhite}, {kOffset, kTop, kWhite}},
           {{0.3f, 0.02f}, {0.98f, 0.98f}});
     const glm::vec4 edge = Rgb(0xBFE6F2, 0.5f);
-    Sweep(mesh, span,
-          {{kOffset - 0.015f, kTop - 0.03f, edge}, {kOffset, kTop, edge}, {0.1f, kTop - 0.03f, edge}},
-          kSolid);
-    mesh.AddTube({span.left.At(kOffset, Rink::kBoardHeight), span.left.At(kOffset, kTop)}, 0.028f, 3,
-                 kSolid, Rgb(0xB4C4D6, 0.7f));
+    Sweep(
+        mesh, span,
+        {{kOffset - 0.015f, kTop - 0.03f, edge}, {kOffset, kTop, edge}, {0.1f, kTop - 0.03f, edge}},
+        kSolid);
+    mesh.AddTube({span.left.At(kOffset, Rink::kBoardHeight), span.left.At(kOffset, kTop)}, 0.028f,
+                 3, kSolid, Rgb(0xB4C4D6, 0.7f));
 }
 
 Engine::ModelMesh Glass() {
-    constexpr float kPosts[] = {Rink::kGateHalfWidth, 3.7f, 6.0f, 8.3f, 10.6f, 12.9f, 15.2f, 17.5f,
-                                19.8f};
+    constexpr float kPosts[] = {
+        Rink::kGateHalfWidth, 3.7f, 6.0f, 8.3f, 10.6f, 12.9f, 15.2f, 17.5f, 19.8f};
     MeshBuilder mesh;
     for (const Span& span : Outline(6, kPosts, 3)) {
         if (!IsGate(span)) AddGlass(mesh, span);
@@ -166,9 +167,8 @@ MeshBuilder Turned(int sides, const std::vector<glm::vec2>& profile,
         mesh.AddGrid(sides, 1, [&](int side, int row) {
             const float angle = glm::two_pi<float>() * (side % sides) / sides;
             const glm::vec2 ring = profile[i + row];
-            return Vertex{{ring.x * std::cos(angle), ring.y, ring.x * std::sin(angle)},
-                          {},
-                          colors[i + row]};
+            return Vertex{
+                {ring.x * std::cos(angle), ring.y, ring.x * std::sin(angle)}, {}, colors[i + row]};
         });
     }
     return mesh;
@@ -195,7 +195,8 @@ MeshBuilder Net(const std::vector<glm::vec3>& foot, const std::vector<glm::vec3>
     constexpr float kMeshesPerMetre = 1 / 0.085f;
     std::vector<float> around = {0.0f};
     for (std::size_t i = 1; i < foot.size(); ++i) {
-        around.push_back(around.back() + glm::distance(foot[i - 1] + top[i - 1], foot[i] + top[i]) / 2);
+        around.push_back(around.back() +
+                         glm::distance(foot[i - 1] + top[i - 1], foot[i] + top[i]) / 2);
     }
     const int last = static_cast<int>(foot.size()) - 1;
     MeshBuilder mesh;
@@ -222,7 +223,8 @@ Engine::ModelFile RinkModel() {
         AddBench(boards, -1, 4.2f * end, 3.2f);
         AddBlock(boards.body, {-0.55f, 2.92f, 30.72f * end}, {0.55f, 3.0f, 31.08f * end},
                  Rgb(0x39465C));
-        AddGirder(boards.body, {{0, 0, 30.9f * end}, {0, 2.95f, 30.9f * end}}, 0.04f, Rgb(0x39465C));
+        AddGirder(boards.body, {{0, 0, 30.9f * end}, {0, 2.95f, 30.9f * end}}, 0.04f,
+                  Rgb(0x39465C));
     }
     AddTimekeepersDesk(boards.body);
     const MeshBuilder lamp = Turned(8, {{0.15f, -0.1f}, {0.14f, 0.14f}, {0.08f, 0.22f}, {0, 0.23f}},
@@ -280,9 +282,10 @@ Engine::ModelFile PuckModel() {
     constexpr glm::vec4 kRubber = Rgb(0x08090C);
     constexpr glm::vec4 kWorn = Rgb(0x2C3038);
     Engine::ModelFile model;
-    AddMeshNode(model, Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
-                              {kRubber, kRubber, kRubber, kWorn, kRubber})
-                           .Build("Puck"));
+    AddMeshNode(model,
+                Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
+                       {kRubber, kRubber, kRubber, kWorn, kRubber})
+                    .Build("Puck"));
     return model;
 }
 

@@ -24,9 +24,10 @@ void AddBlock(MeshBuilder& mesh, glm::vec3 from, glm::vec3 to, glm::vec4 color) 
         const glm::vec3 next = ground[(i + 1) % 4];
         mesh.AddQuad({ground[i], ground[i] + up, next + up, next}, Dressing::kPlain, color);
     }
-    mesh.AddQuad({ground[0] + up, ground[3] + up, ground[2] + up, ground[1] + up},
-                 Dressing::kPlain, color);
-    if (a.y > 0) mesh.AddQuad({ground[0], ground[1], ground[2], ground[3]}, Dressing::kPlain, color);
+    mesh.AddQuad({ground[0] + up, ground[3] + up, ground[2] + up, ground[1] + up}, Dressing::kPlain,
+                 color);
+    if (a.y > 0)
+        mesh.AddQuad({ground[0], ground[1], ground[2], ground[3]}, Dressing::kPlain, color);
     ShadeFrom(mesh, first);
 }
 

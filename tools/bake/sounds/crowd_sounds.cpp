@@ -29,7 +29,8 @@ Signal Mouthed(const Signal& buzz, const Vowel& vowel) {
 
 /// One throat. `effort` raises the pitch from talking (1) to yelling (2).
 Signal Voice(Dice& dice, float seconds, float effort, const Contour& tune) {
-    const float pitch = effort * (dice.Chance(0.6f) ? dice.Between(95, 150) : dice.Between(170, 250));
+    const float pitch =
+        effort * (dice.Chance(0.6f) ? dice.Between(95, 150) : dice.Between(170, 250));
     const float waver = dice.Between(18, 42);
     const float drift = dice.Between(-0.08f, 0.08f) / seconds;
     const auto hertz = [&](float t) {
@@ -83,7 +84,9 @@ Signal Whistles(Dice& dice, int count, float seconds) {
     for (int i = 0; i < count; ++i) {
         const float length = dice.Between(0.35f, 0.8f);
         const float top = dice.Between(2100, 3100);
-        const auto hertz = [&](float t) { return top * (0.72f + 0.28f * std::sin(2.6f * t / length)); };
+        const auto hertz = [&](float t) {
+            return top * (0.72f + 0.28f * std::sin(2.6f * t / length));
+        };
         sum.Mix(Signal::Tone(Wave::Sine, length, hertz).Shaped(Swell(0.06f, 0.15f, length)),
                 dice.Between(0.3f, 1.0f), dice.Between(0.0f, seconds));
     }
@@ -107,7 +110,9 @@ Signal Murmur() {
 
 Signal Roar() {
     Dice dice(2);
-    const auto breath = [](float t) { return 0.84f + 0.16f * std::sin(12.566f * t / kLoopSeconds); };
+    const auto breath = [](float t) {
+        return 0.84f + 0.16f * std::sin(12.566f * t / kLoopSeconds);
+    };
     return Babble(dice, kLoopSeconds, 50, 1.0f, 1.7f)
         .Mix(Babble(dice, kLoopSeconds, 60, 0.3f, 1.25f), 0.6f)
         .Mix(Claps(dice, 500, kLoopSeconds), 0.3f)
@@ -130,7 +135,9 @@ Signal Cheer() {
 
 Signal Oh() {
     Dice dice(4);
-    const auto riseAndFall = [](float t) { return 0.85f + 0.3f * std::sin(std::min(t * 3.6f, 3.3f)); };
+    const auto riseAndFall = [](float t) {
+        return 0.85f + 0.3f * std::sin(std::min(t * 3.6f, 3.3f));
+    };
     return Call(dice, kOh, 1.05f, 1.45f, riseAndFall).InHall(1.6f, 0.7f);
 }
 

@@ -42,9 +42,10 @@ Signal Rattle(float seconds, std::uint32_t seed) {
     Signal sum;
     for (float t = 0.0f; t < seconds; t += dice.Between(0.028f, 0.05f)) {
         const float pitch = dice.Between(0.9f, 1.12f);
-        const Signal knock =
-            Ring({{610 * pitch, 1, 0.02f}, {1340 * pitch, 0.8f, 0.014f}, {2870 * pitch, 0.4f, 0.01f}})
-                .Mix(Burst(2100 * pitch, 0.007f), 0.7f);
+        const Signal knock = Ring({{610 * pitch, 1, 0.02f},
+                                   {1340 * pitch, 0.8f, 0.014f},
+                                   {2870 * pitch, 0.4f, 0.01f}})
+                                 .Mix(Burst(2100 * pitch, 0.007f), 0.7f);
         sum.Mix(knock, std::exp(-3.5f * t / seconds) * dice.Between(0.6f, 1.0f), t);
     }
     return sum.Normalised();
@@ -113,7 +114,8 @@ Signal Scrape(float seconds, float brightness) {
     // The edge bites and skips, which gives the hiss its grain.
     const Signal chatter = Signal::Noise(seconds + 0.01f, seed + 1).LowPass(140).Normalised();
     const auto grain = [&](float t) {
-        return 0.45f + 1.2f * std::abs(chatter.Samples()[static_cast<std::size_t>(t * Signal::kRate)]);
+        return 0.45f +
+               1.2f * std::abs(chatter.Samples()[static_cast<std::size_t>(t * Signal::kRate)]);
     };
     return noise.BandPass(Glide(brightness * 1.3f, brightness * 0.7f, seconds), 1.1f)
         .Mix(noise.BandPass(Glide(1100, 620, seconds), 2.5f), 0.7f)

@@ -12,11 +12,14 @@ namespace {
 using Instrument = Signal (*)(float hertz, float seconds);
 
 Signal Organ(float hertz, float seconds) {
-    static constexpr std::pair<float, float> kDrawbars[] = {
-        {0.5f, 0.6f}, {1, 1}, {1.5f, 0.45f}, {2, 0.8f}, {3, 0.5f}, {4, 0.45f}, {6, 0.2f}, {8, 0.2f}};
+    static constexpr std::pair<float, float> kDrawbars[] = {{0.5f, 0.6f}, {1, 1},    {1.5f, 0.45f},
+                                                            {2, 0.8f},    {3, 0.5f}, {4, 0.45f},
+                                                            {6, 0.2f},    {8, 0.2f}};
     Signal sum;
     for (const auto& [ratio, gain] : kDrawbars) {
-        const auto vibrato = [&](float t) { return hertz * ratio * (1 + 0.005f * std::sin(41 * t)); };
+        const auto vibrato = [&](float t) {
+            return hertz * ratio * (1 + 0.005f * std::sin(41 * t));
+        };
         sum.Mix(Signal::Tone(Wave::Sine, seconds, vibrato), gain * 0.25f);
     }
     return sum.Shaped(Swell(0.006f, 0.035f, seconds * 0.92f));
@@ -38,7 +41,9 @@ Signal Lead(float hertz, float seconds) {
 }
 
 Signal Pad(float hertz, float seconds) {
-    return DetunedSaws(hertz, seconds + 0.2f).LowPass(1100).Shaped(Swell(0.2f, 0.4f, seconds + 0.2f));
+    return DetunedSaws(hertz, seconds + 0.2f)
+        .LowPass(1100)
+        .Shaped(Swell(0.2f, 0.4f, seconds + 0.2f));
 }
 
 Signal Bass(float hertz, float seconds) {
@@ -108,7 +113,8 @@ Phrase Play(const TunePart& part, float step) {
         const float length = step * (colon == word.npos ? 1.0f : std::stof(word.substr(colon + 1)));
         std::istringstream chord(word.substr(0, colon));
         for (std::string note; std::getline(chord, note, '+');) {
-            if (note != ".") phrase.sound.Mix(instrument(Pitch(note), length), 1.0f, phrase.seconds);
+            if (note != ".")
+                phrase.sound.Mix(instrument(Pitch(note), length), 1.0f, phrase.seconds);
         }
         phrase.seconds += length;
     }
