@@ -1,0 +1,39 @@
+#pragma once
+
+/// The values of the brain's "MovementMode". They overlap, so each set means something only inside
+/// its own part of the graph.
+namespace HockeyBase::MovementMode {
+
+inline constexpr int None = -1;
+
+/// The opponents have the puck, or nobody does.
+namespace WithoutPossession {
+enum MovementDecision : int { Mark = 0, CoverGoal, ChasePuck = 3, ChasePlayer, ChasePlayerClose };
+}
+
+/// A team-mate has it.
+namespace TeamPossession {
+enum Decision : int { FollowFormation = 0, FindSpace, QuickBreak };
+}
+
+/// He has it himself.
+namespace OwnPossession {
+enum Decision : int {
+    MoveUp = 5,
+    AvoidOffsideToCenter,
+    AvoidOffsideToSide,
+    WaitForFormation,
+    QuickBreak,
+    MoveRoundGoal,
+    MoveTowardsGoal,
+    AutoplayInFrontOfGoal,
+    AutoplayRunAtGoal,
+    AutoplayReturnToFrontOfGoal,
+};
+
+constexpr bool IsAutoplay(int mode) {
+    return mode >= AutoplayInFrontOfGoal && mode <= AutoplayReturnToFrontOfGoal;
+}
+}  // namespace OwnPossession
+
+}  // namespace HockeyBase::MovementMode
