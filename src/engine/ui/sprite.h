@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/box.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace Engine::UI {
+
+/// What an `Image` shows: one of the interface's shapes and icons (white, and sharp at any size),
+/// or a part of a texture. In content:
+///
+///     Sprite: pause                 # content/sources/ui/icons/pause.svg
+///     Sprite: logos/harbour         # a whole texture
+///     Sprite: {Texture: sheets/flags, Uv: {Min: [0, 0], Max: [0.25, 0.5]}}
+struct Sprite {
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<Engine::Texture> texture, Box uv = {{0, 0}, {1, 1}})
+        : Texture(std::move(texture)), Uv(uv) {}
+    /// The shape, or else the texture, of that name. Empty if there is neither.
+    static Sprite Find(std::string_view name);
+
+    std::string Shape;
+    std::shared_ptr<Engine::Texture> Texture;
+    Box Uv{{0, 0}, {1, 1}};
+    Vector4 Border{};  ///< a texture's texels that do not stretch: left, bottom, right, top
+
+    explicit operator bool() const { return Texture || !Shape.empty(); }
+    bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,52 @@
+#include "engine/ui/widgets/control.h"
+
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::UI {
+
+ENGINE_TYPE(Control, Modifier)
+    .Field("Interactable", &Control::Interactable)
+    .Field("PressedScale", &Control::PressedScale);
+
+namespace {
+
+constexpr Color kPressedTint{0.75f, 0.8f, 0.86f, 1.0f};
+constexpr Color kDisabledTint{0.55f, 0.58f, 0.64f, 0.7f};
+constexpr float kRecoverySeconds = 0.15f;
+
+}  // namespace
+
+bool Control::IsInteractable() const {
+    for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+        const auto* group = object->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->Interactable) return false;
+    }
+    return Interactable;
+}
+
+void Control::OnPointerPress(const PointerEvent&) {
+    if (IsInteractable()) ++_fingersDown;
+}
+
+void Control::OnPointerRelease(const PointerEvent&) {
+    if (_fingersDown == 0) return;
+    --_fingersDown;
+    _releasedAt = Time::RealSinceStart();
+}
+
+void Control::OnDisable() {
+    _fingersDown = 0;
+}
+
+void Control::Modify(Appearance& appearance) {
+    if (!Interactable) appearance.Tint = appearance.Tint * kDisabledTint;
+    const float sinceRelease = _fingersDown > 0 ? 0.0f : Time::RealSinceStart() - _releasedAt;
+    if (sinceRelease >= kRecoverySeconds) return;
+    const float depth = 1.0f - sinceRelease / kRecoverySeconds;
+    appearance.Tint = appearance.Tint * Lerp(kWhite, kPressedTint, depth);
+    Nudge(appearance, {}, Lerp(1.0f, PressedScale, depth));
+}
+
+}  // namespace Engine::UI
