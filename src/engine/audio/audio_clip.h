@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/audio/wave.h"
+#include "engine/content/asset.h"
+
+namespace Engine {
+
+/// A sound to play. Content names a WAV file.
+class AudioClip : public Asset {
+public:
+    explicit AudioClip(Wave wave) : _wave(std::move(wave)) {}
+
+    float Length() const { return _wave.Seconds(); }
+    const Wave& GetWave() const { return _wave; }
+
+private:
+    Wave _wave;
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/render/shader_source.h"
+
+namespace Engine {
+
+void DrawList::Begin(const View& view) {
+    _view = view;
+    _items.clear();
+    _entries.clear();
+}
+
+void DrawList::SetPlace(Vector3 centre, int order) {
+    const Vector3 offset = centre - _view.position;
+    _distance = _view.isOrthographic ? glm::dot(offset, _view.forward) : glm::length(offset);
+    if (std::isnan(_distance)) _distance = 0.0f;
+    _order = order;
+}
+
+void DrawList::Add(const DrawItem& item) {
+    if (!item.mesh || !item.material || item.range.Count == 0) return;
+    const int queue = item.material->EffectiveQueue();
+    const float depth = queue > RenderQueue::kLastSolid ? -_distance : _distance;
+    _entries.push_back({queue, _order, depth, _items.size()});
+    _items.push_back(item);
+}
+
+void DrawList::AddSubMeshes(DrawItem item, std::span<const std::shared_ptr<Material>> materials) {
+    if (!item.mesh) return;
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        item.material = materials[i].get();
+        item.range = item.mesh->SubMesh(std::min(i, item.mesh->SubMeshCount() - 1));
+        Add(item);
+    }
+}
+
+std::span<const DrawList::Entry> DrawList::Sorted() {
+    std::sort(_entries.begin(), _entries.end());
+    return _entries;
+}
+
+}  // namespace Engine

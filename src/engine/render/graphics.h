@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/math/vector.h"
+
+namespace Engine {
+
+class Image;
+class Material;
+class Mesh;
+class Overlay;
+class OverlayPass;
+class RenderTarget;
+
+struct DrawCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+struct DeviceFacts {
+    std::string name;
+    std::string vendor;
+    int maxAnisotropy = 1;
+    int maxSamples = 0;
+};
+
+/// The frame's drawing. Everything here is harmless without a graphics device.
+namespace Graphics {
+
+inline constexpr std::size_t kMaxInstances = 1023;
+
+/// False when there is no window, on screen or off: then nothing is ever drawn.
+bool HasDevice();
+/// Empty without a device.
+DeviceFacts Facts();
+
+void AddOverlay(Overlay& overlay);
+void RemoveOverlay(Overlay& overlay);
+/// Draws over what `target` holds, inside this call.
+void DrawInto(RenderTarget& target, const std::function<void(OverlayPass&)>& draw);
+
+/// Draws the mesh at each of up to `kMaxInstances` placements, in this frame only.
+void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                       std::span<const Matrix4> placements, int layer = 0);
+
+/// Whether each frame is drawn into the window; otherwise only captured ones are drawn at all.
+void SetDrawsEveryFrame(bool draws);
+/// Hands over the picture of the next frame, at the screen's size.
+void CaptureNextFrame(std::function<void(Image)> receive);
+/// Of the last frame that was drawn.
+DrawCounts LastCounts();
+
+}  // namespace Graphics
+}  // namespace Engine

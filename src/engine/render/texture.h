@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/asset.h"
+#include "engine/content/image.h"
+#include "engine/render/gpu/handle.h"
+
+namespace Engine {
+
+enum class TextureWrap { Repeat, Clamp };
+
+/// A picture that shaders sample, with (0, 0) at its bottom left. Content names a PNG or JPEG
+/// file, which is not decoded until its pixels are wanted.
+class Texture : public Asset {
+public:
+    bool HasMipMaps = true;
+    bool IsSmooth = true;
+    TextureWrap Wrap = TextureWrap::Repeat;
+    int Anisotropy = 4;    ///< used as `QualitySettings::Anisotropic` allows
+    float MipBias = 0.0f;  ///< for shaders that declare `<texture>_Bias`
+
+    Texture() = default;
+    explicit Texture(Image pixels) : _pixels(std::move(pixels)) {}
+    explicit Texture(std::filesystem::path file) : _file(std::move(file)) {}
+
+    int Width() const { return Pixels().Width(); }
+    int Height() const { return Pixels().Height(); }
+    /// A file that cannot be decoded logs an error and gives one magenta pixel.
+    const Image& Pixels() const;
+    void SetPixels(Image pixels);
+    /// Replaces the part whose top left corner is column x, row y of the picture.
+    void UpdateRegion(const Image& part, int x, int y);
+
+    /// Makes it the texture of the device's active unit, sending whatever has changed.
+    void Bind() const;
+
+private:
+    struct Sampling {
+        unsigned minify = 0, magnify = 0, wrap = 0;
+        int anisotropy = 0;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    void UploadChanges() const;
+    void ApplySampling() const;
+
+    mutable std::filesystem::path _file;
+    mutable Image _pixels;
+    mutable Gpu::Handle _uploaded;
+    mutable Sampling _sampling;
+    mutable int _firstStaleRow = 0;
+    mutable int _staleRowsEnd = 0;
+};
+
+}  // namespace Engine
