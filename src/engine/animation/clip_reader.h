@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+
+class AnimatorGraph;
+class Node;
+
+/// Adds the skeletons and animations of the listed glTF files to a graph.
+void ReadModelClips(AnimatorGraph& graph, const Node& modelNames);
+/// Adds the clips that are written in the graph itself.
+void ReadPropertyClips(AnimatorGraph& graph, const Node& clipsByName);
+
+}  // namespace Engine

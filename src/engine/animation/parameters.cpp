@@ -1,0 +1,110 @@
+#include "engine/animation/parameters.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+#include "engine/animation/name_hash.h"
+#include "engine/content/node.h"
+
+namespace Engine {
+
+void ParameterTable::Read(const Node& declarations) {
+    declarations.AllowOnly({"triggers", "bools", "ints", "floats", "defaults"});
+    for (const auto& [key, kind] : {std::pair{"triggers", ParameterKind::Trigger},
+                                    {"bools", ParameterKind::Bool},
+                                    {"ints", ParameterKind::Int},
+                                    {"floats", ParameterKind::Float}}) {
+        const Node* names = declarations.Find(key);
+        if (!names) continue;
+        for (const Node& name : names->Items()) Declare(name, kind);
+    }
+    if (const Node* defaults = declarations.Find("defaults")) {
+        for (const Node& value : defaults->Entries()) {
+            const int index = Require(value.Key(), value);
+            _defaults[index] = _kinds[index] <= ParameterKind::Bool ? value.Bool() : value.Float();
+        }
+    }
+}
+
+void ParameterTable::Declare(const Node& name, ParameterKind kind) {
+    const auto [entry, isNew] = _indexByHash.emplace(NameHash(name.Text()), _kinds.size());
+    if (isNew) {
+        _kinds.push_back(kind);
+        _defaults.push_back(0);
+    } else if (_kinds[entry->second] != kind) {
+        name.Fail(fmt::format("the parameter '{}' is already of another kind", name.Text()));
+    }
+}
+
+int ParameterTable::Require(std::string_view name, const Node& where) const {
+    const int index = Find(NameHash(name));
+    if (index < 0) where.Fail(fmt::format("unknown parameter '{}'", name));
+    return index;
+}
+
+Condition Condition::Read(const Node& text, const ParameterTable& parameters) {
+    static const std::unordered_map<std::string, int> kComparisons{
+        {"==", kEqual},         {"!=", kLess | kGreater}, {"<", kLess},
+        {"<=", kLess | kEqual}, {">", kGreater},          {">=", kGreater | kEqual}};
+    std::istringstream stream(text.Text());
+    const auto nextWord = [&stream] {
+        std::string word;
+        stream >> word;
+        return word;
+    };
+
+    Condition condition;
+    for (std::string word = "and"; !word.empty();) {
+        if (word != "and" && word != "or")
+            text.Fail(fmt::format("expected 'and' or 'or' before '{}'", word));
+        word = nextWord();
+        const bool isNegated = word == "not";
+        Test test{parameters.Require(isNegated ? nextWord() : word, text), 0, kLess | kGreater};
+
+        word = nextWord();
+        if (const auto comparison = kComparisons.find(word); comparison != kComparisons.end()) {
+            test.accepts = comparison->second;
+            const std::string number = nextWord();
+            const char* end = number.data() + number.size();
+            const auto [stop, error] = std::from_chars(number.data(), end, test.value);
+            if (error != std::errc() || stop != end)
+                text.Fail(fmt::format("expected a number after '{}'", word));
+            word = nextWord();
+        }
+        if (isNegated) test.accepts ^= kLess | kEqual | kGreater;
+        test.consumes = !isNegated && parameters.KindOf(test.parameter) == ParameterKind::Trigger;
+        test.endsAlternative = word != "and";
+        condition._tests.push_back(test);
+    }
+    return condition;
+}
+
+Condition::Outcome Condition::Consume(std::span<float> values) const {
+    auto first = _tests.begin();
+    bool holds = true;
+    for (auto test = first; test != _tests.end(); ++test) {
+        const float value = values[test->parameter];
+        holds &= (test->accepts & (value < test->value    ? kLess
+                                   : value == test->value ? kEqual
+                                                          : kGreater)) != 0;
+        if (!test->endsAlternative) continue;
+        if (holds) {
+            Outcome outcome = Outcome::Holds;
+            for (const Test& passed : std::span(first, test + 1)) {
+                if (!passed.consumes) continue;
+                values[passed.parameter] = 0;
+                outcome = Outcome::ConsumedTrigger;
+            }
+            return outcome;
+        }
+        first = test + 1;
+        holds = true;
+    }
+    return _tests.empty() ? Outcome::Holds : Outcome::Fails;
+}
+
+}  // namespace Engine
