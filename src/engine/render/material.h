@@ -60,6 +60,9 @@ public:
     const PropertyBlock& Properties() const { return _properties; }
 
 private:
+    template <class>
+    friend struct TypeTable;
+
     std::shared_ptr<Shader> _shader;
     PropertyBlock _properties;
 };

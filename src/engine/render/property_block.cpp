@@ -1,35 +1,24 @@
 #include "engine/render/property_block.h"
 
+#include "engine/core/type_table.h"
+
 namespace Engine {
 namespace {
-
-template <class Entries>
-auto* Find(Entries& entries, PropertyId id) {
-    for (auto& entry : entries) {
-        if (entry.first == id) return &entry.second;
-    }
-    return static_cast<decltype(&entries.front().second)>(nullptr);
-}
-
-template <class Entries, class Value>
-void Set(Entries& entries, PropertyId id, Value value) {
-    if (auto* known = Find(entries, id)) {
-        *known = std::move(value);
-    } else {
-        entries.emplace_back(id, std::move(value));
-    }
-}
 
 const std::shared_ptr<Texture> kNoTexture;
 
 }  // namespace
 
+ENGINE_TYPE(PropertyBlock)
+    .Field("vectors", &PropertyBlock::_vectors)
+    .Field("textures", &PropertyBlock::_textures);
+
 void PropertyBlock::SetVector(PropertyId id, Vector4 value) {
-    Set(_vectors, id, value);
+    _vectors[id.Hash()] = value;
 }
 
 void PropertyBlock::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) {
-    Set(_textures, id, std::move(texture));
+    _textures[id.Hash()] = std::move(texture);
 }
 
 void PropertyBlock::Clear() {
@@ -38,12 +27,13 @@ void PropertyBlock::Clear() {
 }
 
 const Vector4* PropertyBlock::FindVector(PropertyId id) const {
-    return Find(_vectors, id);
+    const auto found = _vectors.find(id.Hash());
+    return found != _vectors.end() ? &found->second : nullptr;
 }
 
 const std::shared_ptr<Texture>& PropertyBlock::GetTexture(PropertyId id) const {
-    const auto* texture = Find(_textures, id);
-    return texture ? *texture : kNoTexture;
+    const auto found = _textures.find(id.Hash());
+    return found != _textures.end() ? found->second : kNoTexture;
 }
 
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -25,6 +24,7 @@ public:
     constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
+    constexpr std::uint64_t Hash() const { return _hash; }
     bool operator==(const PropertyId&) const = default;
 
 private:
@@ -36,9 +36,7 @@ private:
 class PropertyBlock {
 public:
     void SetFloat(PropertyId id, float value) { SetVector(id, Vector4(value, 0, 0, 0)); }
-    void SetColor(PropertyId id, Color value) {
-        SetVector(id, Vector4(value.r, value.g, value.b, value.a));
-    }
+    void SetColor(PropertyId id, Color value) { SetVector(id, value.ToVector()); }
     void SetVector(PropertyId id, Vector3 value) { SetVector(id, Vector4(value, 0)); }
     void SetVector(PropertyId id, Vector4 value);
     /// A null texture takes the entry away.
@@ -50,8 +48,11 @@ public:
     const std::shared_ptr<Texture>& GetTexture(PropertyId id) const;
 
 private:
-    std::vector<std::pair<PropertyId, Vector4>> _vectors;
-    std::vector<std::pair<PropertyId, std::shared_ptr<Texture>>> _textures;
+    template <class>
+    friend struct TypeTable;
+
+    std::map<std::uint64_t, Vector4> _vectors;
+    std::map<std::uint64_t, std::shared_ptr<Texture>> _textures;
 };
 
 }  // namespace Engine

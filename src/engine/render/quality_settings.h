@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/per_application.h"
 
@@ -13,6 +14,8 @@ struct QualitySettings {
     static constexpr int kLevelCount = 4;
 
     int Level = kLevelCount - 1;  ///< the last one given to `SetLevel`
+    /// Asked for by a tool; the game then takes it instead of judging the device.
+    std::optional<int> ForcedLevel;
     AnisotropicFiltering Anisotropic = AnisotropicFiltering::Enabled;
     int AntiAliasing = 0;  ///< samples a pixel; 0 is off
     int MaximumShaderLod = 500;

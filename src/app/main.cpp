@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+
+#include "app/first_scene.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+using Engine::Application;
+
+constexpr int kUsageExitCode = 2;
+
+void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationOptions& options) {
+    Engine::Window window(windowOptions);
+    Application application(options);
+    Engine::Log::OpenFile(options.dataFolder / "hockey.log");
+    Engine::AudioOutput sound(Engine::AudioOutput::Kind::Speakers);
+    Application::OnPause().Add(nullptr, [&sound](bool paused) { sound.SetSuspended(paused); });
+
+    window.PumpEvents();
+    Engine::Scenes::LoadNow(kFirstScene);
+    for (Engine::FramePacer pacer; !Application::WantsToQuit(); window.Present()) {
+        const float step = pacer.WaitForFrame(Application::TargetFrameRate());
+        window.PumpEvents();
+        application.RunFrame(step);
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Engine::WindowOptions window{.title = std::string(Application::kProductName)};
+    Engine::ApplicationOptions options{.contentFolders = Engine::ShippedContentFolders()};
+    std::string dataFolder = Engine::DefaultDataFolder();
+    std::string size = fmt::format("{}x{}", window.size.x, window.size.y);
+
+    Engine::CommandLine commandLine("hockey", window.title);
+    commandLine.Option("--data-dir", dataFolder, "Where saves and the log are kept");
+    commandLine.Option("--size", size, "The window's size, as WxH");
+    commandLine.Flag("--fullscreen", window.isFullscreen, "Fill the display");
+    commandLine.Option("--seed", options.seed, "Start the random source from this number");
+    commandLine.Version(fmt::format("{} {}", window.title, Application::kVersion));
+    if (const auto exitCode = commandLine.Parse(count, arguments)) return *exitCode;
+
+    const auto parsedSize = Engine::Screen::ParseSize(size);
+    if (!parsedSize) {
+        fmt::print(stderr, "hockey: --size must be like 1280x720, not '{}'\n", size);
+        return kUsageExitCode;
+    }
+    window.size = *parsedSize;
+    options.dataFolder = dataFolder;
+
+    try {
+        Play(window, options);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "hockey: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,28 @@
+#include "engine/platform/frame_pacer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+/// A step this near the period is the period: the rest is the scheduler's noise, and would make
+/// some frames take two fixed steps and others none.
+constexpr float kJitterSeconds = 0.002f;
+
+}  // namespace
+
+float FramePacer::WaitForFrame(int framesPerSecond) {
+    const std::chrono::duration<float> period(1.0f /
+                                              static_cast<float>(std::max(framesPerSecond, 1)));
+    _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    std::this_thread::sleep_until(_due);
+
+    const Clock::time_point now = Clock::now();
+    const float step = std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
+    return std::abs(step - period.count()) < kJitterSeconds ? period.count() : step;
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/type_table.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+ENGINE_TYPE(MeshRenderer, Renderer).Field("Mesh", &MeshRenderer::SharedMesh);
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (SharedMesh ? SharedMesh->GetBounds() : Bounds{}).Transformed(Object().LocalToWorld());
+}
+
+void MeshRenderer::Submit(DrawList& list) {
+    list.AddSubMeshes({.mesh = SharedMesh.get(),
+                       .properties = &GetPropertyBlock(),
+                       .model = Object().LocalToWorld()},
+                      Materials);
+}
+
+}  // namespace Engine
