@@ -132,6 +132,7 @@ public:
     void AddIntroPuck(Puck* puck);
     /// Each is handed out once; asking for more than were made throws.
     Puck* GetNextIntroPuck();
+    bool HasIntroPuckLeft() const { return _introPuckNextIndex < _introPucks.size(); }
     void DestroyIntroPucks();
 
     void OnCreate() override;

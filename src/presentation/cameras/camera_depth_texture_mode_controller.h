@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+/// Keeps depth-texture flags switched off on the camera beside it, whoever switches them on.
+class CameraDepthTextureModeController : public Engine::Component {
+public:
+    Engine::DepthTextureMode FlagToClear = Engine::DepthTextureMode::None;
+
+    void OnCreate() override;
+
+private:
+    void ClearFlags();
+
+    Engine::Ref<Engine::Camera> _camera;
+};

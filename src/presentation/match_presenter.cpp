@@ -1,0 +1,126 @@
+#include "presentation/match_presenter.h"
+
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "match/match.h"
+#include "match/rink/puck.h"
+#include "match/states/goal_states.h"
+#include "match/states/match_state_manager.h"
+#include "presentation/cameras/camera_faceoff.h"
+#include "presentation/cameras/game_camera_mixer.h"
+#include "presentation/transition_canvas.h"
+
+namespace HockeyBase {
+
+ENGINE_ENUM(MatchPresenter::FollowType).Values({"Medium", "Low", "High"});
+
+ENGINE_TYPE(MatchPresenter, Engine::Component)
+    .Field("MainFollowCamera", &MatchPresenter::MainFollowCamera, Engine::kRequired)
+    .Field("ExtraFollowCamera1", &MatchPresenter::ExtraFollowCamera1, Engine::kRequired)
+    .Field("ExtraFollowCamera2", &MatchPresenter::ExtraFollowCamera2, Engine::kRequired)
+    .Field("FaceoffCamera", &MatchPresenter::FaceoffCamera, Engine::kRequired)
+    .Field("FaceoffCloseupStartCamera", &MatchPresenter::FaceoffCloseupStartCamera,
+           Engine::kRequired)
+    .Field("FaceoffCloseupEndCamera", &MatchPresenter::FaceoffCloseupEndCamera, Engine::kRequired)
+    .Field("GoalCamera", &MatchPresenter::GoalCamera, Engine::kRequired)
+    .Field("FaceoffCloseupCurve", &MatchPresenter::FaceoffCloseupCurve)
+    .Field("ReplayCameras", &MatchPresenter::ReplayCameras)
+    .Field("Mixer", &MatchPresenter::Mixer, Engine::kRequired)
+    .Field("TransitionCanvas", &MatchPresenter::_transitionCanvas, Engine::kRequired)
+    .Field("CameraFollowSwitchTime", &MatchPresenter::CameraFollowSwitchTime)
+    .Field("CameraFollowType", &MatchPresenter::CameraFollowType)
+    .Method("NextFollowCamera", &MatchPresenter::NextFollowCamera)
+    .Method("PreviousFollowCamera", &MatchPresenter::PreviousFollowCamera);
+
+namespace {
+
+constexpr int kFollowTypeCount = 3;
+constexpr float kGoalCameraBlendSeconds = 3.0f;
+constexpr const char* kReplayState = "Period.OutOfPlay.Replay";
+
+}  // namespace
+
+void MatchPresenter::OnCreate() {
+    _match = Object().GetComponentInParent<Match>();
+}
+
+void MatchPresenter::OnStart() {
+    MatchStateManager& states = *_match->StateManager;
+    states.State("Period.InPlay").OnEnterState.Add(this, &MatchPresenter::OnInPlay);
+    states.State("Period.OutOfPlay.PrepareFaceoff").OnEnterState.Add(this, [this] {
+        CutTo(FaceoffCamera);
+    });
+    states.State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &MatchPresenter::OnFaceoff);
+    states.State("Period.OutOfPlay.StopPlayGoal").OnEnterState.Add(this, &MatchPresenter::OnGoal);
+
+    MatchStateReplay& replay = *states.StateMachine.GetState<MatchStateReplay>(kReplayState);
+    replay.OnEnterState.Add(this, [this] {
+        if (_replayCycleCameras) ShowNextReplayCamera();
+    });
+    replay.OnExitState.Add(this, [this] { _replayCycleCameras = true; });
+    // Once the user has chosen a camera, the replay loops on that one.
+    replay.OnSwitchCameraRequested.Add(this, [this] {
+        ShowNextReplayCamera();
+        _replayCycleCameras = false;
+    });
+}
+
+GameCamera* MatchPresenter::CurrentFollowCamera() const {
+    switch (CameraFollowType) {
+        case FollowType::Medium: return MainFollowCamera;
+        case FollowType::Low: return ExtraFollowCamera1;
+        case FollowType::High: return ExtraFollowCamera2;
+    }
+    Engine::Log::Error("CameraFollowType not found!");
+    return MainFollowCamera;
+}
+
+void MatchPresenter::SetFollowCamera(FollowType type) {
+    if (std::exchange(CameraFollowType, type) == type || !_followCamActive) return;
+    Mixer->LinearBlendToCamera(CurrentFollowCamera(), CameraFollowSwitchTime, true);
+}
+
+void MatchPresenter::CycleFollowCamera(int step) {
+    const int current = static_cast<int>(CameraFollowType);
+    if (current < 0 || current >= kFollowTypeCount) return;
+    SetFollowCamera(
+        static_cast<FollowType>((current + step + kFollowTypeCount) % kFollowTypeCount));
+}
+
+void MatchPresenter::CutTo(GameCamera* camera) {
+    Mixer->CutToCamera(camera);
+    _followCamActive = false;
+}
+
+void MatchPresenter::OnInPlay() {
+    CutTo(CurrentFollowCamera());
+    _followCamActive = true;
+}
+
+void MatchPresenter::OnFaceoff() {
+    CutTo(FaceoffCloseupStartCamera);
+    Mixer->BlendToCamera(FaceoffCloseupEndCamera, FaceoffCloseupCurve, false);
+}
+
+void MatchPresenter::OnGoal() {
+    if (FaceoffCamera->Object().IsActiveSelf()) return;
+    _replayInterestPoint = _match->GetPuck()->Position();
+    _replayIndex = -1;
+    Mixer->EaseInOutBlendToCamera(GoalCamera, kGoalCameraBlendSeconds, true);
+    _followCamActive = false;
+}
+
+void MatchPresenter::ShowNextReplayCamera() {
+    const int count = std::ssize(ReplayCameras);
+    for (int step = 1; step <= count; ++step) {
+        const int index = (_replayIndex + step) % count;
+        GameCamera* camera = ReplayCameras[index];
+        if (!camera || !camera->IsSuitableReplayCamera(_replayInterestPoint)) continue;
+        _replayIndex = index;
+        CutTo(camera);
+        return;
+    }
+}
+
+}  // namespace HockeyBase
