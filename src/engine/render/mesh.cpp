@@ -15,15 +15,6 @@ void Append(std::vector<T>& all, const std::vector<T>& part, std::size_t first, 
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::Quad() {
-    auto quad = std::make_shared<Mesh>();
-    quad->Uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (const Vector2& corner : quad->Uvs) quad->Positions.emplace_back(corner - 0.5f, 0.0f);
-    quad->Normals.assign(4, {0, 0, -1});
-    quad->Indices = {0, 1, 2, 0, 2, 3};
-    return quad;
-}
-
 void Mesh::Combine(std::span<const Part> parts) {
     Clear();
     for (const auto& [source, placement] : parts) {

@@ -46,9 +46,6 @@ public:
     std::vector<std::uint32_t> Indices;
     std::vector<IndexRange> SubMeshes;  ///< one for each material; none means all the indices
 
-    /// A square of side 1 about the origin in the x-y plane, facing -z.
-    static std::shared_ptr<Mesh> Quad();
-
     /// Replaces the vertices and triangles with those of the parts, in order, as one sub-mesh.
     /// Bone weights and bind poses are left for the caller to set.
     void Combine(std::span<const Part> parts);
