@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "presentation/atmosphere/renderer_list.h"
+
+namespace HockeyBase {
+
+/// Lets a tournament put its own adverts on the boards.
+class AdBoardTextureSwap : public Engine::Component {
+public:
+    RendererList AdBoards;
+    RendererList ScrollingAdBoards;
+
+    /// Does nothing if there is no such texture.
+    void SetAdBoardTexture(std::string_view textureName);
+};
+
+}  // namespace HockeyBase

@@ -1,0 +1,8 @@
+#include "shell/scene_field.h"
+
+#include "engine/content/node.h"
+#include "engine/core/type_table.h"
+
+ENGINE_TYPE(SceneField)
+    .Field("m_SceneName", &SceneField::m_SceneName)
+    .Parse([](SceneField& field, const Engine::Node& node) { field.m_SceneName = node.Text(); });
