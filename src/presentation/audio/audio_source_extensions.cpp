@@ -9,7 +9,8 @@ namespace {
 Engine::Routine Fade(Engine::AudioSource* source, float duration) {
     const float startVolume = source->Volume;
     while (source->Volume > 0 && duration > 0) {
-        source->Volume = std::max(0.0f, source->Volume - startVolume * Engine::Time::Delta() / duration);
+        source->Volume =
+            std::max(0.0f, source->Volume - startVolume * Engine::Time::Delta() / duration);
         co_await Engine::WaitForEndOfFrame();
     }
     source->Stop();

@@ -42,7 +42,8 @@ bool StartBed(AudioSource* bed) {
 
 void MoveVolume(AudioSource* bed, float target) {
     if (!bed) return;
-    bed->Volume = Engine::MoveTowards(bed->Volume, target, kVolumeChangeRate * Engine::Time::UnscaledDelta());
+    bed->Volume =
+        Engine::MoveTowards(bed->Volume, target, kVolumeChangeRate * Engine::Time::UnscaledDelta());
 }
 
 void Stop(AudioSource* source) {

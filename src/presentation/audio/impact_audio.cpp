@@ -14,7 +14,8 @@ ENGINE_TYPE(ImpactAudio)
 
 void ImpactAudio::Play(Engine::AudioSource& source, float impulse) const {
     if (!Clip || impulse < MinimumImpulse) return;
-    source.PlayOneShot(Clip, Engine::InverseLerp(MinimumImpulse, MaximumImpulse, impulse) * VolumeScale);
+    source.PlayOneShot(Clip,
+                       Engine::InverseLerp(MinimumImpulse, MaximumImpulse, impulse) * VolumeScale);
 }
 
 }  // namespace HockeyBase

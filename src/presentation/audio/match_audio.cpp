@@ -28,7 +28,8 @@ void MatchAudio::OnStart() {
     _currentMatch = Object().GetComponentInParent<Match>();
     if (!_currentMatch) return;
     MatchStateManager& states = *_currentMatch->StateManager;
-    states.State("Period.OutOfPlay.PrepareFaceoff").OnEnterState.Add(this, &MatchAudio::OnPrepareFaceoff);
+    states.State("Period.OutOfPlay.PrepareFaceoff")
+        .OnEnterState.Add(this, &MatchAudio::OnPrepareFaceoff);
     states.State("Period.InPlay").OnEnterState.Add(this, &MatchAudio::OnInPlay);
     states.timeKeeping->onEndPeriod.Add(this, &MatchAudio::OnEndPeriod);
     states.goalKeeping->OnGoalScored.Add(this, &MatchAudio::OnPuckEnteredGoal);
@@ -55,7 +56,8 @@ void MatchAudio::OnPuckEnteredGoal() {
 
 void MatchAudio::OnPrepareFaceoff() {
     if (AudioClipPrepareFaceoff.empty()) return;
-    _audioSourcePrepareFaceoff = PlayEffect(PickClip(AudioClipPrepareFaceoff), VolumePrepareFaceoff);
+    _audioSourcePrepareFaceoff =
+        PlayEffect(PickClip(AudioClipPrepareFaceoff), VolumePrepareFaceoff);
 }
 
 void MatchAudio::OnInPlay() {

@@ -5,7 +5,9 @@
 /// The one way to the user's settings.
 class UserSettingsAccessor {
 public:
-    static UserSettingsAccessor& Instance() { return Engine::PerApplication<UserSettingsAccessor>(); }
+    static UserSettingsAccessor& Instance() {
+        return Engine::PerApplication<UserSettingsAccessor>();
+    }
 
     bool SoundOn() const { return _soundOn; }
     void SetSoundOn(bool on) { _soundOn = on; }

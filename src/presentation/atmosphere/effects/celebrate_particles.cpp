@@ -20,7 +20,9 @@ void CelebrateParticles::OnEnable() {
     if (const Engine::Camera* camera = Engine::Camera::Main()) {
         Object().SetParent(&camera->Object(), Engine::Keep::LocalPose);
     }
-    GetMatch()->StateManager->State("PostMatch").OnEnterState.Add(this, &CelebrateParticles::OnPostMatch);
+    GetMatch()
+        ->StateManager->State("PostMatch")
+        .OnEnterState.Add(this, &CelebrateParticles::OnPostMatch);
 }
 
 void CelebrateParticles::OnDisable() {

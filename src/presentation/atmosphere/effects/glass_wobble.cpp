@@ -28,7 +28,8 @@ void GlassWobble::SetImpact(Engine::Vector3 impactPoint, Engine::Vector3 directi
 
 void GlassWobble::Update() {
     const float age = _impactTime ? Engine::Time::RealSinceStart() - *_impactTime : TimeToFade;
-    _propertyBlock.SetFloat("_Intensity", Engine::InverseLerp(TimeToFade, 0, age) * MaximumIntensity);
+    _propertyBlock.SetFloat("_Intensity",
+                            Engine::InverseLerp(TimeToFade, 0, age) * MaximumIntensity);
     ApplyBlock(Renderers, _propertyBlock);
 }
 

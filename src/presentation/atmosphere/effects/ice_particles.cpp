@@ -45,12 +45,13 @@ void IceParticles::Update() {
         _lastVelocity = {};
     } else {
         const float acceleration = (speed - Engine::Length(_lastVelocity)) / step;
-        _lastAcceleration = Engine::MoveTowards(_lastAcceleration, acceleration, kMostChangePerFrame);
+        _lastAcceleration =
+            Engine::MoveTowards(_lastAcceleration, acceleration, kMostChangePerFrame);
         _lastVelocity = velocity;
     }
 
-    const float rate =
-        std::max((-_lastAcceleration - MinimumDecelerationValue) * DecelerationParticleRateScale, 0.0f);
+    const float rate = std::max(
+        (-_lastAcceleration - MinimumDecelerationValue) * DecelerationParticleRateScale, 0.0f);
     _particleSystem->EmissionRate = rate;
     if (rate > kAudibleRate) OnPlayerEmitIceParticles(_player, rate);
 }

@@ -45,11 +45,13 @@ void ParticleCanvas::OnStart() {
 void ParticleCanvas::ShowParticle(Engine::Vector2 position, const ParticlePlayer& player) {
     if (_particleSystemInstances.empty()) return;
     SceneObject& burst = *_particleSystemInstances[_particleSystemInstanceIndex];
-    _particleSystemInstanceIndex = (_particleSystemInstanceIndex + 1) % _particleSystemInstances.size();
+    _particleSystemInstanceIndex =
+        (_particleSystemInstanceIndex + 1) % _particleSystemInstances.size();
 
     const ParticlePlayer& usual = *_defaultParticlePlayer;
     burst.SetLocalScale((player.OverrideScale ? player : usual).Scale);
-    burst.GetComponent<ParticleGraphic>()->Material = (player.OverrideMaterial ? player : usual).Material;
+    burst.GetComponent<ParticleGraphic>()->Material =
+        (player.OverrideMaterial ? player : usual).Material;
     burst.GetComponent<Engine::ParticleSystem>()->MaxParticles =
         (player.OverrideMaxParticles ? player : usual).MaxParticles;
     Engine::UI::RectTransform::Of(burst).SetWorldPosition({position, burst.Position().z});
@@ -70,7 +72,8 @@ void ParticlePlayer::OnEnable() {
 void ParticlePlayer::OnStart() {
     if (ParticleCanvas) return;
     const auto& roots = Engine::Scenes::Active().Roots();
-    const auto root = std::ranges::find_if(roots, &SceneObject::GetComponent<ParticleCanvasRootAccessor>);
+    const auto root =
+        std::ranges::find_if(roots, &SceneObject::GetComponent<ParticleCanvasRootAccessor>);
     if (root != roots.end()) {
         ParticleCanvas = (*root)->GetComponent<ParticleCanvasRootAccessor>()->ParticleCanvas;
     } else {

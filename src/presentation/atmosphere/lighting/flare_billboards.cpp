@@ -41,7 +41,8 @@ ENGINE_TYPE(LightFlareCollectionFaceCamera, Engine::Component)
 
 void FlareLayerSettings::Face(Engine::SceneObject& billboard, const Engine::Camera& camera) const {
     const float cone = 1 - std::cos(angleConeMaxSize * Engine::kDegToRad);
-    const float glare = std::pow(Engine::Clamp01(cone + Alignment(billboard, camera)), highlightConeSize);
+    const float glare =
+        std::pow(Engine::Clamp01(cone + Alignment(billboard, camera)), highlightConeSize);
     const float size = Engine::Lerp(minimumSize, maximumSize, glare);
     const Engine::SceneObject& eye = camera.Object();
     billboard.LookAt(eye.Position(),

@@ -53,8 +53,8 @@ void StadiumLightBehaviourBase::OnCreate() {
 void Billboard::UpdateBehaviour() {
     const Match* match = _stadiumLight->GetMatch();
     if (!match || !match->GetStadium()->camera) return;
-    const FlareLayerSettings look{WidthScale, HeightScale, ZRotation, HighlightConeSize, MinimumSize,
-                                  MaximumSize};
+    const FlareLayerSettings look{WidthScale,        HeightScale, ZRotation,
+                                  HighlightConeSize, MinimumSize, MaximumSize};
     look.Face(Object(), *match->GetStadium()->camera);
 }
 
@@ -85,7 +85,8 @@ void TrackPlayer::OnCreate() {
 
 void TrackPlayer::UpdateBehaviour() {
     if (const Match* match = _stadiumLight->GetMatch(); match && !_player) {
-        _player = (HomeTeam ? match->HomeTeam() : match->AwayTeam())->GetFormationPlayer(PlayerPosition);
+        _player =
+            (HomeTeam ? match->HomeTeam() : match->AwayTeam())->GetFormationPlayer(PlayerPosition);
     }
     if (!_player) return;
 

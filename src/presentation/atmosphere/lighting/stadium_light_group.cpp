@@ -25,7 +25,8 @@ void StadiumLightGroup::InstantiateLights() {
     if (sequence.empty()) return;
     for (StadiumLightContainer* container :
          Object().GetComponentsInChildren<StadiumLightContainer>(Engine::Inactive::Include)) {
-        _lights.emplace_back(&container->InstantiateLight(sequence[_lights.size() % sequence.size()]));
+        _lights.emplace_back(
+            &container->InstantiateLight(sequence[_lights.size() % sequence.size()]));
     }
 }
 

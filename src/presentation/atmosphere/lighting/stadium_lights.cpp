@@ -99,7 +99,8 @@ void StadiumLightFlareColor::Setup(Match* match) {
 
 void StadiumLightFlareColor::SetupNewMaterials() {
     _newMaterials.clear();
-    for (Engine::MeshRenderer* renderer : Object().GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (Engine::MeshRenderer* renderer :
+         Object().GetComponentsInChildren<Engine::MeshRenderer>()) {
         _newMaterials.push_back(renderer->OwnMaterial());
     }
 }

@@ -76,7 +76,8 @@ private:
     };
 
     void SetUpBenchPlayers();
-    void Apply(const LightingProfile& lighting, Group& group, Sharing sharing, const MakeCopy& makeCopy);
+    void Apply(const LightingProfile& lighting, Group& group, Sharing sharing,
+               const MakeCopy& makeCopy);
     void ApplyCrowdRGBFade(const LightingProfile& lighting, Engine::Color ambient);
     void ApplyTransparencyAlpha(const LightingProfile& lighting);
     void ApplyOpaqueDiffuse(const LightingProfile& lighting, Engine::Color ambient);

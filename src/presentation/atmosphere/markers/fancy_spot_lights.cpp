@@ -48,14 +48,16 @@ void FancySpotLights::LateUpdate() {
     mGlowMesh->MarkChanged();
 }
 
-void FancySpotLights::AddGlow(const Engine::SceneObject& camera, Engine::Vector3 centre, float size) {
+void FancySpotLights::AddGlow(const Engine::SceneObject& camera, Engine::Vector3 centre,
+                              float size) {
     const auto first = static_cast<std::uint32_t>(mGlowMesh->Positions.size());
     for (const Engine::Vector2& uv : {Engine::Vector2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
         const Engine::Vector3 corner((2 * uv.x - 1) * kGlowWidth, (1 - 2 * uv.y) * kGlowHeight, 0);
         mGlowMesh->Positions.push_back(centre + camera.TransformDirection(corner * size));
         mGlowMesh->Uvs.push_back(uv);
     }
-    for (const std::uint32_t index : {0, 1, 2, 2, 1, 3}) mGlowMesh->Indices.push_back(first + index);
+    for (const std::uint32_t index : {0, 1, 2, 2, 1, 3})
+        mGlowMesh->Indices.push_back(first + index);
 }
 
 }  // namespace HockeyBase

@@ -10,7 +10,8 @@ namespace {
 
 using enum TextureFrameAnimation::ScrollMode;
 
-constexpr std::array kSequence = {Horizontal, Flash, Horizontal, Flash, Horizontal, Flash, Vertical};
+constexpr std::array kSequence = {Horizontal, Flash, Horizontal, Flash,
+                                  Horizontal, Flash, Vertical};
 constexpr float kFirstXBank = 0.0f;
 constexpr float kSecondXBank = 0.5f;
 constexpr float kVScrollWrapDivider = 0.125f;
@@ -27,7 +28,8 @@ ENGINE_TYPE(TextureFrameAnimation, Engine::Component)
     .Field("Renderers", &TextureFrameAnimation::Renderers);
 
 void TextureFrameAnimation::Update() {
-    for (_nextFrameTime -= Engine::Time::Delta(); _nextFrameTime <= 0; _nextFrameTime += TimePerFrame) {
+    for (_nextFrameTime -= Engine::Time::Delta(); _nextFrameTime <= 0;
+         _nextFrameTime += TimePerFrame) {
         NextFrame();
     }
     Action();

@@ -44,8 +44,8 @@ void VideoScreenFrameAnimation::SetFrameTime() {
 
 void VideoScreenFrameAnimation::UpdateFrame() {
     const int frame = GetNextFrame();
-    const Engine::Vector2 cell =
-        Engine::Vector2(frame % FramesWide, frame / FramesWide) / Engine::Vector2(FramesWide, FramesHigh);
+    const Engine::Vector2 cell = Engine::Vector2(frame % FramesWide, frame / FramesWide) /
+                                 Engine::Vector2(FramesWide, FramesHigh);
     ApplyTextureOffset(Renderers, _propertyBlock, {cell.x, 1 - cell.y});
     SetFrameTime();
 }
