@@ -9,6 +9,7 @@ endif()
 set(options -std=c++20 -pthread -fPIC -fvisibility=hidden -ffp-contract=off -fno-math-errno
     -DGLM_FORCE_CTOR_INIT -DFMT_SHARED ${HOCKEY_OPTIONS})
 add_compile_options(${options} -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -Wno-range-loop-construct -ferror-limit=8
     -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=lld-19 -pthread -Wl,--as-needed ${HOCKEY_OPTIONS})
 

@@ -51,6 +51,9 @@ public:
     /// Refuses a map with a key that is not one of these.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
+    /// A copy of this map without these keys.
+    Node Without(std::initializer_list<std::string_view> keys) const;
+
     /// "file:line"
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;

@@ -128,6 +128,12 @@ public:
     /// Gives the class a YAML form of its own. `ReadFields` (content/value_reader.h) gives the
     /// usual.
     ClassTable& Parse(void (*parse)(T&, const Node&)) {
+        // Such a value may hold more than its table names, so it is copied whole.
+        if constexpr (!std::is_polymorphic_v<T> && std::is_copy_assignable_v<T>) {
+            Info().assign = [](void* to, const void* from) {
+                Describing::As<T>(to) = Describing::As<T>(from);
+            };
+        }
         Info().parse = [parse](void* object, const Node& node) {
             parse(Describing::As<T>(object), node);
         };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/node.h"
+#include "engine/content/resources.h"
+
+namespace Engine {
+
+enum class DocumentKind { Template, Scene, Asset, Texts };
+
+/// The files of the application's content folders, by name.
+class ContentIndex {
+public:
+    using Filter = std::function<bool(const ResourceFile&)>;
+
+    static ContentIndex& Get();
+    ContentIndex();
+
+    /// Looks at the folders again, after a tool or a test has written to them.
+    void Rescan();
+
+    /// The one file that `request` names among those that pass the filter. The request may be a
+    /// tail of the name, may carry the extension, and may end in "#part".
+    std::optional<ResourceFile> Find(std::string_view request, const Filter& filter) const;
+    /// Sorted by name.
+    const std::vector<ResourceFile>& Files() const { return _files; }
+
+    /// A YAML file's contents. They are kept for later applications while the file is unchanged.
+    std::shared_ptr<const Node> Document(const ResourceFile& file);
+    /// Nothing for a file that is not YAML.
+    std::optional<DocumentKind> KindOf(const ResourceFile& file);
+
+private:
+    std::vector<ResourceFile> _files;
+    std::multimap<std::string, std::size_t, std::less<>> _byLastPart;
+    std::map<std::string, std::shared_ptr<const Node>> _documents;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include <fstream>
+
+#include "engine/text/regex.h"
+#include "support/application_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+    std::string file, header;
+};
+
+std::vector<Include> AllIncludes() {
+    const fs::path sources = fs::canonical(Testing::TestFile("")).parent_path() / "src";
+    const Engine::Regex directive(R"(^#include ["<](.+)[">])");
+    std::vector<Include> includes;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        std::ifstream file(entry.is_regular_file() ? entry.path() : fs::path());
+        for (std::string line; std::getline(file, line);) {
+            if (const auto match = directive.Search(line)) {
+                includes.push_back(
+                    {entry.path().lexically_relative(sources).string(), (*match)[1]});
+            }
+        }
+    }
+    return includes;
+}
+
+TEST(IncludeRules, HoldForEverySourceFile) {
+    struct Rule {
+        const char* headers;
+        const char* onlyIn;
+    };
+    const Rule rules[] = {
+        {R"(^(\.\.|bake|lab|support|fixtures)/)", "^$"},
+        {"^app/", "^app/"},
+        {"^(match|players|controls|presentation|shell|online|club|economy|competitions|online_"
+         "competitions)/",
+         "^(app|match|players|controls|presentation|shell|online|club|economy|competitions|online_"
+         "competitions)/"},
+        {"^sdk/",
+         "^(app|sdk|match|players|controls|presentation|shell|online|club|economy|competitions|"
+         "online_competitions)/"},
+        {"^engine/", "^[^b]"},
+        {"^backend/api/", "^(backend|sdk)/"},
+        {"^backend/([^a]|a[^p])", "^backend/"},
+        {"^SDL", R"(^engine/platform/.*\.cpp$)"},
+        {"^(GLES3|EGL)/", "^engine/(render|platform)/"},
+        {"^(bt|Bullet|LinearMath)", "^engine/physics/"},
+        {"^AL/", "^engine/audio/"},
+        {"^(ft2build|freetype/)", R"(^engine/ui/.*\.cpp$)"},
+        {"^(unicode|re2)/", R"(^engine/text/.*\.cpp$)"},
+        {"^(tiny_gltf|png|jpeglib|yaml-cpp/)", R"(^(engine/content/.*\.cpp$|backend/))"},
+        {"^nlohmann/", R"(^(engine/serial/.*\.cpp$|backend/))"},
+        {"^sqlite3", "^backend/"},
+    };
+    const std::vector<Include> includes = AllIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const Rule& rule : rules) {
+        const Engine::Regex headers(rule.headers), allowed(rule.onlyIn);
+        for (const auto& [file, header] : includes) {
+            EXPECT_TRUE(!headers.Matches(header) || allowed.Matches(file))
+                << file << " includes " << header;
+        }
+    }
+}
+
+}  // namespace

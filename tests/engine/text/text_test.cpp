@@ -1,0 +1,101 @@
+#include "engine/core/type_table.h"
+#include "engine/serial/encodings.h"
+#include "engine/serial/json.h"
+#include "engine/serial/preferences.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/text/regex.h"
+#include "engine/text/unicode.h"
+#include "support/application_test.h"
+
+namespace Engine {
+
+using TextTest = Testing::ApplicationTest;
+
+TEST_F(TextTest, NumbersFollowTheirPattern) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {5, "00", "05"},
+        {59.94, "0.0", "59.9"},
+        {2.5, "0", "3"},
+        {1234567, "N0", "1,234,567"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {1.5, "+0.##", "+1.5"},
+        {2, "+0.##", "+2"},
+        {-0.26, "+0.0;-0.0;0.0", "-0.3"},
+        {-0.04, "+0.0;-0.0;0.0", "0.0"},
+        {0.256, "0%", "26%"},
+        {7, "D3", "007"},
+        {0.5, "", "0.5"},
+        {3, "", "3"},
+    };
+    for (const auto& [value, pattern, text] : cases)
+        EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+    EXPECT_EQ(Format("{1}:{0:00} {2} {3} {pts} {9}", 5, "2", 0.1f, true),
+              "2:05 0.1 True {pts} {9}");
+}
+
+TEST_F(TextTest, SwitchingTheLanguageChangesTextsAndNumbers) {
+    WriteContent("text/en/trial.yaml", "Trial: {Goal: 'Goal by {Who}', Only: English}");
+    WriteContent("text/de/trial.yaml", "Trial: {Goal: 'Tor von {Who}'}");
+    int changes = 0;
+    Localization::OnLanguageChanged().Add(nullptr, [&changes] { ++changes; });
+    Localization::SetLanguage("de");
+    Localization::SetLanguage("xx");
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Localization::Translate("Trial/Goal", {{"Who", "#{Number}"}, {"Number", "9"}}),
+              "Tor von #9");
+    EXPECT_EQ(Localization::Translate("Trial/Only"), "English");
+    EXPECT_EQ(Localization::Translate("Trial/Missing"), "");
+    EXPECT_EQ(FormatNumber(1234.5, "N1"), "1.234,5");
+}
+
+TEST_F(TextTest, UnicodeAndEncodings) {
+    EXPECT_EQ(ToUtf8(ToUtf16("Åke 🏒")), "Åke 🏒");
+    EXPECT_EQ(ToUtf32("a\xff"), U"a\uFFFD");
+    EXPECT_EQ(ToUpper(Normalize("a\u030Ake")), "ÅKE");
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    const std::vector<std::uint8_t> bytes{'p', 'u', 'c', 'k'};
+    EXPECT_EQ(ToBase64(bytes), "cHVjaw==");
+    EXPECT_EQ(FromBase64("cHVjaw=="), bytes);
+    EXPECT_EQ(FromBase64("cHV*aw=="), std::nullopt);
+    EXPECT_EQ(Regex("pad(\\d+)(x)?", Regex::Case::Ignored).Search("My PAD12"),
+              (std::vector<std::string>{"PAD12", "12", ""}));
+    EXPECT_FALSE(Regex("(").Matches("("));
+}
+
+TEST_F(TextTest, PreferencesSurviveARestart) {
+    Preferences::SetInt("count", -3);
+    Preferences::SetString("name", "Åke\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetString("name"), "Åke\n");
+    EXPECT_EQ(Preferences::GetInt("other", 4), 4);
+}
+
+struct ScoreSheet {
+    int zebra = 1;
+    float ratio = 0.1f;
+    std::optional<std::string> note;
+    std::vector<int> goals;
+    int secret = 5;
+};
+
+ENGINE_TYPE(ScoreSheet)
+    .Field("zebra", &ScoreSheet::zebra)
+    .Field("ratio", &ScoreSheet::ratio)
+    .Field("note", &ScoreSheet::note)
+    .Field("goals", &ScoreSheet::goals)
+    .Field("secret", &ScoreSheet::secret, kPrivate);
+
+TEST(JsonTest, MapsPublicFieldsInOrderAndRefusesBadText) {
+    const auto sheet = FromJson<ScoreSheet>(R"({"goals": [3, 4], "unknown": {}, "secret": 9})");
+    EXPECT_EQ(ToJson(sheet), R"({"zebra":1,"ratio":0.1,"note":null,"goals":[3,4]})");
+    EXPECT_EQ(sheet.secret, 5);
+    for (const std::string& bad : std::vector<std::string>{
+             "", "{", "[]", R"({"zebra": "x"})", R"({"zebra": 1e30})", std::string(5000, '[')}) {
+        EXPECT_THROW(FromJson<ScoreSheet>(bad), JsonError) << bad.substr(0, 20);
+    }
+}
+
+}  // namespace Engine
