@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace HockeyBase {
 
@@ -12,8 +13,8 @@ struct PlayerAppearance {
 
     PlayerBuild BodyType = PlayerBuild::Outfield;
     ModelGroup FaceType = ModelGroup::WhiteOrAsian;
-    int HeadModel = 0;
-    int HairStyle = 0;  ///< 0 for none
+    int HeadModel = 0;  ///< 0 to 3
+    int HairStyle = 0;  ///< 1 to 4, or 0 for none
     FacialHairType FacialHair = FacialHairType::None;
     int HairColour = 0;  ///< within the model group
     int SkinToneOverlay = 0;
@@ -22,6 +23,8 @@ struct PlayerAppearance {
     std::string BaseModelName() const;
     std::string HeadModelName() const;
     std::string HairModelName() const;
+    /// The paths of his head and his hair in the model of all parts.
+    std::vector<std::string> SkinPartPaths() const;
 };
 
 }  // namespace HockeyBase

@@ -1,0 +1,2 @@
+#define DIMMING 0.45
+#include "skin.glsl"

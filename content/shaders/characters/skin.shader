@@ -1,0 +1,2 @@
+#define DIMMING 1.0
+#include "skin.glsl"
