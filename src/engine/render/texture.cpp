@@ -86,11 +86,12 @@ void Texture::ApplySampling() const {
     const GLenum mipFilter =
         Quality().ShaderDetail() > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     const GLenum filter = IsSmooth ? GL_LINEAR : GL_NEAREST;
+    const bool usesMipMaps = HasMipMaps && IsSmooth;
     const int maxAnisotropy = Gpu::Device::Current().Facts().maxAnisotropy;
     const Sampling wanted{
-        HasMipMaps ? mipFilter : filter, filter,
+        usesMipMaps ? mipFilter : filter, filter,
         static_cast<GLenum>(Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE),
-        HasMipMaps ? std::clamp(AllowedAnisotropy(Anisotropy), 1, maxAnisotropy) : 1};
+        usesMipMaps ? std::clamp(AllowedAnisotropy(Anisotropy), 1, maxAnisotropy) : 1};
     if (wanted == _sampling) return;
 
     _sampling = wanted;

@@ -18,6 +18,7 @@ uniform vec3 uAmbientColor;
 uniform float uTime;
 vec3 CameraRight() { return vec3(uView[0][0], uView[1][0], uView[2][0]); }
 vec3 CameraUp() { return vec3(uView[0][1], uView[1][1], uView[2][1]); }
+vec4 ToClip(vec3 world) { return uViewProjection * vec4(world, 1.0); }
 vec2 Tiled(vec2 point, vec4 scaleAndOffset) {
     return point * scaleAndOffset.xy + scaleAndOffset.zw;
 }
@@ -57,7 +58,6 @@ vec3 WorldNormal() {
     vec3 direction = axes * (inNormal / max(squaredScale, 1e-12));
     return direction * inversesqrt(max(dot(direction, direction), 1e-12));
 }
-vec4 ToClip(vec3 world) { return uViewProjection * vec4(world, 1.0); }
 )";
 
 constexpr const char* kFragmentStage = R"(
