@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "match/match_observer.h"
+
+namespace HockeyBase {
+class HumanGameControls;
+}
+namespace WexmoorGameControls {
+class ActionButtonPanelTutorial;
+}
+
+/// What the tutorials inside a match share: showing hints, waiting for states, the faceoff lesson.
+class TutorialBase : public HockeyBase::MatchObserver {
+public:
+    using Hint = Engine::Ref<WexmoorGameControls::ActionButtonPanelTutorial>;
+    enum class Trigger { Entry, Exit };
+
+    Engine::Event<> OnTutorialBaseTriggeredFaceoff;
+
+protected:
+    void OnStart() override;
+
+    /// Shows the hint for this event, if one is due on a panel that is on.
+    Hint TriggerEvent(std::string_view eventName) const;
+    /// True also when none was shown.
+    static bool IsGone(const Hint& hint);
+    /// Holds back the next faceoff's input until the puck is down, and then explains it.
+    Engine::Routine FaceoffTutorial();
+    /// Watches from this call on, and ends after the updates of the frame of the change.
+    Engine::Wait WaitForMatchState(std::string_view matchStateName, Trigger onTrigger) const;
+
+    Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;
+};

@@ -1,0 +1,37 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/content/resources.h"
+#include "engine/content/value_reader.h"
+#include "engine/core/type_table.h"
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/shape_atlas.h"
+
+namespace Engine::UI {
+namespace {
+
+void ParseSprite(Sprite& sprite, const Node& node) {
+    sprite = {};
+    if (node.IsMap()) {
+        ReadFields(sprite, node);
+    } else if (!node.IsNull() && !(sprite = Sprite::Find(node.Text()))) {
+        node.Fail(fmt::format("there is no shape, icon or texture \"{}\"", node.Text()));
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(Sprite)
+    .Field("Shape", &Sprite::Shape)
+    .Field("Texture", &Sprite::Texture)
+    .Field("Uv", &Sprite::Uv)
+    .Field("Border", &Sprite::Border)
+    .Parse(&ParseSprite);
+
+Sprite Sprite::Find(std::string_view name) {
+    if (!FindShape(name)) return Sprite(Resources::Load<Engine::Texture>(name));
+    Sprite sprite;
+    sprite.Shape = name;
+    return sprite;
+}
+
+}  // namespace Engine::UI
