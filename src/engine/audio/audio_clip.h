@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/wave.h"
 #include "engine/content/asset.h"
+#include "engine/content/wave.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/audio/wave.h"
+#include "engine/content/wave.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "bake/dice.h"
-#include "engine/audio/wave.h"
+#include "engine/content/wave.h"
 
 namespace Bake {
 namespace {

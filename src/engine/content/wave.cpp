@@ -1,4 +1,4 @@
-#include "engine/audio/wave.h"
+#include "engine/content/wave.h"
 
 #include <fstream>
 #include <iterator>
