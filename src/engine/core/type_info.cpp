@@ -79,8 +79,13 @@ const TypeInfo* FindType(std::string_view name) {
             if (types.fullNames[i] != type->name) types.byName.emplace(types.fullNames[i], type);
         }
     }
+    const auto [first, end] = types.byName.equal_range(name);
+    for (auto at = first; at != end; ++at) {
+        // A class outside any namespace has no longer name to go by.
+        if (at->second->storedName == name) return at->second;
+    }
     const TypeInfo* found = nullptr;
-    for (auto [at, end] = types.byName.equal_range(name); at != end; ++at) {
+    for (auto at = first; at != end; ++at) {
         const TypeInfo* type = at->second;
         // Content names components and derived classes; a plain record of the same name yields.
         if (found && found->base && type->base) {

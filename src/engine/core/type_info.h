@@ -50,6 +50,7 @@ enum FieldFlags : unsigned {
     kNotSaved = 1 << 3,  ///< left out of saved data
     kProperty = 1 << 4,  ///< saved as a property's backing member; left out of JSON
     kArray = 1 << 5,     ///< a vector (and those inside it) saved as an array, not a list
+    kProtected = 1 << 6 | kPrivate,  ///< private, but saved under derived classes' own members too
 };
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
     return static_cast<FieldFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

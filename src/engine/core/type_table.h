@@ -105,7 +105,7 @@ public:
         return *this;
     }
     /// The name in saved data, where it is not the C++ one with dots: "Outer+Inner" for a nested
-    /// class, "Stage`1[[Item, Library]]" for a generic one.
+    /// class, "Stage`1[[Item]]" for a generic one.
     ClassTable& StoredAs(const char* name, const char* library = "") {
         Info().storedName = name;
         Info().storedLibrary = library;

@@ -12,7 +12,7 @@
 ///
 /// A `shared_ptr` is a reference (null, shared, cyclic, of a derived class); an optional string,
 /// list or class may be null; a vector is a list unless its field has `kArray`. Members that old
-/// data lacks keep their constructed values, and unknown members are skipped.
+/// data lacks are null or zero unless `BeforeRestore` sets them; unknown members are skipped.
 namespace Engine {
 
 class NrbfError : public std::runtime_error {

@@ -1,0 +1,231 @@
+#include "engine/serial/nrbf.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/content/files.h"
+#include "engine/core/random.h"
+#include "engine/core/type_table.h"
+#include "support/application_test.h"
+
+/// The classes of the streams in samples/, which another implementation of the format wrote.
+namespace Samples {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+enum class Grade { Low, Mid, High = 5 };
+struct Span {
+    int From = 0;
+    float To = 0;
+};
+struct Scalars {
+    bool Flag;
+    std::uint8_t Small;
+    int Count;
+    std::int64_t Big;
+    float Ratio;
+    double Exact;
+    std::string Text, Empty;
+    std::optional<std::string> Missing;
+    Grade Level;
+    std::optional<int> Some, None;
+    Span Range;
+    DateTime When;
+    int Score;
+};
+struct Token {
+    virtual ~Token() = default;
+    int kind = 0;
+    Grade grade{};
+};
+struct Named : Token {
+    std::string Name;
+};
+using Tokens = std::vector<std::shared_ptr<Token>>;
+struct Roster : Tokens {
+    float Average = 0;
+};
+struct Graph {
+    struct Inner {
+        std::shared_ptr<Graph> Owner;
+    };
+    Roster Squad;
+    Tokens Spare;
+    std::shared_ptr<Inner> Child;
+};
+struct NamedStage {
+    std::shared_ptr<Named> Best;
+    std::vector<std::shared_ptr<Named>> All;
+};
+struct Arrays {
+    std::vector<int> Numbers;
+    std::vector<std::optional<std::string>> Words;
+    std::vector<std::optional<std::vector<int>>> Jagged;
+    Engine::Grid<std::shared_ptr<Token>> Grid;
+    Tokens Sparse;
+    std::vector<std::string> Log;
+    std::optional<std::vector<int>> NoList;
+    std::vector<Grade> Grades;
+    std::shared_ptr<NamedStage> Final;
+};
+/// A later version of `Scalars` that kept one member and gained two.
+struct LaterScalars {
+    void SetLoadingDefaults() { Volume = Count = 11; }
+    int Count = 1, Volume = 1, Plain = 1;
+};
+
+constexpr auto kLibrary = "Samples";
+ENGINE_ENUM(Grade).StoredAs("Samples.Grade", kLibrary);
+ENGINE_TYPE(Span)
+    .StoredAs("Samples.Span", kLibrary)
+    .ValueType()
+    .Field("From", &Span::From)
+    .Field("To", &Span::To);
+ENGINE_TYPE(Scalars)
+    .StoredAs("Samples.Scalars", kLibrary)
+    .Field("Flag", &Scalars::Flag)
+    .Field("Small", &Scalars::Small)
+    .Field("Count", &Scalars::Count)
+    .Field("Big", &Scalars::Big)
+    .Field("Ratio", &Scalars::Ratio)
+    .Field("Exact", &Scalars::Exact)
+    .Field("Text", &Scalars::Text)
+    .Field("Empty", &Scalars::Empty)
+    .Field("Missing", &Scalars::Missing)
+    .Field("Level", &Scalars::Level)
+    .Field("Some", &Scalars::Some)
+    .Field("None", &Scalars::None)
+    .Field("Range", &Scalars::Range)
+    .Field("When", &Scalars::When)
+    .Field("Score", &Scalars::Score, kProperty);
+ENGINE_TYPE(Token)
+    .StoredAs("Samples.Token", kLibrary)
+    .Field("_kind", &Token::kind, kPrivate)
+    .Field("_grade", &Token::grade, kProtected);
+ENGINE_TYPE(Named, Token).StoredAs("Samples.Named", kLibrary).Field("Name", &Named::Name);
+ENGINE_TYPE(Roster, Tokens).StoredAs("Samples.Roster", kLibrary).Field("Average", &Roster::Average);
+ENGINE_TYPE(Graph::Inner)
+    .StoredAs("Samples.Graph+Inner", kLibrary)
+    .Field("Owner", &Graph::Inner::Owner);
+ENGINE_TYPE(Graph)
+    .StoredAs("Samples.Graph", kLibrary)
+    .Field("Squad", &Graph::Squad)
+    .Field("Spare", &Graph::Spare)
+    .Field("Child", &Graph::Child);
+ENGINE_TYPE(NamedStage)
+    .StoredAs("Samples.Stage`1[[Samples.Named]]", kLibrary)
+    .Field("Best", &NamedStage::Best)
+    .Field("All", &NamedStage::All, kArray);
+ENGINE_TYPE(Arrays)
+    .StoredAs("Samples.Arrays", kLibrary)
+    .Field("Numbers", &Arrays::Numbers, kArray)
+    .Field("Words", &Arrays::Words, kArray)
+    .Field("Jagged", &Arrays::Jagged, kArray)
+    .Field("Grid", &Arrays::Grid)
+    .Field("Sparse", &Arrays::Sparse, kArray)
+    .Field("Log", &Arrays::Log)
+    .Field("NoList", &Arrays::NoList)
+    .Field("Grades", &Arrays::Grades, kArray)
+    .Field("Final", &Arrays::Final);
+ENGINE_TYPE(LaterScalars)
+    .StoredAs("Samples.Scalars")
+    .BeforeRestore(&LaterScalars::SetLoadingDefaults)
+    .Field("Count", &LaterScalars::Count)
+    .Field("Volume", &LaterScalars::Volume)
+    .Field("Plain", &LaterScalars::Plain);
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Sample(const std::string& name) {
+    return ReadBinaryFile(Testing::TestFile("engine/serial/samples/" + name + ".bin"));
+}
+
+/// The stream from its first class up to where the members' values begin.
+void ExpectSameOpening(const Bytes& ours, const Bytes& theirs, std::size_t length) {
+    ASSERT_GE(ours.size(), length);
+    EXPECT_EQ(std::string(ours.begin(), ours.begin() + length),
+              std::string(theirs.begin(), theirs.begin() + length));
+}
+
+TEST(NrbfTest, ScalarsAreReadAndWrittenByteForByte) {
+    Bytes padded = Sample("scalars");
+    padded.resize(1024);
+    const auto read = FromNrbf<Scalars>(padded);
+    EXPECT_EQ(read->Big, 9007199254740993);
+    EXPECT_EQ(read->Ratio, 0.1f);
+    EXPECT_EQ(read->Text, "Åke ∞");
+    EXPECT_EQ(read->Level, Grade::High);
+    EXPECT_EQ(read->Some, 3);
+    EXPECT_EQ(read->Range.To, 4.5f);
+    EXPECT_EQ(read->When, DateTime::FromParts({2001, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(read->Score, 42);
+    EXPECT_EQ(ToNrbf(*read), Sample("scalars"));
+}
+
+TEST(NrbfTest, AGraphKeepsItsClassesSharingAndCycle) {
+    Bytes bytes = Sample("graph");
+    for (int trip = 0; trip < 2; ++trip) {
+        const auto graph = FromNrbf<Graph>(bytes);
+        ASSERT_EQ(graph->Squad.size(), 3u);
+        EXPECT_EQ(graph->Squad.Average, 61.5f);
+        EXPECT_EQ(dynamic_cast<Named&>(*graph->Squad[0]).Name, "Ada");
+        EXPECT_EQ(graph->Squad[0]->grade, Grade::Mid);
+        EXPECT_EQ(graph->Squad[1], nullptr);
+        EXPECT_EQ(graph->Squad[2]->kind, 2);
+        EXPECT_THAT(graph->Spare, ElementsAre(graph->Squad[0]));
+        EXPECT_EQ(graph->Child->Owner, graph);
+        bytes = ToNrbf(*graph);
+        graph->Child.reset();
+    }
+    ExpectSameOpening(bytes, Sample("graph"), 690);
+    EXPECT_THAT(std::string(bytes.begin(), bytes.end()),
+                testing::HasSubstr("\4Name\6_grade\13Token+_kind\14Token+_grade"));
+}
+
+TEST(NrbfTest, ArraysOfEveryShape) {
+    Bytes bytes = Sample("arrays");
+    for (int trip = 0; trip < 2; ++trip) {
+        const auto arrays = FromNrbf<Arrays>(bytes);
+        EXPECT_THAT(arrays->Numbers, ElementsAre(1, 2, 3));
+        EXPECT_THAT(arrays->Words, ElementsAre("a", std::nullopt, "a"));
+        EXPECT_THAT(arrays->Jagged, ElementsAre(std::vector{1}, std::nullopt, std::vector{2, 3}));
+        EXPECT_EQ(arrays->Final->Best->Name, "Bo");
+        EXPECT_EQ(arrays->Grid.At(1, 2), arrays->Final->Best);
+        EXPECT_EQ(arrays->Sparse.at(299), arrays->Final->Best);
+        EXPECT_THAT(arrays->Log, ElementsAre("first", "second"));
+        EXPECT_EQ(arrays->NoList, std::nullopt);
+        EXPECT_THAT(arrays->Grades, ElementsAre(Grade::Low, Grade::High));
+        EXPECT_EQ(arrays->Final->All.at(1)->Name, "Cy");
+        bytes = ToNrbf(*arrays);
+    }
+    ExpectSameOpening(bytes, Sample("arrays"), 720);
+}
+
+TEST(NrbfTest, OldDataLeavesNewMembersAtTheirLoadingDefaultOrZero) {
+    const auto later = FromNrbf<LaterScalars>(Sample("scalars"));
+    EXPECT_EQ(later->Count, -7);
+    EXPECT_EQ(later->Volume, 11);
+    EXPECT_EQ(later->Plain, 0);
+}
+
+TEST(NrbfTest, DamagedStreamsAreRefusedCleanly) {
+    EXPECT_THROW(FromNrbf<Arrays>(Sample("scalars")), NrbfError);
+    const Bytes whole = Sample("arrays");
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(FromNrbf<Arrays>(std::span(whole).first(length)), NrbfError) << length;
+    }
+    RandomSource random;
+    int refused = 0;
+    for (int i = 0; i < 5000; ++i) {
+        Bytes damaged = whole;
+        damaged[random.Bits() % damaged.size()] = static_cast<std::uint8_t>(random.Bits());
+        try {
+            FromNrbf<Arrays>(damaged);
+        } catch (const NrbfError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 500);
+}
+
+}  // namespace Samples
