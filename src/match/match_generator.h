@@ -11,7 +11,7 @@
 #include "match/match.h"
 
 namespace Engine {
-class Timeline;
+class PlayableAsset;
 }
 
 namespace HockeyBase {
@@ -47,18 +47,17 @@ public:
     /// With a human side, the first must carry the `GameControllerHUD`.
     std::vector<Engine::Ref<MatchObserver>> OtherObserverTemplates;
 
-    /// Empty plays in the stadium that is already open.
+    /// Empty plays in the stadium that is already open. The name can come from another user's
+    /// team, so anything but a "stadium_" scene of the content gives way to the default.
     std::string StadiumSceneName;
-    /// The stadium catalogue. A name can come from another user's team, so any that is not listed
-    /// here gives way to the first.
-    std::vector<std::string> StadiumSceneNames;
+    std::string DefaultStadiumSceneName;
     std::optional<int> JumbotronModelIndex;  ///< for a human home side; none shows none
     std::shared_ptr<Rulebook> Rules;
     std::shared_ptr<HockeyBase::TimeProfile> TimeProfile;
     TeamSetup HomeTeamSetup;
     TeamSetup AwayTeamSetup;
     std::string InitialMatchState;  ///< a state path; empty is "Load"
-    std::shared_ptr<Engine::Timeline> OverrideIntroPlayable;
+    std::shared_ptr<Engine::PlayableAsset> OverrideIntroPlayable;
     bool HumanGoalieAssist = false;
     bool AIGoalieForceMissAssist = false;
     bool ImportantHumanWin = false;
@@ -86,21 +85,19 @@ private:
     void AddToRoutineQueue(Engine::Routine step);
     Engine::Routine ProcessQueue();
 
-    Engine::Routine UnloadActiveScene();
+    Engine::Routine Generate(bool unloadActiveSceneFirst, bool loadAdditively);
     Engine::Routine LoadStadium(bool additively);
-    Engine::Routine CreateMatch();
-    Engine::Routine CreatePuck(Engine::Ref<Match> match);
-    Engine::Routine CreateIntroPucks(Engine::Ref<Match> match);
-    Engine::Routine CreateAudio(Engine::Ref<Match> match);
+    Match& CreateMatch();
+    Engine::Routine CreatePucks(Engine::Ref<Match> match);
     Engine::Routine CreateTeam(Engine::Ref<Match> match, Match::TeamType teamType, TeamSetup setup,
                                Rulebook::KitRule kitRule);
+    void CreatePlayer(Team& team, const std::shared_ptr<PlayerData>& data);
     Engine::Routine CreateObservers(Engine::Ref<Match> match);
-    Engine::Routine FinaliseGeneration(Engine::Ref<Match> match);
+    void FinaliseGeneration(Match& match);
+    void SetUpRecording(Match& match) const;
+
     Engine::Routine DestroyMatch();
     Engine::Routine UnloadStadium();
-
-    Player* CreatePlayer(Team& team, const std::shared_ptr<PlayerData>& data, int playerIndex);
-    void SetUpRecording(Match& match) const;
 
     std::deque<Engine::Routine> _queue;
     bool _processing = false;

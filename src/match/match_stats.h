@@ -110,14 +110,13 @@ private:
     void OnChangedPossession(Player* previous, Player* next);
     void OnGoalScored(const ScoredGoalInfo& info);
     void RecordGoal(const ScoredGoalInfo& info);
-    void RecordShootoutGoal();
+    void RecordShootoutShot(bool onTarget);
     void OnFaceoffExit();
 
     Engine::Ref<Match> _match;
     std::vector<PeriodStats> _periodStats;
     std::array<ShootoutStats, Match::kTeamCount> _shootoutStats;
-    bool _shotInProgress = false;
-    int _shotInProgressIndex = -1;
+    int _shotInProgressIndex = -1;  ///< -1 once somebody has the puck again
     int _shotInProgressTeamIndex = -1;
     bool _puckHitPost = false;
     bool _shootoutShotThisTurn = false;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
+#include "match/rink/puck_trigger.h"
 #include "match/rules/rulebook.h"
 
 namespace HockeyBase {
@@ -16,12 +16,8 @@ class GoalSpotlight;
 using PuckEnteredGoalEvent = Engine::Event<Goal*>;
 
 /// A volume inside the net that reports the puck to the `Goal` above it.
-class GoalTrigger : public Engine::Component {
-public:
-    void OnStart() override;
-
-private:
-    Engine::Ref<Goal> _goal;
+class GoalTrigger : public PuckTrigger {
+    void OnPuckEntered() override;
 };
 
 /// One end's goal. Its triggers are live only while the clock runs, and in a shootout.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -10,7 +9,6 @@ class Collider;
 namespace HockeyBase {
 
 class Match;
-class Team;
 
 /// Shuts a goal's mouth while the side that defends it carries the puck, so that nobody skates it
 /// into his own net.
@@ -20,18 +18,15 @@ public:
 
     Match* GetMatch() const { return _match; }
     void SetMatch(Match* match);
-    void OnStartPeriod();
 
     void OnCreate() override;
     void FixedUpdate() override;
 
 private:
-    Engine::Routine FindOwnerTeam();
-    void UpdateCollider();
+    bool IsCarriedByOwner() const;
 
     Engine::Ref<Match> _match;
     Engine::Ref<Engine::Collider> _collider;
-    Engine::Ref<Team> _currentOwnerTeam;
 };
 
 }  // namespace HockeyBase

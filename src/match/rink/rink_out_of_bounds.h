@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "engine/scene/component.h"
+#include "match/rink/puck_trigger.h"
 
 namespace HockeyBase {
 
@@ -14,14 +14,12 @@ struct OutOfBoundsInfo {
 };
 
 /// A volume beyond the glass that stops play when a loose puck enters it.
-class RinkOutOfBounds : public Engine::Component {
+class RinkOutOfBounds : public PuckTrigger {
 public:
     Engine::Ref<MatchStateManager> matchStateManager;
 
-    void OnCreate() override;
-
 private:
-    void OnPuckEntered();
+    void OnPuckEntered() override;
 };
 
 }  // namespace HockeyBase

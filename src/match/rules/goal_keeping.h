@@ -30,7 +30,7 @@ public:
     void GoalScored(Goal& goal);
     void TriggerGoalScored(const ScoredGoalInfo& scoredGoalInfo);
 
-    void OnEnable() override;
+    void OnStart() override;
 
 private:
     void OnShootoutInPlay() { _processShootoutGoalTrigger = true; }

@@ -5,8 +5,6 @@
 
 namespace HockeyBase {
 
-class Team;
-
 /// The light show and walk-on; it lasts as long as the stadium's intro timeline.
 class MatchStateIntro : public MatchStateBase {
 public:
@@ -39,6 +37,7 @@ public:
 
 private:
     Engine::Routine CelebrateAfterDelay();
+    Engine::Routine TransitionIdle();
     void StartPostMatchStandard(bool startCelebrationsOnly);
     void StartPostMatchDraw();
     void StartPostMatchImportantWin();

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/routine.h"
 #include "match/rink/rink_constants.h"
 #include "match/states/match_state_timeout.h"
-
-namespace Engine {
-class SceneObject;
-}
 
 namespace HockeyBase {
 
@@ -66,7 +60,6 @@ private:
     void LoseDraw(const Engine::Event<>& outcome);
     void StartPlay(Team& winner, Team& loser);
 
-    std::vector<Engine::Ref<Engine::SceneObject>> _faceoffControls;
     Engine::RoutineHandle _drop;
     bool _hitGround = false;
     float _hitGroundDuration = 0.0f;

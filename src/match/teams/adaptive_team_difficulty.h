@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "match/teams/early_career_easing.h"
 #include "match/teams/team_difficulty_settings.h"
 
 namespace HockeyBase {
@@ -14,13 +15,11 @@ public:
     float GetScoreBasedAdjustment(float value) const;
 
 protected:
-    float Adjusted(float value) const override;
+    float Adjusted(float value) const override { return GetScoreBasedAdjustment(value); }
 
 private:
     Engine::Ref<Team> _team;
-    bool _shouldApplyScoreBasedAdjustment = false;
-    float _scoreAdjustMultiplier = 1.0f;
-    float _adjustmentReductionRate = 0.25f;  ///< of the multiplier's effect, per goal of lead
+    std::optional<EarlyCareerEasing> _easing;
 };
 
 }  // namespace HockeyBase

@@ -51,7 +51,7 @@ public:
 
 private:
     int SeatOf(const Player* player) const;
-    BenchPlayer* FigureAt(int seat) const;
+    void Seat(int seat, Player* player);
 
     std::vector<Engine::Ref<Player>> _players;
     std::vector<Engine::Ref<BenchPlayer>> _benchPlayers;

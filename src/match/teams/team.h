@@ -112,8 +112,7 @@ public:
     /// Completes the data and puts the first line out. Harmless to repeat.
     void Finalise();
 
-    void OnCreate() override;
-    void OnStart() override { Finalise(); }
+    void OnStart() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -1,0 +1,197 @@
+#include "match/states/ceremony_states.h"
+
+#include "engine/timeline/timeline_player.h"
+#include "match/match_stats.h"
+#include "match/rink/stadium.h"
+#include "match/rules/time_keeping.h"
+#include "match/states/match_state_manager.h"
+#include "match/states/staging.h"
+#include "match/teams/team.h"
+#include "players/brain/player_state_manager.h"
+#include "players/motion/player_movement_ai.h"
+#include "players/player.h"
+#include "players/team_ai.h"
+#include "presentation/cinematics/match_timelines.h"
+#include "presentation/cinematics/timeline_control_celebration_goal.h"
+#include "presentation/cinematics/timeline_control_intro.h"
+#include "presentation/transition_canvas.h"
+
+namespace HockeyBase {
+namespace {
+
+constexpr float kUnderdogRatingRatio = 0.85f;
+constexpr Engine::Vector2 kOffPitch{RinkConstants::kRinkWidth * 2, 0.0f};
+
+// Seconds from one beat of the celebration to the next.
+constexpr float kFinalWhistleToReaction = 0.75f;
+constexpr float kReactionToCinematic = 1.75f;
+constexpr float kReactionToTeamCelebration = 1.0f;
+constexpr float kReactionToLosersLeaving = 2.5f;
+constexpr float kTeamCelebrationToLeaving = 4.0f;
+constexpr float kCinematicEndCovered = 0.2f;
+
+TimelineControlIntro& IntroOf(const Match& match) {
+    return *match.GetStadium()->matchTimelines->Intro;
+}
+
+}  // namespace
+
+void MatchStateIntro::OnEnter() {
+    MatchStateBase::OnEnter();
+    _transitionCalled = false;
+    GetMatch().GetStadium()->SetGateOpen(true);
+    IntroOf(GetMatch()).Play();
+    Staging::StartIntroLights(GetMatch());
+}
+
+void MatchStateIntro::OnUpdate() {
+    if (IntroOf(GetMatch()).Playing()) return;
+    if (DebugLoopIntroSequence) {
+        IntroOf(GetMatch()).Play();
+    } else if (!TransitionAtEnd) {
+        Leave();
+    } else if (!_transitionCalled && !IsTransitionRunning()) {
+        _transitionCalled = true;
+        LeaveBehindTransition();
+    }
+}
+
+bool MatchStateIntro::OnSkip() {
+    IntroOf(GetMatch()).SkipNext();
+    return true;
+}
+
+void MatchStateIntro::OnExit() {
+    MatchStateBase::OnExit();
+    GetMatch().GetStadium()->SetGateOpen(false);
+    Staging::EndIntroLights(GetMatch());
+}
+
+bool MatchStateCelebration::UnderdogWin() const {
+    const Team* winner = GetMatch().LeadingTeam();
+    const auto rating = [](const Team* team) {
+        return team->teamData->TeamAttributes.NormalisedOverall();
+    };
+    return winner && rating(winner) / rating(winner->OpposingTeam()) <= kUnderdogRatingRatio;
+}
+
+bool MatchStateCelebration::BigWin() const {
+    const Team* winner = GetMatch().LeadingTeam();
+    return winner && winner->score - winner->OpposingTeam()->score > 1;
+}
+
+bool MatchStateCelebration::ComeBack() const {
+    const Team* winner = GetMatch().LeadingTeam();
+    return winner && GetMatch().GetMatchStats()->GetWorstGoalDifference(winner) < -1;
+}
+
+bool MatchStateCelebration::OvertimeWin() const {
+    return StateManager()->timeKeeping->IsOvertime() && GetMatch().LeadingTeam();
+}
+
+bool MatchStateCelebration::ShowPostMatchTimeline() const {
+    return UnderdogWin() || BigWin() || ComeBack() || OvertimeWin();
+}
+
+void MatchStateCelebration::OnEnter() {
+    MatchStateTimeout::OnEnter();
+    _celebrateAfterDelayRoutine = StateManager()->StartRoutine(CelebrateAfterDelay());
+}
+
+void MatchStateCelebration::OnExit() {
+    MatchStateTimeout::OnExit();
+    _celebrateAfterDelayRoutine.Stop();
+}
+
+Engine::Routine MatchStateCelebration::CelebrateAfterDelay() {
+    if (!OvertimeWin()) co_await Engine::WaitForSeconds(kFinalWhistleToReaction);
+    if (StateManager()->timeKeeping->MorePeriodsToPlay()) co_return;
+
+    if (ShowPostMatchTimeline()) {
+        TimeoutDuration = Engine::kInfinity;
+        if (!OvertimeWin()) {
+            StartPostMatchStandard(true);
+            co_await Engine::WaitForSeconds(kReactionToCinematic);
+            co_await TransitionIdle();
+        }
+        StartPostMatchImportantWin();
+    } else if (GetMatch().IsMatchTied()) {
+        StartPostMatchDraw();
+    } else {
+        StartPostMatchStandard(false);
+    }
+}
+
+/// A skip may have the canvas, which would drop a request that this state cannot end without.
+Engine::Routine MatchStateCelebration::TransitionIdle() {
+    while (IsTransitionRunning()) co_await Engine::NextFrame();
+}
+
+void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
+    Staging::Staggered(*GetMatch().LosingTeamAtMatchComplete(), &Staging::StartIdle);
+    Player& celebrant = *GetMatch().WinningTeamAtMatchComplete()->teamAI->NearestPlayerToPuck();
+    celebrant.stateManager->StartEndGameCelebrate();
+    Staging::JoinCelebration(celebrant);
+    if (startCelebrationsOnly) return;
+
+    // These go on behind the result screens.
+    StateManager()->StartRoutine(TeamCelebrate(kReactionToTeamCelebration));
+    StateManager()->StartRoutine(LeaveRinkLosingTeam(kReactionToLosersLeaving));
+}
+
+Engine::Routine MatchStateCelebration::TeamCelebrate(float delay) {
+    const Team& winner = *GetMatch().WinningTeamAtMatchComplete();
+    co_await Engine::WaitForSeconds(delay);
+    Staging::Staggered(winner, [](PlayerStateManager& brain) { brain.StartEndGameCelebrate(); });
+    co_await Engine::WaitForSeconds(kTeamCelebrationToLeaving);
+    Staging::SendToGate(winner);
+}
+
+Engine::Routine MatchStateCelebration::LeaveRinkLosingTeam(float delay) {
+    const Team& loser = *GetMatch().LosingTeamAtMatchComplete();
+    co_await Engine::WaitForSeconds(delay);
+    // An open gate would outlast a match that has already put the physics back as it found it.
+    if (GetMatch().IsDestroyed()) co_return;
+    GetMatch().GetStadium()->SetGateOpen(true);
+    Staging::SendToGate(loser);
+}
+
+void MatchStateCelebration::StartPostMatchDraw() {
+    for (const Team* team : GetMatch().Teams) Staging::Staggered(*team, &Staging::StartIdle);
+}
+
+void MatchStateCelebration::StartPostMatchImportantWin() {
+    Match& match = GetMatch();
+    match.GetStadium()->SetGateOpen(true);
+    match.OnPostMatchCelebrationStart();
+
+    Team* winner = match.WinningTeamAtMatchComplete();
+    winner->PrepareLineChange();
+    winner->PrepareGoalieLineChange(0);
+    winner->DoLineChange(false);
+    Staging::SetMeshCulling(match, false);
+
+    const Engine::Ref cinematic =
+        match.GetStadium()->matchTimelines->GetRandomCelebrationMatch(true);
+    cinematic->SetCelebratingTeam(winner);
+    if (OvertimeWin()) {
+        cinematic->Play();
+    } else {
+        StateManager()->GetTransitionCanvas().DoTransition([cinematic] { cinematic->Play(); });
+    }
+    StateManager()->StartRoutine(SetTimeoutZeroUnderTransitionWithDelay(
+        static_cast<float>(cinematic->Timeline()->Duration()) - kCinematicEndCovered));
+}
+
+Engine::Routine MatchStateCelebration::SetTimeoutZeroUnderTransitionWithDelay(float delay) {
+    co_await Engine::WaitForSeconds(delay);
+    co_await TransitionIdle();
+    StateManager()->GetTransitionCanvas().DoTransition([this] {
+        for (const Player* player : StateManager()->ActiveRinkPlayers())
+            player->movementAI->WarpToTarget(kOffPitch, 0.0f);
+        TimeoutDuration = 0.001f;
+        StateManager()->State("Period").SkipCanTransition = false;
+    });
+}
+
+}  // namespace HockeyBase
