@@ -7,7 +7,6 @@
 #include "bake/arenas/outline.h"
 #include "bake/arenas/scenery.h"
 #include "bake/dice.h"
-#include "bake/model/glb_writer.h"
 
 namespace Bake {
 namespace {
@@ -70,14 +69,19 @@ public:
         AddRig();
         AddBanners();
 
-        Engine::ModelFile model;
-        const std::pair<const char*, MeshBuilder*> meshes[] = {
-            {"Stands", &_stands},   {"Roof", &_roof},           {"Crowd", &_crowd},
-            {"Primary", &_primary}, {"Secondary", &_secondary}, {"Ribbon", &_ribbon},
-            {"Strips", &_strips},   {"Lamps", &_lamps},         {"Pennants", &_pennants},
-            {"Drapes", &_drapes}};
         for (MeshBuilder* mesh : {&_roof, &_lamps, &_pennants, &_drapes}) HangOverhead(*mesh);
-        for (const auto& [name, mesh] : meshes) AddMeshNode(model, mesh->Build(name));
+
+        Engine::ModelFile model;
+        AddPart(model, _stands, "Stands", "dressing");
+        AddPart(model, _roof, "Roof", "dressing");
+        AddPart(model, _crowd, "Crowd", "crowd");
+        AddPart(model, _primary, "Primary", "plain");
+        AddPart(model, _secondary, "Secondary", "plain");
+        AddPart(model, _ribbon, "Ribbon", "animated_adverts");
+        AddPart(model, _strips, "Strips", "light_strip");
+        AddPart(model, _lamps, "Lamps", "plain");
+        AddPart(model, _pennants, "Pennants", "plain");
+        AddPart(model, _drapes, "Drapes", "plain");
         return model;
     }
 
@@ -362,9 +366,9 @@ Engine::ModelFile JumbotronModel(const JumbotronDesign& design) {
 
     Engine::ModelFile model;
     for (MeshBuilder* mesh : {&body, &screens, &rings}) HangOverhead(*mesh);
-    AddMeshNode(model, body.Build("Body"));
-    AddMeshNode(model, screens.Build("Screens"));
-    AddMeshNode(model, rings.Build("Rings"));
+    AddPart(model, body, "Body", "plain");
+    AddPart(model, screens, "Screens", "video");
+    AddPart(model, rings, "Rings", "light_strip");
     return model;
 }
 

@@ -67,6 +67,7 @@ void BakeModels(Oven& oven) {
     };
     write("rink", RinkModel());
     write("goal", GoalModel());
+    write("lamp", LampModel());
     write("puck", PuckModel());
     const Engine::Node arenas = oven.ReadSource("arenas/arenas.yaml");
     for (const Engine::Node& arena : arenas.Entries()) {

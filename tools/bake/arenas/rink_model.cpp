@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "bake/arenas/ice_sheet.h"
 #include "bake/arenas/outline.h"
 #include "bake/arenas/scenery.h"
-#include "bake/model/glb_writer.h"
 
 namespace Bake {
 namespace {
@@ -67,14 +65,14 @@ void AddGlass(MeshBuilder& mesh, const Span& span) {
                  3, kSolid, Rgb(0xB4C4D6, 0.7f));
 }
 
-Engine::ModelMesh Glass() {
+MeshBuilder Glass() {
     constexpr float kPosts[] = {
         Rink::kGateHalfWidth, 3.7f, 6.0f, 8.3f, 10.6f, 12.9f, 15.2f, 17.5f, 19.8f};
     MeshBuilder mesh;
     for (const Span& span : Outline(6, kPosts, 3)) {
         if (!IsGate(span)) AddGlass(mesh, span);
     }
-    return mesh.Build("Glass");
+    return mesh;
 }
 
 /// The blue and red lines run on up the boards.
@@ -116,7 +114,7 @@ void AddBoards(Boards& boards, MeshBuilder& screens) {
 }
 
 /// Two leaves, each swung back by `swing` radians about its post.
-Engine::ModelMesh Gate(std::string name, float swing) {
+MeshBuilder Gate(float swing) {
     MeshBuilder mesh;
     for (const float side : {-1.0f, 1.0f}) {
         const glm::vec2 hinge(Rink::kHalfWidth, Rink::kGateHalfWidth * side);
@@ -133,7 +131,7 @@ Engine::ModelMesh Gate(std::string name, float swing) {
         AddGirder(mesh, {latch.At(0.07f, top), post.At(0.07f, top)}, 0.02f, kSteel);
         AddGirder(mesh, {post.At(0.07f, 1), post.At(0.07f, top)}, 0.03f, kSteel);
     }
-    return mesh.Build(std::move(name));
+    return mesh;
 }
 
 void AddBench(Boards& boards, float side, float middle, float width) {
@@ -227,21 +225,18 @@ Engine::ModelFile RinkModel() {
                   Rgb(0x39465C));
     }
     AddTimekeepersDesk(boards.body);
-    const MeshBuilder lamp = Turned(8, {{0.15f, -0.1f}, {0.14f, 0.14f}, {0.08f, 0.22f}, {0, 0.23f}},
-                                    {Dimmed(kWhite, 0.6f), kWhite, kWhite, kWhite});
 
     Engine::ModelFile model;
-    AddMeshNode(model, IceSurface().Build("Ice"));
-    AddMeshNode(model, IceMarkings().Build("Markings"));
-    AddMeshNode(model, IceEmblems().Build("Emblems"));
-    AddMeshNode(model, boards.body.Build("Boards"));
-    AddMeshNode(model, boards.adverts.Build("Adverts"));
-    AddMeshNode(model, boards.rail.Build("Rail"));
-    AddMeshNode(model, screens.Build("EndScreens"));
-    AddMeshNode(model, Glass());
-    AddMeshNode(model, Gate("GateClosed", 0.0f));
-    AddMeshNode(model, Gate("GateOpen", glm::half_pi<float>()));
-    AddMeshNode(model, lamp.Build("Lamp"));
+    AddPart(model, IceSurface(), "Ice", "ice");
+    AddPart(model, IceMarkings(), "Markings", "ice_markings");
+    AddPart(model, IceEmblems(), "Emblems", "ice_emblems");
+    AddPart(model, boards.body, "Boards", "plain");
+    AddPart(model, boards.adverts, "Adverts", "adverts");
+    AddPart(model, boards.rail, "Rail", "plain");
+    AddPart(model, screens, "EndScreens", "animated_adverts");
+    AddPart(model, Glass(), "Glass", "glass");
+    AddPart(model, Gate(0.0f), "GateClosed", "plain");
+    AddPart(model, Gate(glm::half_pi<float>()), "GateOpen", "plain");
     return model;
 }
 
@@ -272,20 +267,25 @@ Engine::ModelFile GoalModel() {
     });
 
     Engine::ModelFile model;
-    AddMeshNode(model, frame.Build("Frame"));
-    AddMeshNode(model, Net(foot, top).Build("Net"));
-    AddMeshNode(model, shade.Build("Shade"));
+    AddPart(model, frame, "Frame", "goal_frame");
+    AddPart(model, Net(foot, top), "Net", "goal_net");
+    AddPart(model, shade, "Shade", "ice_markings");
     return model;
+}
+
+Engine::ModelFile LampModel() {
+ Engine::ModelFile model;
+ AddPart(model, Turned(8, {{0.15f, -0.1f}, {0.14f, 0.14f}, {0.08f, 0.22f}, {0, 0.23f}},
+                                    {Dimmed(kWhite, 0.6f), kWhite, kWhite, kWhite}), "Lamp", "plain");
+ return model;
 }
 
 Engine::ModelFile PuckModel() {
     constexpr glm::vec4 kRubber = Rgb(0x08090C);
     constexpr glm::vec4 kWorn = Rgb(0x2C3038);
     Engine::ModelFile model;
-    AddMeshNode(model,
-                Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
-                       {kRubber, kRubber, kRubber, kWorn, kRubber})
-                    .Build("Puck"));
+    AddPart(model, Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
+                       {kRubber, kRubber, kRubber, kWorn, kRubber}), "Puck", "puck");
     return model;
 }
 

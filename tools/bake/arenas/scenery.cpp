@@ -1,5 +1,7 @@
 #include "bake/arenas/scenery.h"
 
+#include "bake/model/glb_writer.h"
+
 namespace Bake {
 namespace {
 
@@ -43,6 +45,13 @@ void AddPanel(MeshBuilder& mesh, glm::vec3 bottom, glm::vec3 right, float height
     const glm::vec3 up(0, height, 0);
     mesh.AddQuad({bottom - right, bottom - right + up, bottom + right + up, bottom + right}, uv,
                  color);
+}
+
+void AddPart(Engine::ModelFile& model, const MeshBuilder& mesh, std::string name,
+             std::string_view material) {
+    Engine::ModelMesh part = mesh.Build(std::move(name));
+    part.Surfaces.at(0).Material = "arenas/materials/" + std::string(material);
+    AddMeshNode(model, std::move(part));
 }
 
 void HangOverhead(MeshBuilder& mesh) {

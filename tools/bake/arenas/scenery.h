@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "bake/model/mesh_builder.h"
 
@@ -55,6 +57,9 @@ void AddGirder(MeshBuilder& mesh, const std::vector<glm::vec3>& path, float radi
 /// An upright picture; `right` is half its width as seen from the front.
 void AddPanel(MeshBuilder& mesh, glm::vec3 bottom, glm::vec3 right, float height, const UvRect& uv,
               glm::vec4 color = glm::vec4(1.0f));
+/// Adds a node that shows the mesh in one of content/presentation/arenas/materials.
+void AddPart(Engine::ModelFile& model, const MeshBuilder& mesh, std::string name,
+             std::string_view material);
 /// Marks all that the mesh holds as hanging overhead, where the shaders hide it from high cameras.
 void HangOverhead(MeshBuilder& mesh);
 
