@@ -22,8 +22,15 @@ struct Advert {
     std::string name, line, ink, ground, mark;
 };
 
-/// The mean width of the headline font's capitals, in font sizes.
-constexpr float kLetterWidth = 0.39f;
+/// Roughly, in sizes of the headline font.
+float HeadlineWidth(std::string_view text) {
+    float width = 0.0f;
+    for (const char letter : text) {
+        const bool isNarrow = std::string_view("I'! ").find(letter) != std::string_view::npos;
+        width += letter == 'M' || letter == 'W' ? 0.56f : isNarrow ? 0.19f : 0.41f;
+    }
+    return width;
+}
 
 std::string Headline(float x, float y, float size, std::string_view text) {
     return fmt::format(R"(<text x="{}" y="{}" font-size="{}" font-family="Bebas Neue">{}</text>)",
@@ -55,10 +62,10 @@ std::string Cell(int index, int columns, int width, int height, std::string_view
 }
 
 std::string Banner(const Advert& advert) {
-    const float letters = static_cast<float>(advert.name.size());
+    const float width = HeadlineWidth(advert.name);
     const float size =
-        std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / (letters * kLetterWidth));
-    const float textWidth = std::max(letters * kLetterWidth * size, advert.line.size() * 13.0f);
+        std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / width);
+    const float textWidth = std::max(width * size, advert.line.size() * 13.0f);
     constexpr float kMiddle = 304;
     return Ground(advert.ground) + Mark(kMiddle - textWidth / 2 - 56, 64, 0.86f, advert.mark) +
            Headline(kMiddle, (advert.line.empty() ? 64 : 50) + size * 0.35f, size, advert.name) +
