@@ -63,8 +63,7 @@ std::string Cell(int index, int columns, int width, int height, std::string_view
 
 std::string Banner(const Advert& advert) {
     const float width = HeadlineWidth(advert.name);
-    const float size =
-        std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / width);
+    const float size = std::min(advert.line.empty() ? 118.0f : 92.0f, 350 / width);
     const float textWidth = std::max(width * size, advert.line.size() * 13.0f);
     constexpr float kMiddle = 304;
     return Ground(advert.ground) + Mark(kMiddle - textWidth / 2 - 56, 64, 0.86f, advert.mark) +

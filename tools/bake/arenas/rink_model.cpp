@@ -274,18 +274,22 @@ Engine::ModelFile GoalModel() {
 }
 
 Engine::ModelFile LampModel() {
- Engine::ModelFile model;
- AddPart(model, Turned(8, {{0.15f, -0.1f}, {0.14f, 0.14f}, {0.08f, 0.22f}, {0, 0.23f}},
-                                    {Dimmed(kWhite, 0.6f), kWhite, kWhite, kWhite}), "Lamp", "plain");
- return model;
+    Engine::ModelFile model;
+    AddPart(model,
+            Turned(8, {{0.15f, -0.1f}, {0.14f, 0.14f}, {0.08f, 0.22f}, {0, 0.23f}},
+                   {Dimmed(kWhite, 0.6f), kWhite, kWhite, kWhite}),
+            "Lamp", "plain");
+    return model;
 }
 
 Engine::ModelFile PuckModel() {
     constexpr glm::vec4 kRubber = Rgb(0x08090C);
     constexpr glm::vec4 kWorn = Rgb(0x2C3038);
     Engine::ModelFile model;
-    AddPart(model, Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
-                       {kRubber, kRubber, kRubber, kWorn, kRubber}), "Puck", "puck");
+    AddPart(model,
+            Turned(14, {{0, 0}, {0.035f, 0}, {0.035f, 0.022f}, {0.032f, 0.025f}, {0, 0.025f}},
+                   {kRubber, kRubber, kRubber, kWorn, kRubber}),
+            "Puck", "puck");
     return model;
 }
 

@@ -16,7 +16,8 @@ namespace HockeyBase {
 using Engine::DepthTextureMode;
 
 ENGINE_TYPE(StadiumLightManager, Engine::Component)
-    .Field("TeamPrimaryToSecondaryColorRatio", &StadiumLightManager::TeamPrimaryToSecondaryColorRatio)
+    .Field("TeamPrimaryToSecondaryColorRatio",
+           &StadiumLightManager::TeamPrimaryToSecondaryColorRatio)
     .Method("PlayIntroLights", &StadiumLightManager::PlayIntroLights)
     .Method("PlayMatchLights", &StadiumLightManager::PlayMatchLights)
     .Method("PlayGoalLights", &StadiumLightManager::PlayGoalLights)
@@ -28,14 +29,16 @@ Engine::RandomSource& StadiumLightManager::ShowRandom() {
 }
 
 void StadiumLightManager::OnCreate() {
-    const auto groups = Object().GetComponentsInChildren<StadiumLightGroup>(Engine::Inactive::Include);
+    const auto groups =
+        Object().GetComponentsInChildren<StadiumLightGroup>(Engine::Inactive::Include);
     _lightGroups.assign(groups.begin(), groups.end());
 }
 
 void StadiumLightManager::OnStart() {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return Engine::Log::Error("Couldn't get main camera!");
-    _cameraDepthTextureModeController = &camera->Object().AddComponent<CameraDepthTextureModeController>();
+    _cameraDepthTextureModeController =
+        &camera->Object().AddComponent<CameraDepthTextureModeController>();
 }
 
 void StadiumLightManager::Update() {

@@ -24,7 +24,8 @@ using MaterialPointer = StadiumRealtimeLighting::MaterialPointer;
 
 namespace {
 
-MaterialPointer CopyWithTextureOf(const MaterialPointer& replacement, const MaterialPointer& original) {
+MaterialPointer CopyWithTextureOf(const MaterialPointer& replacement,
+                                  const MaterialPointer& original) {
     MaterialPointer copy = replacement->Copy();
     copy->SetMainTexture(original->MainTexture());
     return copy;
@@ -90,7 +91,8 @@ void StadiumRealtimeLighting::SetUpBenchPlayers() {
     for (const TeamObjectCollection& end : _match->GetStadium()->teamObjects) {
         for (const Bench* bench : {end.regularBench.Get(), end.sinBinBench.Get()}) {
             for (Engine::MeshRenderer* renderer :
-                 bench->Object().GetComponentsInChildren<Engine::MeshRenderer>(Engine::Inactive::Include)) {
+                 bench->Object().GetComponentsInChildren<Engine::MeshRenderer>(
+                     Engine::Inactive::Include)) {
                 const MaterialPointer material = renderer->SharedMaterial();
                 if (!material) continue;
                 const bool isKit = std::ranges::any_of(kits, [&](const MaterialPointer& kit) {
@@ -105,7 +107,8 @@ void StadiumRealtimeLighting::SetUpBenchPlayers() {
 Color StadiumRealtimeLighting::GetAmbientColorLuminanceCorrected(
     const LightingProfile& lightingProfile) const {
     if (lightingProfile.DoNotColorize) return Engine::kWhite;
-    const Color ambient = _match->GetStadium()->stadiumLightManager->GetAmbientColor(*_match->HomeTeam());
+    const Color ambient =
+        _match->GetStadium()->stadiumLightManager->GetAmbientColor(*_match->HomeTeam());
     return ColorExtensions::GetLuminanceCorrectedColor(ambient, {0.5f, 0.5f, 0.5f, 1}, 0.25f);
 }
 
@@ -131,7 +134,8 @@ void StadiumRealtimeLighting::ApplyLighting(const LightingProfile& lighting) {
         RealtimeLight->LightColor = lighting.RealtimeLightColorOverride ? ambient : Engine::kWhite;
         RealtimeLight->Intensity = lighting.RealtimeLightIntensity;
     }
-    for (Engine::Renderer* renderer : DisableRenderers) renderer->SetEnabled(!lighting.DisableRenderers);
+    for (Engine::Renderer* renderer : DisableRenderers)
+        renderer->SetEnabled(!lighting.DisableRenderers);
 
     ApplyTransparencyAlpha(lighting);
     if (ReplacementCrowdMaterial) ApplyCrowdRGBFade(lighting, ambient);
@@ -180,12 +184,13 @@ void StadiumRealtimeLighting::ApplyCrowdRGBFade(const LightingProfile& lighting,
 }
 
 void StadiumRealtimeLighting::ApplyTransparencyAlpha(const LightingProfile& lighting) {
-    Apply(lighting, _transparent, Sharing::SameTextureAndShader, [&](const MaterialPointer& original) {
-        const MaterialPointer copy = original->Copy();
-        const Color tint = original->GetColor("_Tint");
-        copy->SetColor("_Tint", tint.WithAlpha(tint.a * lighting.TransparencyAlphaMultiply));
-        return copy;
-    });
+    Apply(lighting, _transparent, Sharing::SameTextureAndShader,
+          [&](const MaterialPointer& original) {
+              const MaterialPointer copy = original->Copy();
+              const Color tint = original->GetColor("_Tint");
+              copy->SetColor("_Tint", tint.WithAlpha(tint.a * lighting.TransparencyAlphaMultiply));
+              return copy;
+          });
 }
 
 void StadiumRealtimeLighting::ApplyOpaqueDiffuse(const LightingProfile& lighting, Color ambient) {
@@ -217,7 +222,8 @@ void StadiumRealtimeLighting::ApplyGoalNetDiffuse(const LightingProfile& lightin
     });
 }
 
-void StadiumRealtimeLighting::ApplyBenchPlayerKitRGBFade(const LightingProfile& lighting, Color ambient) {
+void StadiumRealtimeLighting::ApplyBenchPlayerKitRGBFade(const LightingProfile& lighting,
+                                                         Color ambient) {
     // Two teams may wear the same pattern in their own colours, so the texture tells nothing.
     Apply(lighting, _benchKits, Sharing::SameMaterial, [&](const MaterialPointer& original) {
         const MaterialPointer copy = CopyWithTextureOf(ReplacementBenchPlayerKitMaterial, original);
