@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/api/types.h"
+
+namespace Tolvane::Native {
+
+// What a library on a phone learns from the operating system, this one is told by its host.
+
+using ClockFunction = Instant (*)();
+
+#pragma GCC visibility push(default)
+extern "C" {
+
+/// The one clock behind all timers and servers; null for the system's. It is called only on
+/// threads that call into the library.
+void tolvaneHost_setClock(ClockFunction clock);
+/// Before set-up: makes the run repeatable. Ids follow from the seed, and background work runs
+/// inside eventManager_beginUpdate a fixed number of frames later instead of on a thread.
+void tolvaneHost_setSeed(uint64_t seed);
+/// Why the last set-up was refused; null if it was not.
+Utf8 tolvaneHost_getSetupFailure();
+void tolvaneHost_setPaused(Bool paused);
+/// After destroyPlugin: forgets the clock, the seed, the event bindings and all simulated
+/// conditions, as a new process would.
+void tolvaneHost_reset();
+}
+#pragma GCC visibility pop
+
+}  // namespace Tolvane::Native

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/api/cloud.h"
+#include "backend/api/privacy.h"
+#include "backend/api/store.h"
+#include "backend/api/types.h"
+
+namespace Tolvane::Native {
+
+// Controls for tests and tools. Unless they say otherwise they act on a running library.
+
+enum class SimulatedOperation : int32_t {
+    Request,  ///< a remote call or a file transfer
+    Synchronisation,
+    IdentityCheck,
+    IdentityChange,
+    AccountChange,
+};
+
+/// Only requests tell these apart; any of them fails the other operations.
+enum class SimulatedFault : int32_t { ServerError, HttpError, Cancellation, NoAnswer };
+
+#pragma GCC visibility push(default)
+extern "C" {
+
+/// Before set-up: reads the catalogue and live values from this folder.
+void tolvaneSimulation_setContentFolder(Utf8 folder);
+/// The first fault in a content folder, with file and line; null if there is none. Needs no set-up.
+Utf8 tolvaneSimulation_checkContent(Utf8 folder);
+/// Moves the library's clock against the host's, in either direction. May precede set-up.
+void tolvaneSimulation_moveClock(int64_t seconds);
+/// May precede set-up.
+void tolvaneSimulation_setOffline(Bool offline);
+/// Replaces the capability flags. May precede set-up.
+void tolvaneSimulation_setDeviceFeatures(int32_t features);
+/// Sets a variation of a live value. May precede set-up.
+void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value);
+
+/// Directs all further calls to another device on the same cloud; null returns to the first.
+/// Every device keeps running, but only the first one's events are delivered.
+void tolvaneSimulation_actAsDevice(Utf8 name);
+void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fault);
+void tolvaneSimulation_setDiskFull(Bool full);
+/// The cloud turns away versions older than this one, such as "1.2".
+void tolvaneSimulation_requireVersion(Utf8 version);
+/// How the store answers purchases from now on. Pending ones are settled by the new answer.
+void tolvaneSimulation_setStoreOutcome(PurchaseStatus outcome);
+/// `NotAsked` gives the device a tracking permission; `Allowed` or `Denied` is the user's answer.
+void tolvaneSimulation_setTrackingPermission(AdvertTrackingPermissionStatus status);
+/// The user taps a notification that is on show.
+Bool tolvaneSimulation_openNotification(Utf8 identifier);
+/// The game server puts a message into a user's inbox. `bundle` may be null.
+void tolvaneSimulation_postServerMessage(Utf8 userID, Utf8 type, Utf8 payload,
+                                         int64_t lifetimeSeconds, Utf8 bundle);
+/// Counted objects and handed-over buffers that nobody has released yet.
+int32_t tolvaneSimulation_getLiveObjectCount();
+}
+#pragma GCC visibility pop
+
+}  // namespace Tolvane::Native

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/cloud/accounts.h"
+#include "backend/core/context.h"
+
+namespace Backend {
+
+/// Records that the library keeps for itself, so that they move with the save. No identifier of
+/// the game's may start with '@'.
+namespace Documents {
+inline constexpr std::string_view kEconomy = "@economy";
+inline constexpr std::string_view kAttendance = "@attendance";
+inline constexpr std::string_view kGamerName = "@gamerName";
+inline constexpr std::string_view kSummary = "@summary";
+}  // namespace Documents
+
+/// The device's copy of its users' saves. Play always reads and writes here, online or not.
+class SaveGame {
+public:
+    using WriteStatus = Api::WriteCloudSaveDataObjectStatus;
+
+    /// A device that has no user yet gets a guest.
+    SaveGame(Context& context, Accounts& accounts);
+
+    const std::string& User() const { return _user; }
+    /// Changes whenever the current data is replaced as a whole.
+    const std::string& DataId() const { return _dataId; }
+    Progress GetProgress() const;
+    void IncrementMajorProgress();
+
+    static bool IsGameIdentifier(std::string_view identifier);
+    std::optional<std::string> Read(const std::string& user, std::string_view identifier) const;
+    /// Writes a record of the game's, or deletes it if `data` is null.
+    WriteStatus Write(const std::string& identifier, const std::string& user,
+                      const std::string& dataId, const Bytes* data);
+
+    /// Empty if it was never set.
+    std::string Document(std::string_view name) const { return Read(_user, name).value_or(""); }
+    /// Throws a `StoreError` if it cannot be stored.
+    void SetDocument(std::string_view name, std::string_view content);
+
+    /// Whether another device has uploaded since this copy was made.
+    bool IsBehind(const Account& account) const;
+    /// Sends the current user's changes, if there are any and no newer save would be lost.
+    void Upload();
+    /// Makes `user` the current one, with the cloud's save unless this device's is as new.
+    void Adopt(const std::string& user);
+    void Forget(const std::string& user);
+
+private:
+    void Store(const std::string& user, std::string_view identifier, const Bytes* data);
+    void Download(const Account& account);
+
+    Context& _context;
+    Accounts& _accounts;
+    std::string _user, _dataId;
+};
+
+}  // namespace Backend

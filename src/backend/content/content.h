@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/economy/catalogue.h"
+#include "backend/server/render_profile.h"
+
+namespace Backend {
+
+struct LiveValue {
+    int32_t standard = 0;
+    std::optional<int32_t> variation;
+};
+
+/// Everything that the maker configures on the cloud; docs/backend.md shows the format.
+struct Content {
+    /// Throws a `ContentError` that names file and line.
+    static Content Load(const std::filesystem::path& folder);
+
+    std::filesystem::path folder;
+    std::map<std::string, LiveValue, std::less<>> keyValues;
+    Catalogue catalogue;
+    std::vector<RenderProfile> renderProfiles;
+    bool grantsDebugAccess = false;
+    bool collectsEngineLog = false;
+};
+
+}  // namespace Backend

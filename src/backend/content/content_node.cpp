@@ -1,0 +1,168 @@
+#include "backend/content/content_node.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace Backend {
+
+namespace fs = std::filesystem;
+
+struct ContentParser {
+    ContentNode Convert(const YAML::Node& source, std::string key = {}) const {
+        ContentNode node;
+        node._where = fmt::format("{}:{}", file, source.Mark().line + 1);
+        node._key = std::move(key);
+        node._present = true;
+        node._isScalar = source.IsScalar();
+        if (source.IsScalar()) node._scalar = source.Scalar();
+        for (const auto& child : source) {
+            Append(node,
+                   source.IsMap() ? Convert(child.second, child.first.Scalar()) : Convert(child));
+        }
+        return node;
+    }
+
+    static ContentNode* Find(ContentNode& parent, const std::string& key) {
+        const auto found = std::ranges::find(parent._children, key, &ContentNode::_key);
+        return found == parent._children.end() ? nullptr : &*found;
+    }
+
+    static void Append(ContentNode& parent, ContentNode child) {
+        if (!child._key.empty() && Find(parent, child._key))
+            child.Fail("'" + child._key + "' is given twice");
+        parent._children.push_back(std::move(child));
+    }
+
+    void JoinInto(ContentNode& root) const {
+        ContentNode sections;
+        try {
+            sections = Convert(YAML::LoadFile(file));
+        } catch (const YAML::Exception& error) {
+            throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        }
+        for (ContentNode& section : sections._children) {
+            ContentNode* earlier = Find(root, section._key);
+            if (!earlier || earlier->_isScalar) {
+                Append(root, std::move(section));
+                continue;
+            }
+            for (ContentNode& entry : section._children) Append(*earlier, std::move(entry));
+        }
+    }
+
+    std::string file;
+};
+
+namespace {
+
+template <class Number>
+bool Parse(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ContentNode ContentNode::LoadFolder(const fs::path& folder) {
+    if (!fs::is_directory(folder))
+        throw ContentError("There is no content folder " + folder.string());
+    std::set<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".yaml") files.insert(entry.path());
+    }
+    ContentNode root;
+    root._present = true;
+    for (const fs::path& file : files) ContentParser{file.string()}.JoinInto(root);
+    return root;
+}
+
+const ContentNode& ContentNode::operator[](std::string_view key) const {
+    static const ContentNode absent;
+    const auto found = std::ranges::find(_children, key, &ContentNode::_key);
+    if (found == _children.end()) return absent;
+    found->_read = true;
+    return *found;
+}
+
+const ContentNode& ContentNode::Required(std::string_view key) const {
+    if (!(*this)[key]) Fail(fmt::format("'{}' is missing", key));
+    return (*this)[key];
+}
+
+const std::vector<ContentNode>& ContentNode::Children() const {
+    if (_isScalar) Fail("a list or a mapping is expected");
+    for (const ContentNode& child : _children) child._read = true;
+    return _children;
+}
+
+std::string ContentNode::Text(std::string fallback) const {
+    if (!_present) return fallback;
+    if (!_isScalar) Fail("a single value is expected");
+    return _scalar;
+}
+
+int32_t ContentNode::Integer(int32_t fallback) const {
+    if (_present && !Parse(Text(), fallback)) Fail("'" + _scalar + "' is not a whole number");
+    return fallback;
+}
+
+int32_t ContentNode::Count(int32_t fallback, int32_t least) const {
+    if (_present && Integer() < least) Fail(fmt::format("{} is less than {}", _scalar, least));
+    return Integer(fallback);
+}
+
+double ContentNode::Real(double fallback) const {
+    if (_present && !(Parse(Text(), fallback) && std::isfinite(fallback) && fallback >= 0)) {
+        Fail("'" + _scalar + "' is not a number from 0 upwards");
+    }
+    return fallback;
+}
+
+int32_t ContentNode::Duration(int32_t fallback) const {
+    if (!_present) return fallback;
+    constexpr std::string_view kUnits = "smhd";
+    constexpr int32_t kUnitSeconds[] = {1, 60, 3600, 86'400};
+
+    std::string digits = Text();
+    const size_t unit = digits.empty() ? kUnits.npos : kUnits.find(digits.back());
+    if (unit != kUnits.npos) digits.pop_back();
+    const int32_t scale = unit == kUnits.npos ? 1 : kUnitSeconds[unit];
+    int32_t count = 0;
+    if (!Parse(digits, count) || count < 0 || count > std::numeric_limits<int32_t>::max() / scale) {
+        Fail("'" + _scalar + "' is not a duration such as 90s, 15m, 8h or 2d");
+    }
+    return count * scale;
+}
+
+int64_t ContentNode::Time(int64_t fallback) const {
+    using namespace std::chrono;
+    if (!_present) return fallback;
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0;
+    const int fields =
+        std::sscanf(Text().c_str(), "%4d-%2d-%2d %2d:%2d", &y, &m, &d, &hour, &minute);
+    const year_month_day date = year(y) / m / d;
+    if ((fields != 3 && fields != 5) || !date.ok())
+        Fail("'" + _scalar + "' is not a time such as 2025-03-01 18:30");
+    return seconds(sys_days(date) - sys_days(2001y / 1 / 1) + hours(hour) + minutes(minute))
+        .count();
+}
+
+void ContentNode::Fail(const std::string& problem) const {
+    throw ContentError(_where + ": " + problem);
+}
+
+void ContentNode::RejectUnknownFields() const {
+    for (const ContentNode& child : _children) {
+        if (!child._read) child.Fail("unknown field '" + child._key + "'");
+        child.RejectUnknownFields();
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,59 @@
+#include "backend/core/text.h"
+
+#include <md5.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "backend/api/utf.h"
+
+namespace Backend {
+
+namespace {
+
+const auto& Lend(std::string_view text) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<String>, std::less<>> lent;
+    const std::lock_guard lock(mutex);
+    auto found = lent.find(text);
+    if (found == lent.end()) {
+        found = lent.emplace(text, std::make_unique<String>(Api::ToUtf16(text))).first;
+        found->second->MakePermanent();
+    }
+    return *found;
+}
+
+}  // namespace
+
+std::string TextOf(Api::StringHandle handle) {
+    const String* string = As<String>(handle);
+    return string ? Api::ToUtf8(string->values) : "";
+}
+
+Api::Utf8 LendUtf8(std::string_view text) {
+    return Lend(text).first.c_str();
+}
+Api::StringHandle LendString(std::string_view text) {
+    return Lend(text).second.get();
+}
+Api::StringHandle LendStringIfAny(std::string_view text) {
+    return text.empty() ? nullptr : LendString(text);
+}
+Api::StringHandle HandOverString(std::string_view text) {
+    return HandOver<String>(Api::ToUtf16(text));
+}
+
+std::string LowerCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return text;
+}
+
+std::string Digest(std::string_view text) {
+    char digits[MD5_DIGEST_STRING_LENGTH];
+    return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digits);
+}
+
+}  // namespace Backend

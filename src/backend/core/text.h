@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "backend/core/object.h"
+
+namespace Backend {
+
+/// A text argument; null reads as empty.
+inline std::string TextOf(Api::Utf8 text) {
+    return text ? text : "";
+}
+std::string TextOf(Api::StringHandle string);
+
+inline Bytes BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// Lent texts are kept once each for the life of the process, so they cannot dangle.
+Api::Utf8 LendUtf8(std::string_view text);
+Api::StringHandle LendString(std::string_view text);
+/// Null for an empty text.
+Api::StringHandle LendStringIfAny(std::string_view text);
+Api::StringHandle HandOverString(std::string_view text);
+
+/// Changes ASCII letters only.
+std::string LowerCase(std::string text);
+/// 32 hexadecimal digits.
+std::string Digest(std::string_view text);
+
+}  // namespace Backend

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/cloud/identity_logins.h"
+#include "backend/cloud/requests.h"
+
+namespace Backend {
+
+/// One installation of the game: its own store, and every service that works on it.
+struct Device {
+    Device(std::string name, std::filesystem::path folder, bool heard, Host& host,
+           const Content& content, Dispatcher& dispatcher, Database& cloud);
+
+    /// Advances all timers.
+    void Tick(float elapsedSeconds);
+
+    Context context;
+    Accounts accounts{context.cloud};
+    SaveGame saves{context, accounts};
+    CloudLink link{context, accounts, saves};
+    IdentityLogins logins{context, accounts, saves, link};
+    Requests requests{context, accounts, saves};
+
+    /// Objects whose handles were lent out, by what they stand for; each lasts until its next loan.
+    std::map<std::string, Owned<Object>> loans;
+};
+
+template <class T, class... Arguments>
+Handle Lend(Device& device, const std::string& purpose, Arguments&&... arguments) {
+    const auto made = Owned<T>::Make(std::forward<Arguments>(arguments)...);
+    return (device.loans[purpose] = Owned<Object>(made.Get())).Get();
+}
+
+}  // namespace Backend

@@ -1,0 +1,48 @@
+#include "backend/api/simulation.h"
+#include "backend/library.h"
+
+namespace Tolvane::Native {
+using namespace Backend;
+
+void tolvaneSimulation_setContentFolder(Utf8 folder) {
+    EnterHost([&](Host& host) { host.conditions.contentFolder = TextOf(folder); });
+}
+
+Utf8 tolvaneSimulation_checkContent(Utf8 folder) {
+    try {
+        Content::Load(TextOf(folder));
+        return nullptr;
+    } catch (const std::exception& fault) {
+        return LendUtf8(fault.what());
+    }
+}
+
+void tolvaneSimulation_moveClock(int64_t seconds) {
+    EnterHost([&](Host& host) { host.clock.Move(seconds); });
+}
+void tolvaneSimulation_setOffline(Bool offline) {
+    EnterHost([&](Host& host) { host.conditions.offline = offline; });
+}
+void tolvaneSimulation_setDeviceFeatures(int32_t features) {
+    EnterHost([&](Host& host) { host.conditions.deviceFeatures = features; });
+}
+void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value) {
+    EnterHost([&](Host& host) { host.conditions.keyValues[TextOf(key)] = value; });
+}
+void tolvaneSimulation_actAsDevice(Utf8 name) {
+    Enter([&](Device&) { Library::Running()->ActAs(TextOf(name)); });
+}
+void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fault) {
+    EnterHost([&](Host& host) { host.conditions.faults[operation] = fault; });
+}
+void tolvaneSimulation_setDiskFull(Bool full) {
+    Enter([&](Device& device) { device.context.local.RefuseWrites(full); });
+}
+void tolvaneSimulation_requireVersion(Utf8 version) {
+    EnterHost([&](Host& host) { host.conditions.requiredVersion = TextOf(version); });
+}
+int32_t tolvaneSimulation_getLiveObjectCount() {
+    return LiveObjectCount();
+}
+
+}  // namespace Tolvane::Native

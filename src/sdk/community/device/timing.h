@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/api/device.h"
+#include "sdk/core/plugin_interface.h"
+#include "sdk/core/types/plugin_helpers.h"
+
+namespace Tolvane::Device {
+
+/// The clock that the cloud's timers run by, in whole seconds.
+class Timing {
+public:
+    static Engine::DateTime CurrentTime() { return DateOf(SecondsSince2001Epoch()); }
+    static int64_t SecondsSince2001Epoch() { return Call(Native::timing_getCurrentTime); }
+    static int64_t SecondsSince1970Epoch() {
+        namespace Epochs = Native::PluginHelpers;
+        return SecondsSince2001Epoch() + (Epochs::WEXMOOR_EPOCH.ticks - Epochs::UNIX_EPOCH.ticks) /
+                                             Engine::DateTime::kTicksPerSecond;
+    }
+    static bool IsCurrentTimeSynchronised() {
+        return Call(Native::timing_getCurrentTimeSynchronised);
+    }
+};
+
+}  // namespace Tolvane::Device

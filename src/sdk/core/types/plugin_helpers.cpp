@@ -1,0 +1,46 @@
+#include "sdk/core/types/plugin_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "backend/api/objects.h"
+
+namespace Tolvane {
+
+int WholeSeconds(TimeSpan span) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(span.count())) return 0;
+    return static_cast<int>(std::clamp<double>(span.count(), Limits::min(), Limits::max()));
+}
+
+namespace Native::PluginHelpers {
+
+Engine::DateTime MarshalFromSecondsSinceEpoch(double seconds) {
+    constexpr int64_t kTicksPerMillisecond = Engine::DateTime::kTicksPerSecond / 1000;
+    constexpr int64_t kEpochMilliseconds = WEXMOOR_EPOCH.ticks / kTicksPerMillisecond;
+    constexpr double kYear10000Milliseconds = 315'537'897'600'000;
+
+    const double milliseconds = std::round(seconds * 1000) + kEpochMilliseconds;
+    if (!(milliseconds >= 0 && milliseconds < kYear10000Milliseconds)) {
+        throw Helpers::ArgumentOutOfRangeException("The time is not a representable date.",
+                                                   "seconds", seconds);
+    }
+    return {static_cast<int64_t>(milliseconds) * kTicksPerMillisecond};
+}
+
+double MarshalToSecondsSinceEpoch(Engine::DateTime time) {
+    return time.SecondsSince(WEXMOOR_EPOCH);
+}
+
+Sequence<Handle> EnumerateNativeObjectArray(ListEntryPoint list, bool freeArray) {
+    int32_t length = 0;
+    Handle* array = list(&length);
+    const std::vector<Handle> handles(array, array + (array ? length : 0));
+    if (freeArray) freeUnmanagedArray(array);
+    for (const Handle handle : handles) co_yield handle;
+}
+
+}  // namespace Native::PluginHelpers
+
+}  // namespace Tolvane
