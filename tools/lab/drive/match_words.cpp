@@ -1,0 +1,92 @@
+#include "engine/scene/scenes.h"
+#include "lab/drive/command.h"
+#include "lab/match_setup.h"
+#include "match/match_generator.h"
+#include "match/rink/puck.h"
+#include "match/states/match_state_manager.h"
+
+namespace Lab {
+namespace {
+
+using namespace HockeyBase;
+
+constexpr int kMostGenerationFrames = 1000;
+
+Match* FindMatch() {
+    return Engine::Scenes::FindComponent<Match>();
+}
+
+Match& RunningMatch() {
+    Match* match = FindMatch();
+    if (!match) throw std::runtime_error("no match is running");
+    return *match;
+}
+
+MatchSetup ReadSetup(Words& words) {
+    MatchSetup setup{.homeIsHuman = true};
+    while (!words.IsAtEnd()) {
+        if (words.Accept("computer")) {
+            setup.homeIsHuman = false;
+        } else if (words.Accept("home")) {
+            setup.home = words.Next();
+        } else if (words.Accept("away")) {
+            setup.away = words.Next();
+        } else if (words.Accept("tier")) {
+            setup.tier = words.Integer();
+        } else {
+            setup.stadium = words.Next();
+        }
+    }
+    return setup;
+}
+
+const DriveCommand kMatch(
+    "match [STADIUM] [computer] [home TEAM] [away TEAM] [tier N]",
+    "Starts a match without the menus, up to its intro; the user has the home side",
+    [](Driver& driver, Words& words) {
+        MatchGenerator& generator = ReadSetup(words).MakeGenerator();
+        generator.GenerateMatch(false, false);
+        const auto inIntro = [&generator] {
+            return generator.GeneratedMatch &&
+                   generator.GeneratedMatch->StateManager->State("Intro").Active();
+        };
+        if (!driver.RunUntil(inIntro, kMostGenerationFrames))
+            throw std::runtime_error("the match was not generated");
+    });
+
+const DriveCommand kPlayUntil(
+    "play-until STATE [TIME]",
+    "Lets the match run to a state, skipping whatever waits to be skipped",
+    [](Driver& driver, Words& words) {
+        constexpr int kWholeMatchFrames = 20 * 60 * 60;
+        const std::string path = words.Next();
+        const auto arrived = [&path] {
+            Match& match = RunningMatch();
+            if (match.StateManager->StateMachine.CurrentPath().starts_with(path)) return true;
+            SkipIfWaiting(match);
+            return false;
+        };
+        if (!driver.RunUntil(arrived, words.IsAtEnd() ? kWholeMatchFrames : words.Frames()))
+            throw std::runtime_error("the match did not get there");
+    });
+
+const DriveCommand kPuck("puck X Y Z [VX VY VZ]", "Sets the puck loose there, with that velocity",
+                         [](Driver&, Words& words) {
+                             Match& match = RunningMatch();
+                             match.PuckGoesLoose();
+                             match.GetPuck()->ResetPuck(words.Vector());
+                             if (!words.IsAtEnd()) match.GetPuck()->SetVelocity(words.Vector());
+                         });
+
+const DriveCondition kState(
+    "state PATH", "The match is in this state, or in one inside it",
+    [](Driver&, Words& words) -> Test {
+        return [path = words.Next() + "."] {
+            const Match* match = FindMatch();
+            return match &&
+                   (match->StateManager->StateMachine.CurrentPath() + ".").starts_with(path);
+        };
+    });
+
+}  // namespace
+}  // namespace Lab

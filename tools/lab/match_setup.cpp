@@ -1,0 +1,53 @@
+#include "lab/match_setup.h"
+
+#include <algorithm>
+
+#include "engine/content/resources.h"
+#include "engine/scene/instantiate.h"
+#include "match/match_generator.h"
+#include "match/states/match_state_manager.h"
+#include "match/teams/team_data.h"
+#include "match/teams/team_difficulty_settings.h"
+
+namespace Lab {
+namespace {
+
+using namespace HockeyBase;
+
+std::shared_ptr<TeamData> FindTeam(const std::string& idOrName) {
+    if (!std::ranges::all_of(idOrName, [](char c) { return c >= '0' && c <= '9'; }))
+        return Engine::Resources::Require<TeamData>(idOrName);
+    auto team =
+        Engine::Resources::Require<TeamList>("club/teams")->FindTeamById(std::stoi(idOrName));
+    if (!team) throw std::runtime_error(fmt::format("There is no team with the id {}.", idOrName));
+    return team;
+}
+
+void SetUp(MatchGenerator::TeamSetup& side, const std::string& team, bool isHuman, int tier) {
+    if (!team.empty()) side.Team = FindTeam(team);
+    side.IsHuman = isHuman;
+    const std::string difficulty =
+        fmt::format("match/difficulty/{}_{}", isHuman ? "user" : "computer", tier);
+    // Each side gets a copy, as an adaptive difficulty remembers whose it is.
+    side.TeamDifficulty =
+        Engine::Clone(*Engine::Resources::Require<TeamDifficultySettings>(difficulty));
+}
+
+}  // namespace
+
+MatchGenerator& MatchSetup::MakeGenerator() const {
+    auto& generator = *Engine::Instantiate("match/generator").GetComponent<MatchGenerator>();
+    SetUp(generator.HomeTeamSetup, home, homeIsHuman, tier);
+    SetUp(generator.AwayTeamSetup, away, awayIsHuman, tier);
+    if (!stadium.empty()) generator.StadiumSceneName = stadium;
+    return generator;
+}
+
+void SkipIfWaiting(Match& match) {
+    constexpr std::array kWaitingStates{"Intro", "Period.OutOfPlay.Replay", "Period.EndPeriodStats",
+                                        "PostMatch.MatchResults"};
+    if (std::ranges::count(kWaitingStates, match.StateManager->StateMachine.CurrentPath()) > 0)
+        match.StateManager->Skip(true);
+}
+
+}  // namespace Lab

@@ -1,0 +1,99 @@
+#include "lab/simulate/match_record.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/serial/json.h"
+
+namespace Lab {
+namespace {
+
+using HockeyBase::Match;
+
+constexpr std::array kEndReasons{"Unknown", "Quit", "RegulationTimeEnd", "OvertimeEnd",
+                                 "ShootoutEnd"};
+constexpr std::array kStoppages{"Unknown",  "Icing",           "FrozenPuck",
+                                "Offside",  "PuckOutOfBounds", "CheckFromBehind",
+                                "Charging", "Tripping",        "ManualStop"};
+constexpr std::pair<const char*, int SideRecord::*> kCounts[] = {
+    {"goals", &SideRecord::goals},
+    {"shots", &SideRecord::shots},
+    {"shots_on_target", &SideRecord::shotsOnTarget},
+    {"passes", &SideRecord::passes},
+    {"passes_completed", &SideRecord::passesCompleted},
+    {"checks", &SideRecord::checks},
+    {"penalties", &SideRecord::penalties},
+    {"faceoffs_won", &SideRecord::faceoffsWon},
+};
+
+std::string ToJson(const SideRecord& side) {
+    std::string json = fmt::format(R"({{"team":{},"overall":{:.1f})",
+                                   Engine::ToJson(std::string(side.team.data())), side.overall);
+    for (const auto& [name, count] : kCounts) json += fmt::format(R"(,"{}":{})", name, side.*count);
+    return json + fmt::format(R"(,"possession_seconds":{:.1f}}})", side.possessionSeconds);
+}
+
+}  // namespace
+
+std::string ToJsonLine(const MatchRecord& record) {
+    std::vector<std::string> stoppages;
+    for (size_t reason = 0; reason < kStoppages.size(); ++reason) {
+        if (record.stoppages[reason] > 0)
+            stoppages.push_back(
+                fmt::format(R"("{}":{})", kStoppages[reason], record.stoppages[reason]));
+    }
+    constexpr std::array kWinners{"null", R"("home")", R"("away")"};
+    return fmt::format(
+        R"({{"seed":{},"end_reason":"{}","winner":{},"frames":{},"game_seconds":{:.1f},)"
+        R"("cpu_seconds":{:.2f},"errors":{},"stoppages":{{{}}},"home":{},"away":{}}})",
+        record.seed, kEndReasons.at(static_cast<size_t>(record.endReason)),
+        kWinners.at(record.winner + 1), record.frames, record.gameSeconds, record.cpuSeconds,
+        record.errors, fmt::join(stoppages, ","), ToJson(record.sides[0]), ToJson(record.sides[1]));
+}
+
+std::string Summarise(std::span<const MatchRecord> records) {
+    const auto mean = [&](auto measure) {
+        double sum = 0;
+        for (const MatchRecord& record : records) sum += std::invoke(measure, record);
+        return sum / static_cast<double>(records.size());
+    };
+    std::string table = fmt::format("{:<20}{:>8}{:>8}\n", fmt::format("{} matches", records.size()),
+                                    "home", "away");
+    const auto addSides = [&](std::string_view name, auto ofSide) {
+        table += fmt::format("{:<20}{:>8.2f}{:>8.2f}\n", name, ofSide(0), ofSide(1));
+    };
+    const auto count = [&](int side, int SideRecord::* member) {
+        return mean([&](const MatchRecord& record) { return record.sides[side].*member; });
+    };
+
+    addSides("wins %", [&](int side) {
+        return 100 * mean([&](const MatchRecord& record) { return record.winner == side; });
+    });
+    for (const auto& [name, member] : kCounts)
+        addSides(name, [&](int side) { return count(side, member); });
+    addSides("shots saved %", [&](int side) {
+        return 100 *
+               (1 - count(side, &SideRecord::goals) / count(side, &SideRecord::shotsOnTarget));
+    });
+    addSides("passes arriving %", [&](int side) {
+        return 100 * count(side, &SideRecord::passesCompleted) / count(side, &SideRecord::passes);
+    });
+
+    const auto addMatch = [&](std::string_view name, double value) {
+        if (value > 0) table += fmt::format("{:<20}{:>8.2f}\n", name, value);
+    };
+    for (size_t reason = 0; reason < kStoppages.size(); ++reason) {
+        addMatch(kStoppages[reason],
+                 mean([&](const MatchRecord& record) { return record.stoppages[reason]; }));
+    }
+    for (size_t reason = 0; reason < kEndReasons.size(); ++reason) {
+        addMatch(fmt::format("{} %", kEndReasons[reason]),
+                 100 * mean([&](const MatchRecord& record) {
+                     return record.endReason == static_cast<Match::MatchEndReason>(reason);
+                 }));
+    }
+    addMatch("errors", mean(&MatchRecord::errors));
+    addMatch("game s per CPU s", mean(&MatchRecord::gameSeconds) / mean(&MatchRecord::cpuSeconds));
+    return table;
+}
+
+}  // namespace Lab

@@ -1,0 +1,119 @@
+#include "lab/simulate/simulation.h"
+
+#include <ctime>
+
+#include "engine/animation/animator.h"
+#include "engine/content/files.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/application.h"
+#include "lab/simulate/scorer.h"
+#include "lab/simulate/trace.h"
+#include "lab/simulate/watchdog.h"
+#include "match/match_generator.h"
+#include "match/states/match_state_manager.h"
+
+namespace Lab {
+namespace {
+
+using namespace HockeyBase;
+
+constexpr int kMostGenerationFrames = 1000;
+/// A fault in an update comes back every frame.
+constexpr int kMostErrors = 5;
+
+class Run : public Engine::Tracked {
+public:
+    Run(const Simulation& simulation, MatchRecord& record)
+        : _simulation(simulation), _record(record) {
+        Engine::Log::OnMessage().Add(this,
+                                     [this](Engine::Log::Level level, std::string_view message) {
+                                         if (level != Engine::Log::Level::Error) return;
+                                         ++_record.errors;
+                                         Tell(message);
+                                     });
+    }
+
+    void Play() {
+        MatchGenerator& generator = _simulation.setup.MakeGenerator();
+        // Nobody is watching or listening.
+        generator.OtherObserverTemplates.clear();
+        generator.AudioTemplate = nullptr;
+        generator.GenerateMatch(false, false);
+        while (!generator.GeneratedMatch) {
+            RunFrame();
+            if (_record.errors > 0 || _record.frames > kMostGenerationFrames)
+                throw std::runtime_error("the match could not be generated");
+        }
+        _match = generator.GeneratedMatch;
+
+        Scorer scorer(*_match, _record);
+        Trace trace(*_match);
+        generator.OnMatchEnded.Add(
+            this, [this](Match*, Match::MatchEndReason reason) { _record.endReason = reason; });
+        try {
+            PlayToEnd(trace);
+        } catch (const std::runtime_error& fault) {
+            Engine::Log::Error(fault.what());
+        }
+        scorer.Finish();
+        if (!_simulation.traceFile.empty()) Engine::WriteFile(_simulation.traceFile, trace.ToSvg());
+    }
+
+private:
+    void PlayToEnd(Trace& trace) {
+        Watchdog watchdog(*_match);
+        while (_match && _record.errors < kMostErrors) {
+            watchdog.Check();
+            if (!_simulation.traceFile.empty()) trace.Sample();
+            if (_simulation.narrate && std::exchange(_narrated, State()) != State())
+                Tell("entered");
+            SkipIfWaiting(*_match);
+            RunFrame();
+        }
+    }
+
+    void RunFrame() {
+        Engine::Application::Current().RunFrame(1.0f /
+                                                static_cast<float>(_simulation.framesPerSecond));
+        ++_record.frames;
+        _record.gameSeconds = Engine::Time::Now();
+    }
+
+    std::string State() const {
+        return _match ? _match->StateManager->StateMachine.CurrentPath() : "no match";
+    }
+
+    void Tell(std::string_view message) const {
+        fmt::print(stderr, "seed {}, {:.2f} s, {}: {}\n", _record.seed, Engine::Time::Now(),
+                   State(), message);
+    }
+
+    const Simulation& _simulation;
+    MatchRecord& _record;
+    Engine::Ref<Match> _match;
+    std::string _narrated;
+};
+
+}  // namespace
+
+MatchRecord Simulation::Play(std::uint64_t seed) const {
+    MatchRecord record{.seed = seed};
+    const std::clock_t start = std::clock();
+    {
+        Run run(*this, record);
+        const Engine::ScratchFolder data;
+        const Engine::Application application({data.Path(), Engine::ShippedContentFolders(), seed});
+        Engine::Animator::SetPosesAllBones(false);
+        try {
+            run.Play();
+        } catch (const std::exception& fault) {
+            Engine::Log::Error(fault.what());
+        }
+    }
+    record.cpuSeconds = static_cast<float>(std::clock() - start) / CLOCKS_PER_SEC;
+    return record;
+}
+
+}  // namespace Lab

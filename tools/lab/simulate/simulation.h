@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lab/match_setup.h"
+#include "lab/simulate/match_record.h"
+
+namespace Lab {
+
+struct Simulation {
+    MatchSetup setup;
+    int framesPerSecond = 60;
+    std::string traceFile;  ///< empty for none
+    bool narrate = false;
+
+    /// Plays one match in an application of its own. What goes wrong is told on standard error
+    /// and counted in the record.
+    MatchRecord Play(std::uint64_t seed) const;
+};
+
+}  // namespace Lab

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "match/match.h"
+
+namespace Lab {
+
+/// Looks at a running match after each frame for what should never happen.
+class Watchdog {
+public:
+    explicit Watchdog(const HockeyBase::Match& match) : _match(match) {}
+
+    /// Throws with what it has found.
+    void Check();
+
+private:
+    struct Standstill {
+        Engine::Vector2 place;
+        float since = 0;
+    };
+
+    void CheckProgress();
+    void CheckPuck(bool inPlay) const;
+    void CheckPlayer(const HockeyBase::Player& player, bool inPlay);
+
+    const HockeyBase::Match& _match;
+    std::string _state;
+    float _stateSince = 0;
+    std::map<const HockeyBase::Player*, Standstill> _standstills;
+};
+
+}  // namespace Lab
