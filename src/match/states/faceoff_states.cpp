@@ -20,6 +20,7 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 #include "presentation/replay/recorder_manager.h"
+#include "sdk/community/device/capabilities.h"
 
 namespace HockeyBase {
 namespace {
@@ -191,6 +192,11 @@ void MatchStateFaceoff::ShowControls(bool show) {
         observers.empty() ? nullptr : observers.front()->Object().GetComponent<GameControllerHUD>();
     if (!hud || hud->FaceoffControls.empty()) return;
     for (Engine::SceneObject* control : hud->FaceoffControls) control->SetActive(show);
+
+    using Tolvane::Device::Capabilities;
+    // The first is the keyboard's hint.
+    if (!Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard))
+        hud->FaceoffControls.front()->SetActive(false);
 }
 
 Engine::Routine MatchStateFaceoff::DropPuck(Engine::Vector2 spot) {
