@@ -78,6 +78,7 @@ private:
     void OnStart() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     // human_game_controls.cpp: the modes.
     using Handler = void (HumanGameControls::*)();

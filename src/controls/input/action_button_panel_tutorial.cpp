@@ -20,7 +20,8 @@ ENGINE_TYPE(ActionButtonPanelTutorial, Engine::Component)
     .Field("ShouldUnpauseOnInput", &Hint::ShouldUnpauseOnInput)
     .Field("MustManuallyHide", &Hint::MustManuallyHide)
     .Field("DisplayTime", &Hint::DisplayTime)
-    .Field("MaxTimesToShow", &Hint::MaxTimesToShow);
+    .Field("MaxTimesToShow", &Hint::MaxTimesToShow)
+    .Method("Deactivate", &Hint::Deactivate);
 
 bool ActionButtonPanelTutorial::ShouldActivateNow(int panelUsageCount,
                                                   std::string_view triggerEvent) const {

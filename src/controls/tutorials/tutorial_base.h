@@ -6,7 +6,8 @@
 
 namespace HockeyBase {
 class HumanGameControls;
-}
+class MatchStateFaceoff;
+}  // namespace HockeyBase
 namespace WexmoorGameControls {
 class ActionButtonPanelTutorial;
 }
@@ -28,7 +29,9 @@ protected:
     static bool IsGone(const Hint& hint);
     /// Holds back the next faceoff's input until the puck is down, and then explains it.
     Engine::Routine FaceoffTutorial();
-    /// Watches from this call on, and ends after the updates of the frame of the change.
+    HockeyBase::MatchStateFaceoff& Faceoff() const;
+    /// Both watch from this call on, and end after the updates of the frame in which it happens.
+    static Engine::Wait WaitFor(Engine::Event<>& event);
     Engine::Wait WaitForMatchState(std::string_view matchStateName, Trigger onTrigger) const;
 
     Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;

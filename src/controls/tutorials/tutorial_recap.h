@@ -11,6 +11,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFaceOffEnded();
     void ProcessFaceoffFailed();
     Engine::Routine TriggerFaceoffTutorial(bool firstMatch);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/shown_graphics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/world_canvas.h"
 
 namespace Lab {
 namespace {
@@ -44,7 +45,7 @@ std::vector<UI::ShownGraphic> GraphicsOnScreen() {
 
 bool IsOnScreenCanvas(const SceneObject& object) {
     const auto* canvas = object.GetComponentInParent<UI::Canvas>();
-    return canvas && canvas->CoversScreen();
+    return canvas && !object.GetComponentInParent<UI::WorldCanvas>();
 }
 
 }  // namespace

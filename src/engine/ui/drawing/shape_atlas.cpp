@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 1536;
-constexpr int kGlyphOversampling = 2;
+constexpr int kGlyphOversampling = 3;
 
 Box UvOf(Vector2 topLeft, Vector2 size) {
     const Vector2 atlas(kAtlasWidth, kAtlasHeight);

@@ -1,0 +1,50 @@
+#include "controls/human/offscreen_marker.h"
+
+#include "engine/render/camera.h"
+#include "match/rink/mathf_extensions.h"
+#include "match/rink/vector_extensions.h"
+
+namespace HockeyBase::OffscreenMarker {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+constexpr float kLargestScale = 2.0f;
+constexpr float kSmallestScale = 0.5f;
+constexpr float kShrinksFrom = 3.0f;  // metres
+constexpr float kShrinksOver = 20.13f;
+
+Vector3 OnIce(const Engine::Camera& camera, Vector2 viewportPoint) {
+    const Engine::Ray ray = camera.ViewportPointToRay(viewportPoint);
+    const Vector3 point = ray.PointAt(ray.origin.y / -ray.direction.y);
+    return {point.x, 0.0f, point.z};
+}
+
+}  // namespace
+
+Vector2 PositionFor(const Engine::Camera& camera, Vector2 skater) {
+    const Vector3 from = VectorExtensions::RinkToWorldVector(skater);
+    const Vector3 toCenter = OnIce(camera, {0.5f, 0.5f}) - from;
+    const Vector3 corners[] = {OnIce(camera, {0, 1}), OnIce(camera, {1, 1}), OnIce(camera, {1, 0}),
+                               OnIce(camera, {0, 0})};
+
+    const auto crossing = [&](std::size_t edge, bool infiniteLength) {
+        return MathfExtensions::LineLineIntersection(
+            from, toCenter, corners[edge], corners[(edge + 1) % 4] - corners[edge], infiniteLength);
+    };
+    for (std::size_t edge = 0; edge < 4; ++edge) {
+        if (const auto point = crossing(edge, false))
+            return VectorExtensions::WorldToRinkVector(*point);
+    }
+    constexpr std::size_t kLeftEdge = 3;
+    return VectorExtensions::WorldToRinkVector(crossing(kLeftEdge, true).value_or(Vector3()));
+}
+
+float ScaleAt(float distance) {
+    return Engine::Lerp(kLargestScale, kSmallestScale,
+                        Engine::InverseLerp(0.0f, kShrinksOver, distance - kShrinksFrom));
+}
+
+}  // namespace HockeyBase::OffscreenMarker

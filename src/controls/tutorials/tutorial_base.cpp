@@ -1,0 +1,62 @@
+#include "controls/tutorials/tutorial_base.h"
+
+#include "controls/human/human_game_controls.h"
+#include "controls/input/action_button_panel_tutorial.h"
+#include "controls/input/game_controls.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "match/match.h"
+#include "match/states/faceoff_states.h"
+#include "match/states/match_state_manager.h"
+
+using namespace HockeyBase;
+
+ENGINE_TYPE(TutorialBase, MatchObserver);
+
+namespace {
+
+/// Listens for as long as the wait that holds it lasts.
+struct Witness : Engine::Tracked {
+    bool HasSeenIt = false;
+};
+
+}  // namespace
+
+void TutorialBase::OnStart() {
+    _humanGameControls = GetMatch()->FindObserver<HumanGameControls>();
+}
+
+TutorialBase::Hint TutorialBase::TriggerEvent(std::string_view eventName) const {
+    return _humanGameControls
+               ? _humanGameControls->GetGameControls()->RecieveTutorialTriggerEvent(eventName)
+               : nullptr;
+}
+
+bool TutorialBase::IsGone(const Hint& hint) {
+    return !hint || !hint->Object().IsActiveInHierarchy();
+}
+
+MatchStateFaceoff& TutorialBase::Faceoff() const {
+    return *GetMatch()->StateManager->StateMachine.GetState<MatchStateFaceoff>(
+        "Period.OutOfPlay.Faceoff");
+}
+
+Engine::Routine TutorialBase::FaceoffTutorial() {
+    Faceoff().IgnoreInput = true;
+    OnTutorialBaseTriggeredFaceoff();
+    co_await Engine::WaitUntil([this] { return Faceoff().HitGround(); });
+    Faceoff().IgnoreInput = false;
+    TriggerEvent("FaceoffTutorial");
+}
+
+Engine::Wait TutorialBase::WaitForMatchState(std::string_view matchStateName,
+                                             Trigger onTrigger) const {
+    MatchStateBase& state = GetMatch()->StateManager->State(matchStateName);
+    return WaitFor(onTrigger == Trigger::Entry ? state.OnEnterState : state.OnExitState);
+}
+
+Engine::Wait TutorialBase::WaitFor(Engine::Event<>& event) {
+    const auto witness = std::make_shared<Witness>();
+    event.Add(witness.get(), [&seen = witness->HasSeenIt] { seen = true; });
+    return Engine::WaitUntil([witness] { return witness->HasSeenIt; });
+}
