@@ -142,10 +142,9 @@ private:
     void ReadPose();
     RinkConstants::RinkZone ZoneOf(Engine::Vector2 rinkPosition) const;
     void UpdateDebugOptions();
-    void RestoreMeshBounds();
+    ObjectHighlighter* Highlight() const;
 
-    Engine::Ref<HockeyPlayerMotion> _motion;
-    Engine::Ref<ObjectHighlighter> _highlight;
+    mutable Engine::Ref<ObjectHighlighter> _highlight;
     mutable Engine::Ref<Engine::SceneObject> _puckTransform;
     std::vector<Engine::Bounds> _meshBounds;
     Engine::Vector3 _cachedPosition;

@@ -52,6 +52,7 @@ inline constexpr float SLOW_VELOCITY_CHANGE = 1.0f;
 inline constexpr float HARD_TURN_ANGLE = 70.0f;
 inline constexpr float FLIP_TURN_ANGLE = 150.0f;
 inline constexpr float FLIP_TURN_MINIMUM_SPEED = 3.0f;
+inline constexpr float FLIP_TURN_COURSE_TOLERANCE = 30.0f;  ///< how nearly he must keep his course
 inline constexpr SimpleValueRange TURN_CONTRIBUTION_RANGE{0.4666f, 1.0f};
 inline constexpr float TURN_FACTOR = 600.0f;  ///< degrees a second at full turn contribution
 inline constexpr float PLAYER_AVOIDANCE_RADIUS = 0.5f;

@@ -2,17 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "players/motion/animation_state.h"
 #include "players/motion/avoidance_option.h"
-
-namespace Engine {
-class Animator;
-struct AnimatorStateInfo;
-}  // namespace Engine
 
 namespace HockeyBase {
 
@@ -159,25 +156,37 @@ public:
     int GetCurrentStateHash() const;
     Engine::Vector2 RinkPosition() const;
 
-    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    Engine::Animator& Brain() const { return *_animator; }
+    Engine::Animator& Brain() const;
     bool IsLive() const;
     void Fire(int trigger);
     void SetFlag(int parameter, bool value);
     bool GetFlag(int parameter) const;
+    /// The graph's first behaviour of a class; null while he is hidden.
+    template <class State>
+    State* LiveState() const {
+        return IsLive() ? Brain().GetBehaviour<State>() : nullptr;
+    }
+    /// What skaters and goalies both forget.
+    void ResetCommonActions();
 
 private:
+    void LeaveTheIce(int trigger);
     bool CanAct() const;
+    bool CanStartAction() const { return CanAct() && IsAnimationStateSafe(); }
+    template <class Setup>
+    void RequestPass(Setup setUp);
+    void SetChaseState(bool& chasing, int parameter, bool chase);
     void FireActively(int trigger);
     PlayerStatePass* BoundPassState();
+    PlayerStatePass* PassStateForQuery(std::string_view query, bool hasDirection);
     bool StartChecked(bool isBodyCheck, Player* checkingPlayer, bool keepPuck, float intensity);
 
-    Engine::Ref<Engine::Animator> _animator;
+    mutable Engine::Ref<Engine::Animator> _animator;
     // Owned by the animator, and known only while this component is enabled.
     PlayerStatePass* _passState = nullptr;
     std::vector<PlayerStatePrepareReceivePass*> _receivePassStates;

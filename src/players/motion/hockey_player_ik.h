@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
-class Animator;
+struct IKGoals;
 }
 
 namespace HockeyBase {
@@ -25,9 +25,7 @@ public:
     void OnStart() override;
 
 private:
-    void OnIKPass();
-
-    Engine::Ref<Engine::Animator> _animator;
+    void OnIKPass(Engine::IKGoals& goals) const;
 };
 
 }  // namespace HockeyBase

@@ -54,12 +54,16 @@ public:
     Engine::Vector2 CurrentVelocityVector() const;
     void SetCurrentVelocityVector(Engine::Vector2 velocity);
     Engine::Vector2 DesiredVelocityVector() const;
+    /// The degrees he turns in one frame on his way to the desired heading; less at speed.
+    float TurnStep() const;
     /// -2 to 2, positive to the right. He cannot speed up while he turns hardest.
     float CurrentTurnFactor() const { return _currentTurnFactor; }
     /// The last change of forward speed that was asked for, in one frame.
     float CurrentAcceleration() const { return _currentAcceleration; }
 
     AnimationState CurrentAnimationState() const { return _currentState; }
+    /// The pose that the model was last told of, which is a frame behind.
+    AnimationState ShownAnimationState() const;
     /// Also gives the body back to physics, after a cinematic has held it.
     void SetAnimationState(AnimationState state);
     void SetRigidbodyIsKinematic(bool isKinematic);
@@ -92,36 +96,36 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void Update() override;
     void LateUpdate() override { disableSetCurrentHeadingThisFrame = false; }
     void OnDisable() override;
 
 protected:
     Engine::Animator& ModelAnimator() const;
-    void Skate(bool turn);
-    void Stop(bool turn) { Brake(PlayerBraking::Stop, turn); }
+    void Skate();
+    void Stop();
+    void Turn();
     virtual void SideDrift();
+    /// `ability` is 0 to 1.
+    void DriftSideways(float ability, float boost);
     void Move();
     void FixPosition();
     void WritePose();
 
 private:
-    enum class PlayerBraking { Stop, Slow };
-
+    Engine::RigidBody& Body();
     void NormalMotionUpdate(bool withAnimationStateChange, bool canFlip180);
+    /// Changes the forward speed, and returns the pose that goes with it.
     AnimationState StepForwardSpeed(bool canFlip180);
-    void Brake(PlayerBraking braking, bool turn);
-    void Coast(bool turn);
-    void Turn180();
-    void Turn();
-    void ChangeForwardSpeed(float target, float acceleration);
-    void LimitVelocity();
-    void ReduceVelocity();
+    void Slow();
+    void Coast();
+    void Decelerate(float target, float rate);
+    void Stumble();
     void WriteLocomotion();
     float HandSign() const { return _isLeftHanded ? -1.0f : 1.0f; }
     void CollideWithRink(const Engine::Collision& collision, bool applyWobble);
     Engine::Routine BlendPossessionLayer(float target, float duration);
-    Engine::Routine RestoreCollisionLayer();
     void SetCollisionLayer(int layer);
 
     float _currentHeadingAngle = 0.0f;
@@ -135,14 +139,12 @@ private:
     float _lastForwardVelocity = 0.0f;
     float _lastAcceleration = 0.0f;
     bool _isLeftHanded = false;
+    float _naturalise = 0.0f;  ///< 0 to 1: his own variation on every clip
     mutable Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::RigidBody> _rigidBody;
     std::vector<Engine::Ref<Engine::Collider>> _colliders;
     Engine::RoutineHandle _layerWeightRoutine;
     Engine::RoutineHandle _collisionLayerRoutine;
 };
-
-/// Degrees that a skater at this speed turns in this frame, on his way to a desired heading.
-float TurnStep(float headingAngle, float desiredHeadingAngle, float forwardVelocity);
 
 }  // namespace HockeyBase

@@ -4,12 +4,11 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "players/motion/avoidance_option.h"
+#include "players/motion/obstacle_avoidance.h"
 
 namespace HockeyBase {
 
 class HockeyPlayerMotion;
-class Player;
 
 /// A way to face, given as a heading in degrees or as a rink vector.
 struct Facing {
@@ -70,20 +69,26 @@ public:
     /// Keeps the desired heading, unless something is in the way.
     void Coast(AvoidanceOption avoidanceOption, float avoidanceLookahead, float deceleration);
 
-    void OnCreate() override;
-
 private:
-    struct Approach;
+    struct Approach {
+        Engine::Vector2 point;
+        float facingAngle;
+        float arrivalSpeed;
+        float maximumSpeed;
+        AvoidanceOption avoidance;
+        float allowRange;
+        float lookahead;
+    };
 
-    void GoToTargetAlongFacing(const Approach& approach, float travelSign);
+    /// `travelSign` is 1 to skate forwards and -1 to skate backwards.
+    void CurveIn(const Approach& approach, float travelSign);
     bool TryFlipTurn(Engine::Vector2 targetVelocity, float targetFacingAngle);
-    /// The velocity to take in place of the desired one, if that runs into something.
-    std::optional<Engine::Vector2> Bend(AvoidanceOption avoidanceOption,
-                                        Engine::Vector2 desiredVelocity, float avoidanceLookahead);
+    /// Looks ahead along a velocity; true if the result holds a way round something.
+    bool MustBend(AvoidanceOption avoidanceOption, Engine::Vector2 desiredVelocity,
+                  float avoidanceLookahead);
 
     std::optional<Engine::Vector2> _realDesiredTarget;
-    /// The way out of the obstacle that the last look ahead found.
-    std::optional<Engine::Vector2> _avoidanceHeading;
+    AvoidanceResult _closestAvoidanceResult;
 };
 
 }  // namespace HockeyBase

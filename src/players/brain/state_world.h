@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that the accessors of a brain behaviour lead to. For the behaviours' own sources only.
+
+#include "controls/human_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "match/match.h"
+#include "match/rink/puck.h"
+#include "match/rink/vector_extensions.h"
+#include "match/rules/possession_keeping.h"
+#include "match/rules/time_keeping.h"
+#include "match/states/match_state_manager.h"
+#include "match/teams/team.h"
+#include "match/teams/team_difficulty_settings.h"
+#include "players/brain/brain_names.h"
+#include "players/brain/movement_mode.h"
+#include "players/brain/player_state_manager.h"
+#include "players/motion/hockey_player_ik.h"
+#include "players/motion/hockey_player_motion.h"
+#include "players/motion/player_movement_ai.h"
+#include "players/player.h"
+#include "players/player_constants.h"
+#include "players/rink_ends.h"
+#include "players/team_ai.h"
