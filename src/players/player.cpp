@@ -22,8 +22,8 @@
 #include "players/player_metrics.h"
 #include "players/rink_ends.h"
 #include "players/sight_cone.h"
-#include "presentation/atmosphere/object_highlighter.h"
-#include "presentation/atmosphere/player_spotlight.h"
+#include "presentation/atmosphere/markers/object_highlighter.h"
+#include "presentation/atmosphere/markers/player_spotlight.h"
 
 namespace HockeyBase {
 

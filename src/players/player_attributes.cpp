@@ -1,7 +1,6 @@
 #include "players/player_attributes.h"
 
 #include "engine/core/log.h"
-#include "match/teams/early_career_handicap.h"
 #include "match/teams/economy_derived_match_data.h"
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
@@ -13,19 +12,14 @@
 namespace HockeyBase {
 
 PlayerAttributes::PlayerAttributes(const Player& player)
-    : _player(player), _playerData(*player.playerData), _team(player.team) {
-    if (const auto multiplier = EarlyCareerHandicap::Multiplier()) {
-        _shouldApplyScoreBasedAdjustment = true;
-        _scoreAdjustMultiplier = *multiplier;
-    }
-}
+    : _player(player), _playerData(*player.playerData), _team(player.team), _easing(EarlyCareerEasing::ForThisMatch()) {}
 
 void PlayerAttributes::Update() {
     float multiplier = 1.0f + GetHomeAdvantageAdjustment() + GetTeamChemistryLineBoostAdjustment() +
                        GetOutOfPositionAdjustment() + GetDynamicDifficultyAdjustment() +
                        GetConditionAdjustment();
     ApplyDifficultyAdjustment(multiplier);
-    if (_shouldApplyScoreBasedAdjustment) ApplyScoreBasedAdjustment(multiplier);
+    ApplyScoreBasedAdjustment(multiplier);
     _calculatedAttributeMultiplier = multiplier;
 
     _calculatedAttributeOffset = 0.0f;
@@ -131,8 +125,8 @@ void PlayerAttributes::ApplyDifficultyAdjustment(float& value) const {
 }
 
 void PlayerAttributes::ApplyScoreBasedAdjustment(float& value) const {
-    const float help = EarlyCareerHandicap::Eased(_scoreAdjustMultiplier,
-                                                  EarlyCareerHandicap::ReductionRate(), *_team);
+    if (!_easing) return;
+    const float help = _easing->MultiplierFor(*_team);
     value = _team->humanControl ? value * help : value / help;
 }
 

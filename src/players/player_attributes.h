@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "match/teams/early_career_easing.h"
 
 namespace HockeyBase {
 
@@ -48,10 +49,9 @@ private:
     const Player& _player;
     const PlayerData& _playerData;
     Engine::Ref<Team> _team;
-    bool _shouldApplyScoreBasedAdjustment = false;
+    std::optional<EarlyCareerEasing> _easing;
     float _calculatedAttributeMultiplier = 1.0f;
     float _calculatedAttributeOffset = 0.0f;
-    float _scoreAdjustMultiplier = 1.0f;
 };
 
 }  // namespace HockeyBase

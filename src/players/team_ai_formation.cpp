@@ -8,7 +8,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/formation_loader.h"
 #include "match/teams/team.h"
-#include "online/analytics/metrics.h"
+#include "online/metrics.h"
 #include "players/player.h"
 #include "players/rink_ends.h"
 #include "players/team_ai.h"

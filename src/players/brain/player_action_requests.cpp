@@ -1,6 +1,6 @@
 // The requests of the state manager that start passes, shots, clearances and checks.
 
-#include "online/analytics/metrics.h"
+#include "online/metrics.h"
 #include "players/brain/state_world.h"
 #include "players/checking/check_states.h"
 #include "players/checking/depossess_state.h"

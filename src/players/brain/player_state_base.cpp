@@ -1,6 +1,6 @@
 #include "players/brain/player_state_base.h"
 
-#include "controls/human_game_controls.h"
+#include "controls/human/human_game_controls.h"
 #include "players/brain/state_world.h"
 #include "engine/scene/scene_object.h"
 
@@ -176,7 +176,7 @@ bool PlayerStateBlank::IsPuckLive() const {
     return Clock().inPlay || Clock().IsShootout();
 }
 
-const HumanGameControls* PlayerStateBlank::HumanControls() const {
+HumanGameControls* PlayerStateBlank::HumanControls() const {
     return GetTeam().humanControl ? GetTeam().humanGameControls.Get() : nullptr;
 }
 
@@ -189,8 +189,8 @@ float PlayerStateBlank::TurnTo(Vector2 direction) const {
 }
 
 bool PlayerStateBlank::IsControlledByHuman() const {
-    const HumanGameControls* controls = HumanControls();
-    return controls && controls->humanController->ControlledPlayer() == &GetPlayer();
+    HumanGameControls* controls = HumanControls();
+    return controls && controls->GetHumanController()->ControlledPlayer() == &GetPlayer();
 }
 
 bool PlayerStateBlank::IsOpponentWithin(float distance) const {

@@ -97,7 +97,7 @@ protected:
     /// The clock runs, or it is a shootout, where it never does.
     bool IsPuckLive() const;
     /// Null unless a human controls his side.
-    const HumanGameControls* HumanControls() const;
+    HumanGameControls* HumanControls() const;
     /// He is the one skater whom the human's controls are on.
     bool IsControlledByHuman() const;
     bool IsOnAutopilot() const;

@@ -15,7 +15,7 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_constants.h"
-#include "presentation/atmosphere/glass_wobble.h"
+#include "presentation/atmosphere/effects/glass_wobble.h"
 
 namespace HockeyBase {
 
@@ -41,6 +41,7 @@ constexpr int ACCELERATION_PARAMETER_ID = NameHash("Acceleration");
 constexpr int LEFT_HANDED_PARAMETER_ID = NameHash("LeftHanded");
 constexpr int SIDESTEP_PARAMETER_ID = NameHash("Sidestep");
 constexpr int ACTION_DIRECTION_PARAMETER_ID = NameHash("ActionDirection");
+constexpr int DEJECTED_PARAMETER_ID = NameHash("Dejected");
 
 constexpr int PUCK_POSSESSION_LOCOMOTION_LAYER = 1;
 constexpr int COLLISION_PLAYER_LAYER_INDEX = LayerExtensions::GetIndex(Layer::CollisionPlayer);
@@ -429,6 +430,10 @@ float HockeyPlayerMotion::CurrentActionDirection() const {
 
 void HockeyPlayerMotion::SetActionDirection(float direction) {
     ModelAnimator().SetFloat(ACTION_DIRECTION_PARAMETER_ID, direction * HandSign());
+}
+
+void HockeyPlayerMotion::SetDejected(bool dejected) {
+    ModelAnimator().SetBool(DEJECTED_PARAMETER_ID, dejected);
 }
 
 void HockeyPlayerMotion::ForceHeading(float headingAngle) {

@@ -71,6 +71,8 @@ public:
     void SetAnimationVariant(int variantIndex) { _currentVariantIndex = variantIndex; }
     float CurrentActionDirection() const;
     void SetActionDirection(float direction);
+    /// Slumps his skating.
+    void SetDejected(bool dejected);
 
     /// 0 to 1: how far the stick has taken up the puck.
     float PuckPossessionWeight() const;

@@ -1,6 +1,6 @@
 #include "players/on_puck/pass_targets.h"
 
-#include "controls/human_game_controls.h"
+#include "controls/human/human_game_controls.h"
 #include "players/brain/state_world.h"
 
 namespace HockeyBase {

@@ -58,6 +58,7 @@ void PlayerStateJoinCelebration::OnExit() {
 void PlayerStateDeject::OnEnter() {
     Begin();
     _startTime = Time::Now();
+    PlayerMotion().SetDejected(true);
     PlayerMotion().SetAnimationState(AnimationState::Skate);
 }
 
@@ -77,6 +78,7 @@ void PlayerStateDeject::OnFrame() {
 
 void PlayerStateDeject::OnExit() {
     PlayerMotion().SetAnimationState(AnimationState::Skate);
+    PlayerMotion().SetDejected(false);
     PlayerIK().desiredLookAt = {};
     PlayerIK().desiredLookAtWeight = 0.0f;
 }
