@@ -210,15 +210,18 @@ float Player::NormalisedAgilityAttribute() const {
 }
 
 float Player::GetNonSprintSpeed(float intensity) const {
-    return FORWARD_VELOCITY_NON_SPRINT_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) * speedFactor;
+    return FORWARD_VELOCITY_NON_SPRINT_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) *
+           speedFactor;
 }
 
 float Player::GetSprintSpeed(float intensity) const {
-    return FORWARD_VELOCITY_SPRINT_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) * speedFactor;
+    return FORWARD_VELOCITY_SPRINT_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) *
+           speedFactor;
 }
 
 float Player::GetSidestepSpeed(float intensity) const {
-    return SIDESTEP_VELOCITY_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) * speedFactor;
+    return SIDESTEP_VELOCITY_RANGE.GetSampleLerp(NormalisedSpeedAttribute(), intensity) *
+           speedFactor;
 }
 
 float Player::GetPassSpeed(float intensity) const {
@@ -272,16 +275,16 @@ void Player::UpdateStealRange() {
 }
 
 void Player::UpdateDebugOptions() {
-    const bool isParked =
-        team->IsDisabled() ||
-        (team->IsDisabledExceptCenter() && playerData->position != PlayerPosition::Center);
+    const bool isParked = team->IsDisabled() || (team->IsDisabledExceptCenter() &&
+                                                 playerData->position != PlayerPosition::Center);
     if (isParked && IsOutfield()) {
         SetRinkPosition({RinkConstants::kRinkWidth, static_cast<float>(playerData->ShirtNumber)});
     }
 }
 
 ObjectHighlighter* Player::Highlight() const {
-    if (!_highlight) _highlight = Object().GetComponentInChildren<ObjectHighlighter>(Inactive::Include);
+    if (!_highlight)
+        _highlight = Object().GetComponentInChildren<ObjectHighlighter>(Inactive::Include);
     return _highlight;
 }
 

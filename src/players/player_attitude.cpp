@@ -63,7 +63,8 @@ float ComputeShotOpportunity(const Player& player, const PlayerAttitude& attitud
         InverseLerp(kShotRange, 0, Distance(position, AttackedGoal(forwardZ, kSlotDistance)));
     const float angle = Angle(AttackedGoal(forwardZ) - position, Vector2(0, forwardZ));
     const float squareness = Clamp01(1 - (angle - 20) / 90);
-    const float skill = 0.2f * nearness + (1 - 0.2f * nearness) * player.NormalisedShootingAttribute();
+    const float skill =
+        0.2f * nearness + (1 - 0.2f * nearness) * player.NormalisedShootingAttribute();
     return Urgency(attitude) * Lerp(0.85f, 1.0f, skill) * BlockFactor(attitude.shotBlockCount) *
            SmoothStep(0.1f, 1, nearness) * SmoothStep(0.7f, 1, squareness);
 }

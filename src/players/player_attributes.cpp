@@ -1,18 +1,21 @@
 #include "players/player_attributes.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_of.h"
 #include "match/teams/economy_derived_match_data.h"
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
 #include "players/player_constants.h"
 #include "players/player_data.h"
-#include "engine/core/type_of.h"
 
 namespace HockeyBase {
 
 PlayerAttributes::PlayerAttributes(const Player& player)
-    : _player(player), _playerData(*player.playerData), _team(player.team), _easing(EarlyCareerEasing::ForThisMatch()) {}
+    : _player(player),
+      _playerData(*player.playerData),
+      _team(player.team),
+      _easing(EarlyCareerEasing::ForThisMatch()) {}
 
 void PlayerAttributes::Update() {
     float multiplier = 1.0f + GetHomeAdvantageAdjustment() + GetTeamChemistryLineBoostAdjustment() +
@@ -72,7 +75,8 @@ float PlayerAttributes::GetNormalisedAttributeUnmodified(int value) {
 }
 
 float PlayerAttributes::GetNormalisedAttributeModified(int value) const {
-    return Engine::Clamp01(GetNormalisedAttributeUnmodified(value) * _calculatedAttributeMultiplier +
+    return Engine::Clamp01(GetNormalisedAttributeUnmodified(value) *
+                               _calculatedAttributeMultiplier +
                            _calculatedAttributeOffset);
 }
 

@@ -40,8 +40,8 @@ float PlayerData::Overall() const {
     if (position == PlayerPosition::None) return 0.0f;
     int percents = 0;
     if (IsForward(position)) {
-        percents =
-            12 * (Stamina + Passing + Checking) + 20 * (Speed + Control + Shooting) + 4 * Aggression;
+        percents = 12 * (Stamina + Passing + Checking) + 20 * (Speed + Control + Shooting) +
+                   4 * Aggression;
     } else if (position == PlayerPosition::Goalie) {
         percents = 20 * (SavingLow + SavingHigh + Agility) + 10 * (Control + Passing) +
                    6 * (Speed + Stamina) + 8 * Checking;

@@ -28,8 +28,9 @@ void PlayerMetrics::Update() {
 
 void PlayerMetrics::UpdateOffside() {
     const float forwardZ = _player.team->forwardZValue;
-    const bool entered = GetRinkZone(_previousRinkPosition, forwardZ) == RinkZone::NeutralOffensive &&
-                         _player.CurrentRinkZone() == RinkZone::Offensive;
+    const bool entered =
+        GetRinkZone(_previousRinkPosition, forwardZ) == RinkZone::NeutralOffensive &&
+        _player.CurrentRinkZone() == RinkZone::Offensive;
     if (entered) {
         const Match& match = *_player.team->match;
         _offsideOnEnteringOffensiveZone =
@@ -42,9 +43,9 @@ void PlayerMetrics::UpdateOffside() {
 void PlayerMetrics::UpdateBodyCheckMoveTimer() {
     constexpr float kRunUpSpeed = 0.5f * PlayerConstants::FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum;
     const bool isFast = Engine::Length(_player.Velocity()) >= kRunUpSpeed;
-    _bodyCheckMoveTimer =
-        Engine::MoveTowards(_bodyCheckMoveTimer, isFast ? BodyCheckKeeping::CHECK_BODY_TIMER_LIMIT : 0,
-                            Engine::Time::Delta());
+    _bodyCheckMoveTimer = Engine::MoveTowards(_bodyCheckMoveTimer,
+                                              isFast ? BodyCheckKeeping::CHECK_BODY_TIMER_LIMIT : 0,
+                                              Engine::Time::Delta());
 }
 
 }  // namespace HockeyBase

@@ -48,7 +48,8 @@ void TeamAI::OnCreate() {
 void TeamAI::OnStart() {
     if (_currentSetupPosition) return;
     SetCurrentSetupPositionName(fmt::format(
-        "5{}", RinkConstants::GetId(RinkConstants::RinkFaceoffLocation::Center, team->forwardZValue)));
+        "5{}",
+        RinkConstants::GetId(RinkConstants::RinkFaceoffLocation::Center, team->forwardZValue)));
 }
 
 void TeamAI::Update() {
@@ -196,9 +197,10 @@ Player* TeamAI::FindQuickestToPuck() const {
     float least = kInfinity;
     for (Player* player : team->ActiveRinkPlayers()) {
         if (player->IsGoalieOrExtra()) continue;
-        float time = puck.GetPuckPositionIntersectionForPlayerAlongGoalProjection(
-                             *player, player->GetSprintSpeed(kChaseIntensity), kChaseReactionSeconds)
-                         .time;
+        float time =
+            puck.GetPuckPositionIntersectionForPlayerAlongGoalProjection(
+                    *player, player->GetSprintSpeed(kChaseIntensity), kChaseReactionSeconds)
+                .time;
         if (!std::isfinite(time)) {
             // He stays on a puck that outruns everybody.
             if (player != _currentChaser) continue;

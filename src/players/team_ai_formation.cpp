@@ -73,8 +73,9 @@ void TeamAI::SetCurrentSetupPositionName(std::string_view name) {
         _currentSetupPosition = setup;
         return;
     }
-    const std::string failure = name.empty() ? "Set CurrentSetupPositionName: value is null"
-                                             : fmt::format("Set CurrentSetupPositionName: {0}", name);
+    const std::string failure = name.empty()
+                                    ? "Set CurrentSetupPositionName: value is null"
+                                    : fmt::format("Set CurrentSetupPositionName: {0}", name);
     Log::Error(failure);
     Metrics::GenericException(failure);
 }
@@ -134,7 +135,8 @@ Vector2 TeamAI::GetFormationPositionForPlayer(PlayerPosition position, int gridY
     if (!IsSlot(position)) return {};
     const auto slot = static_cast<size_t>(position);
     if (_currentFormation) {
-        const Formation::Row& row = _currentFormation->positions[slot].at(static_cast<size_t>(gridY));
+        const Formation::Row& row =
+            _currentFormation->positions[slot].at(static_cast<size_t>(gridY));
         return row.at(static_cast<size_t>(gridX)) * team->forwardZValue;
     }
     if (!_currentPositionFormation) return {};

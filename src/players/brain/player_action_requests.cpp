@@ -106,8 +106,10 @@ PlayerStatePass* PlayerStateManager::PassStateForQuery(std::string_view query, b
 
 Player* PlayerStateManager::ChooseBestPassPlayerDirectional(bool longPass,
                                                             std::optional<Vector2> rinkDirection) {
-    const auto* pass = PassStateForQuery("ChooseBestPassPlayerDirectional", rinkDirection.has_value());
-    return pass ? pass->Targets().ChooseBestPassPlayerDirectional(longPass, rinkDirection) : nullptr;
+    const auto* pass =
+        PassStateForQuery("ChooseBestPassPlayerDirectional", rinkDirection.has_value());
+    return pass ? pass->Targets().ChooseBestPassPlayerDirectional(longPass, rinkDirection)
+                : nullptr;
 }
 
 Player* PlayerStateManager::ChooseBestPassPlayerFromOpportunity(float& opportunityValue,
@@ -120,13 +122,14 @@ Player* PlayerStateManager::ChooseBestPassPlayerFromOpportunity(float& opportuni
 
 Player* PlayerStateManager::ChooseBestPassPlayerCorrected(bool, float intensity,
                                                           std::optional<Vector2> rinkDirection) {
-    const auto* pass = PassStateForQuery("ChooseBestPassPlayerCorrected", rinkDirection.has_value());
+    const auto* pass =
+        PassStateForQuery("ChooseBestPassPlayerCorrected", rinkDirection.has_value());
     if (!pass) return nullptr;
-    const char* missing = !teamAI                                  ? "teamAI"
-                          : !teamAI->team                          ? "teamAI.team"
-                          : !teamAI->team->match.IsReadable()      ? "teamAI.team.match"
-                          : !teamAI->team->match->GetPuck()        ? "teamAI.team.match.Puck"
-                                                                   : nullptr;
+    const char* missing = !teamAI                             ? "teamAI"
+                          : !teamAI->team                     ? "teamAI.team"
+                          : !teamAI->team->match.IsReadable() ? "teamAI.team.match"
+                          : !teamAI->team->match->GetPuck()   ? "teamAI.team.match.Puck"
+                                                              : nullptr;
     if (missing) {
         Metrics::GenericException(fmt::format("ChooseBestPassPlayerCorrected {} is null", missing));
         return nullptr;
@@ -135,7 +138,8 @@ Player* PlayerStateManager::ChooseBestPassPlayerCorrected(bool, float intensity,
 }
 
 void PlayerStateManager::SetCanDecidePass(bool canDecidePass) {
-    if (auto* state = LiveState<PlayerStatePlayerPossession>()) state->CanDecidePass = canDecidePass;
+    if (auto* state = LiveState<PlayerStatePlayerPossession>())
+        state->CanDecidePass = canDecidePass;
 }
 
 void PlayerStateManager::StartWristShot(float intensity) {

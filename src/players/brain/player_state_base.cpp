@@ -1,8 +1,8 @@
 #include "players/brain/player_state_base.h"
 
 #include "controls/human/human_game_controls.h"
-#include "players/brain/state_world.h"
 #include "engine/scene/scene_object.h"
+#include "players/brain/state_world.h"
 
 namespace HockeyBase {
 
@@ -78,7 +78,8 @@ void PlayerStateBlank::OnHumanStateUpdate(HumanController& human) {
     constexpr auto kNone = AvoidanceOption::None;
     const Facing ahead = PlayerMotion().CurrentHeadingAngle();
     if (human.desiredCoast) {
-        Steering().Coast(human.IsSteering() ? Facing(human.currentVelocity) : ahead, 1, kNone, 1, 1);
+        Steering().Coast(human.IsSteering() ? Facing(human.currentVelocity) : ahead, 1, kNone, 1,
+                         1);
     } else if (human.IsSteering()) {
         const float intensity = Length(human.desiredVelocityIntensity);
         const float speed = Lerp(GetPlayer().GetNonSprintSpeed(intensity),

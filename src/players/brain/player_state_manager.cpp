@@ -89,7 +89,8 @@ void PlayerStateManager::StartIdle(AvoidanceOption avoidance) {
 
 void PlayerStateManager::StartGoToSetup(Vector2 interestPoint) {
     Reset();
-    if (auto* state = LiveState<PlayerStateGoToSetupPosition>()) state->interestPoint = interestPoint;
+    if (auto* state = LiveState<PlayerStateGoToSetupPosition>())
+        state->interestPoint = interestPoint;
     Fire(kGoToSetup);
 }
 
@@ -163,8 +164,9 @@ void PlayerStateManager::EndDumbCoast() {
     Fire(kReady);
 }
 
-void PlayerStateManager::StartPathMovement(std::vector<Vector2> positions, std::vector<float> speeds,
-                                           std::vector<float> maxSpeeds, bool loop) {
+void PlayerStateManager::StartPathMovement(std::vector<Vector2> positions,
+                                           std::vector<float> speeds, std::vector<float> maxSpeeds,
+                                           bool loop) {
     if (auto* state = Brain().GetBehaviour<PlayerStatePathMovement>()) {
         state->positions = std::move(positions);
         state->speeds = std::move(speeds);
@@ -269,18 +271,20 @@ void PlayerStateManager::Reset() {
 
 void PlayerStateManager::ResetActions() {
     ResetCommonActions();
-    for (const int parameter : {kFaceoff, kGameCelebrate, kJoinCelebration,
-                                kPrepareReceiveOneTimerShot, kActionBlocked, kWristShot, kSlapShot,
-                                kSlapShotRelease, kSlapShotCancel, kFloatClearance, kHardClearance}) {
+    for (const int parameter :
+         {kFaceoff, kGameCelebrate, kJoinCelebration, kPrepareReceiveOneTimerShot, kActionBlocked,
+          kWristShot, kSlapShot, kSlapShotRelease, kSlapShotCancel, kFloatClearance,
+          kHardClearance}) {
         SetFlag(parameter, false);
     }
 }
 
 void PlayerStateManager::ResetCommonActions() {
     SetMovementMode(MovementMode::None);
-    for (const int parameter : {kIdle, kGoToSetup, kWarpToSetup, kGoToBench, kWarpToBench,
-                                kDumbCoast, kCelebrate, kDeject, kPrepareReceivePass, kPokeCheck,
-                                kBodyCheck, kPokeCheckChase, kBodyCheckChase, kPass, kDepossess, kReady}) {
+    for (const int parameter :
+         {kIdle, kGoToSetup, kWarpToSetup, kGoToBench, kWarpToBench, kDumbCoast, kCelebrate,
+          kDeject, kPrepareReceivePass, kPokeCheck, kBodyCheck, kPokeCheckChase, kBodyCheckChase,
+          kPass, kDepossess, kReady}) {
         SetFlag(parameter, false);
     }
 }

@@ -108,7 +108,9 @@ void Decider::AdjustForGrace(Thresholds& thresholds) const {
 }
 
 Decider::ActionDecision Decider::SelectAction(Thresholds thresholds) const {
-    const auto passes = [](float threshold) { return threshold < 1 && Random::Value() >= threshold; };
+    const auto passes = [](float threshold) {
+        return threshold < 1 && Random::Value() >= threshold;
+    };
     const RinkZone zone = GetPlayer().CurrentRinkZone();
     if (zone == RinkZone::DefensiveBehindGoal || zone == RinkZone::OffensiveBehindGoal ||
         passes(thresholds.bodyCheck)) {

@@ -118,7 +118,8 @@ void PlayerStatePokeCheck::OnHitEvent() {
 
     const Outcome outcome = Decide(carrier);
     const bool isResisted = outcome == Outcome::Resisted;
-    const bool isImmune = carrier && !carrier->stateManager->StartPokeChecked(checker, isResisted, 1);
+    const bool isImmune =
+        carrier && !carrier->stateManager->StartPokeChecked(checker, isResisted, 1);
     if (isResisted || isImmune) {
         if (!carrier) return;
         ++carrier->team->teamAttitude.pokeCheckResistanceCount;
@@ -137,11 +138,10 @@ void PlayerStatePokeCheck::OnHitEvent() {
 PlayerStatePokeCheck::Outcome PlayerStatePokeCheck::Decide(const Player* carrier) const {
     float attack = GetPlayer().NormalisedCheckingAttribute() + Random::Range(-1.0f, 1.0f);
     if (!StateManager().activeHumanController) attack += POKE_CHECK_AI_ADJUSTMENT;
-    const float defence = !carrier ? kInfinity
-                                   : carrier->NormalisedControlAttribute() +
-                                         GetBaseCheckResistanceValue(*carrier) +
-                                         GetSequentialCheckResistanceValue(*carrier) +
-                                         Random::Range(-1.0f, 1.0f);
+    const float defence =
+        !carrier ? kInfinity
+                 : carrier->NormalisedControlAttribute() + GetBaseCheckResistanceValue(*carrier) +
+                       GetSequentialCheckResistanceValue(*carrier) + Random::Range(-1.0f, 1.0f);
     if (ForceGuaranteePokeCheck) return Outcome::Taken;
 
     const Outcome outcome = Contest(carrier, attack - defence);
@@ -171,7 +171,8 @@ float PlayerStatePokeCheck::GetBaseCheckResistanceValue(const Player& possession
     } else if (BrainState::IsPuckAction(state.shortNameHash)) {
         distraction = Lerp(kResistanceStep, 0, state.normalizedTime);
     }
-    return Lerp(kResistanceStep, 0, Possession().PossessionPlayerRealtime() / kFreshCarrierSeconds) +
+    return Lerp(kResistanceStep, 0,
+                Possession().PossessionPlayerRealtime() / kFreshCarrierSeconds) +
            Lerp(kResistanceStep, 0, Possession().PossessionTeamRealtime() / kFreshTeamSeconds) -
            distraction;
 }
@@ -228,10 +229,12 @@ void PlayerStateBodyCheck::OnHitEvent() {
         }
         if (knockOver) {
             hardest = std::max(hardest, std::optional(GetCollisionIntensity(checker, *checkee)));
-            widestAngle = std::max(widestAngle, GetAngleToPlayerBFromPlayerAFacing(checker, *checkee));
+            widestAngle =
+                std::max(widestAngle, GetAngleToPlayerBFromPlayerAFacing(checker, *checkee));
         }
     }
-    if (hardest) PlayerMotion().SetActionDirection(GetActionDirectionChecker(*hardest, widestAngle));
+    if (hardest)
+        PlayerMotion().SetActionDirection(GetActionDirectionChecker(*hardest, widestAngle));
     if (!hasLanded) match.OnBodyCheckFailed({&checker, FailedReason::Decision});
 }
 
@@ -243,8 +246,8 @@ PlayerStateBodyCheck::Outcome PlayerStateBodyCheck::Decide(const Player& checkee
     const float gentleness = InverseLerp(kTopSpeed, 0.4f * kTopSpeed, closingSpeed);
     const float balance =
         Lerp(0.2f, 0.4f, fromBehind) + Lerp(0.2f, 0.4f, gentleness) + Random::Range(-0.2f, 0.0f);
-    const float impact =
-        InverseLerp(BODY_CHECK_SUCCESS_SPEED_MINIMUM, BODY_CHECK_KNOCKOVER_SPEED_MAXIMUM, closingSpeed);
+    const float impact = InverseLerp(BODY_CHECK_SUCCESS_SPEED_MINIMUM,
+                                     BODY_CHECK_KNOCKOVER_SPEED_MAXIMUM, closingSpeed);
     if (balance < impact) return Outcome::KnockedOver;
     const float grip = Lerp(0.5f, 0.9f, checkee.NormalisedControlAttribute());
     return balance * grip < impact ? Outcome::Shaken : Outcome::Absorbed;
@@ -253,7 +256,8 @@ PlayerStateBodyCheck::Outcome PlayerStateBodyCheck::Decide(const Player& checkee
 PlayerStateBodyCheck::CollisionIntensity PlayerStateBodyCheck::GetCollisionIntensity(
     const Player& checker, const Player& checkee) {
     const Vector2 gap = checkee.RinkPosition() - checker.RinkPosition();
-    const float glance = Length(gap) + Dot(gap, Normalized(checkee.Velocity() - checker.Velocity()));
+    const float glance =
+        Length(gap) + Dot(gap, Normalized(checkee.Velocity() - checker.Velocity()));
     if (glance < 0.5f) return CollisionIntensity::kMajor;
     return glance < 0.92f ? CollisionIntensity::kNormal : CollisionIntensity::kMinor;
 }

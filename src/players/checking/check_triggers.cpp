@@ -52,7 +52,8 @@ void BodyCheckTrigger::OnTrigger(const Collider& other, bool entered) {
     auto& inRange = stateManager->playersInBodyCheckRange;
     std::erase(inRange, met);
     // Asked of the objects, since players overlap from the moment they are made.
-    const bool isOpponent = met->Object().GetComponentInParent<Team>() != Object().GetComponentInParent<Team>();
+    const bool isOpponent =
+        met->Object().GetComponentInParent<Team>() != Object().GetComponentInParent<Team>();
     if (entered && isOpponent) inRange.push_back(met);
 }
 

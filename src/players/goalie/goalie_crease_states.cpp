@@ -59,7 +59,8 @@ void GoalieStateDecideStance::OnEnter() {
     if (StateManager().puckInStealRange) return;
     const float distance = Distance(RinkPosition(), GetPuck().RinkPosition());
     AnimationState stance = AnimationState::Butterfly;
-    if (distance > GOALIE_CROUCH_PUCK_RANGE || StateManager().GetMovementMode() == MovementMode::None) {
+    if (distance > GOALIE_CROUCH_PUCK_RANGE ||
+        StateManager().GetMovementMode() == MovementMode::None) {
         stance = AnimationState::Skate;
     } else if (distance > GOALIE_BUTTERFLY_PUCK_RANGE) {
         stance = AnimationState::Crouch;

@@ -11,7 +11,8 @@ using PlayerConstants::GOALIE_HOLD_OPPONENT_RANGE;
 ENGINE_TYPE(GoalieStateSmother, GoalieStateBase)
     .Field("smotherStealPuckTime", &GoalieStateSmother::smotherStealPuckTime);
 ENGINE_TYPE(GoalieStateSmotherPlayerPossession, GoalieStateBase);
-ENGINE_TYPE(GoalieStateOutlet, GoalieStateBase).Field("ForcePassOut", &GoalieStateOutlet::ForcePassOut);
+ENGINE_TYPE(GoalieStateOutlet, GoalieStateBase)
+    .Field("ForcePassOut", &GoalieStateOutlet::ForcePassOut);
 ENGINE_TYPE(GoalieStateHeldPlayerPossession, GoalieStateOutlet);
 ENGINE_TYPE(GoalieStatePlayerPossession, GoalieStateOutlet);
 ENGINE_TYPE(GoalieStateDropPuck, GoalieStateBase);

@@ -24,7 +24,8 @@ ENGINE_TYPE(GoalieStateLooseSave, GoalieStateBase)
 namespace {
 
 constexpr float kGloveReachToTheRight = 0.2f;
-constexpr Vector2 kReboundShare{0.1f, 0.05f};  ///< of the shot's velocity, across and along the rink
+constexpr Vector2 kReboundShare{0.1f,
+                                0.05f};  ///< of the shot's velocity, across and along the rink
 
 float ClampPercent(float percent) {
     return Clamp(percent, 0.0f, 100.0f);
@@ -32,7 +33,8 @@ float ClampPercent(float percent) {
 
 /// Through the values at no time, and at a quick, a normal and an ample response time.
 float ByResponseTime(float time, const std::array<float, 4>& values) {
-    constexpr std::array kTimes{0.0f, GOALIE_QUICK_SAVE_RESPONSE_TIME, GOALIE_NORMAL_SAVE_RESPONSE_TIME,
+    constexpr std::array kTimes{0.0f, GOALIE_QUICK_SAVE_RESPONSE_TIME,
+                                GOALIE_NORMAL_SAVE_RESPONSE_TIME,
                                 GOALIE_MAXIMUM_SAVE_RESPONSE_TIME};
     const size_t from = time < kTimes[1] ? 0 : time < kTimes[2] ? 1 : 2;
     return Lerp(values[from], values[from + 1], InverseLerp(kTimes[from], kTimes[from + 1], time));
@@ -78,7 +80,8 @@ bool GoalieStateSave::MakeDecision() {
     _willSave = _willCatch = false;
     if (goalie.IsSavePossible(_localInterceptPosition)) {
         const Chances chances = ComputeSaveAndCatchPercentages(
-            _remainingSaveTime, goalie.GetNormalisedCalculatedSavePosition(_localInterceptPosition));
+            _remainingSaveTime,
+            goalie.GetNormalisedCalculatedSavePosition(_localInterceptPosition));
         _willSave = Random::Range(0.0f, 100.0f) < chances.savePercent;
         _willCatch = Random::Range(0.0f, 100.0f) < chances.catchPercent;
     }
@@ -91,11 +94,12 @@ GoalieStateSave::Chances GoalieStateSave::ComputeSaveAndCatchPercentages(
     const Vector2 spot = normalisedSavePosition;
     const float skill = Lerp(goalie.NormalisedSavingAttributeLow(),
                              goalie.NormalisedSavingAttributeHigh(), InverseLerp(-1, 1, spot.y));
-    const float save = ByResponseTime(interceptTime, {GOALIE_MINIMUM_SAVE_MATRIX.GetSuccessValue(spot),
-                                                      GOALIE_NORMAL_SAVE_MATRIX.GetSuccessValue(spot),
-                                                      GOALIE_MAXIMUM_SAVE_MATRIX.GetSuccessValue(spot),
-                                                      100});
-    Chances chances{AdjustForMatch(save * Lerp(GOALIE_MINIMUM_SAVE_CHANCE_MULTIPLIER, 1.0f, skill))};
+    const float save =
+        ByResponseTime(interceptTime, {GOALIE_MINIMUM_SAVE_MATRIX.GetSuccessValue(spot),
+                                       GOALIE_NORMAL_SAVE_MATRIX.GetSuccessValue(spot),
+                                       GOALIE_MAXIMUM_SAVE_MATRIX.GetSuccessValue(spot), 100});
+    Chances chances{
+        AdjustForMatch(save * Lerp(GOALIE_MINIMUM_SAVE_CHANCE_MULTIPLIER, 1.0f, skill))};
 
     if (const float glove = GOALIE_CATCH_MATRIX.GetSuccessValue(spot); glove > 0) {
         const float clean = glove * goalie.NormalisedControlAttribute();
@@ -119,7 +123,8 @@ float GoalieStateSave::AdjustForMatch(float savePercent) const {
 void GoalieStateSave::ReachFor(Vector3 localPosition) {
     HockeyGoalieMotion& motion = GoalieMotion();
     motion.ForceCurrentState(motion.CurrentHeadingAngle(), 0, 0, 0, 0, AnimationState::GoalieSave);
-    motion.desiredSaveNormalisedPosition = Goalie().GetNormalisedCalculatedSavePosition(localPosition);
+    motion.desiredSaveNormalisedPosition =
+        Goalie().GetNormalisedCalculatedSavePosition(localPosition);
 
     HockeyPlayerIK& ik = PlayerIK();
     ik.ResetIK();
@@ -137,9 +142,11 @@ void GoalieStateSave::UpdateSave() {
     _remainingSaveTime -= Time::Delta();
     if (_remainingSaveTime <= Time::Delta()) FinishSave();
 
-    const float intensity = InverseLerp(animationDuration, 0, _remainingSaveTime - animationAheadTime);
+    const float intensity =
+        InverseLerp(animationDuration, 0, _remainingSaveTime - animationAheadTime);
     GoalieMotion().desiredSaveIntensity = intensity;
-    (_useLeftHand ? PlayerIK().desiredLeftHandWeight : PlayerIK().desiredRightHandWeight) = intensity;
+    (_useLeftHand ? PlayerIK().desiredLeftHandWeight : PlayerIK().desiredRightHandWeight) =
+        intensity;
 }
 
 void GoalieStateSave::FinishSave() {

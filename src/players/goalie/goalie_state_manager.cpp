@@ -22,8 +22,10 @@ std::vector<std::string> BodyPartPaths() {
     const std::string pelvis = "Bip001/Bip001 Pelvis";
     const std::string spine = pelvis + "/Bip001 Spine";
     std::vector<std::string> paths{spine};
-    const auto addLimb = [&](std::string path, char side, std::initializer_list<const char*> bones) {
-        for (const char* bone : bones) paths.push_back(path += fmt::format("/Bip001 {} {}", side, bone));
+    const auto addLimb = [&](std::string path, char side,
+                             std::initializer_list<const char*> bones) {
+        for (const char* bone : bones)
+            paths.push_back(path += fmt::format("/Bip001 {} {}", side, bone));
     };
     for (const char side : {'R', 'L'}) {
         addLimb(fmt::format("{}/Bip001 Spine1/Bip001 Spine2/Bip001 {} Clavicle", spine, side), side,
@@ -62,7 +64,8 @@ void GoalieStateManager::CollectBodyColliders() {
             Log::Error("Body collider on Goalie not found: {}", path);
             continue;
         }
-        for (Collider* collider : part->GetComponents<Collider>()) _bodyColliders.push_back(collider);
+        for (Collider* collider : part->GetComponents<Collider>())
+            _bodyColliders.push_back(collider);
     }
 }
 
@@ -128,8 +131,10 @@ void GoalieStateManager::EndSmother() {
 }
 
 void GoalieStateManager::SetForcePassOut(bool forcePassOut) {
-    if (auto* held = LiveState<GoalieStateHeldPlayerPossession>()) held->ForcePassOut = forcePassOut;
-    if (auto* onStick = LiveState<GoalieStatePlayerPossession>()) onStick->ForcePassOut = forcePassOut;
+    if (auto* held = LiveState<GoalieStateHeldPlayerPossession>())
+        held->ForcePassOut = forcePassOut;
+    if (auto* onStick = LiveState<GoalieStatePlayerPossession>())
+        onStick->ForcePassOut = forcePassOut;
 }
 
 void GoalieStateManager::ResetActions() {

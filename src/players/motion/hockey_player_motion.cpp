@@ -54,9 +54,9 @@ constexpr float kTurnFactorLimit = 2.0f;
 constexpr float kTurnFactorRate = 2.0f;  ///< per second
 constexpr float kTurnEasingRate = 5.0f;  ///< share of the remaining angle per second
 constexpr float kAccelerationSmoothingRate = 3.0f;
-constexpr float kShownSpeedEasing = 0.3f;       ///< per frame
-constexpr Vector2 kStumbleSpeedLimit{1, 3};     ///< sideways, forwards
-constexpr float kStumbleDrag = 1.5f;            ///< share of the speed lost per second
+constexpr float kShownSpeedEasing = 0.3f;    ///< per frame
+constexpr Vector2 kStumbleSpeedLimit{1, 3};  ///< sideways, forwards
+constexpr float kStumbleDrag = 1.5f;         ///< share of the speed lost per second
 constexpr float kStumbleStopSpeed = 0.1f;
 constexpr float kPuckPassesThroughSeconds = 1;  ///< so that his own shot or pass never hits him
 
@@ -198,7 +198,8 @@ AnimationState HockeyPlayerMotion::StepForwardSpeed(bool canFlip180) {
 }
 
 void HockeyPlayerMotion::Skate() {
-    const float rate = Lerp(FORWARD_ACCELERATION, 0, std::abs(_currentTurnFactor / kTurnFactorLimit));
+    const float rate =
+        Lerp(FORWARD_ACCELERATION, 0, std::abs(_currentTurnFactor / kTurnFactorLimit));
     _currentAcceleration = rate * Time::SmoothDelta();
     SetCurrentForwardVelocity(
         MoveTowards(_currentForwardVelocity, desiredForwardVelocity, _currentAcceleration));
@@ -214,8 +215,8 @@ void HockeyPlayerMotion::Slow() {
 
 void HockeyPlayerMotion::Coast() {
     const float wanted = std::abs(desiredForwardVelocity);
-    Decelerate(wanted,
-               Lerp(coastDeceleration, STOP_DECELERATION, std::abs(_currentForwardVelocity) - wanted));
+    Decelerate(wanted, Lerp(coastDeceleration, STOP_DECELERATION,
+                            std::abs(_currentForwardVelocity) - wanted));
 }
 
 void HockeyPlayerMotion::Decelerate(float target, float rate) {
@@ -256,7 +257,8 @@ void HockeyPlayerMotion::DriftSideways(float ability, float boost) {
 void HockeyPlayerMotion::Stumble() {
     const auto reduce = [](float velocity, float limit) {
         velocity = Clamp(velocity, -limit, limit);
-        velocity = MoveTowards(velocity, 0, kStumbleDrag * std::abs(velocity) * Time::SmoothDelta());
+        velocity =
+            MoveTowards(velocity, 0, kStumbleDrag * std::abs(velocity) * Time::SmoothDelta());
         return std::abs(velocity) < kStumbleStopSpeed ? 0.0f : velocity;
     };
     SetCurrentForwardVelocity(reduce(_currentForwardVelocity, kStumbleSpeedLimit.y));
@@ -328,8 +330,8 @@ void HockeyPlayerMotion::SetPossession(bool hasPossession) {
     if (hasPossession) {
         SetCollisionLayer(COLLISION_POSSESSION_PLAYER_LAYER_INDEX);
     } else if (Object().Layer() == COLLISION_POSSESSION_PLAYER_LAYER_INDEX) {
-        _collisionLayerRoutine = CallAfter(kPuckPassesThroughSeconds,
-                                           [this] { SetCollisionLayer(COLLISION_PLAYER_LAYER_INDEX); });
+        _collisionLayerRoutine = CallAfter(
+            kPuckPassesThroughSeconds, [this] { SetCollisionLayer(COLLISION_PLAYER_LAYER_INDEX); });
     }
 }
 

@@ -51,7 +51,8 @@ void ObstacleAvoidance::ComputePlayerToRinkWallAvoidance() {
         for (const float side : {1.0f, -1.0f}) {
             const float time = (side * kHalfRink[axis] - _position[axis]) / _velocity[axis];
             const Vector2 meeting = _position + _velocity * time;
-            if (circle && SqrLength(meeting - _position) >= SqrLength(*circle - _position)) continue;
+            if (circle && SqrLength(meeting - _position) >= SqrLength(*circle - _position))
+                continue;
             circle = meeting;
             (*circle)[axis] += side * kRadius;
         }
@@ -105,8 +106,8 @@ void ObstacleAvoidance::ComputeAvoidance(Vector2 otherPosition, Vector2 otherVel
     if (Length(miss) > combinedRadius || time * speed >= _result.closestDistance) return;
 
     const float urgency = timeRange / std::max(time, kShortestApproachSeconds);
-    const Vector2 bent =
-        ClampLength(_velocity + Normalized(miss) * urgency * (combinedRadius - Length(miss)), speed);
+    const Vector2 bent = ClampLength(
+        _velocity + Normalized(miss) * urgency * (combinedRadius - Length(miss)), speed);
     _result = {time * speed, bent, Normalized(bent)};
 }
 

@@ -150,7 +150,8 @@ void PlayerMovementAI::GoToVelocity1D(float targetVelocity, Facing targetFacing,
     }
     if (MustBend(avoidanceOption, velocity, avoidanceLookahead)) {
         GoToVelocity1D(Length(_closestAvoidanceResult.targetVelocity),
-                       _closestAvoidanceResult.targetHeading, turnInterest, AvoidanceOption::None, 1);
+                       _closestAvoidanceResult.targetHeading, turnInterest, AvoidanceOption::None,
+                       1);
     }
 }
 
@@ -189,7 +190,8 @@ void PlayerMovementAI::GoToVelocity2D(Vector2 targetVelocity, Facing targetFacin
     // The velocity is split along the way he will face when it is applied.
     const Vector2 ahead = RinkHeadingVector(motion.CurrentHeadingAngle() + motion.TurnStep());
     const Vector2 right(ahead.y, -ahead.x);
-    motion.desiredRightVelocity = ClampMagnitude(Dot(targetVelocity, right), SIDESTEP_VELOCITY_RANGE);
+    motion.desiredRightVelocity =
+        ClampMagnitude(Dot(targetVelocity, right), SIDESTEP_VELOCITY_RANGE);
     motion.desiredForwardVelocity =
         ClampMagnitude(Dot(targetVelocity, ahead), FORWARD_VELOCITY_SPRINT_RANGE);
 

@@ -75,11 +75,13 @@ void PlayerStateChasePlayer::GetAheadOfPlayer(Player& chasingPlayer, const Playe
 
     // Once he is in line between the carrier and the goal he eases off.
     const float alignment = Dot(Normalized(aim - goal), toAim);
-    const float speed = chasingPlayer.GetSprintSpeed(Lerp(0.7f, 1.0f, InverseLerp(1, 0.7f, alignment)));
-    const auto meeting = MathfExtensions::GetMovingIntersectionPoint(aim, possessionPlayer.Velocity(),
-                                                                     reach, speed, kReactionSeconds);
+    const float speed =
+        chasingPlayer.GetSprintSpeed(Lerp(0.7f, 1.0f, InverseLerp(1, 0.7f, alignment)));
+    const auto meeting = MathfExtensions::GetMovingIntersectionPoint(
+        aim, possessionPlayer.Velocity(), reach, speed, kReactionSeconds);
     const bool canMeet = IsPlayableMeeting(meeting.point, reach);
-    Vector2 target = canMeet ? meeting.point : aim + possessionPlayer.Velocity() * kGuessAheadSeconds;
+    Vector2 target =
+        canMeet ? meeting.point : aim + possessionPlayer.Velocity() * kGuessAheadSeconds;
 
     const Vector2 facing = Normalized([&] {
         if (forceAimAtTarget) return aim - chaser;
@@ -91,10 +93,11 @@ void PlayerStateChasePlayer::GetAheadOfPlayer(Player& chasingPlayer, const Playe
     }());
     if (facing == Vector2(0)) return;
 
-    if (aimForPuck) target -= facing * standOff * Lerp(0.5f, 0.8f, 0.5f - 0.5f * Dot(toAim, facing));
-    chasingPlayer.movementAI->GoToTarget2D(target, facing, canMeet ? Length(meeting.velocity) : speed,
-                                           speed, TurnInterestAt(Distance(aim, reach), 0.1f),
-                                           kAvoidance, 0.1f, 1);
+    if (aimForPuck)
+        target -= facing * standOff * Lerp(0.5f, 0.8f, 0.5f - 0.5f * Dot(toAim, facing));
+    chasingPlayer.movementAI->GoToTarget2D(
+        target, facing, canMeet ? Length(meeting.velocity) : speed, speed,
+        TurnInterestAt(Distance(aim, reach), 0.1f), kAvoidance, 0.1f, 1);
 }
 
 void PlayerStateChasePuck::OnAIStateUpdate() {
@@ -107,11 +110,12 @@ void PlayerStateChasePuck::OnAIStateUpdate() {
     const float planned = futureSpeed ? kPlannedSpeedShare * maximum : maximum;
 
     Vector2 meeting = puck.GetPuckPositionIntersectionForPlayer(player, planned, 0).point;
-    if (!IsFinite(meeting)) meeting = puck.RinkPosition() + puck.GetRinkVelocity() * kGuessAheadSeconds;
+    if (!IsFinite(meeting))
+        meeting = puck.RinkPosition() + puck.GetRinkVelocity() * kGuessAheadSeconds;
     const Vector2 direction = Normalized(meeting - RinkPosition());
     if (direction == Vector2(0)) return;
-    Steering().GoToTarget2D(meeting - direction * POKE_CHECK_DISTANCE, direction, SpeedToTakeUp(puck),
-                            maximum, 1, kAvoidance, chaseRange, 1);
+    Steering().GoToTarget2D(meeting - direction * POKE_CHECK_DISTANCE, direction,
+                            SpeedToTakeUp(puck), maximum, 1, kAvoidance, chaseRange, 1);
 }
 
 }  // namespace HockeyBase

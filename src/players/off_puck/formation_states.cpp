@@ -39,7 +39,8 @@ void PlayerStateFollowFormation::OnAIStateUpdate() {
 
 Vector2 PlayerStateFollowFormation::FormationPoint() const {
     const Player& player = GetPlayer();
-    return GetTeamAI().GetBlendedFormationPosition(player.FormationPosition(), true, player.Offside());
+    return GetTeamAI().GetBlendedFormationPosition(player.FormationPosition(), true,
+                                                   player.Offside());
 }
 
 float PlayerStateFollowFormation::SpeedOfPlay() const {
@@ -61,8 +62,9 @@ void PlayerStateFollowFormation::FollowFormationPositionNormal(Vector2 target) {
         return;
     }
     const Vector2 focus = Carrier() ? Carrier()->RinkPosition() : GetPuck().RinkPosition();
-    ShadowPlay(target, LerpAngle(RinkHeadingAngle(focus - position), RinkHeadingAngle(TeamHeading()),
-                                 Distance(position, target) / kFaceUpIceDistance));
+    ShadowPlay(target,
+               LerpAngle(RinkHeadingAngle(focus - position), RinkHeadingAngle(TeamHeading()),
+                         Distance(position, target) / kFaceUpIceDistance));
 }
 
 void PlayerStateFollowFormation::FollowFormationGoalie(bool stayOnGoalLine) {
@@ -70,12 +72,14 @@ void PlayerStateFollowFormation::FollowFormationGoalie(bool stayOnGoalLine) {
     const Vector2 puck = GetPuck().RinkPosition();
     if (stayOnGoalLine || !IsGoalUnthreatened(home)) {
         const float across = InverseLerp(-kHalfRinkWidth, kHalfRinkWidth, puck.x);
-        FollowFormationPositionGoalie({Lerp(-kGoalieShuffleWidth, kGoalieShuffleWidth, across), home.y});
+        FollowFormationPositionGoalie(
+            {Lerp(-kGoalieShuffleWidth, kGoalieShuffleWidth, across), home.y});
         return;
     }
     const float depth = GOALIE_FORWARD_DISTANCE_RANGE.GetSampleLerp(
         InverseLerp(kGoalieComesOutFrom, kGoalLineOffset - kBlueLineOffset, Distance(home, puck)));
-    FollowFormationPositionGoalie(home + RinkHeadingVector(GoalieHeadingTowards(puck - home)) * depth);
+    FollowFormationPositionGoalie(home +
+                                  RinkHeadingVector(GoalieHeadingTowards(puck - home)) * depth);
 }
 
 bool PlayerStateFollowFormation::IsGoalUnthreatened(Vector2 home) const {
@@ -83,8 +87,9 @@ bool PlayerStateFollowFormation::IsGoalUnthreatened(Vector2 home) const {
         return (point.y - home.y) * ForwardZ() > GOALIE_CLOSE_PUCK_RANGE;
     };
     return isFarOut(GetPuck().RinkPosition()) &&
-           std::ranges::all_of(Opponents().ActiveRinkPlayers(),
-                               [&](const Player* opponent) { return isFarOut(opponent->RinkPosition()); });
+           std::ranges::all_of(Opponents().ActiveRinkPlayers(), [&](const Player* opponent) {
+               return isFarOut(opponent->RinkPosition());
+           });
 }
 
 float PlayerStateFollowFormation::GoalieHeadingTowards(Vector2 direction) const {
@@ -96,8 +101,8 @@ float PlayerStateFollowFormation::GoalieHeadingTowards(Vector2 direction) const 
 void PlayerStateFollowFormation::FollowFormationPositionGoalie(Vector2 target) {
     const Vector2 toPuck = GetPuck().RinkPosition() - RinkPosition();
     const Player& goalie = GetPlayer();
-    const float speed =
-        Length(toPuck) < kGoalieScrambleRange ? goalie.GetSprintSpeed(1) : goalie.GetNonSprintSpeed(1);
+    const float speed = Length(toPuck) < kGoalieScrambleRange ? goalie.GetSprintSpeed(1)
+                                                              : goalie.GetNonSprintSpeed(1);
     Steering().GoToTarget2D(target, GoalieHeadingTowards(toPuck), 0, speed, 1,
                             RinkWall | Players | GoalNet, 0.1f, 1);
 }
@@ -105,7 +110,8 @@ void PlayerStateFollowFormation::FollowFormationPositionGoalie(Vector2 target) {
 void PlayerStateFindSpace::OnAIStateUpdate() {
     const float forwardZ = ForwardZ();
     const bool isCrowded = IsAttackingEnd(GetPuck().GetCurrentRinkZone(forwardZ));
-    const Vector2 space = isCrowded ? FindSpace(5, 1.5f, FormationPoint()) : FindSpace(7, 2, FormationPoint());
+    const Vector2 space =
+        isCrowded ? FindSpace(5, 1.5f, FormationPoint()) : FindSpace(7, 2, FormationPoint());
     const bool mustWait =
         GetPlayer().Offside() && GetPuck().RinkPosition().y * forwardZ < kBlueLineOffset;
     FollowFormationPositionNormal(mustWait ? HeldOnSide(space, forwardZ) : space);
@@ -144,7 +150,8 @@ void PlayerStateMark::MarkNormal() {
     const Vector2 position = RinkPosition();
     const Vector2 target = FormationPoint() + CoverShift();
     const Vector2 toPuck = Normalized(GetPuck().RinkPosition() - position);
-    const float halfToPuck = LerpAngle(RinkHeadingAngle(TeamHeading()), RinkHeadingAngle(toPuck), 0.5f);
+    const float halfToPuck =
+        LerpAngle(RinkHeadingAngle(TeamHeading()), RinkHeadingAngle(toPuck), 0.5f);
 
     float goalSide = 0.0f;
     for (const auto& mark : Attitude().ActiveMarkedPlayers()) {
@@ -155,8 +162,9 @@ void PlayerStateMark::MarkNormal() {
 
     // The play has got behind him, so he turns and skates.
     const Facing facing =
-        goalSide == 0 ? Facing(halfToPuck)
-                      : Facing(Lerp(Normalized(target - position), toPuck, Dot(TeamHeading(), toPuck)));
+        goalSide == 0
+            ? Facing(halfToPuck)
+            : Facing(Lerp(Normalized(target - position), toPuck, Dot(TeamHeading(), toPuck)));
     Steering().GoToTargetByForward(target, facing, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1),
                                    AllNormal, kInPlaceRange, 1);
 }
@@ -172,8 +180,8 @@ void PlayerStateMarkClose::OnEnter() {
 void PlayerStateMarkClose::OnAIStateUpdate() {
     if (GetPlayer().IsGoalieOrExtra()) return FollowFormationGoalie(false);
     if (const Player* carrier = Carrier()) {
-        PlayerStateChasePlayer::GetAheadOfPlayer(GetPlayer(), *carrier, AimForPuck, ForceAimAtTarget,
-                                                 false);
+        PlayerStateChasePlayer::GetAheadOfPlayer(GetPlayer(), *carrier, AimForPuck,
+                                                 ForceAimAtTarget, false);
     }
 }
 

@@ -59,8 +59,9 @@ bool PlayerStateDecideMovementWithoutPossession::WantsCloseChase() const {
 
 bool PlayerStateDecideMovementWithoutPossession::CanReachLoosePuck() const {
     const Player& player = GetPlayer();
-    return GetPuck().GetPuckPositionIntersectionForPlayer(player, player.GetNonSprintSpeed(1), 0).time <=
-           PlayerConstants::MARKING_PLAYER_INTERCEPT_DURATION_MAXIMUM;
+    return GetPuck()
+               .GetPuckPositionIntersectionForPlayer(player, player.GetNonSprintSpeed(1), 0)
+               .time <= PlayerConstants::MARKING_PLAYER_INTERCEPT_DURATION_MAXIMUM;
 }
 
 void PlayerStateDecideMovementTeamPossession::OnEnter() {

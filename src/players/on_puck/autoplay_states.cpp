@@ -58,8 +58,9 @@ ChaserCircleTargetPointSet::ChaserCircleTargetPointSet(Vector2 carrier) {
     float heading = 0.0f;
     for (CircleTargetPoint& point : CircleTargetPoints) {
         point.Position = carrier + VectorExtensions::RinkHeadingVector(heading) * kThreatTestRadius;
-        point.IllegalPosition = std::abs(point.Position.x) > kHalfRinkWidth ||
-                                std::abs(point.Position.y) < kMinimumDistanceUpRinkForAvoidingChasers;
+        point.IllegalPosition =
+            std::abs(point.Position.x) > kHalfRinkWidth ||
+            std::abs(point.Position.y) < kMinimumDistanceUpRinkForAvoidingChasers;
         heading += 360.0f / static_cast<float>(CircleTargetPoints.size());
     }
 }
@@ -120,10 +121,11 @@ int InFront::GetThreatCount(Vector2 threatPosition) const {
         const Vector2 from = defender->RinkPosition();
         const float speed = 0.8f * defender->GetSprintSpeed(1);
         // The further he has to turn, the later he gets going.
-        const float turn =
-            Angle(GetMovingIntersectionPoint(start, run, from, speed).velocity, defender->Velocity());
+        const float turn = Angle(GetMovingIntersectionPoint(start, run, from, speed).velocity,
+                                 defender->Velocity());
         const float reaction = turn / 360 * 0.8f + 0.1f;
-        return IsPlayableMeeting(GetMovingIntersectionPoint(start, run, from, speed, reaction).point, from);
+        return IsPlayableMeeting(
+            GetMovingIntersectionPoint(start, run, from, speed, reaction).point, from);
     };
     return static_cast<int>(std::ranges::count_if(Opponents().AllActivePlayers(), canCutOff));
 }
@@ -131,7 +133,8 @@ int InFront::GetThreatCount(Vector2 threatPosition) const {
 void InFront::KeepAwayFromChasers() {
     std::vector<Vector2> chasers = CurrentChasers();
     if (chasers.empty() || ChaserCircleTargetPointSet(RinkPosition()).AllPositionsIllegal()) {
-        SprintThrough(GetPlayer(), TeamHeading() * kYPositionInFrontOfGoalWhenNoChasersOrAllMovesIllegal,
+        SprintThrough(GetPlayer(),
+                      TeamHeading() * kYPositionInFrontOfGoalWhenNoChasersOrAllMovesIllegal,
                       AvoidanceOption::AllWithWidePlayers);
         return;
     }
@@ -146,7 +149,8 @@ std::vector<Vector2> InFront::CurrentChasers() const {
     std::vector<Vector2> chasers;
     for (const Player* opponent : Opponents().AllActivePlayers()) {
         if (opponent->IsOutfield() && opponent->stateManager->GetPlayerChaser() &&
-            Distance(opponent->RinkPosition(), RinkPosition()) <= kMaximumDistanceForEvaluatingChasers) {
+            Distance(opponent->RinkPosition(), RinkPosition()) <=
+                kMaximumDistanceForEvaluatingChasers) {
             chasers.push_back(opponent->RinkPosition());
         }
     }
@@ -166,8 +170,8 @@ ChaserCircleTargetPointSet InFront::RateSteps(std::vector<Vector2> chasers) cons
 
     ChaserCircleTargetPointSet far(carrier);
     far.MeasureFrom(chasers.back());
-    const float farShare =
-        0.5f * InverseLerp(0, Distance(carrier, chasers.back()), Distance(carrier, chasers.front()));
+    const float farShare = 0.5f * InverseLerp(0, Distance(carrier, chasers.back()),
+                                              Distance(carrier, chasers.front()));
     for (size_t i = 0; i < steps.CircleTargetPoints.size(); ++i) {
         auto& point = steps.CircleTargetPoints[i];
         point.ChaserDistance = Lerp(point.ChaserDistanceNormalised,
@@ -181,8 +185,8 @@ void InFront::ApplyEdgeAdjustment(ChaserCircleTargetPointSet& set) const {
     for (auto& point : set.CircleTargetPoints) {
         if (point.IllegalPosition) continue;
         const float clearance = DistanceToEdge(point.Position) / kEdgeWidth;
-        point.ChaserDistanceNormalised =
-            Lerp(EdgeGravityWellProfile.Evaluate(clearance), point.ChaserDistanceNormalised, clearance);
+        point.ChaserDistanceNormalised = Lerp(EdgeGravityWellProfile.Evaluate(clearance),
+                                              point.ChaserDistanceNormalised, clearance);
     }
 }
 

@@ -30,7 +30,8 @@ void SkateAlongBlueLine(Player& carrier, float laneX) {
     constexpr float kLimit = RinkConstants::kBlueLineOffset - PlayerConstants::POKE_CHECK_DISTANCE;
     const float forwardZ = carrier.team->forwardZValue;
     const float y = std::min(carrier.RinkPosition().y * forwardZ, kLimit) * forwardZ;
-    carrier.movementAI->GoToTargetByForward({laneX, y}, 0, carrier.GetNonSprintSpeed(1), AllNormal, 2, 1);
+    carrier.movementAI->GoToTargetByForward({laneX, y}, 0, carrier.GetNonSprintSpeed(1), AllNormal,
+                                            2, 1);
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ void PlayerStateClearance::OnExit() {
 
 void PlayerStateClearance::OnHitEvent() {
     if (!HasPuck()) return;
-    const Vector3 velocity = _targetVelocity == Vector3(0) ? ComputeClearanceVelocity() : _targetVelocity;
+    const Vector3 velocity =
+        _targetVelocity == Vector3(0) ? ComputeClearanceVelocity() : _targetVelocity;
     Puck& puck = GetPuck();
     puck.OnClearance();
     GetMatch().PuckGoesLoose();
     puck.SetVelocity(velocity);
-    puck.SetAngularVelocity(
-        Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)});
+    puck.SetAngularVelocity(Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
+                                    Random::Range(-1.0f, 1.0f)});
 }
 
 Vector3 PlayerStateClearance::ComputeClearanceVelocity() const {

@@ -20,11 +20,13 @@ void PlayerStatePass::StartPassWithVelocity(Vector3 targetVelocity, bool correct
 void PlayerStatePass::StartPassWithDirectionAndIntensity(Vector3 direction, float intensity,
                                                          bool correctVelocity) {
     _targetIntensity = intensity;
-    StartPassWithVelocity(Normalized(direction) * GetPlayer().GetPassSpeed(intensity), correctVelocity);
+    StartPassWithVelocity(Normalized(direction) * GetPlayer().GetPassSpeed(intensity),
+                          correctVelocity);
 }
 
 void PlayerStatePass::StartPassToPlayer(Player* targetPlayer, float intensity) {
-    const bool isAvailable = targetPlayer && targetPlayer != &GetPlayer() && targetPlayer->IsVisible();
+    const bool isAvailable =
+        targetPlayer && targetPlayer != &GetPlayer() && targetPlayer->IsVisible();
     _targetPlayer = isAvailable ? targetPlayer : nullptr;
     // An earlier request may never have reached the state, whose exit would have cleared this.
     _targetVelocity = {};
@@ -70,7 +72,8 @@ PlannedPass PlayerStatePass::Plan() const {
         _targetVelocity == Vector3(0) ? PlanToPlayer() : PlannedPass{nullptr, _targetVelocity};
     if (!_correctVelocity) return pass;
 
-    auto corrected = Targets().ChooseBestPassPlayer(pass.velocity, Difficulty().passAimAngleErrorMargin);
+    auto corrected =
+        Targets().ChooseBestPassPlayer(pass.velocity, Difficulty().passAimAngleErrorMargin);
     if (!corrected) return {nullptr, pass.velocity};
     RevisePassIfTargetPlayerWillHangBackToAvoidOffside(*corrected);
     return *corrected;
@@ -83,7 +86,8 @@ PlannedPass PlayerStatePass::PlanToPlayer() const {
     if (receiver) {
         if (const auto pass = Targets().ComputePassVelocityToPlayer(*receiver, speed)) return *pass;
     }
-    return {nullptr, RinkToWorldVector(RinkHeadingVector(PlayerMotion().CurrentHeadingAngle()) * speed)};
+    return {nullptr,
+            RinkToWorldVector(RinkHeadingVector(PlayerMotion().CurrentHeadingAngle()) * speed)};
 }
 
 void PlayerStatePass::RevisePassIfTargetPlayerWillHangBackToAvoidOffside(PlannedPass& pass) const {
@@ -94,7 +98,8 @@ void PlayerStatePass::RevisePassIfTargetPlayerWillHangBackToAvoidOffside(Planned
         return;
     }
     pass.intercept.y = forwardZ * PlayerStatePrepareReceivePass::kOnSideWaitingLine;
-    pass.velocity = RinkToWorldVector((pass.intercept - GetPuck().RinkPosition()) / pass.interceptTime);
+    pass.velocity =
+        RinkToWorldVector((pass.intercept - GetPuck().RinkPosition()) / pass.interceptTime);
 }
 
 void PlayerStatePass::PrepareTargetPlayer(const PlannedPass& pass) {

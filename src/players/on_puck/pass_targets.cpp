@@ -179,7 +179,8 @@ std::optional<PlannedPass> PassTargets::ComputePassVelocityToPlayer(Player& targ
     const bool isTurningRound = motion.CurrentAnimationState() == AnimationState::Turn180;
     const auto meeting = MathfExtensions::GetMovingIntersectionPoint(
         targetPlayer.RinkPosition() + (isTurningRound ? -stick : stick),
-        motion.CurrentVelocityVector(), _passer.team->match->GetPuck()->RinkPosition(), targetSpeed);
+        motion.CurrentVelocityVector(), _passer.team->match->GetPuck()->RinkPosition(),
+        targetSpeed);
     if (!std::isfinite(meeting.time + meeting.velocity.x + meeting.velocity.y)) return {};
     return PlannedPass{&targetPlayer, RinkToWorldVector(meeting.velocity), meeting.point - stick,
                        meeting.time};

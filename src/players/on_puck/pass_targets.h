@@ -30,7 +30,8 @@ public:
     /// Falls back on the goalie.
     Player* ChooseBestLongPassPlayerDirectional(Direction rinkDirection) const;
     /// The team-mate with the best shot or run, and what that is worth.
-    Player* ChooseBestPassPlayerFromOpportunity(float& opportunityValue, bool tryGuaranteePass) const;
+    Player* ChooseBestPassPlayerFromOpportunity(float& opportunityValue,
+                                                bool tryGuaranteePass) const;
     /// The pass of this speed that is nearest to the intended one, within a margin in degrees.
     std::optional<PlannedPass> ChooseBestPassPlayer(Engine::Vector3 intendedTargetVelocity,
                                                     float errorMarginAngle) const;

@@ -31,11 +31,13 @@ constexpr float kAutoplayFrom = 8.0f;       ///< up-ice
 void PlayerStateDecideMovementWithPossession::OnEnter() {
     Begin();
     const bool headsForGoal = reactiveDecision == MoveUp || reactiveDecision == QuickBreak ||
-                              reactiveDecision == MoveRoundGoal || reactiveDecision == MoveTowardsGoal;
+                              reactiveDecision == MoveRoundGoal ||
+                              reactiveDecision == MoveTowardsGoal;
     if (IsAutoplay(reactiveDecision) || (headsForGoal && GetTeam().Offside())) {
         reactiveDecision = MovementMode::None;
     }
-    StateManager().SetMovementMode(reactiveDecision == MovementMode::None ? Decide() : reactiveDecision);
+    StateManager().SetMovementMode(reactiveDecision == MovementMode::None ? Decide()
+                                                                          : reactiveDecision);
 }
 
 int PlayerStateDecideMovementWithPossession::Decide() const {
@@ -43,7 +45,8 @@ int PlayerStateDecideMovementWithPossession::Decide() const {
     const float offCenter = std::abs(RinkPosition().x);
     if (GetTeam().Offside()) {
         if (!IsNeutralZone(zone)) return MoveUp;
-        return offCenter >= RinkConstants::kRinkWidth / 4 ? AvoidOffsideToCenter : AvoidOffsideToSide;
+        return offCenter >= RinkConstants::kRinkWidth / 4 ? AvoidOffsideToCenter
+                                                          : AvoidOffsideToSide;
     }
     if (zone == RinkZone::OffensiveBehindGoal) {
         if (offCenter < RinkConstants::kGoalSize.x) return MoveRoundGoal;
@@ -120,7 +123,8 @@ Possessor::Thresholds Possessor::ComputeThresholds() const {
 Possessor::Opportunity Possessor::ComputeOpportunity(Thresholds thresholds) const {
     Opportunity opportunity;
     if (thresholds.shot < 1) {
-        opportunity.shot = Attitude().shotOpportunity + Random::Range(-kMisjudgement, kMisjudgement);
+        opportunity.shot =
+            Attitude().shotOpportunity + Random::Range(-kMisjudgement, kMisjudgement);
     }
     if (thresholds.pass < 1) {
         opportunity.passPlayer =
@@ -135,7 +139,8 @@ Possessor::Opportunity Possessor::ComputeOpportunity(Thresholds thresholds) cons
 
 Possessor::ActionDecision Possessor::SelectAction(Thresholds thresholds,
                                                   const Opportunity& opportunity) const {
-    const bool canPass = CanDecidePass && opportunity.passPlayer && opportunity.pass > thresholds.pass;
+    const bool canPass =
+        CanDecidePass && opportunity.passPlayer && opportunity.pass > thresholds.pass;
     if (opportunity.shot <= thresholds.shot) {
         return canPass ? ActionDecision::Pass : ActionDecision::None;
     }
@@ -162,7 +167,8 @@ void Possessor::DoAction(ActionDecision action, Player* passOpportunityPlayer) {
     PlayerStateManager& brain = StateManager();
     switch (action) {
         case ActionDecision::Clearance:
-            return Random::Range(0, 2) == 1 ? brain.StartHardClearance() : brain.StartFloatClearance();
+            return Random::Range(0, 2) == 1 ? brain.StartHardClearance()
+                                            : brain.StartFloatClearance();
         case ActionDecision::Shot:
             if (Attitude().pressure <= kWristShotPressure) return brain.StartSlapShot();
             return brain.StartWristShot(RandomRangeNormalDistribution(0, 1));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "players/brain/player_state_base.h"
 #include "players/brain/movement_mode.h"
+#include "players/brain/player_state_base.h"
 
 // The carrier's decisions: what to do with the puck, and where to take it.
 namespace HockeyBase {

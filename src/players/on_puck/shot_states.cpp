@@ -75,7 +75,8 @@ void PlayerStateShot::OnHitEvent() {
     puck.SetVelocity(velocity);
 
     const Player* lastMan = Opponents().GetActivePlayer(PlayerPosition::GoalieOrExtra);
-    if (auto* goalie = lastMan ? dynamic_cast<GoalieStateManager*>(lastMan->stateManager.Get()) : nullptr) {
+    if (auto* goalie =
+            lastMan ? dynamic_cast<GoalieStateManager*>(lastMan->stateManager.Get()) : nullptr) {
         goalie->StartSave(puck.Position(), velocity);
     }
 }
@@ -95,8 +96,10 @@ Vector2 PlayerStateShot::ChooseBestShotTarget(const Player& shootingPlayer) {
 
 Vector3 PlayerStateShot::ComputeShotVelocityToTarget() const {
     const Vector2 aim = *_targetGoalPosition;
-    const Vector2 onLine = AttackedGoal(ForwardZ()) + Vector2(ForwardZ() * kAimGoalSize.x / 2 * aim.x, 0);
-    return LobTo(GetPlayer(), onLine, kAimGoalSize.y / 2 * (aim.y + 1), ShotSpeed(_targetIntensity));
+    const Vector2 onLine =
+        AttackedGoal(ForwardZ()) + Vector2(ForwardZ() * kAimGoalSize.x / 2 * aim.x, 0);
+    return LobTo(GetPlayer(), onLine, kAimGoalSize.y / 2 * (aim.y + 1),
+                 ShotSpeed(_targetIntensity));
 }
 
 float PlayerStateShot::AccuracyScale() const {

@@ -61,9 +61,9 @@ void PlayerStateGoToGate::OnAIStateUpdate() {
     PlayerMotion().SetAnimationState(AnimationState::Skate);
     StateManager().GoingToBench = true;
     _reachedGate |= Distance(RinkPosition(), exitGate) <= kDoorRange;
-    Steering().GoToTarget(_reachedGate ? exitTunnel : exitGate, 0,
-                          GetPlayer().GetNonSprintSpeed(kLeavingIntensity),
-                          _reachedGate ? AvoidanceOption::None : AvoidanceOption::AllNormal, 0.1f, 1);
+    Steering().GoToTarget(
+        _reachedGate ? exitTunnel : exitGate, 0, GetPlayer().GetNonSprintSpeed(kLeavingIntensity),
+        _reachedGate ? AvoidanceOption::None : AvoidanceOption::AllNormal, 0.1f, 1);
 }
 
 }  // namespace HockeyBase

@@ -70,10 +70,12 @@ bool PlayerStateGoToSetupPosition::IsReadyAtSetupPosition(const Animator& animat
 
 void PlayerStateWarpToSetupPosition::OnEnter() {
     Begin();
-    const Vector2 spot = GetTeamAI().GetSetupPositionForPlayer(GetPlayer().FormationPosition(), true);
+    const Vector2 spot =
+        GetTeamAI().GetSetupPositionForPlayer(GetPlayer().FormationPosition(), true);
     PlayerIK().ResetIK();
     Steering().WarpToTarget(spot, interestPoint - spot);
-    if (const auto pose = std::exchange(animationState, {})) PlayerMotion().SetAnimationState(*pose);
+    if (const auto pose = std::exchange(animationState, {}))
+        PlayerMotion().SetAnimationState(*pose);
 }
 
 void PlayerStateFaceoff::OnEnter() {

@@ -8,7 +8,8 @@ using namespace Engine;
 using namespace VectorExtensions;
 
 ENGINE_TYPE(PlayerStateDumbCoast, PlayerStateBase);
-ENGINE_TYPE(PlayerStatePathMovement, PlayerStateBase).Field("range", &PlayerStatePathMovement::range);
+ENGINE_TYPE(PlayerStatePathMovement, PlayerStateBase)
+    .Field("range", &PlayerStatePathMovement::range);
 ENGINE_TYPE(PlayerStateCircleMovement, PlayerStateBase)
     .Field("lookAhead", &PlayerStateCircleMovement::lookAhead);
 
@@ -49,19 +50,22 @@ void PlayerStatePathMovement::OnAIStateUpdate() {
         _pointIndex = loop ? next % positions.size() : std::min(next, positions.size() - 1);
     }
     Steering().GoToTargetByForward(positions[_pointIndex], AtOrLast(speeds, _pointIndex),
-                                   AtOrLast(maxSpeeds, _pointIndex), AvoidanceOption::None, 0.5f, 1);
+                                   AtOrLast(maxSpeeds, _pointIndex), AvoidanceOption::None, 0.5f,
+                                   1);
 }
 
 void PlayerStateCircleMovement::OnAIStateUpdate() {
     const Vector2 spoke = RinkPosition() - circleCenter;
     const float bearing = RinkHeadingAngle(spoke);
     const float step = circleAngleSign * kRadToDeg * lookAhead / circleRadius;
-    if (circleInitialAngle && (std::abs(Length(spoke) - circleRadius) < kOnCircleTolerance ||
-                               std::abs(DeltaAngle(*circleInitialAngle, bearing)) <= std::abs(step))) {
+    if (circleInitialAngle &&
+        (std::abs(Length(spoke) - circleRadius) < kOnCircleTolerance ||
+         std::abs(DeltaAngle(*circleInitialAngle, bearing)) <= std::abs(step))) {
         circleInitialAngle.reset();
     }
     const Vector2 target =
-        circleCenter + RinkHeadingVector(circleInitialAngle.value_or(bearing + step)) * circleRadius;
+        circleCenter +
+        RinkHeadingVector(circleInitialAngle.value_or(bearing + step)) * circleRadius;
     Steering().GoToTargetByForward(target, speed, speed, AvoidanceOption::None, 0.1f, 1);
 }
 

@@ -64,7 +64,8 @@ void PlayerStateShootoutDribble::OnAIStateUpdate() {
     if (GetTeam().humanControl) return;
     const Vector2 toTarget = AttackedGoal(ForwardZ(), kTargetInFrontOfGoal) - RinkPosition();
     const float patience = InverseLerp(ForceShotDistance, AllowShotDistance, Length(toTarget));
-    const bool mustShoot = Length(toTarget) < ForceShotDistance || std::abs(toTarget.y) < ForceShotY;
+    const bool mustShoot =
+        Length(toTarget) < ForceShotDistance || std::abs(toTarget.y) < ForceShotY;
     if (!mustShoot && Random::Value() <= patience) return;
 
     if (Random::Value() > patience) {
