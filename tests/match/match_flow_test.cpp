@@ -157,7 +157,7 @@ TEST_F(MatchFlowTest, SkippingThroughABigWinsCinematicStillEndsTheMatch) {
     EndPeriod();
     ASSERT_TRUE(RunUntil(
         [&] {
-            manager->Skip(true);
+            if (Engine::Time::FrameCount() % 23 == 0) manager->Skip(true);
             return endReason.has_value();
         },
         60));

@@ -54,7 +54,7 @@ TEST_F(PuckTest, ItRingsOffAPostAndDiesOnAPlayer) {
     EXPECT_EQ(rings, 1);
     EXPECT_LT(puck->GetVelocity().z, -10);
 
-    Place(Away(), {0, 5});
+    Place(Away(Position::LeftWing), {0, 5});
     Launch({0, 0.9f, 2}, {0, 0, 30});
     RunSeconds(0.2f);
     EXPECT_LT(Engine::Length(puck->GetRinkVelocity()), 3.1f);

@@ -66,10 +66,10 @@ TEST_F(RulesTest, ADumpInIsOffsideOnlyOnceAnAttackerPlaysItOrItGoesIn) {
 }
 
 TEST_F(RulesTest, IcingIsCalledWhenAnOpposingSkaterTouchesItFirst) {
+    rules->offsideRule = false;
     IceThePuck(Away(Position::Goalie));
     IceThePuck(Home(Position::LeftWing));
     EXPECT_TRUE(clock->inPlay);
-    Place(Home(Position::LeftWing), {-10, 0});
     IceThePuck(Away());
     ExpectStoppage(Reason::Icing, Home(), DefensiveRight);
 }

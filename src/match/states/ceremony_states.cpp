@@ -30,6 +30,10 @@ constexpr float kReactionToLosersLeaving = 2.5f;
 constexpr float kTeamCelebrationToLeaving = 4.0f;
 constexpr float kCinematicEndCovered = 0.2f;
 
+void WarpOffPitch(PlayerStateManager& brain) {
+    brain.playerMovementAI->WarpToTarget(kOffPitch, 0.0f);
+}
+
 TimelineControlIntro& IntroOf(const Match& match) {
     return *match.GetStadium()->matchTimelines->Intro;
 }
@@ -143,8 +147,12 @@ Engine::Routine MatchStateCelebration::TeamCelebrate(float delay) {
     const Team& winner = *GetMatch().WinningTeamAtMatchComplete();
     co_await Engine::WaitForSeconds(delay);
     Staging::Staggered(winner, [](PlayerStateManager& brain) { brain.StartEndGameCelebrate(); });
-    co_await Engine::WaitForSeconds(kTeamCelebrationToLeaving);
-    Staging::SendToGate(winner);
+    co_await LeaveRinkWinningTeam(kTeamCelebrationToLeaving);
+}
+
+Engine::Routine MatchStateCelebration::LeaveRinkWinningTeam(float delay) {
+    co_await Engine::WaitForSeconds(delay);
+    Staging::SendToGate(*GetMatch().WinningTeamAtMatchComplete());
 }
 
 Engine::Routine MatchStateCelebration::LeaveRinkLosingTeam(float delay) {
@@ -187,8 +195,7 @@ Engine::Routine MatchStateCelebration::SetTimeoutZeroUnderTransitionWithDelay(fl
     co_await Engine::WaitForSeconds(delay);
     co_await TransitionIdle();
     StateManager()->GetTransitionCanvas().DoTransition([this] {
-        for (const Player* player : StateManager()->ActiveRinkPlayers())
-            player->movementAI->WarpToTarget(kOffPitch, 0.0f);
+        StateManager()->DoActionOnActiveRinkPlayers(&WarpOffPitch);
         TimeoutDuration = 0.001f;
         StateManager()->State("Period").SkipCanTransition = false;
     });

@@ -42,6 +42,7 @@ private:
     void StartPostMatchDraw();
     void StartPostMatchImportantWin();
     Engine::Routine TeamCelebrate(float delay);
+    Engine::Routine LeaveRinkWinningTeam(float delay);
     Engine::Routine LeaveRinkLosingTeam(float delay);
     Engine::Routine SetTimeoutZeroUnderTransitionWithDelay(float delay);
 

@@ -65,10 +65,10 @@ Player* FindAt(const PlayerList& players, PlayerPosition position, Projection po
     return nullptr;
 }
 
-AdvantageType CheckedAdvantage(int value, const char* name) {
+AdvantageType CheckedAdvantage(int value, const char* complaint) {
     if (std::abs(value) <= static_cast<int>(AdvantageType::PowerPlayTwo))
         return static_cast<AdvantageType>(value);
-    Engine::Log::Error("Team {} out of range! {}", name, value);
+    Engine::Log::Error("{}{}", complaint, value);
     return AdvantageType::NoAdvantage;
 }
 
@@ -152,8 +152,9 @@ const TeamObjectCollection& Team::PermanentTeamObjects() const {
 AdvantageType Team::currentAdvantage() const {
     if (std::exchange(_currentAdvantage.frame, Engine::Time::FrameCount()) !=
         Engine::Time::FrameCount()) {
-        _currentAdvantage.value = CheckedAdvantage(
-            CurrentLineSizeOffset() - OpposingTeam()->CurrentLineSizeOffset(), "currentAdvantage");
+        _currentAdvantage.value =
+            CheckedAdvantage(CurrentLineSizeOffset() - OpposingTeam()->CurrentLineSizeOffset(),
+                             "Team currentAdvantage out of range! ");
     }
     return _currentAdvantage.value;
 }
@@ -164,7 +165,7 @@ AdvantageType Team::delayAdvantage() const {
         _delayAdvantage.value =
             CheckedAdvantage(SinBin().GetDelayPenalisedPlayerCount(OpposingTeam()) -
                                  SinBin().GetDelayPenalisedPlayerCount(this),
-                             "delayAdvantage");
+                             "Team delayAdvantage out of range! ");
     }
     return _delayAdvantage.value;
 }
