@@ -181,6 +181,7 @@ void TeamAI::DecideChaser(bool forceSwap, float deltaTime) {
 
     if (forceSwap) _currentChaser = nullptr;
     Player* quickest = FindQuickestToPuck();
+    _quickestToPuck = quickest;
     if (!quickest) return ClearChaser();
     if (quickest == _currentChaser || !MayTakeOverChase(*quickest)) return;
 

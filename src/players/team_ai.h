@@ -58,6 +58,8 @@ public:
     Player* NearestPlayerToPuck() const;
     Player* NearestPlayerToPuckNotBehindOwnGoalLine() const;
     Player* CurrentChaser() const { return _currentChaser; }
+    /// As last worked out, which is not while nobody may chase.
+    Player* QuickestToPuck() const { return _quickestToPuck; }
 
     std::string_view CurrentFormationName() const;
     /// A formation, or else a set of fixed positions. An unknown name sends all to centre ice.
@@ -114,6 +116,7 @@ private:
     const Position* _currentPositionFormation = nullptr;
     const Position* _currentSetupPosition = nullptr;
     Engine::Ref<Player> _currentChaser;
+    Engine::Ref<Player> _quickestToPuck;
     float _currentChaserTime = 0.0f;
 };
 

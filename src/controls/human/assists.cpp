@@ -1,8 +1,8 @@
 // How much of the skating `HumanGameControls` leaves to the game, by the user's assist level.
 
 #include "club/user_stats_accessor.h"
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
-#include "controls/human_controller.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "controls/human/human_game_controls.h"
 
-#include "controls/human_controller.h"
+#include "controls/human/human_controller.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"

@@ -1,7 +1,7 @@
 #include "controls/human/ice_aiming.h"
 
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
-#include "controls/human_controller.h"
 #include "controls/input/game_controls.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/type_table.h"

@@ -1,7 +1,7 @@
 // What `HumanGameControls` does in each frame while the puck is in play.
 
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
-#include "controls/human_controller.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/time.h"
 #include "match/match.h"

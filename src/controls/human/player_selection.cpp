@@ -1,8 +1,8 @@
 // Which skater `HumanGameControls` gives the user, and how he is marked.
 
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/human/offscreen_marker.h"
-#include "controls/human_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -31,7 +31,8 @@ void HumanGameControls::SelectPlayerStateManager(PlayerStateManager* stateManage
 void HumanGameControls::SelectChaser(bool forceRetry) {
     TeamAI& team = *_humanTeam->teamAI;
     if (forceRetry) team.DecideChaser(true, 0.0f);
-    SelectPlayer(team.CurrentChaser() ? team.CurrentChaser() : team.NearestPlayerToPuck());
+    if (!team.QuickestToPuck()) return SelectPlayer(team.NearestPlayerToPuck());
+    SelectPlayer(team.CurrentChaser() ? team.CurrentChaser() : team.QuickestToPuck());
 }
 
 bool HumanGameControls::IsPlayerHighlightOnscreen() const {

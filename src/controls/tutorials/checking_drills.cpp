@@ -1,8 +1,8 @@
 // The drills of the tutorial's second period: a slow opponent carries the puck at the user's right
 // wing, who has three attempts to take it with a poke check, and three with a body check.
 
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
-#include "controls/human_controller.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/tutorials/tutorial_match.h"
 #include "engine/core/time.h"

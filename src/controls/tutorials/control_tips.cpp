@@ -1,7 +1,7 @@
 #include "controls/tutorials/control_tips.h"
 
+#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
-#include "controls/human_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"

@@ -2,7 +2,7 @@
 
 // Everything that the accessors of a brain behaviour lead to. For the behaviours' own sources only.
 
-#include "controls/human_controller.h"
+#include "controls/human/human_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

@@ -2,17 +2,21 @@
 
 #include <ctime>
 
+#include "club/user_stats_accessor.h"
 #include "engine/animation/animator.h"
 #include "engine/content/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_of.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
+#include "lab/scripted_player/scripted_player.h"
 #include "lab/simulate/scorer.h"
 #include "lab/simulate/trace.h"
 #include "lab/simulate/watchdog.h"
 #include "match/match_generator.h"
 #include "match/states/match_state_manager.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace Lab {
 namespace {
@@ -38,7 +42,8 @@ public:
     void Play() {
         MatchGenerator& generator = _simulation.setup.MakeGenerator();
         // Nobody is watching or listening.
-        generator.OtherObserverTemplates.clear();
+        generator.OtherObserverTemplates.resize(_simulation.user.empty() ? 0 : 1);
+        if (!_simulation.user.empty()) SeatUser();
         generator.AudioTemplate = nullptr;
         generator.GenerateMatch(false, false);
         while (!generator.GeneratedMatch) {
@@ -62,13 +67,24 @@ public:
     }
 
 private:
+    /// He is past the tutorial, whose first periods have no autopilot.
+    void SeatUser() const {
+        const auto level = Engine::ParseEnum<UserSettings::AssistsLevelType>(_simulation.assists);
+        if (!level) throw std::runtime_error("there is no assist level " + _simulation.assists);
+        UserSettingsAccessor::Instance().SnapshotCurrentKeyValuePairControlsData();
+        UserSettingsAccessor::Instance().SetAssistsLevel(*level);
+        UserStatsAccessor::MatchStarted();
+    }
+
     void PlayToEnd(Trace& trace) {
+        ScriptedPlayer user(Hands::Device::Keys);
         Watchdog watchdog(*_match);
         while (_match && _record.errors < kMostErrors) {
             watchdog.Check();
             if (!_simulation.traceFile.empty()) trace.Sample();
             if (_simulation.narrate && std::exchange(_narrated, State()) != State())
                 Tell("entered");
+            if (_simulation.user == "scripted") user.Play();
             SkipIfWaiting(*_match);
             RunFrame();
         }

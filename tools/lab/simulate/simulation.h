@@ -10,6 +10,9 @@ struct Simulation {
     int framesPerSecond = 60;
     std::string traceFile;  ///< empty for none
     bool narrate = false;
+    /// Who has the home side's controls: empty for the computer, "scripted" or "idle".
+    std::string user;
+    std::string assists = "Simplified";
 
     /// Plays one match in an application of its own. What goes wrong is told on standard error
     /// and counted in the record.
