@@ -1,0 +1,21 @@
+#include "club/player_data_extensions.h"
+
+#include "engine/text/localization.h"
+
+namespace PlayerDataExtensions {
+
+std::string GetPositionShortName(HockeyBase::PlayerPosition position) {
+    using enum HockeyBase::PlayerPosition;
+    using Engine::Localization::Translate;
+    switch (position) {
+        case Center: return Translate("PlayerCardDetails/Center");
+        case LeftWing: return Translate("PlayerCardDetails/LeftWing");
+        case RightWing: return Translate("PlayerCardDetails/RightWing");
+        case LeftDefend: return Translate("PlayerCardDetails/LeftDefence");
+        case RightDefend: return Translate("PlayerCardDetails/RightDefence");
+        case GoalieOrExtra: return Translate("PlayerCardDetails/Goalie");
+        default: return {};
+    }
+}
+
+}  // namespace PlayerDataExtensions

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "presentation/hud/match_hud_panel.h"
+
+class MatchHUDPause;
+
+/// Asks before the pause menu's exit button ends the match.
+class MatchHUDConfirmQuit : public HockeyBase::MatchHUDPanel {
+public:
+    HockeyBase::ObjectRef ContentPanel;
+
+    void SetMenuActive(bool active);
+    void OnYesButton();
+    /// Goes back to the pause menu.
+    void OnNoButton();
+
+private:
+    template <class>
+    friend struct TypeTable;
+
+    void OnSetup() override { SetMenuActive(false); }
+
+    Engine::Ref<MatchHUDPause> _matchHUDPause;
+};

@@ -1,0 +1,25 @@
+// The simulated device and network.
+
+#include "backend/api/device.h"
+#include "backend/api/simulation.h"
+#include "lab/drive/command.h"
+
+namespace Lab {
+namespace {
+
+namespace Native = Tolvane::Native;
+
+const DriveSetUp kDevice([](Driver& driver) {
+    if (driver.Options.hasKeyboard) return;
+    Native::tolvaneSimulation_setDeviceFeatures(
+        static_cast<int32_t>(Native::DeviceCapability::TouchScreen));
+});
+
+const DriveCommand kNetwork("network off|on",
+                            "Cuts the device off from the cloud, or joins it again",
+                            [](Driver&, Words& words) {
+                                Native::tolvaneSimulation_setOffline(words.Next() == "off");
+                            });
+
+}  // namespace
+}  // namespace Lab
