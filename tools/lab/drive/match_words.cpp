@@ -3,7 +3,9 @@
 #include "lab/match_setup.h"
 #include "match/match_generator.h"
 #include "match/rink/puck.h"
+#include "match/rules/sin_bin_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/teams/team.h"
 
 namespace Lab {
 namespace {
@@ -76,6 +78,16 @@ const DriveCommand kPuck("puck X Y Z [VX VY VZ]", "Sets the puck loose there, wi
                              match.PuckGoesLoose();
                              match.GetPuck()->ResetPuck(words.Vector());
                              if (!words.IsAtEnd()) match.GetPuck()->SetVelocity(words.Vector());
+                         });
+
+const DriveCommand kFoul("foul home|away", "That side's centre is given a delayed minor penalty",
+                         [](Driver&, Words& words) {
+                             Match& match = RunningMatch();
+                             const Team& team =
+                                 *(words.Next() == "home" ? match.HomeTeam() : match.AwayTeam());
+                             match.StateManager->sinBinKeeping->DelayPenalty(
+                                 team.ActiveRinkPlayers().front(), false,
+                                 StopPlayInfo::Reason::Tripping);
                          });
 
 const DriveCondition kState(
