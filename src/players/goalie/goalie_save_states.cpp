@@ -182,6 +182,8 @@ void GoalieStateLooseSave::OnAIStateUpdate() {
     if (Carrier()) return;
     const Puck& puck = GetPuck();
     const GoaliePlayer& goalie = Goalie();
+    // His own pass crosses the plane too, on its way out.
+    if (Dot(puck.GetVelocity(), goalie.Forward()) >= 0) return;
     const auto intercept = goalie.ComputePlanarIntercept(puck.Position(), puck.GetVelocity());
     if (intercept && intercept->time <= SaveInterceptTime &&
         goalie.IsSavePossible(intercept->localPosition)) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "match/match_stats.h"
 #include "match/rink/puck.h"
@@ -22,6 +23,17 @@ namespace {
 /// A goalie who comes by the puck later than this has fetched a shot that missed.
 constexpr float kLongestShotSeconds = 1.0f;
 
+/// Whether it would go in with nobody in the way.
+bool IsGoalBound(const Puck& puck, float forwardZ) {
+    const Engine::Vector3 velocity = puck.GetVelocity();
+    const float seconds =
+        (forwardZ * RinkConstants::kGoalLineOffset - puck.Position().z) / velocity.z;
+    const Engine::Vector3 crossing =
+        puck.Position() + (velocity + 0.5f * Engine::Physics::Gravity() * seconds) * seconds;
+    return seconds > 0 && std::abs(crossing.x) < RinkConstants::kGoalSize.x / 2 &&
+           crossing.y < RinkConstants::kGoalSize.y;
+}
+
 }  // namespace
 
 Scorer::Scorer(Match& match, MatchRecord& record) : _match(match), _record(record) {
@@ -31,6 +43,7 @@ Scorer::Scorer(Match& match, MatchRecord& record) : _match(match), _record(recor
     puck.OnHitPlayer.Add(this, [this](const Engine::SceneObject* body) {
         if (body->GetComponentInParent<Player>()->IsGoalieOrExtra()) OnTarget();
     });
+    match.OnShotSaved.Add(this, &Scorer::OnTarget);
     match.StateManager->goalKeeping->OnGoalScored.Add(this, [this](const ScoredGoalInfo& goal) {
         _shooter = nullptr;
         if (_match.StateManager->timeKeeping->IsShootout()) return;
@@ -72,6 +85,13 @@ void Scorer::OnChangedPossession(Player* previous, Player* next) {
 void Scorer::OnShot() {
     _shooter = _match.StateManager->timeKeeping->inPlay ? _match.PossessionPlayer() : nullptr;
     _shotTime = Engine::Time::Now();
+    _isShotUnjudged = true;
+}
+
+void Scorer::Sample() {
+    if (std::exchange(_isShotUnjudged, false) && _shooter &&
+        !IsGoalBound(*_match.GetPuck(), _shooter->team->forwardZValue))
+        _shooter = nullptr;
 }
 
 void Scorer::OnTarget() {

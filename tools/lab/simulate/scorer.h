@@ -9,6 +9,8 @@ class Scorer : public Engine::Tracked {
 public:
     Scorer(HockeyBase::Match& match, MatchRecord& record);
 
+    /// Call after each frame.
+    void Sample();
     /// While the match still exists.
     void Finish();
 
@@ -23,6 +25,7 @@ private:
     const HockeyBase::Player* _passer = nullptr;
     const HockeyBase::Player* _shooter = nullptr;  ///< until his shot has been counted on target
     float _shotTime = 0;
+    bool _isShotUnjudged = false;  ///< a save counts only if the shot would have gone in
 };
 
 }  // namespace Lab

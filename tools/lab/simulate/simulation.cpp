@@ -58,7 +58,7 @@ public:
         generator.OnMatchEnded.Add(
             this, [this](Match*, Match::MatchEndReason reason) { _record.endReason = reason; });
         try {
-            PlayToEnd(trace);
+            PlayToEnd(scorer, trace);
         } catch (const std::runtime_error& fault) {
             Engine::Log::Error(fault.what());
         }
@@ -76,11 +76,12 @@ private:
         UserStatsAccessor::MatchStarted();
     }
 
-    void PlayToEnd(Trace& trace) {
+    void PlayToEnd(Scorer& scorer, Trace& trace) {
         ScriptedPlayer user(Hands::Device::Keys);
         Watchdog watchdog(*_match);
         while (_match && _record.errors < kMostErrors) {
             watchdog.Check();
+            scorer.Sample();
             if (!_simulation.traceFile.empty()) trace.Sample();
             if (_simulation.narrate && std::exchange(_narrated, State()) != State())
                 Tell("entered");
