@@ -3,6 +3,9 @@
 #include "engine/core/type_table.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "match/match.h"
+#include "match/rink/puck.h"
+#include "match/teams/team.h"
 #include "players/goalie/goalie_save_parameters.h"
 #include "players/goalie/goalie_state_manager.h"
 #include "players/player_constants.h"
@@ -18,6 +21,18 @@ ENGINE_TYPE(GoalieSaveParameters, Engine::Asset)
     .Field("saveAttemptRadius", &GoalieSaveParameters::saveAttemptRadius);
 
 ENGINE_TYPE(GoaliePlayer, Player).Field("saveParameters", &GoaliePlayer::saveParameters, kRequired);
+
+void GoaliePlayer::UpdateStealRange() {
+    constexpr float kEquipmentRadius = 1.0f;
+    constexpr float kLodgedSpeed = 0.1f;
+    Player::UpdateStealRange();
+    // A puck can come to rest on him, too high for any stick. Then it is his to smother.
+    const Puck& puck = *team->match->GetPuck();
+    stateManager->puckInStealRange |=
+        puck.Position().y > PlayerConstants::POKE_CHECK_MAX_HEIGHT &&
+        Length(puck.GetVelocity()) < kLodgedSpeed &&
+        Distance(puck.RinkPosition(), RinkPosition()) < kEquipmentRadius;
+}
 
 GoalieStateManager& GoaliePlayer::GetGoalieStateManager() const {
     return dynamic_cast<GoalieStateManager&>(*stateManager);

@@ -30,6 +30,9 @@ public:
     bool IsSavePossible(Engine::Vector3 localPosition) const;
     bool IsSaveAttemptable(Engine::Vector3 localPosition) const;
 
+protected:
+    void UpdateStealRange() override;
+
 private:
     bool IsWithinReach(Engine::Vector3 localPosition, Engine::Vector2 radius) const;
 };
