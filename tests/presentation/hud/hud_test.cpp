@@ -99,7 +99,7 @@ TEST_F(HudTest, AGoalNamesItsScorerAndAssistAndReachesTheStripAndTheSummary) {
     EXPECT_EQ(std::stoi(summary.HomeTeam.PeriodPossession->Value()) +
                   std::stoi(summary.AwayTeam.PeriodPossession->Value()),
               100);
-    EXPECT_THAT(Read(&summary), Not(HasSubstr("Final")));
+    EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled());
 }
 
 TEST_F(HudTest, AnOwnGoalGoesToTheOtherSideAndNamesNobody) {

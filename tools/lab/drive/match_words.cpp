@@ -4,6 +4,7 @@
 #include "match/match_generator.h"
 #include "match/rink/puck.h"
 #include "match/rules/sin_bin_keeping.h"
+#include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 
@@ -89,6 +90,12 @@ const DriveCommand kFoul("foul home|away", "That side's centre is given a delaye
                                  team.ActiveRinkPlayers().front(), false,
                                  StopPlayInfo::Reason::Tripping);
                          });
+
+const DriveCommand kClock("clock SECONDS", "Sets what is left of the period",
+                          [](Driver&, Words& words) {
+                              RunningMatch().StateManager->timeKeeping->remainingTime =
+                                  words.Number();
+                          });
 
 const DriveCondition kState(
     "state PATH", "The match is in this state, or in one inside it",

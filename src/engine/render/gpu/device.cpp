@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
+#include "engine/text/strings.h"
 
 namespace Engine::Gpu {
 namespace {
@@ -22,6 +23,10 @@ Device* currentDevice = nullptr;
 std::string TextOf(GLenum fact) {
     const GLubyte* text = glGetString(fact);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool IsSoftware(std::string_view deviceName) {
+    return Contains(deviceName, "llvmpipe") || Contains(deviceName, "softpipe");
 }
 
 Texture OnePixel(Pixel color) {
@@ -68,7 +73,8 @@ Device::Device()
              OnePixel({128, 128, 128, 255}), OnePixel({128, 128, 255, 255})} {
     currentDevice = this;
     glGetIntegerv(GL_MAX_SAMPLES, &_facts.maxSamples);
-    if (TextOf(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string::npos) {
+    // In software one anisotropic sample of a surface seen edge-on can take seconds.
+    if (!IsSoftware(_facts.name) && Contains(TextOf(GL_EXTENSIONS), "texture_filter_anisotropic")) {
         glGetIntegerv(kMaxAnisotropyQuery, &_facts.maxAnisotropy);
     }
     glDepthFunc(GL_LEQUAL);
