@@ -1,7 +1,9 @@
 // Playing a match as its user, and seeing what his skater does.
 
+#include "club/user_stats_accessor.h"
 #include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
+#include "controls/tutorials/tutorial_base.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +11,7 @@
 #include "lab/scripted_player/scripted_player.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
+#include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
 #include "players/motion/player_movement_ai.h"
@@ -20,6 +23,7 @@ namespace {
 
 using namespace HockeyBase;
 
+constexpr int kSwingFrames = 20;
 constexpr int kDefaultAutoplayFrames = 10 * 60 * 60;
 
 template <class E>
@@ -60,22 +64,35 @@ void GivePuck(Driver& driver, Words& words) {
     const Team& team = words.Accept("opponent") ? *match.AITeam() : *match.HumanTeam();
     const Engine::Vector2 place =
         Engine::Vector2{words.Number(), words.Number()} * match.HumanTeam()->forwardZValue;
+    // A swing that has begun would launch the puck wherever it then is.
+    match.PuckGoesLoose();
+    match.StateManager->DoActionOnActiveRinkPlayers([](PlayerStateManager& brain) {
+        brain.Reset();
+        brain.StartIdle();
+    });
+    driver.RunFrames(kSwingFrames);
     Player& player = *team.GetActivePlayer(PlayerPosition::RightWing);
     player.movementAI->WarpToTarget(place, Engine::Vector2(0, team.forwardZValue));
-    match.PuckGoesLoose();
     match.GetPuck()->ResetPuck({place.x, 0, place.y + team.forwardZValue});
     match.SetPossessionPlayer(&player);
     driver.RunFrames(4);
 }
 
+void ChooseAssists(Driver&, Words& words) {
+    if (UserStatsAccessor::Instance().MatchesStarted() == 0 &&
+        !Engine::Scenes::FindComponent<TutorialBase>())
+        UserStatsAccessor::MatchStarted();
+    // The first snapshot would put the level back to its default.
+    UserSettingsAccessor::Instance().SnapshotCurrentKeyValuePairControlsData();
+    UserSettingsAccessor::Instance().SetAssistsLevel(
+        ReadEnum<UserSettings::AssistsLevelType>(words));
+}
+
 const DriveCommand kCommands[] = {
     {"autoplay keys|pad|touch|mouse until CONDITION [within TIME]",
      "A scripted user plays with that device", &Autoplay},
-    {"assists Simplified|Standard|Advanced", "Chooses the assist level",
-     [](Driver&, Words& words) {
-         UserSettingsAccessor::Instance().SetAssistsLevel(
-             ReadEnum<UserSettings::AssistsLevelType>(words));
-     }},
+    {"assists Simplified|Standard|Advanced",
+     "Chooses the assist level; outside the tutorial, as a user who is past it", &ChooseAssists},
     {"give-puck [opponent] X Z", "Stands a right wing there with the puck; the user attacks +Z",
      &GivePuck},
 };
@@ -87,6 +104,10 @@ const DriveCondition kConditions[] = {
              return Skater() &&
                     Skater()->stateManager->GetCurrentStateInfo().IsName(std::string_view(state));
          };
+     }},
+    {"match-over", "No match is running",
+     [](Driver&, Words&) -> Test {
+         return [] { return !Engine::Scenes::FindComponent<Match>(); };
      }},
     {"carrying", "The user's skater has the puck",
      [](Driver&, Words&) -> Test {

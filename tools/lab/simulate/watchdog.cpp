@@ -69,6 +69,8 @@ void Watchdog::CheckPlayer(const Player& player, bool inPlay) {
     if (!inPlay || player.IsGoalieOrExtra()) return;
     if (IsOutsideArena(player.Position())) Report(name, "is outside the arena", player.Position());
 
+    // A user may stand for as long as he likes, and so will those who watch him.
+    if (_match.HumanTeam()) return;
     const Standstill here{player.RinkPosition(), Engine::Time::Now()};
     Standstill& last = _standstills.try_emplace(&player, here).first->second;
     if (Engine::Distance(last.place, here.place) > kStandstillRadius) last = here;
