@@ -37,6 +37,19 @@ TEST_F(PuckTest, AHardShotASlowRollAndACarryEachScoreOnce) {
     EXPECT_EQ(away->score, 0);
 }
 
+TEST_F(PuckTest, AgainstTheNetItCountsInsideButNotOutside) {
+    for (const Engine::Vector2 outside : {Engine::Vector2(0.95f, 27.7f), {0, 28.27f}}) {
+        Launch({outside.x, 0, outside.y}, {});
+        RunFrames(2);
+    }
+    EXPECT_EQ(home->score, 0);
+
+    // A stick can take it from the crease to here between two frames.
+    Launch({-0.909f, 0, 28.217f}, {});
+    RunFrames(2);
+    EXPECT_EQ(home->score, 1);
+}
+
 TEST_F(PuckTest, NobodyCarriesItIntoHisOwnNet) {
     GivePuck(Away(), {0, 25});
     puck->ResetPuck({0, 0, 26});
