@@ -102,6 +102,20 @@ TEST_F(HudTest, AGoalNamesItsScorerAndAssistAndReachesTheStripAndTheSummary) {
     EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled());
 }
 
+TEST_F(HudTest, AMatchOfOnePeriodNamesNoPeriodAndHasTheSmallSummary) {
+    rules->regulationPeriodCount = 1;
+    StartStagedPlay();
+    EXPECT_FALSE(Hud().InPlay->Period->IsActiveAndEnabled());
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats"));
+    EXPECT_THAT(Read(Hud().PeriodStats),
+                HasSubstr("Match summary|" + home->teamData->DisplayName()));
+    EXPECT_FALSE(Hud().PeriodStats->MatchSummaryObject->IsActiveSelf());
+
+    StartPlay();
+    EXPECT_THAT(Read(Hud().InPlay), HasSubstr("|OT|"));
+}
+
 TEST_F(HudTest, AnOwnGoalGoesToTheOtherSideAndNamesNobody) {
     StartStagedPlay();
     GivePuck(Away(), {0, 20});
