@@ -1,0 +1,54 @@
+#pragma once
+
+#include "competitions/framework/championship_base.h"
+
+class Deck;
+
+namespace HockeyBase {
+class Match;
+}
+
+/// The base of the hockey modes: their teams, the user's deck, and what a played match counts for.
+class HockeyChampionshipBase : public Championship::ChampionshipBase {
+public:
+    enum class RoundType {
+        Match,
+        ChampionshipWon,
+        ChampionshipLost,
+        KnockedOutGroup,
+        KnockedOutQuarterFinal,
+        KnockedOutSemiFinal,
+        KnockedOutFinal,
+        WonFinal,
+        SeasonEnded,
+        CareerContractOffers,
+        CareerInternationalCallup,
+        ChampionshipEnded,
+    };
+    enum class StandingsType { League, Group, Knockout, History, None };
+
+    using ChampionshipBase::ChampionshipBase;
+
+    virtual RoundType GetCurrentRoundType();
+    virtual StandingsType GetStandingsType() const { return StandingsType::League; }
+
+    /// The team as the database has it.
+    virtual std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const {
+        return GetEligibleTeamById(teamId);
+    }
+    /// The team as it plays: for the user's id, the modes build it from their deck.
+    virtual std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) {
+        return GetOriginalTeamData(teamId);
+    }
+    virtual std::string GetTeamName(int teamId);
+    virtual int GetRank(int teamId) const;
+
+    /// Credits the deck and records the score on the user's fixture. False if it cannot stand.
+    virtual bool OnUserMatchEnded(HockeyBase::Match* match, bool overtime);
+    virtual Deck* GetDeck() = 0;
+    virtual void SaveDeck() { Save(std::nullopt); }
+
+    virtual bool UsesContracts() const { return true; }
+    virtual bool UsesInjuries() const { return true; }
+    virtual bool UsesEnergy() const { return false; }
+};

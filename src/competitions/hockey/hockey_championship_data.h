@@ -1,0 +1,17 @@
+#pragma once
+
+#include "competitions/framework/championship_data.h"
+
+class TeamList;
+
+/// The base of the hockey modes' definitions.
+class HockeyChampionshipData : public Championship::ChampionshipData {
+public:
+    std::shared_ptr<TeamList> EligibleTeams;
+
+    std::shared_ptr<Championship::Fixture> CreateFixture() const override;
+    std::shared_ptr<Championship::FixtureResultTeam> CreateFixtureResultTeam() const override;
+    int GetNumberOfEligibleTeams() const override;
+    int GetEligibleTeamId(int index) const override;
+    std::shared_ptr<Championship::ITeamData> GetEligibleTeamById(int teamId) const override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "competitions/framework/fixture.h"
+
+class HockeyResultTeam : public Championship::FixtureResultTeam {};
+
+struct HockeyMatchUserResult : Championship::MatchUserResult {
+    bool Overtime = false;
+};
+
+/// A fixture that always has a winner.
+class HockeyFixture : public Championship::Fixture {
+public:
+    using Fixture::Fixture;
+
+    bool Overtime = false;  ///< decided in overtime or by a shootout
+    bool Shootout = false;  ///< stored, and never set
+
+    bool SetYourMatchResult(const Championship::MatchUserResult& result) override;
+    /// By the two teams' averages, as the active competition knows them.
+    void Simulate() override;
+};
