@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/team_list.h"
 #include "engine/content/resources.h"
 #include "engine/scene/instantiate.h"
 #include "match/match_generator.h"
@@ -18,7 +19,7 @@ std::shared_ptr<TeamData> FindTeam(const std::string& idOrName) {
     if (!std::ranges::all_of(idOrName, [](char c) { return c >= '0' && c <= '9'; }))
         return Engine::Resources::Require<TeamData>(idOrName);
     auto team =
-        Engine::Resources::Require<TeamList>("club/teams")->FindTeamById(std::stoi(idOrName));
+        Engine::Resources::Require<::TeamList>("club/teams")->FindTeamById(std::stoi(idOrName));
     if (!team) throw std::runtime_error(fmt::format("There is no team with the id {}.", idOrName));
     return team;
 }

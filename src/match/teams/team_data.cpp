@@ -18,6 +18,7 @@ std::string Translated(const TeamData& team, const std::string& termPrefix,
 }  // namespace
 
 ENGINE_ENUM(FormationConstants::Formation)
+    .StoredAs("HockeyBase.FormationConstants+Formation")
     .Values({"TwoOneTwo", "OneTwoTwo", "Zone", "TwoTwo", "OneTwoOne", "OneOneTwo", "ThreeMan",
              "Cycle", "BehindNet", "CrashNet", "Umbrella", "OneThreeOne", "Overload", "Defensive",
              "Attacking", "Standard", "SixMan", "Training"});
@@ -35,6 +36,7 @@ ENGINE_TYPE(TeamLineData)
     .Field("PressureFormation", &TeamLineData::PressureFormation);
 
 ENGINE_TYPE(TeamData::TeamAverages)
+    .StoredAs("HockeyBase.TeamData+TeamAverages")
     .Field("Attack", &TeamData::TeamAverages::Attack)
     .Field("Defence", &TeamData::TeamAverages::Defence)
     .Field("Goalie", &TeamData::TeamAverages::Goalie)

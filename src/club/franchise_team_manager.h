@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "club/cards/economy_settings.h"
+#include "club/decks/franchise_deck.h"
+#include "club/franchise.h"
+#include "economy/packs/pack.h"
+#include "engine/scene/service.h"
+
+class MenuNavigation;
+class PackSpecification;
+
+/// Owns the user's club: loads or founds it, turns it into a match team, and changes its cards.
+class FranchiseTeamManager : public Engine::Service<FranchiseTeamManager> {
+public:
+    /// The club's kits, line sets and first formations come from this team.
+    std::shared_ptr<HockeyTeamData> BaseTeam;
+    std::shared_ptr<TeamList> TeamSource;
+    std::shared_ptr<PlayerSearchList> SearchData;
+    std::shared_ptr<PackSpecification> PackDefinitions;
+
+    // The names of live values; the arrays go from Bronze to Legendary.
+    std::string EconomyPackSizeKey;
+    std::array<std::string, 4> ContractsKey, ThresholdKey;
+
+    std::vector<std::string> KitTextureNames, AwayKitTextureNames;
+    std::vector<Engine::Color> TeamColours;
+    bool DisableTutorials = true;
+
+    /// The club is new, and the user has not confirmed its name and colours.
+    bool NeedsInitialEdit = false;
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+
+    /// With whether there was a stored club.
+    Engine::Event<bool> OnFranchiseLoaded;
+    Engine::Event<const PlayerCard&> OnPlayerTraded;
+
+    /// Loads it at first use. Do not keep it: every load replaces it.
+    Franchise& GetFranchise();
+    Franchise& LoadOrCreateFranchise(const std::optional<std::string>& filename = std::nullopt);
+    FranchiseDeck& GetDeck() { return _franchiseDeck; }
+    /// A new match team.
+    std::shared_ptr<HockeyTeamData> GetTeamData();
+
+    const EconomyPackSettings& GetEconomyPackSettings();
+    /// Null if there is no such pack.
+    std::shared_ptr<Pack> GenerateCardPack(Pack::PackType packType, int tier);
+    void OnDebugGenerateCardPack();
+
+    // These three do not save.
+    bool SwapPlayers(PlayerCard* playerA, PlayerCard* playerB) {
+        return GetDeck().SwapPlayers(playerA, playerB);
+    }
+    bool AutoArrange(bool ignoreAvailability) { return GetDeck().AutoArrange(ignoreAvailability); }
+    bool AddPlayerToSquadIfBetter(PlayerCard& player);
+    /// Sells a card of the collection for training points.
+    bool SellPlayer(PlayerCard& player);
+    void AnnounceSquadChange();
+
+    /// For a match outside any competition; a competition tells the deck itself.
+    void OnMatchEnded(HockeyBase::Match* match);
+    /// Takes a season off every contract that can run out.
+    void OnSeasonEnded();
+
+    /// Empty outside the table.
+    std::string GetKitTextureName(int kitIndex) const;
+    std::string GetAwayKitTextureName(int kitIndex) const;
+    /// Black outside the palette.
+    Engine::Color GetColour(int colourIndex);
+
+private:
+    void SetInitialTeamInfo();
+    void RepairStoredFranchise();
+
+    std::optional<EconomyPackSettings> _packSettings;
+    FranchiseDeck _franchiseDeck;
+    std::unique_ptr<Franchise> _franchise;
+};

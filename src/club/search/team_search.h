@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "club/search/narrowing_search.h"
+#include "competitions/hockey/hockey_team_data.h"
+
+class HockeyChampionshipBase;
+class TeamList;
+
+/// Draws opponents from the clubs of a list: never a national, all-star or test team.
+class TeamSearch : public NarrowingSearch<std::shared_ptr<HockeyTeamData>> {
+public:
+    static constexpr int kEasternAllStars = 25, kWesternAllStars = 61;
+
+    explicit TeamSearch(const TeamList& teams);
+    /// Over the competition's eligible teams.
+    explicit TeamSearch(const HockeyChampionshipBase& teamSource);
+
+    int FilterByTier(int tier);
+    int FilterByTeamType(HockeyTeamData::TeamType teamType, bool exclude);
+    int FilterByTeamType(FranchiseTeamInfo::Region region, bool exclude);
+};

@@ -1,0 +1,12 @@
+#include "club/team_list.h"
+
+#include <algorithm>
+
+#include "engine/core/type_table.h"
+
+ENGINE_TYPE(TeamList, Engine::Asset).Field("Teams", &TeamList::Teams);
+
+std::shared_ptr<HockeyTeamData> TeamList::FindTeamById(int teamId) const {
+    const auto found = std::ranges::find(Teams, teamId, &HockeyTeamData::TeamId);
+    return found == Teams.end() ? nullptr : *found;
+}

@@ -1,0 +1,174 @@
+#include "economy/packs/pack.h"
+
+#include "club/franchise_team_manager.h"
+#include "club/search/player_search.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/pack_specification.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/type_table.h"
+#include "sdk/economy/currency.h"
+
+using CurrencyType = CurrencyCard::CurrencyType;
+using PackCard = Pack::PackCard;
+namespace Log = Engine::Log;
+
+ENGINE_ENUM(Pack::PackType)
+    .StoredAs("Pack+PackType")
+    .Values({"Free", "Club", "Bronze", "Silver", "Gold", "Legendary", "Daily", "ClubPaid"});
+ENGINE_ENUM(PackCard).Values({"CommonPlayer", "BronzePlayer", "SilverPlayer", "GoldPlayer",
+                              "LegendaryPlayer", "Cash", "Pucks", "Arena", "Training", "Medical",
+                              "Contracts", "Strategy"});
+
+namespace {
+
+/// Before a place is left empty, because every rarity that it could hold has no players.
+constexpr int kMostDrawsForAPlace = 100;
+
+class CardMaker {
+public:
+    CardMaker(const PackRow& row, const EconomyPackSettings& settings,
+              const PlayerSearchList* players, const TeamList* teams)
+        : _row(row), _settings(settings), _teams(teams) {
+        if (players) _search.emplace(*players);
+    }
+
+    /// Null for a rarity that no player has.
+    std::shared_ptr<Card> Make(PackCard kind) {
+        switch (kind) {
+            case PackCard::Cash: return Money(CurrencyType::Cash, _row.CashLower, _row.CashUpper);
+            case PackCard::Pucks:
+                return Money(CurrencyType::Pucks, _row.PucksLower, _row.PucksUpper);
+            case PackCard::Arena:
+                return Money(CurrencyType::Arena, _row.ArenaLower, _row.ArenaUpper);
+            case PackCard::Training:
+                return Money(CurrencyType::Training, _row.TrainingLower, _row.TrainingUpper);
+            case PackCard::Medical:
+                return Money(CurrencyType::Medical, _row.MedicalLower, _row.MedicalUpper);
+            case PackCard::Contracts:
+                return Money(CurrencyType::Contracts, _row.ContractsLower, _row.ContractsUpper);
+            case PackCard::Strategy:
+                return std::make_shared<CurrencyCard>(Card::Rarity::Common, CurrencyType::Strategy,
+                                                      1);
+            default:
+                return GetRarityPlayer(static_cast<Card::Rarity>(
+                    static_cast<int>(Card::Rarity::Common) + static_cast<int>(kind)));
+        }
+    }
+
+    std::shared_ptr<Card> Draw() {
+        for (int attempt = 0; attempt < kMostDrawsForAPlace; ++attempt) {
+            const auto kind = _row.GetRandomCardType();
+            if (!kind) return nullptr;
+            if (auto card = Make(*kind)) return card;
+            Log::Warning("Failed to generate {}", Engine::NameOf(*kind));
+        }
+        Log::Warning("A place in the pack stays empty");
+        return nullptr;
+    }
+
+private:
+    static std::shared_ptr<Card> Money(CurrencyType currency, int lower, int upper) {
+        return std::make_shared<CurrencyCard>(Card::Rarity::Common, currency,
+                                              Pack::SmartRandom(lower, upper));
+    }
+
+    std::shared_ptr<Card> GetRarityPlayer(Card::Rarity rarity) {
+        const PlayerSearchData* player =
+            _search ? _search->GetPlayerByRarity(rarity, _settings) : nullptr;
+        if (!player) return nullptr;
+        auto card = player->CreateCard(rarity, _settings.GetStartingContracts(rarity), _teams);
+        card->Provisional = card->JustAdded = true;
+        return card;
+    }
+
+    const PackRow& _row;
+    const EconomyPackSettings& _settings;
+    const TeamList* _teams;
+    std::optional<PlayerSearch> _search;
+};
+
+}  // namespace
+
+std::shared_ptr<Pack> Pack::GeneratePack(const PackRow& spec,
+                                         const EconomyPackSettings& packOptions,
+                                         const PlayerSearchList* searchList,
+                                         const TeamList* playerSource) {
+    if ((spec.TotalGuaranteedPlayers() > 0 || spec.PlayerChance() > 0) &&
+        (!searchList || !playerSource)) {
+        Log::Warning("Can't generate player cards without the player DB. Pack not created.");
+        return nullptr;
+    }
+    auto pack = std::make_shared<Pack>();
+    pack->Type = spec.Type;
+    pack->Tier = spec.Tier;
+    const auto add = [&pack](std::shared_ptr<Card> card) {
+        if (card) pack->Cards.push_back(std::move(card));
+    };
+
+    CardMaker maker(spec, packOptions, searchList, playerSource);
+    const std::pair<PackCard, int> guarantees[] = {{PackCard::BronzePlayer, spec.BronzeLower},
+                                                   {PackCard::SilverPlayer, spec.SilverLower},
+                                                   {PackCard::GoldPlayer, spec.GoldLower},
+                                                   {PackCard::LegendaryPlayer, spec.LegendaryLower},
+                                                   {PackCard::Cash, spec.CashLower > 0},
+                                                   {PackCard::Pucks, spec.PucksLower > 0}};
+    for (const auto& [kind, count] : guarantees) {
+        for (int i = 0; i < count; ++i) add(maker.Make(kind));
+    }
+    for (auto places = packOptions.PackSize - std::ssize(pack->Cards); places > 0; --places)
+        add(maker.Draw());
+    Log::Info("Pack contains {} cards", pack->Cards.size());
+    return pack;
+}
+
+int Pack::SmartRandom(int min, int inclusiveMax) {
+    constexpr std::pair<int, int> kStepsAbove[] = {{100, 1000}, {10, 150}, {5, 20}};
+    for (const auto& [step, above] : kStepsAbove) {
+        if (inclusiveMax > above && min % step == 0 && inclusiveMax % step == 0) {
+            return step * Engine::Random::Range(min / step, inclusiveMax / step + 1);
+        }
+    }
+    return Engine::Random::Range(min, inclusiveMax + 1);
+}
+
+Pack::PackType Pack::GetPackTypeFromPrefixMatch(std::string_view economyName) {
+    constexpr std::size_t kPrefixLength = 4;
+    for (int i = 0; i < kPackTypeCount; ++i) {
+        const auto type = static_cast<PackType>(i);
+        if (economyName.starts_with(Engine::NameOf(type).substr(0, kPrefixLength))) return type;
+    }
+    Log::Error("Couldn't match pack type to prefix!");
+    return PackType::Bronze;
+}
+
+void Pack::Apply() {
+    if (_consumed) return Log::Info("Card pack already consumed.");
+    EconomyController* economy = EconomyController::Instance();
+    if (!economy) return Log::Info("Economy instance not found. Unable to apply card pack.");
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!manager)
+        return Log::Info("Franchise Maanger instance not found. Unable to apply card pack.");
+
+    const auto award = [economy](CurrencyType type, int amount, const char* details) {
+        const auto currency = amount > 0 ? economy->GetCurrency(type) : nullptr;
+        if (currency) currency->AwardCurrency(details, amount);
+    };
+    award(CurrencyType::Cash, Cash, "PackOpenCash");
+    award(CurrencyType::Pucks, Pucks, "PackOpenPucks");
+
+    Franchise& club = manager->GetFranchise();
+    const std::size_t cardsBefore = club.Cards().size();
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        if (auto player = std::dynamic_pointer_cast<PlayerCard>(Cards[i])) {
+            club.Cards().push_back(std::move(player));
+        } else if (const auto* money = dynamic_cast<const CurrencyCard*>(Cards[i].get())) {
+            award(money->Currency, money->Amount, "PackOpen");
+        } else {
+            Log::Warning("Card {}: Player Card is apparently not a PlayerCard. This is bad.", i);
+        }
+    }
+    club.ConfirmPlayers();
+    if (club.Cards().size() > cardsBefore) club.Save();
+    _consumed = true;
+}

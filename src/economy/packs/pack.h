@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "club/cards/card.h"
+
+class PlayerSearchList;
+class TeamList;
+struct EconomyPackSettings;
+struct PackRow;
+
+/// A pack whose cards have been drawn. Nothing changes hands until it is applied.
+class Pack {
+public:
+    enum class PackType { Free, Club, Bronze, Silver, Gold, Legendary, Daily, ClubPaid };
+    static constexpr int kPackTypeCount = 8;
+
+    /// What one draw can give.
+    enum class PackCard {
+        CommonPlayer,
+        BronzePlayer,
+        SilverPlayer,
+        GoldPlayer,
+        LegendaryPlayer,
+        Cash,
+        Pucks,
+        Arena,
+        Training,
+        Medical,
+        Contracts,
+        Strategy,
+    };
+
+    PackType Type = PackType::Free;
+    int Tier = 0;
+    std::vector<std::shared_ptr<Card>> Cards;
+    int Cash = 0, Pucks = 0;  ///< beside the cards
+
+    /// The guaranteed cards, then random ones up to the pack size. Null if the row can give players
+    /// and a database is missing.
+    static std::shared_ptr<Pack> GeneratePack(const PackRow& spec,
+                                              const EconomyPackSettings& packOptions,
+                                              const PlayerSearchList* searchList,
+                                              const TeamList* playerSource);
+    /// Both ends included; large, round bounds give a round amount.
+    static int SmartRandom(int min, int inclusiveMax);
+    /// By the first four letters of an item's or a reward's name.
+    static PackType GetPackTypeFromPrefixMatch(std::string_view economyName);
+
+    /// Gives the cards to the club and pays out the currencies, once.
+    void Apply();
+
+private:
+    bool _consumed = false;
+};
+
+namespace CardExtensions {
+
+constexpr bool IsPlayerCard(Pack::PackCard kind) {
+    return kind >= Pack::PackCard::CommonPlayer && kind <= Pack::PackCard::LegendaryPlayer;
+}
+
+}  // namespace CardExtensions

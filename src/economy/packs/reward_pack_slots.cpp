@@ -1,0 +1,10 @@
+#include "economy/packs/reward_pack_slots.h"
+
+#include "engine/core/type_table.h"
+
+ENGINE_TYPE(RewardPackSlots)
+    .Field("RewardPackSlotTimerIndex", &RewardPackSlots::RewardPackSlotTimerIndex)
+    .Field("RewardPackSlot1Tier", &RewardPackSlots::RewardPackSlot1Tier)
+    .Field("RewardPackSlot2Tier", &RewardPackSlots::RewardPackSlot2Tier)
+    .Field("RewardPackSlot3Tier", &RewardPackSlots::RewardPackSlot3Tier)
+    .Field("RewardPackSlot4Tier", &RewardPackSlots::RewardPackSlot4Tier);
