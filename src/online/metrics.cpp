@@ -1,9 +1,346 @@
 #include "online/metrics.h"
 
+#include <algorithm>
+
+#include "club/cards/player_card.h"
 #include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/text/unicode.h"
+#include "online/client_side_metrics_controller.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Engine::NameOf;
+struct Vantrel {
+    enum class MessageUrgencyLevel { Low, Critical };
+    enum class GameplayEndMode { Success, Fail, Quit };
+    static void LogUsageGoal(auto...) {}
+    static void LogCoreGameplayStart(auto...) {}
+    static void LogCoreGameplayEnd(auto...) {}
+    explicit Vantrel(const char*) {}
+    void AddAttribute(auto...) {}
+    void SendEvent(auto...) {}
+};
+using Urgency = Vantrel::MessageUrgencyLevel;
+
+ENGINE_ENUM(Metrics::UsageGoal)
+    .Values({"TutorialStartMatch", "TutorialScoreGoal", "TutorialStartPeriod2",
+             "TutorialStartPeriod3", "TutorialMatchComplete", "FTF_EnterName", "FTF_OpenPack",
+             "FTF_PreMatch", "FTF_SwapPlayer", "FTF_EnterMatch", "FTF_CompletePeriod",
+             "FTF_CompleteMatch", "FTF_End", "CompleteMatch2", "CompleteMatch3", "CompleteSeason1",
+             "CompleteSeason2", "CompleteSeason3", "CompleteSeason5"});
+ENGINE_ENUM(Metrics::StoreActionType)
+    .Values({"VisitStore", "ChangeTab", "TapOnItem", "PurchaseCompleted", "PurchaseFailed",
+             "PurchaseCancelled"});
+ENGINE_ENUM(Metrics::ObjectiveActionType).Values({"Visit", "Claim"});
+
+namespace {
+
+bool IsAllowed() {
+    return UserSettingsAccessor::Instance().SendStats();
+}
+
+/// One event, put together in a chain. Booleans and enumerations go as numbers.
+class Report {
+public:
+    explicit Report(const char* name) : _event(name) {}
+
+    template <class Value>
+    Report& With(const char* key, const Value& value) {
+        if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
+            _event.AddAttribute(key, static_cast<int>(value));
+        } else if constexpr (std::is_same_v<Value, float>) {
+            _event.AddAttribute(key, value);
+        } else {
+            const std::optional<std::string> text = value;
+            if (text) _event.AddAttribute(key, *text);
+        }
+        return *this;
+    }
+
+    /// Bronze to Legendary, as "<prefix>bronze" and so on.
+    Report& WithPaidRarities(const std::string& prefix,
+                             const Metrics::EndSeasonOptions::ByRarity& counts) {
+        for (int rarity = static_cast<int>(Card::Rarity::Bronze);
+             const char* name : {"bronze", "silver", "gold", "legend"}) {
+            With((prefix + name).c_str(), counts[rarity++]);
+        }
+        return *this;
+    }
+
+    Report& WithPlayers(const Metrics::EndSeasonOptions::ByRarity& counts) {
+        for (int rarity = static_cast<int>(Card::Rarity::Common);
+             const char* key : {"commonplayers", "bronzeplayers", "silverplayers", "goldplayers",
+                                "legendaryplayers"}) {
+            With(key, counts[rarity++]);
+        }
+        return *this;
+    }
+
+    /// What every event of a match says.
+    Report& WithSetUp(const Metrics::StartGameOptions& o) {
+        return With("aiteam", o.AITeamName)
+            .With("userteam", o.UserTeamName)
+            .With("matchesplayed", o.MatchesPlayed)
+            .With("matchesstarted", o.MatchesStarted)
+            .With("matchid", o.MatchGUID)
+            .With("fullperiodson", o.FullPeriodsOn)
+            .With("penaltieson", o.PenaltiesOn)
+            .With("offsideson", o.OffsidesOn)
+            .With("icingson", o.IcingsOn)
+            .With("controlscheme", o.ControlScheme)
+            .With("autopiloton", o.AutopilotActive);
+    }
+
+    Report& WithMatch(const Metrics::MatchOptions& options);
+
+    void Send(Urgency urgency = Urgency::Low) {
+        if (IsAllowed()) _event.SendEvent(urgency);
+    }
+
+private:
+    Vantrel _event;
+};
+
+const char* DifficultyName(int difficulty) {
+    return difficulty <= 0 ? "easy" : difficulty == 1 ? "medium" : "hard";
+}
+
+std::string PackName(Pack::PackType type) {
+    return Engine::ToLower(NameOf(type));
+}
+
+Report& Report::WithMatch(const Metrics::MatchOptions& o) {
+    return With("gamemode", o.GameMode)
+        .With("difficulty", DifficultyName(o.Difficulty))
+        .WithSetUp(o)
+        .With("period", o.Period)
+        .With("userscore", o.UserScore)
+        .With("aiscore", o.AIScore)
+        .With("usershots", o.UserShots)
+        .With("aishots", o.AIShots)
+        .With("userpossession", o.UserPossession)
+        .With("userpossessionsplitdefensive", o.UserPossessionDefensive)
+        .With("userpossessionsplitneutral", o.UserPossessionNeutral)
+        .With("userpossessionsplitattacking", o.UserPossessionAttacking)
+        .With("usericingcount", o.UserIcingCount)
+        .With("userbodychecktotal", o.UserBodyCheckAttempts)
+        .With("userbodychecksuccess", o.UserBodyCheckSuccesses)
+        .With("userpokechecktotal", o.UserPokeCheckAttempts)
+        .With("userpokechecksuccess", o.UserPokeCheckSuccesses)
+        .With("totalfaceoffcount", o.FaceOffs)
+        .With("userfaceoffwon", o.UserFaceOffWins)
+        .With("useroffsidecount", o.UserOffsides)
+        .With("aioffsidecount", o.AIOffsides)
+        .With("tripping", o.UserTrippingCount)
+        .With("charging", o.UserChargingCount)
+        .With("checkfrombehind", o.UserCheckingFromBehindCount)
+        .With("aipenaltycount", o.AITrippingCount + o.AIChargingCount + o.AICheckingFromBehindCount)
+        .With("averageframerate", o.AverageFrameRate)
+        .With("pokepressed", o.PokePressed)
+        .With("pokeheld", o.PokeHeld)
+        .With("pokefailedoutofrange", o.PokeFailedRange)
+        .With("pokefaileddecision", o.PokeFailedStats)
+        .With("bodypressed", o.BodyCheckPressed)
+        .With("bodyheld", o.BodyCheckHeld)
+        .With("bodyfaiedloutofrange", o.BodyCheckFailedRange)
+        .With("bodyfaileddecision", o.BodyCheckFailedStats)
+        .With("usershotoutcomemiss", o.UserShotOutcomeMissCount)
+        .With("usershotoutcomesave", o.UserShotOutcomeSaveCount)
+        .With("usershotoutcomeblocked", o.UserShotOutcomeBlockCount)
+        .With("usershotoutcomeframe", o.UserShotOutcomeHitFrameCount)
+        .With("usershotoutcomeoffside", o.UserShotOutcomeOffsideCount)
+        .With("usershotfrombehindgoalline", o.UserShotFromBehindGoalLineCount)
+        .With("usershotfromforwardleft", o.UserShotFromForwardLeftCount)
+        .With("usershotfromforwardcenter", o.UserShotFromForwardCenterCount)
+        .With("usershotfromforwardright", o.UserShotFromForwardRightCount)
+        .With("usershotfromcenterleft", o.UserShotFromCenterLeftCount)
+        .With("usershotfromcenter", o.UserShotFromCenterCount)
+        .With("usershotfromcenterright", o.UserShotFromCenterRightCount)
+        .With("usershotfrombackleft", o.UserShotFromBackLeftCount)
+        .With("usershotfrombackcenter", o.UserShotFromBackCenterCount)
+        .With("usershotfrombackright", o.UserShotFromBackRightCount)
+        .With("userclearancefromjustbehindhalfwayline",
+              o.UserClearanceFromJustBehindHalfwayLineCount)
+        .With("faceofflostearly", o.UserFaceoffLostEarlyCount)
+        .With("faceofflostlate", o.UserFaceoffLostLateCount)
+        .With("faceofftutorialshown", o.TutorialTriggeredFaceoffCount);
+}
+
+}  // namespace
+
+void Metrics::LogUsageGoal(UsageGoal usageGoal) {
+    Vantrel::LogUsageGoal(NameOf(usageGoal));
+    Engine::Log::Info("Logged Usage Goal: {}", NameOf(usageGoal));
+}
+
+void Metrics::TutorialTackle(const std::string& matchId, int pokeCheckCompletedAfterAttempt,
+                             int bodyCheckCompletedAfterAttempt) {
+    for (const auto& [type, outcome] : {std::pair("poke", pokeCheckCompletedAfterAttempt),
+                                        std::pair("body", bodyCheckCompletedAfterAttempt)}) {
+        Report("TUTORIAL_TACKLE")
+            .With("matchid", matchId)
+            .With("tackletype", type)
+            .With("tackleoutcome", outcome)
+            .Send(Urgency::Critical);
+    }
+}
+
+void Metrics::StartGame(const std::string& gameModeName, int difficulty,
+                        const StartGameOptions* startOptions) {
+    if (!IsAllowed()) return;
+    Vantrel::LogCoreGameplayStart(gameModeName, DifficultyName(difficulty));
+    if (!startOptions) return;
+    Report("START_GAME")
+        .With("gamemode", gameModeName)
+        .With("difficulty", DifficultyName(difficulty))
+        .WithSetUp(*startOptions)
+        .With("gamepadconnected", startOptions->GamePadConnected)
+        .With("leaguelevel", startOptions->LeagueLevel)
+        .Send();
+}
+
+void Metrics::EndGame(int yourScore, int opponentScore, bool didSucceed, bool didQuit,
+                      const MatchOptions* endOptions) {
+    if (!IsAllowed()) return;
+    using Mode = Vantrel::GameplayEndMode;
+    Vantrel::LogCoreGameplayEnd(yourScore, opponentScore,
+                                didQuit      ? Mode::Quit
+                                : didSucceed ? Mode::Success
+                                             : Mode::Fail);
+    if (auto* clientSide = ClientSideMetricsController::Instance()) clientSide->CoreLoopPlayed();
+    if (!endOptions) return;
+    const MatchOptions& o = *endOptions;
+    Report("PLAYED_GAME")
+        .WithMatch(o)
+        .With("gamepadconnected", o.GamePadConnected)
+        .With("leaguelevel", o.LeagueLevel)
+        .With("endtype", o.EndType)
+        .With("overallRating", Engine::ToInt(o.UserTeamOverall))
+        .With("periodtime", o.PeriodTime)
+        .Send();
+}
+
+void Metrics::GoalScored(const MatchOptions& o) {
+    if (o.MatchesPlayed >= kGoalMatches) return;
+    Report("GOAL_SCORED")
+        .WithMatch(o)
+        .With("userscored", o.UserScored)
+        .With("periodtime", o.PeriodTime)
+        .Send();
+}
+
+void Metrics::EndPeriod(const MatchOptions& o) {
+    if (o.MatchesPlayed >= kPeriodMatches) return;
+    Report("PERIOD_END")
+        .WithMatch(o)
+        .With("gamepadconnected", o.GamePadConnected)
+        .With("leaguelevel", o.LeagueLevel)
+        .Send();
+}
+
+void Metrics::EndSeasonOptions::ProcessPlayer(const PlayerCard& player, bool inTeam) {
+    const int rarity = static_cast<int>(player.RarityType());
+    ++Players.at(rarity);
+    InjuredPlayers += player.IsInjured(false);
+    if (!player.IsOutOfContract(false)) return;
+    ++OutOfContractPlayers;
+    ++(inTeam ? OutOfContractTeamPlayers : OutOfContractSquadPlayers)[rarity];
+}
+
+void Metrics::EndSeason(const EndSeasonOptions& o) {
+    Report("END_SEASON")
+        .With("leaguelevel", o.LeagueLevel)
+        .With("promoted", o.Promoted)
+        .WithPlayers(o.Players)
+        .With("outofcontract", o.OutOfContractPlayers)
+        .WithPaidRarities("outofcontractteam", o.OutOfContractTeamPlayers)
+        .WithPaidRarities("outofcontractsquad", o.OutOfContractSquadPlayers)
+        .With("injured", o.InjuredPlayers)
+        .Send();
+}
+
+void Metrics::RuleChange(UserSettings::RulesSettings settings, bool newUser) {
+    Report("RULES_CHANGE")
+        .With("singleperiod", !settings.ThreePeriods)
+        .With("penaltiesenabled", settings.PenaltiesOn)
+        .With("offsideenabled", settings.OffSidesOn)
+        .With("icingenabled", settings.IcingOn)
+        .With("newuser", newUser)
+        .Send();
+}
+
+void Metrics::PackReceived(Pack::PackType packType, PackSource source, int tier) {
+    Report("PACK_RECEIVED")
+        .With("packtype", PackName(packType))
+        .With("packsource", source)
+        .With("tier", tier)
+        .Send();
+}
+
+void Metrics::PackUnlocked(Pack::PackType packType, int otherPacksCount) {
+    Report("PACK_UNLOCKED")
+        .With("packtype", PackName(packType))
+        .With("otherpacksinslots", otherPacksCount)
+        .Send();
+}
+
+void Metrics::PackOpened(const Pack& pack, PackSource source) {
+    EndSeasonOptions::ByRarity players{};
+    std::array<int, CurrencyCard::kCurrencyTypes> amounts{pack.Cash, pack.Pucks};
+    for (const auto& card : pack.Cards) {
+        if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get())) {
+            amounts.at(static_cast<int>(money->Currency)) += money->Amount;
+        } else {
+            ++players.at(static_cast<int>(std::max(card->RarityType(), Card::Rarity::Common)));
+        }
+    }
+    Report report("PACK_CONTENTS");
+    report.With("packtype", PackName(pack.Type))
+        .With("tier", pack.Tier)
+        .With("packsource", source)
+        .WithPlayers(players);
+    for (int type = 0;
+         const char* key : {"cashamount", "pucksamount", "arenaamount", "trainingamount",
+                            "medicalamount", "contractamount", "strategyamount"}) {
+        report.With(key, amounts[type++]);
+    }
+    report.Send();
+}
+
+void Metrics::CurrencyConverted(const std::string& takenCurrency, std::int64_t takenAmount,
+                                const std::string& givenCurrency, std::int64_t givenAmount) {
+    Report("CURRENCY_CONVERSION")
+        .With("fromcurrency", takenCurrency)
+        .With("fromamount", takenAmount)
+        .With("tocurrency", givenCurrency)
+        .With("toamount", givenAmount)
+        .Send();
+}
+
+void Metrics::StoreAction(StoreActionType action, const std::string& source,
+                          const std::string& destination) {
+    if (!IsAllowed()) return;
+    Engine::Log::Info("Store Action: {} {}->{}", NameOf(action), source, destination);
+    Report("STORE_ACTION")
+        .With("action", NameOf(action))
+        .With("locationfrom", source)
+        .With("locationto", destination)
+        .Send();
+}
+
+void Metrics::ObjectiveAction(ObjectiveActionType action, const std::string& objectiveId,
+                              bool forced) {
+    if (!IsAllowed()) return;
+    Engine::Log::Info("Objective Action: {} {} forced: {}", NameOf(action), objectiveId,
+                      forced ? "True" : "False");
+    Report report("OBJECTIVE_ACTION");
+    report.With("action", NameOf(action));
+    (action == ObjectiveActionType::Visit ? report.With("forced", forced)
+                                          : report.With("objective", objectiveId))
+        .Send();
+}
+
 void Metrics::GenericException(const std::string& exception) {
-    if (UserSettingsAccessor::Instance().SendStats())
-        Engine::Log::Info("GENERIC_EXCEPTION {}", exception);
+    Engine::Log::Warning(exception);
+    Report("GENERIC_EXCEPTION").With("exception", exception).Send();
 }

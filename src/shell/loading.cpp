@@ -3,7 +3,27 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 
-ENGINE_TYPE(Loading, Engine::Component);
+ENGINE_TYPE(Loading, Engine::Component)
+    .Field("LoadingText", &Loading::LoadingText)
+    .Field("DelayFramesToHideMatchInitialisation", &Loading::DelayFramesToHideMatchInitialisation);
+
+void Loading::Show(bool loadingTextActive) {
+    if (LoadingText) LoadingText->SetActive(loadingTextActive);
+    ShowLoadingScreen();
+}
+
+void Loading::Hide(bool withDelayToHideMatchInitialisation) {
+    if (withDelayToHideMatchInitialisation && Object().IsActiveInHierarchy()) {
+        StartRoutine(HideAfter(DelayFramesToHideMatchInitialisation));
+    } else {
+        HideLoadingScreen();
+    }
+}
+
+Engine::Routine Loading::HideAfter(int delayFrameCount) {
+    for (int frame = 0; frame < delayFrameCount; ++frame) co_await Engine::NextFrame();
+    HideLoadingScreen();
+}
 
 void Loading::ShowLoadingScreen() {
     Object().SetActive(true);

@@ -1,0 +1,219 @@
+#include "shell/match_loader.h"
+
+#include "club/franchise_team_manager.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/friendly.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hockey/hockey_fixture.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "economy/economy_controller.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scenes.h"
+#include "match/teams/early_career_easing.h"
+#include "match/teams/team_difficulty_settings.h"
+#include "online/metrics.h"
+#include "presentation/audio/mixer_controller.h"
+#include "sdk/economy/key_values.h"
+#include "shell/loading.h"
+#include "shell/match_reports.h"
+#include "shell/match_result.h"
+#include "shell/settings/user_settings_accessor.h"
+#include "shell/startup/splash_screen.h"
+
+using HockeyBase::EarlyCareerEasing;
+using HockeyBase::MatchGenerator;
+using HockeyBase::TeamData;
+using Tolvane::Economy::KeyValues;
+
+ENGINE_TYPE(MatchLoader, Engine::Component)
+    .Field("MatchGeneratorPrefabName", &MatchLoader::MatchGeneratorPrefabName)
+    .Field("UserDifficultySettings", &MatchLoader::UserDifficultySettings)
+    .Field("AIDifficultySettings", &MatchLoader::AIDifficultySettings)
+    .Field("TimeProfiles", &MatchLoader::TimeProfiles)
+    .Field("MainCanvas", &MatchLoader::MainCanvas)
+    .Field("Loading", &MatchLoader::Loading)
+    .Field("UserAudioPrefab", &MatchLoader::UserAudioPrefab)
+    .Field("TutorialMatchPrefab", &MatchLoader::TutorialMatchPrefab)
+    .Field("TutorialRecapPrefab", &MatchLoader::TutorialRecapPrefab)
+    .Field("TutorialIntro", &MatchLoader::TutorialIntro)
+    .Field("TutorialHomeTeam", &MatchLoader::TutorialHomeTeam)
+    .Field("TutorialAwayTeam", &MatchLoader::TutorialAwayTeam)
+    .Field("TutorialStadiumName", &MatchLoader::TutorialStadiumName);
+
+namespace {
+
+/// A frame's share of the fade to silence.
+constexpr float kVolumeStep = 1.0f / 60;
+
+void TellMixer(void (MixerController::*state)()) {
+    if (MixerController* mixer = MixerController::Instance()) (mixer->*state)();
+}
+
+struct Pairing {
+    std::shared_ptr<TeamData> home, away;
+    bool userIsHome;
+};
+
+Pairing NextPairing() {
+    auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
+    if (const Championship::Fixture* fixture = mode ? mode->GetUserFixture() : nullptr) {
+        const auto team = [mode](int id) {
+            return std::dynamic_pointer_cast<HockeyTeamData>(mode->GetTeamData(id));
+        };
+        return {team(fixture->HomeTeamId()), team(fixture->AwayTeamId()),
+                fixture->IsMatchFirstTeamYours()};
+    }
+    const Friendly friendly = Friendly::Next();
+    const std::shared_ptr<TeamData> club = FranchiseTeamManager::Instance()->GetTeamData();
+    return friendly.userIsHome ? Pairing{club, friendly.opponent, true}
+                               : Pairing{friendly.opponent, club, false};
+}
+
+}  // namespace
+
+void MatchLoader::OnCreateService() {
+    if (!Loading) return;
+    Loading->Object().SurviveSceneLoads();
+    Loading->Hide(false);
+}
+
+std::string MatchLoader::GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam) {
+    const bool hasTwoForms =
+        sceneName == "stadium_02" || sceneName == "stadium_03" || sceneName == "stadium_04";
+    return hasTwoForms ? sceneName + (userIsHomeTeam ? "_user" : "_ai") : sceneName;
+}
+
+MatchLoader::Difficulty MatchLoader::GetDifficulty(bool isHuman, int tier) const {
+    const std::vector<Difficulty>& list = isHuman ? UserDifficultySettings : AIDifficultySettings;
+    if (tier >= 0 && tier < std::ssize(list)) return list[tier];
+    Engine::Log::Info("{} tier {} is out of bounds of difficulty.", isHuman ? "Human" : "AI", tier);
+    return list.at(0);
+}
+
+void MatchLoader::PlayMatch() {
+    if (!_isBusy) StartRoutine(Play(&MatchLoader::SetUpMatch));
+}
+
+void MatchLoader::PlayTutorialMatch() {
+    if (!_isBusy) StartRoutine(Play(&MatchLoader::SetUpTutorialMatch));
+}
+
+Engine::Routine MatchLoader::Play(void (MatchLoader::*setUp)()) {
+    _isBusy = true;
+    if (MainCanvas) MainCanvas->SetActive(false);
+    Loading->Show(true);
+    TellMixer(&MixerController::SetInTransition);
+    co_await Engine::NextFrame();
+    CreateMatchGenerator();
+    (this->*setUp)();
+    if (TutorialRecapPrefab) _matchGenerator->OtherObserverTemplates.push_back(TutorialRecapPrefab);
+    _matchGenerator->GenerateMatch(false, false);
+}
+
+void MatchLoader::CreateMatchGenerator() {
+    DestroyMatchGenerator();
+    _matchGenerator =
+        Engine::Instantiate(MatchGeneratorPrefabName, &Object()).GetComponent<MatchGenerator>();
+    _matchGenerator->GenerateUniqueMatchId();
+    _matchGenerator->TimeProfile = TimeProfiles.at(kTimeProfileIndex3Periods);
+    _matchGenerator->OnMatchGenerated.Add(this, [this] {
+        Loading->Hide(true);
+        TellMixer(&MixerController::SetInGame);
+    });
+    _matchGenerator->OnMatchEnded.Add(this, &RecordMatchResult);
+    _matchGenerator->OnMatchDestroyed.Add(this, [this] { StartRoutine(ReloadFrontEnd()); });
+}
+
+void MatchLoader::DestroyMatchGenerator() {
+    if (_matchGenerator) Engine::DestroyImmediate(&_matchGenerator->Object());
+}
+
+void MatchLoader::SetUpSide(MatchGenerator::TeamSetup& side, std::shared_ptr<TeamData> team,
+                            bool isHuman, int tier) const {
+    side.Team = std::move(team);
+    side.IsHuman = isHuman;
+    // A copy, since an adaptive difficulty remembers whose it is.
+    side.TeamDifficulty = Engine::Clone(*GetDifficulty(isHuman, tier));
+}
+
+void MatchLoader::SetUpMatch() {
+    MatchGenerator& generator = *_matchGenerator;
+    const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+    const Pairing pairing = NextPairing();
+    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome, tier);
+    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome, tier);
+    ChooseStadium();
+    SetUserRules(UserSettingsAccessor::Instance().FranchiseRules());
+
+    const int completed = UserStatsAccessor::Instance().MatchesCompleted();
+    generator.HumanGoalieAssist =
+        completed < KeyValues::GetKeyValue("numMatchesToForceGoalieSave", 1);
+    generator.AIGoalieForceMissAssist =
+        completed < KeyValues::GetKeyValue("goalAssistNumMatches", 6);
+    EarlyCareerEasing::FranchiseMatchesCompleted() = completed;
+    EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
+
+    UserStatsAccessor::MatchStarted();
+    ReportMatchStart(generator);
+}
+
+void MatchLoader::ChooseStadium() {
+    MatchGenerator& generator = *_matchGenerator;
+    const bool isUsersOwn = generator.HomeTeamSetup.IsHuman;
+    const std::string name = isUsersOwn ? EconomyController::GetUserStadiumItemName()
+                                        : generator.HomeTeamSetup.Team->StadiumSceneName;
+    generator.StadiumSceneName =
+        name.empty() ? generator.DefaultStadiumSceneName : GetRemappedSceneName(name, isUsersOwn);
+    if (!isUsersOwn) return;
+    generator.JumbotronModelIndex = EconomyController::GetUserJumbotronModelIndex();
+    if (UserAudioPrefab) generator.AudioTemplate = UserAudioPrefab;
+}
+
+void MatchLoader::SetUserRules(UserSettings::RulesSettings rules) {
+    const EconomyController* economy = EconomyController::Instance();
+    if (!economy || KeyValues::GetKeyValue(economy->RulesAvailable, 0) == 0) return;
+    const auto book = _matchGenerator->Rules = Engine::Clone(*_matchGenerator->Rules);
+    book->regulationPeriodCount = rules.ThreePeriods ? 3 : 1;
+    book->icingRule = rules.IcingOn;
+    book->offsideRule = rules.OffSidesOn;
+    book->checkingFromBehindRule = book->chargingRule = book->trippingRule = rules.PenaltiesOn;
+    _matchGenerator->TimeProfile =
+        TimeProfiles.at(rules.ThreePeriods ? kTimeProfileIndex3Periods : kTimeProfileIndex1Period);
+}
+
+void MatchLoader::SetUpTutorialMatch() {
+    MatchGenerator& generator = *_matchGenerator;
+    SetUpSide(generator.HomeTeamSetup, TutorialHomeTeam, true, 0);
+    SetUpSide(generator.AwayTeamSetup, TutorialAwayTeam, false, 0);
+    if (TutorialMatchPrefab) generator.OtherObserverTemplates.push_back(TutorialMatchPrefab);
+    generator.OverrideIntroPlayable = TutorialIntro;
+    generator.StadiumSceneName = TutorialStadiumName;
+    generator.JumbotronModelIndex = TutorialHomeTeam->CentreConsole;
+    generator.HumanGoalieAssist = true;
+    EarlyCareerEasing::FranchiseMatchesCompleted().reset();
+    Metrics::LogUsageGoal(Metrics::UsageGoal::TutorialStartMatch);
+}
+
+Engine::Routine MatchLoader::ReloadFrontEnd() {
+    namespace Listener = Engine::AudioListener;
+    Loading->Show(true);
+    do {
+        co_await Engine::NextFrame();
+        Listener::SetVolume(std::max(Listener::Volume() - kVolumeStep, 0.0f));
+    } while (Listener::Volume() > 0);
+
+    Engine::Scenes::Load(kFrontEndScene);
+    TellMixer(&MixerController::SetInMenu);
+    co_await Engine::NextFrame();
+    DestroyMatchGenerator();
+    _isBusy = false;
+    // By the next frame the match's objects have let go of their assets.
+    co_await Engine::NextFrame();
+    Engine::Resources::FreeUnused();
+    Listener::SetVolume(1);
+}

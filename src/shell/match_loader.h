@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/service.h"
+#include "match/match_generator.h"
+#include "shell/settings/user_settings.h"
+
+class HockeyTeamData;
+class Loading;
+
+/// Takes the user from the menus into a match, deals with its result, and brings him back.
+class MatchLoader : public Engine::Service<MatchLoader> {
+public:
+    using Difficulty = std::shared_ptr<HockeyBase::TeamDifficultySettings>;
+
+    static constexpr int kTimeProfileIndex3Periods = 0, kTimeProfileIndex1Period = 1;
+
+    std::string MatchGeneratorPrefabName;
+    std::vector<Difficulty> UserDifficultySettings, AIDifficultySettings;  ///< by tier
+    std::vector<std::shared_ptr<HockeyBase::TimeProfile>> TimeProfiles;
+    Engine::Ref<Engine::SceneObject> MainCanvas;
+    Engine::Ref<::Loading> Loading;
+    Engine::Ref<HockeyBase::MatchAudio> UserAudioPrefab;  ///< for the user's own stadium
+
+    Engine::Ref<HockeyBase::MatchObserver> TutorialMatchPrefab, TutorialRecapPrefab;
+    std::shared_ptr<Engine::PlayableAsset> TutorialIntro;
+    std::shared_ptr<HockeyBase::TeamData> TutorialHomeTeam, TutorialAwayTeam;
+    std::string TutorialStadiumName = "stadium_06";
+
+    /// The middle three stadiums look different when they are the user's own.
+    static std::string GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam);
+
+    /// The active competition's next match; without one, the next friendly.
+    void PlayMatch();
+    void PlayTutorialMatch();
+    /// The first entry for a tier that the list lacks.
+    Difficulty GetDifficulty(bool isHuman, int tier) const;
+
+private:
+    void OnCreateService() override;
+    void OnSuperseded(MatchLoader& kept) override { kept.MainCanvas = MainCanvas; }
+
+    Engine::Routine Play(void (MatchLoader::*setUp)());
+    void CreateMatchGenerator();
+    void DestroyMatchGenerator();
+    void SetUpMatch();
+    void SetUpTutorialMatch();
+    void SetUpSide(HockeyBase::MatchGenerator::TeamSetup& side,
+                   std::shared_ptr<HockeyBase::TeamData> team, bool isHuman, int tier) const;
+    void ChooseStadium();
+    void SetUserRules(UserSettings::RulesSettings rules);
+    Engine::Routine ReloadFrontEnd();
+
+    Engine::Ref<HockeyBase::MatchGenerator> _matchGenerator;
+    /// From the request for a match until the menus are back.
+    bool _isBusy = false;
+};

@@ -1,0 +1,105 @@
+#include "shell/match_result.h"
+
+#include <map>
+
+#include "club/franchise_team_manager.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "engine/core/log.h"
+#include "match/match_stats.h"
+#include "match/teams/team.h"
+#include "online/achievements.h"
+#include "online/metrics.h"
+#include "players/player.h"
+#include "players/player_data.h"
+#include "shell/match_reports.h"
+
+using namespace HockeyBase;
+using Championship::ChampionshipManager;
+using EndReason = Match::MatchEndReason;
+namespace Log = Engine::Log;
+
+namespace {
+
+constexpr int kHatTrick = 3, kRout = 6;
+
+void CheckMatchAchievements(const Match& match) {
+    const int scored = match.HumanTeam()->score, conceded = match.AITeam()->score;
+    if (scored > conceded) CompleteAchievement("win");
+    if (conceded == 0) CompleteAchievement("shutout");
+    if (scored > conceded && scored >= kRout) CompleteAchievement("6goals");
+
+    std::map<int, int> goalsBySlot;
+    for (const PeriodStats& period : match.GetMatchStats()->Periods()) {
+        const TeamPeriodStats& ours =
+            period.TeamPeriodStats[MatchStats::GetTeamIndex(match.HumanTeam())];
+        for (const GoalStat& goal : ours.GoalStats) {
+            if (goal.ScoringTeamAdvantage < Rulebook::AdvantageType::NoAdvantage)
+                CompleteAchievement("shorthanded");
+            if (goal.OwnGoal || goal.ShotStatIndex < 0 ||
+                goal.ShotStatIndex >= std::ssize(ours.ShotStats))
+                continue;
+            const Player* scorer = ours.ShotStats[goal.ShotStatIndex].ScoringPlayer;
+            const int slot =
+                scorer ? scorer->playerData->PlayerId - Deck::kFirstFranchisePlayerId : -1;
+            const bool isClubPlayer = slot >= 0 && slot < HockeyConstants::kTeamPlayerCount;
+            if (isClubPlayer && ++goalsBySlot[slot] == kHatTrick)
+                CompleteAchievement("hattrickhero");
+        }
+    }
+}
+
+void ProcessMatchEndedMetrics(const Match& match, EndReason endReason) {
+    const bool wasQuit = endReason == EndReason::Quit;
+    if (!wasQuit) UserStatsAccessor::MatchCompleted();
+    UserStatsAccessor::Instance().WonLastMatch =
+        !wasQuit && match.HumanTeam()->score > match.AITeam()->score;
+    ReportMatchEnd(match, endReason);
+}
+
+void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason endReason) {
+    if (match.HomeTeam()->score == match.AwayTeam()->score) {
+        Log::Info("Match ended in a draw {}-{} - this should not be possible.",
+                  match.HomeTeam()->score, match.AwayTeam()->score);
+    }
+    mode.OnUserMatchEnded(
+        &match, endReason == EndReason::OvertimeEnd || endReason == EndReason::ShootoutEnd);
+    mode.SaveDeck();
+    ChampionshipManager::Instance()->AdvanceTournament();
+}
+
+}  // namespace
+
+void RecordMatchResult(Match* match, EndReason endReason) {
+    if (!match || !match->HumanTeam())
+        return Log::Info("Match is null. Result will (probably) be simulated.");
+    auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
+    const int teamId = match->HumanTeam()->teamData->TeamId;
+    if (teamId != GameModeConstants::kUserTeamId && !(mode && teamId == mode->GetUserTeamId())) {
+        return Log::Info("Don't record the tutorial match stats on the franchise team.");
+    }
+    if (endReason == EndReason::Quit) {
+        ProcessMatchEndedMetrics(*match, endReason);
+        return Log::Info("Match was quit before the end.");
+    }
+
+    // A shootout leaves the score level; its winner is given one goal.
+    if (match->HomeTeam()->score == match->AwayTeam()->score &&
+        endReason == EndReason::ShootoutEnd) {
+        if (Team* winner = match->WinningTeamAtMatchComplete()) ++winner->score;
+    }
+    ProcessMatchEndedMetrics(*match, endReason);
+    CheckMatchAchievements(*match);
+
+    FranchiseTeamManager& club = *FranchiseTeamManager::Instance();
+    const bool wasFirstMatch = UserStatsAccessor::Instance().MatchesCompleted() == 1;
+    if (wasFirstMatch && teamId == GameModeConstants::kUserTeamId)
+        club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
+    if (mode && mode->GetUserFixture()) {
+        RecordInCompetition(*mode, *match, endReason);
+    } else {
+        club.OnMatchEnded(match);
+    }
+    if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);
+}

@@ -1,0 +1,77 @@
+#include "shell/menus/title_screen.h"
+
+#include "club/franchise_team_manager.h"
+#include "competitions/friendly.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "competitions/tournament_runner.h"
+#include "engine/core/type_table.h"
+#include "engine/input/input.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "presentation/characters/kit_art.h"
+#include "shell/menus/menu_navigation.h"
+
+using Engine::Localization::Translate;
+
+ENGINE_TYPE(TitleScreen::TeamCard)
+    .Field("Venue", &TitleScreen::TeamCard::Venue)
+    .Field("Name", &TitleScreen::TeamCard::Name)
+    .Field("Overall", &TitleScreen::TeamCard::Overall)
+    .Field("Shirt", &TitleScreen::TeamCard::Shirt);
+
+ENGINE_TYPE(TitleScreen, Engine::Component)
+    .Method("OfferExit", &TitleScreen::OfferExit)
+    .Field("Navigation", &TitleScreen::Navigation, Engine::kRequired)
+    .Field("Club", &TitleScreen::Club)
+    .Field("Opponent", &TitleScreen::Opponent)
+    .Field("Record", &TitleScreen::Record, Engine::kRequired)
+    .Field("PlayButton", &TitleScreen::PlayButton, Engine::kRequired);
+
+void TitleScreen::TeamCard::Show(const HockeyBase::TeamData& team, bool isHome) const {
+    Venue->SetTerm(isHome ? "Shell/Home" : "Shell/Away");
+    Name->SetValue(team.DisplayName());
+    Overall->SetValue(Engine::Format(Translate("Shell/Overall"),
+                                     Engine::RoundToInt(team.TeamAttributes.Overall)));
+    Shirt->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(team, isHome);
+    Shirt->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(team, isHome);
+}
+
+void TitleScreen::OnCreate() {
+    PlayButton->OnClick.Add(this, &TitleScreen::Play);
+}
+
+void TitleScreen::OnEnable() {
+    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+    Franchise& club = manager.GetFranchise();
+    if (!club.TeamInfo().TeamName) {
+        club.TeamInfo().SelectRandomTeamName();
+        club.Save();
+    }
+    const Friendly next = Friendly::Next();
+    Club.Show(*manager.GetTeamData(), next.userIsHome);
+    Opponent.Show(*next.opponent, !next.userIsHome);
+
+    // The starting goalie plays every match.
+    const PlayerCard* goalie = club.Squad().At(FranchiseSquad::kGoalieStart);
+    Record->SetValue(goalie ? Engine::Format(Translate("Shell/Record"), goalie->Played,
+                                             goalie->Wins, goalie->Losses)
+                            : "");
+}
+
+void TitleScreen::Update() {
+    const bool isInFront =
+        Engine::UI::EventSystem::Current() && Navigation->GetCurrentPopupName().empty();
+    if (isInFront && Engine::Input::ButtonDown("Submit")) Play();
+}
+
+void TitleScreen::Play() {
+    TournamentRunner::Instance()->GoIntoGame();
+}
+
+void TitleScreen::OfferExit() {
+    Navigation->PopupShow(Navigation->ExitAppPopupMenu);
+}

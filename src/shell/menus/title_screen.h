@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class MenuNavigation;
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace HockeyBase {
+class TeamData;
+}
+
+/// The home menu: the club, its next opponent, and the way onto the ice.
+class TitleScreen : public Engine::Component {
+public:
+    struct TeamCard {
+        Engine::Ref<Engine::UI::Text> Venue, Name, Overall;
+        Engine::Ref<Engine::UI::Image> Shirt;
+
+        void Show(const HockeyBase::TeamData& team, bool isHome) const;
+    };
+
+    Engine::Ref<MenuNavigation> Navigation;
+    TeamCard Club, Opponent;
+    Engine::Ref<Engine::UI::Text> Record;
+    Engine::Ref<Engine::UI::Button> PlayButton;
+
+    void Play();
+    void OfferExit();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Update() override;
+};

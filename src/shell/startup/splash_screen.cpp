@@ -1,0 +1,39 @@
+#include "shell/startup/splash_screen.h"
+
+#include "engine/core/type_table.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "online/achievements.h"
+
+namespace Scenes = Engine::Scenes;
+
+ENGINE_TYPE(PostRenderFrameCounter, Engine::Component);
+ENGINE_TYPE(SplashScreen, Engine::Component)
+    .Field("PostRenderFrameCounter", &SplashScreen::PostRenderFrameCounter, Engine::kRequired);
+
+void PostRenderFrameCounter::OnCreate() {
+    if (auto* camera = Object().GetComponent<Engine::Camera>())
+        camera->OnPostRender.Add(this, [this] { ++FrameCount; });
+}
+
+void SplashScreen::OnCreate() {
+    SignInToScoresService();
+}
+
+void SplashScreen::OnStart() {
+    // The menu scene must be the active one before its own components start.
+    Scenes::OnLoaded().Add(this, [this](Engine::Scene& frontEnd, Engine::LoadMode) {
+        Scenes::OnLoaded().Remove(this);
+        Scenes::SetActive(frontEnd);
+        StartRoutine(LeaveWhenCovered());
+    });
+    Scenes::Load(kFrontEndScene, Engine::LoadMode::Additive);
+}
+
+Engine::Routine SplashScreen::LeaveWhenCovered() {
+    constexpr int kFramesToCover = 2;
+    PostRenderFrameCounter->ResetFrameCount();
+    co_await Engine::WaitUntil(
+        [this] { return PostRenderFrameCounter->FrameCount > kFramesToCover; });
+    Scenes::Unload(Object().GetScene()->Name());
+}

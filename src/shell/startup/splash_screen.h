@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+inline constexpr const char* kFrontEndScene = "FrontEnd";
+
+/// Counts the frames that its object's camera has drawn.
+class PostRenderFrameCounter : public Engine::Component {
+public:
+    int FrameCount = 0;
+
+    void ResetFrameCount() { FrameCount = 0; }
+
+private:
+    void OnCreate() override;
+};
+
+/// Stays up while the menu scene loads behind it, and goes once that has been drawn a few times.
+class SplashScreen : public Engine::Component {
+public:
+    Engine::Ref<::PostRenderFrameCounter> PostRenderFrameCounter;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    Engine::Routine LeaveWhenCovered();
+};
