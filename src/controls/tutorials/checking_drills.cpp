@@ -265,8 +265,11 @@ void TutorialMatch::AbandonDrills() {
     EndAttempt();
 }
 
+/// The controls choose the team's chaser in every update and are overruled only later in the frame,
+/// so whoever they hold just now may not be the user's skater.
 Player* TutorialMatch::ControlledPlayer() const {
-    return _humanGameControls->GetHumanController()->ControlledPlayer();
+    if (!_humanGameControls->GetHumanController()->ControlledPlayer()) return nullptr;
+    return HumanTeam().GetActivePlayer(PlayerPosition::RightWing);
 }
 
 const Player* TutorialMatch::Quarry() const {

@@ -9,9 +9,9 @@
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
 
-using namespace HockeyBase;
+ENGINE_TYPE(TutorialBase, HockeyBase::MatchObserver);
 
-ENGINE_TYPE(TutorialBase, MatchObserver);
+using namespace HockeyBase;
 
 namespace {
 

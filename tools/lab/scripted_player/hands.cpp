@@ -1,5 +1,6 @@
 #include "lab/scripted_player/hands.h"
 
+#include "controls/input/virtual_button.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -33,10 +34,13 @@ constexpr float kThumbTravel = 0.085f;
 constexpr float kKeyThreshold = 0.38f;
 
 /// Open ice, where there is no such button.
-Vector2 PlaceOf(const char* button) {
-    Engine::SceneObject* object = Engine::Scenes::FindObject(button);
-    if (!object) return Engine::Screen::Size() * Vector2(0.6f, 0.5f);
-    return Engine::UI::RectTransform::Of(*object).WorldCenter();
+Vector2 PlaceOf(std::string_view name) {
+    for (const auto* button :
+         Engine::Scenes::FindComponents<WexmoorGameControls::VirtualButton>()) {
+        if (button->Object().Name() == name)
+            return Engine::UI::RectTransform::Of(button->Object()).WorldCenter();
+    }
+    return Engine::Screen::Size() * Vector2(0.6f, 0.5f);
 }
 
 }  // namespace
