@@ -161,6 +161,10 @@ void MatchHUDInPlay::FollowFaceoffs() {
         tutorial->OnTutorialBaseTriggeredFaceoff.Add(this,
                                                      &MatchHUDInPlay::OnTutorialTriggeredFaceoff);
     }
+    if (auto* recap = _match->FindObserver<TutorialRecap>()) {
+        recap->OnTutorialRecapTriggeredFaceoff.Add(this,
+                                                   &MatchHUDInPlay::OnTutorialTriggeredFaceoff);
+    }
 }
 
 TimeKeeping& MatchHUDInPlay::Clock() const {
