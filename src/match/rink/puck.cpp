@@ -112,6 +112,8 @@ void Puck::UpdateCarry() {
                      GetAnimatedPuckPosition(), carrier->Motion().PuckPossessionWeight());
     const Vector3 placed = GetPuckCollisionPosition(kCarryObstacles, desired);
     Object().SetPose(placed, LyingFlat());
+    // Shots and passes are aimed from here before the next update.
+    _cachedPosition = placed;
 
     const bool leftBehind =
         Engine::Distance(desired, carrier->Position()) <

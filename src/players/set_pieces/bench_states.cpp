@@ -25,6 +25,8 @@ void PlayerStateGoToBench::OnAIStateUpdate() {
     PlayerMotion().SetAnimationState(AnimationState::Skate);
     StateManager().GoingToBench = true;
     Player& player = GetPlayer();
+    // A goalie can be called off just as the puck comes to him.
+    if (Carrier() == &player) GetMatch().PuckGoesLoose();
     const Vector2 door = targetBench->EntryExitPointRinkPosition();
     if (Distance(RinkPosition(), door) < kDoorRange) {
         StateManager().WarpToBench(targetBench);
