@@ -9,6 +9,8 @@ Device::Device(std::string name, std::filesystem::path folder, bool heard, Host&
 void Device::Tick(float elapsedSeconds) {
     requests.Tick(elapsedSeconds);
     logins.Tick();
+    economy.Settle();
+    store.Tick();
     link.Tick(elapsedSeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/cloud/identity_logins.h"
 #include "backend/cloud/requests.h"
+#include "backend/economy/app_store.h"
 
 namespace Backend {
 
@@ -19,6 +20,8 @@ struct Device {
     CloudLink link{context, accounts, saves};
     IdentityLogins logins{context, accounts, saves, link};
     Requests requests{context, accounts, saves};
+    Economy economy{context, saves};
+    AppStore store{context, link, economy};
 
     /// Objects whose handles were lent out, by what they stand for; each lasts until its next loan.
     std::map<std::string, Owned<Object>> loans;

@@ -41,6 +41,10 @@ void tolvaneSimulation_setDiskFull(Bool full) {
 void tolvaneSimulation_requireVersion(Utf8 version) {
     EnterHost([&](Host& host) { host.conditions.requiredVersion = TextOf(version); });
 }
+void tolvaneSimulation_setStoreOutcome(PurchaseStatus outcome) {
+    EnterHost([&](Host& host) { host.conditions.storeOutcome = outcome; });
+}
+
 int32_t tolvaneSimulation_getLiveObjectCount() {
     return LiveObjectCount();
 }

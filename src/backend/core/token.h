@@ -70,6 +70,21 @@ inline Api::Utf8 IdOf(Handle handle, Kind kind) {
     return token ? token->id.c_str() : nullptr;
 }
 
+/// Null for an empty id.
+inline Handle TokenIfAny(Kind kind, std::string_view id) {
+    return id.empty() ? nullptr : TokenFor(kind, id);
+}
+
+/// The token of something with an `id`, or of an id itself; null for null.
+template <class T>
+Handle TokenOf(Kind kind, const T* thing, std::string_view scope = {}) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return thing ? TokenFor(kind, *thing, 0, scope) : nullptr;
+    } else {
+        return thing ? TokenFor(kind, thing->id, 0, scope) : nullptr;
+    }
+}
+
 /// The element at a position that a caller gave; null outside the list.
 template <class List>
 auto At(List& list, int64_t index) {

@@ -224,6 +224,9 @@ private:
             const ItemDefinition* item = _catalogue.FindItem(slot.defaultItem);
             if (item && item->group != slot.group)
                 node.Fail("the default item is not of the slot's group");
+            if (item &&
+                (item->ownership == ItemDefinition::Ownership::Spent || item->IsConsumable()))
+                node.Fail("a default item must last");
             inventory.slots.push_back(slot);
         }
     }

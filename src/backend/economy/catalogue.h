@@ -62,6 +62,12 @@ struct ItemDefinition {
 
     bool IsConsumable() const { return !units.empty(); }
     bool IsTimed() const { return units == kTimedUnits; }
+    float MultiplierFor(const std::string& currency) const {
+        return currencyMultipliers.contains(currency) ? currencyMultipliers.at(currency) : 1;
+    }
+    int32_t BonusFor(const std::string& currency) const {
+        return currencyBonuses.contains(currency) ? currencyBonuses.at(currency) : 0;
+    }
 
     std::string id, group;
     Price price;
@@ -103,7 +109,7 @@ struct InventoryDefinition {
 /// What the store sells for money.
 struct ProductDefinition {
     std::string id;
-    Api::ProductKind kind = Api::ProductKind::Custom;
+    Api::ProductKind kind = Api::ProductKind::Unknown;
     std::string gives;  ///< a currency, an item or a feature
     int32_t amount = 1;
     double price = 0;  ///< in the currency of the first store region

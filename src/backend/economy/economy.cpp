@@ -1,0 +1,81 @@
+#include "backend/economy/economy.h"
+
+#include <fmt/format.h>
+
+#include "backend/content/content.h"
+#include "backend/core/log.h"
+#include "backend/store/files.h"
+
+namespace Backend {
+
+Economy::Economy(Context& context, SaveGame& saves)
+    : catalogue(context.content.catalogue), _context(context), _saves(saves) {
+    Settle();
+}
+
+Ledger Economy::View() {
+    Settle();
+    return {catalogue, _holdings, _saves.User(), *_settledAt};
+}
+
+bool Economy::Change(const std::string& note, const std::function<bool(Ledger&)>& work) {
+    Settle();
+    Holdings draft = _holdings;
+    Ledger ledger(catalogue, draft, _saves.User(), *_settledAt);
+    if (!work(ledger)) return false;
+    ledger.Settle();
+    if (!Store(draft)) return false;
+    _holdings = std::move(draft);
+    Raise(ledger);
+    AppendToJournal(_context.folder / "economy.log", ledger.now, ledger.user + " " + note);
+    return true;
+}
+
+void Economy::Settle() {
+    if (_dataId != _saves.DataId()) Load();
+    const Instant now = _context.Now();
+    if (std::exchange(_settledAt, now) == now) return;
+    Ledger ledger(catalogue, _holdings, _saves.User(), now);
+    if (!ledger.Settle()) return;
+    // What time has brought about stands even if it cannot be stored: it would happen again.
+    Store(_holdings);
+    Raise(ledger);
+}
+
+void Economy::Load() {
+    const std::string document = _saves.Document(Documents::kEconomy);
+    try {
+        _holdings = Holdings::FromDocument(document);
+    } catch (const std::exception& failure) {
+        const std::string aside =
+            fmt::format("{}.damaged-{}", Documents::kEconomy, _context.NewId());
+        _saves.SetDocument(aside, document);
+        Log::Error(fmt::format(
+            "The stored balances and items are damaged ({}). They were set aside as {}.",
+            failure.what(), aside));
+        _holdings = {};
+    }
+    _dataId = _saves.DataId();
+    _settledAt.reset();
+}
+
+bool Economy::Store(const Holdings& holdings) {
+    try {
+        _saves.SetDocument(Documents::kEconomy, holdings.ToDocument());
+        return true;
+    } catch (const StoreError& error) {
+        Log::Warning(std::string("Balances and items could not be saved: ") + error.what());
+        return false;
+    }
+}
+
+void Economy::Raise(const Ledger& ledger) {
+    for (const auto& announce : ledger.announcements) announce(_context.events);
+}
+
+std::string NoteOf(std::string_view action, std::string_view subject, Api::Utf8 trackingID) {
+    return fmt::format("{} {}{}", action, subject,
+                       trackingID ? fmt::format(" [{}]", trackingID) : "");
+}
+
+}  // namespace Backend

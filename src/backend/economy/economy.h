@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "backend/cloud/save_game.h"
+#include "backend/economy/ledger.h"
+
+namespace Backend {
+
+/// Keeps the current user's holdings: up to date with the clock at every look, and on disk after
+/// every change.
+class Economy {
+public:
+    Economy(Context& context, SaveGame& saves);
+
+    /// For reading, and for escrow, which is not stored.
+    Ledger View();
+    /// Runs `work` on a copy. If it returns true and the copy can be stored, the copy becomes the
+    /// holdings and its events are raised; otherwise nothing has happened. `note` goes to the
+    /// journal.
+    bool Change(const std::string& note, const std::function<bool(Ledger&)>& work);
+    void Settle();
+
+    const Catalogue& catalogue;
+
+private:
+    void Load();
+    bool Store(const Holdings& holdings);
+    void Raise(const Ledger& ledger);
+
+    Context& _context;
+    SaveGame& _saves;
+    Holdings _holdings;
+    std::string _dataId;  ///< of the save that the holdings came from
+    std::optional<Instant> _settledAt;
+};
+
+/// The journal's line for an operation.
+std::string NoteOf(std::string_view action, std::string_view subject,
+                   Api::Utf8 trackingID = nullptr);
+
+}  // namespace Backend
