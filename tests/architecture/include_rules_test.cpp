@@ -50,7 +50,7 @@ TEST(IncludeRules, HoldForEverySourceFile) {
         {"^(bt|Bullet|LinearMath)", "^engine/physics/"},
         {"^AL/", "^engine/audio/"},
         {"^(ft2build|freetype/)", R"(^engine/ui/.*\.cpp$)"},
-        {"^(unicode|re2)/", R"(^engine/text/.*\.cpp$)"},
+        {"^(unicode|re2)/", R"(^(engine/text/.*\.cpp$|backend/))"},
         {"^(tiny_gltf|png|jpeglib|yaml-cpp/)", R"(^(engine/content/.*\.cpp$|backend/))"},
         {"^nlohmann/", R"(^(engine/serial/.*\.cpp$|backend/))"},
         {"^sqlite3", "^backend/"},

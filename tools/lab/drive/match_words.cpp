@@ -97,6 +97,12 @@ const DriveCommand kClock("clock SECONDS", "Sets what is left of the period",
                                   words.Number();
                           });
 
+const DriveCommand kScore("score", "Prints the score", [](Driver&, Words&) {
+    const auto &home = *RunningMatch().HomeTeam(), &away = *RunningMatch().AwayTeam();
+    fmt::print("{} {} - {} {}\n", home.teamData->DisplayName(), home.score, away.score,
+               away.teamData->DisplayName());
+});
+
 const DriveCondition kState(
     "state PATH", "The match is in this state, or in one inside it",
     [](Driver&, Words& words) -> Test {

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "club/search/player_search.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/pack_specification.h"
+#include "engine/core/random.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
+
+namespace {
+
+using EconomyTest = Testing::FrontEndTest;
+using CurrencyType = CurrencyCard::CurrencyType;
+
+/// The number of cards of each `Pack::PackCard`.
+using Tally = std::array<int, 12>;
+
+void Count(const Pack& pack, Tally& tally) {
+    for (const auto& card : pack.Cards) {
+        const auto* money = dynamic_cast<const CurrencyCard*>(card.get());
+        ++tally[money ? static_cast<int>(Pack::PackCard::Cash) + static_cast<int>(money->Currency)
+                      : static_cast<int>(card->RarityType()) - 1];
+    }
+}
+
+TEST_F(EconomyTest, PacksFollowTheirRowsWeightsAndGuarantees) {
+    constexpr int kPacks = 10'000;
+    // One player of each rarity keeps the draws quick.
+    PlayerSearchList players;
+    PlayerSearch search(*Manager().SearchData);
+    const EconomyPackSettings& settings = Manager().GetEconomyPackSettings();
+    for (int rarity = 1; rarity < Card::kRarityLevels; ++rarity)
+        players.Players.push_back(*search.GetPlayerByRarity(Card::Rarity{rarity}, settings));
+
+    for (int type = 0; type < Pack::kPackTypeCount; ++type) {
+        for (int tier = 0; tier < HockeyConstants::kNumberOfTiers; ++tier) {
+            const PackRow* row = Manager().PackDefinitions->FindRow(Pack::PackType{type}, tier);
+            ASSERT_TRUE(row);
+            EXPECT_NEAR(row->TotalChance(), 1, 1e-4);
+        }
+        const PackRow& row = *Manager().PackDefinitions->FindRow(Pack::PackType{type}, type % 6);
+        Tally tally{};
+        for (int i = 0; i < kPacks; ++i)
+            Count(*Pack::GeneratePack(row, settings, &players, Manager().TeamSource.get()), tally);
+
+        const std::pair<int, float> guaranteedAndChance[] = {
+            {0, row.CommonChance},
+            {row.BronzeLower, row.BronzeChance},
+            {row.SilverLower, row.SilverChance},
+            {row.GoldLower, row.GoldChance},
+            {row.LegendaryLower, row.LegendaryChance},
+            {row.CashLower > 0, 0},
+            {row.PucksLower > 0, 0},
+            {0, row.ArenaChance},
+            {0, row.TrainingChance},
+            {0, row.MedicalChance},
+            {0, row.ContractsChance},
+            {0, row.StrategyChance}};
+        const int draws = kPacks * (settings.PackSize - row.TotalGuaranteedCards());
+        for (int kind = 0; const auto& [guaranteed, chance] : guaranteedAndChance) {
+            EXPECT_NEAR(tally[kind], guaranteed * kPacks + chance * draws,
+                        4 * std::sqrt(chance * draws))
+                << type << " " << kind;
+            ++kind;
+        }
+    }
+}
+
+TEST_F(EconomyTest, OddRowsNeitherHangNorGiveWhatTheyDoNotList) {
+    const PlayerSearchList nobody;
+    EXPECT_TRUE(Pack::GeneratePack({.GoldChance = 1}, {}, &nobody, Manager().TeamSource.get())
+                    ->Cards.empty());
+    EXPECT_TRUE(Pack::GeneratePack({}, {}, nullptr, nullptr)->Cards.empty());
+    EXPECT_EQ(Pack::GeneratePack({.GoldChance = 1}, {}, nullptr, nullptr), nullptr);
+    for (const float draw : {0.0f, 1.0f}) {
+        Engine::Random::Script({draw});
+        EXPECT_EQ((PackRow{.MedicalChance = 1}.GetRandomCardType()), Pack::PackCard::Medical);
+    }
+    EXPECT_EQ(PackRow::GetChanceOfCardInDraw(0.5f, 3, 4), 0);
+    Engine::Random::Script({0.51f, 0.51f});
+    EXPECT_EQ(Pack::SmartRandom(1100, 2000), 1600);
+    EXPECT_EQ(Pack::SmartRandom(7, 21), 14);
+    EXPECT_EQ(Pack::GetPackTypeFromPrefixMatch("ClubPaidPack"), Pack::PackType::Club);
+}
+
+TEST_F(EconomyTest, APackIsAppliedOnceAndSaved) {
+    const auto cash = EconomyController::Instance()->GetCashCurrency()->Balance();
+    const auto pack = Manager().GenerateCardPack(Pack::PackType::Gold, 0);
+    auto& star = dynamic_cast<PlayerCard&>(*pack->Cards[0]);
+    star.ShirtNumber = Club().Squad().At(0)->ShirtNumber;
+    EXPECT_TRUE(Club().PackHasPlayersGoodEnoughForSquad(*pack));
+    pack->Apply();
+    pack->Apply();
+
+    Relaunch();
+    EXPECT_EQ(EconomyController::Instance()->GetCashCurrency()->Balance(),
+              cash + dynamic_cast<CurrencyCard&>(*pack->Cards[1]).Amount);
+    EXPECT_EQ(Club().Cards().at(0)->FullName(), star.FullName());
+    EXPECT_GE(star.Overall(), 80);
+    EXPECT_FALSE(star.Provisional);
+    EXPECT_NE(star.ShirtNumber, Club().Squad().At(0)->ShirtNumber);
+}
+
+TEST_F(EconomyTest, AnArenaItemCountsOnceItIsBuilt) {
+    EconomyController& economy = *EconomyController::Instance();
+    EXPECT_FALSE(economy.BuyItem("no such item"));
+    EXPECT_FALSE(economy.BuyItem("stadium_02"));
+    economy.GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_TRUE(economy.BuyItem("stadium_02"));
+    economy.EquipHighestOwnedPerArenaStoreGroup();
+    EXPECT_EQ(economy.GetUserStadiumItemName(), "stadium_01");
+    EXPECT_TRUE(economy.GetUndeliveredItemInArenaStore());
+
+    ASSERT_TRUE(economy.RushBuyItem("stadium_02"));
+    ASSERT_TRUE(economy.BuyItem("jumbotron_01") && economy.RushBuyItem("jumbotron_01"));
+    economy.EquipHighestOwnedPerArenaStoreGroup();
+    EXPECT_EQ(economy.GetUserStadiumItemName(), "stadium_02");
+    EXPECT_EQ(economy.GetUserJumbotronModelIndex(), 0);
+    EXPECT_EQ(economy.GetUserIncomeBoostPercent(), 26);
+    EXPECT_EQ(economy.GetUserStadiumGameDayIncome(false, false, false), 63);
+    EXPECT_EQ(economy.GetUserStadiumGameDayIncome(true, true, true), 6);
+}
+
+}  // namespace
