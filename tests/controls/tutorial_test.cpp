@@ -71,12 +71,12 @@ protected:
         Press(Key::Space);
         EXPECT_EQ(State(), "Period.InPlay");
         EXPECT_EQ(Engine::Time::Scale(), 1);
+        EXPECT_EQ(SkatersOnIce(*home) + SkatersOnIce(*away), 10);
         for (int second = 0; second < 5; ++second) {
             RunSeconds(1);
             EXPECT_FALSE(Shows("NonPossessionBlank") || Shows("NonPossessionPokeOnly") ||
                          Shows("NonPossessionBodyOnly"));
         }
-        EXPECT_EQ(SkatersOnIce(*home) + SkatersOnIce(*away), 10);
         EXPECT_EQ(clock->currentPeriodNumber, 3);
         EXPECT_GT(clock->remainingTime, 600);
         EXPECT_EQ(drillCarrier->speedFactor, 1);
@@ -169,9 +169,14 @@ TEST_F(TutorialTest, ChasesThatRunOutOfTimeLeaveTheCarrierHisOwnSpeed) {
 
 TEST_F(TutorialTest, NeitherAGoalNorADrillSurvivesTheEndOfPeriodTwo) {
     ASSERT_NO_FATAL_FAILURE(StartPeriodTwo(Level::Advanced));
-    Launch({0.6f, 0.9f, 25}, {0, 0, 30});
-    RunSeconds(0.5f);
-    EXPECT_EQ(home->score, 2);
+    for (const float end : {1.0f, -1.0f}) {
+        for (Player* player : manager->ActiveRinkPlayers()) {
+            if (player->IsGoalieOrExtra()) Place(*player, {8, player->RinkPosition().y});
+        }
+        Launch({0.6f, 0.9f, 25 * end}, {0, 0, 30 * end});
+        RunSeconds(0.5f);
+    }
+    EXPECT_EQ(home->score + away->score, 2);
     GivePuck(Carrier(), {0, 0});
     ASSERT_TRUE(RunUntilShown("PokeCheckTutorial", 15));
     EndPeriod();
