@@ -11,6 +11,7 @@ void Device::Tick(float elapsedSeconds) {
     logins.Tick();
     economy.Settle();
     store.Tick();
+    analytics.Tick(elapsedSeconds);
     link.Tick(elapsedSeconds);
 }
 

@@ -2,6 +2,8 @@
 
 #include "backend/cloud/identity_logins.h"
 #include "backend/cloud/requests.h"
+#include "backend/community/analytics.h"
+#include "backend/community/local_service.h"
 #include "backend/economy/app_store.h"
 
 namespace Backend {
@@ -22,6 +24,8 @@ struct Device {
     Requests requests{context, accounts, saves};
     Economy economy{context, saves};
     AppStore store{context, link, economy};
+    Analytics analytics{context, saves};
+    LocalService social{context};
 
     /// Objects whose handles were lent out, by what they stand for; each lasts until its next loan.
     std::map<std::string, Owned<Object>> loans;

@@ -47,7 +47,10 @@ void Library::Tick(float elapsedSeconds) {
 }
 
 void Library::Stop() {
-    for (Device& device : _devices) device.link.Stop();
+    for (Device& device : _devices) {
+        device.analytics.Send();
+        device.link.Stop();
+    }
 }
 
 }  // namespace Backend

@@ -129,6 +129,10 @@ Utf8 tolvaneHost_getSetupFailure() {
     });
 }
 
+void tolvaneHost_setOverlay(OverlayFunction show) {
+    EnterHost([&](Host& host) { host.overlay = show; });
+}
+
 void tolvaneHost_setPaused(Bool paused) {
     Enter([&](Device& device) { device.link.SetPaused(paused); });
 }

@@ -8,6 +8,16 @@ namespace Tolvane::Native {
 
 using ClockFunction = Instant (*)();
 
+/// What a platform would put on screen over the game. The texts are valid during the call, which
+/// may come on any thread.
+struct OverlayPage {
+    Utf8 title;
+    int32_t rowCount;
+    const Utf8* labels;
+    const Utf8* values;
+};
+using OverlayFunction = void (*)(const OverlayPage* page);
+
 #pragma GCC visibility push(default)
 extern "C" {
 
@@ -19,6 +29,7 @@ void tolvaneHost_setClock(ClockFunction clock);
 void tolvaneHost_setSeed(uint64_t seed);
 /// Why the last set-up was refused; null if it was not.
 Utf8 tolvaneHost_getSetupFailure();
+void tolvaneHost_setOverlay(OverlayFunction show);
 void tolvaneHost_setPaused(Bool paused);
 /// After destroyPlugin: forgets the clock, the seed, the event bindings and all simulated
 /// conditions, as a new process would.

@@ -24,6 +24,7 @@ Content Content::Load(const std::filesystem::path& folder) {
     for (const ContentNode& node : root["renderProfiles"].Children()) {
         content.renderProfiles.push_back(RenderProfile::Read(node));
     }
+    content.localService = LocalServiceContent::Read(root["localService"]);
     content.grantsDebugAccess = root["service"]["grantsDebugAccess"].Flag();
     content.collectsEngineLog = root["service"]["collectsEngineLog"].Flag();
     root.RejectUnknownFields();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/community/local_service.h"
 #include "backend/economy/catalogue.h"
 #include "backend/server/render_profile.h"
 
@@ -25,6 +26,7 @@ struct Content {
     std::map<std::string, LiveValue, std::less<>> keyValues;
     Catalogue catalogue;
     std::vector<RenderProfile> renderProfiles;
+    LocalServiceContent localService;
     bool grantsDebugAccess = false;
     bool collectsEngineLog = false;
 };

@@ -32,6 +32,7 @@ struct Conditions {
 struct Host {
     Bindings bindings;
     Clock clock;
+    Api::OverlayFunction overlay = nullptr;
     Conditions conditions;
     std::optional<uint64_t> seed;
     std::string appName, appVersion, bundleIdentifier, platform;
