@@ -34,6 +34,7 @@ using RinkConstants::RinkZone;
 
 ENGINE_TYPE(Player, Engine::Component)
     .Field("playerData", &Player::playerData)
+    .Field("recorder", &Player::recorder, kRequired)
     .Field("stateManager", &Player::stateManager, kRequired)
     .Field("movementAI", &Player::movementAI, kRequired)
     .Field("SpineTransform", &Player::SpineTransform)
