@@ -1,0 +1,165 @@
+#include "presentation/match_presenter.h"
+
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "fixtures/match_test.h"
+#include "match/states/goal_states.h"
+#include "presentation/cameras/camera_faceoff.h"
+#include "presentation/cameras/game_camera_mixer.h"
+#include "presentation/replay/recorder_manager.h"
+#include "presentation/transition_canvas.h"
+
+namespace HockeyBase {
+namespace {
+
+using Engine::Vector3;
+using FollowType = MatchPresenter::FollowType;
+
+class MatchPresenterTest : public Testing::MatchTest {
+protected:
+    MatchPresenterTest() {
+        Generate();
+        presenter = match->Presenter;
+        presenter->Mixer->Camera =
+            &Engine::SceneObject::Create("Output").AddComponent<Engine::Camera>();
+    }
+
+    GameCamera* OnScreen() const { return presenter->Mixer->Mixes().back().Camera; }
+    Engine::SceneObject& Output() const { return presenter->Mixer->Camera->Object(); }
+
+    /// In a 4:3 picture, the narrowest there is.
+    bool IsInPicture(Vector3 point) const {
+        const Vector3 local = Output().InverseTransformPoint(point);
+        const float halfHeight =
+            local.z * std::tan(presenter->Mixer->Camera->FieldOfView / 2 * Engine::kDegToRad);
+        return std::abs(local.y) < halfHeight && std::abs(local.x) < halfHeight * 4 / 3;
+    }
+
+    void ScoreAndWaitForReplay(Player& scorer) {
+        RunSeconds(2);
+        Score(scorer);
+        ASSERT_TRUE(RunUntil([this] { return State() == "Period.OutOfPlay.Replay"; }, 10));
+        RunFrames();
+    }
+    void SwitchReplayCamera() const {
+        manager->StateMachine.GetState<MatchStateReplay>("Period.OutOfPlay.Replay")->SwitchCamera();
+    }
+
+    MatchPresenter* presenter;
+};
+
+TEST_F(MatchPresenterTest, AFaceoffIsFilmedWideThenCloseAndPlayFromBehindTheTeam) {
+    StartStagedPlay();
+    manager->SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation::OffensiveRight);
+    manager->StopPlayManual();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.PrepareFaceoff"));
+    const Engine::Vector2 spot = RinkConstants::GetPosition(manager->GetNextFaceoffLocation(), 1);
+    RunFrames();
+    EXPECT_EQ(OnScreen(), presenter->FaceoffCamera.Get());
+    EXPECT_TRUE(IsInPicture({spot.x, 0, spot.y}));
+
+    // Chosen during a stoppage, a height waits for play.
+    presenter->SetFollowCamera(FollowType::High);
+    EXPECT_EQ(OnScreen(), presenter->FaceoffCamera.Get());
+
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    RunFrames(26);
+    EXPECT_EQ(Output().Position(), presenter->FaceoffCloseupEndCamera->Position());
+    EXPECT_TRUE(IsInPicture({spot.x, 0, spot.y}));
+    EXPECT_TRUE(IsInPicture({spot.x, 2.5f, spot.y}));
+
+    ASSERT_TRUE(RunToState("Period.InPlay"));
+    EXPECT_EQ(OnScreen(), presenter->ExtraFollowCamera2.Get());
+    RunFrames();
+    EXPECT_LT(Output().Position().z, spot.y);
+
+    ClearTheIce();
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    ASSERT_TRUE(RunToState("Period.InPlay"));
+    RunFrames();
+    EXPECT_GT(Output().Position().z, 10);
+}
+
+TEST_F(MatchPresenterTest, TheHeightBlendsWhileTheGameIsPaused) {
+    StartStagedPlay();
+    Engine::Time::SetScale(0);
+    const float medium = Output().Position().y;
+    presenter->PreviousFollowCamera();
+    ASSERT_EQ(presenter->CameraFollowType, FollowType::High);
+    RunFrames(7);
+    const float high = OnScreen()->Position().y;
+    EXPECT_NEAR(Output().Position().y, Engine::Lerp(medium, high, 1 / 3.0f), 0.1f);
+    RunFrames(15);
+    EXPECT_NEAR(Output().Position().y, high, 1e-3f);
+}
+
+TEST_F(MatchPresenterTest, EveryFollowCameraKeepsThePuckInThePicture) {
+    StartPlay();
+    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
+        presenter->SetFollowCamera(type);
+        int lost = 0;
+        constexpr int kFrames = 3000;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            ASSERT_TRUE(RunToState("Period.InPlay"));
+            RunFrames();
+            lost += State() == "Period.InPlay" && !IsInPicture(puck->Position());
+        }
+        EXPECT_LT(lost, kFrames / 50) << static_cast<int>(type);
+    }
+}
+
+TEST_F(MatchPresenterTest, AReplayShowsSkatersAndTheirLimbsAsTheyWere) {
+    StartPlay();
+    const Player& skater = Away(Position::LeftWing);
+    const auto bladeOf = [&skater] { return skater.PuckBone()->LocalPosition(); };
+    RunSeconds(2);
+    const Vector3 place = skater.Object().Position(), blade = bladeOf();
+    const float seenAt = match->GetRecorderManager()->Duration();
+    ClearTheIce();
+    ScoreAndWaitForReplay(Home());
+
+    match->GetRecorderManager()->SetPlaybackTime(seenAt);
+    EXPECT_NEAR(Engine::Distance(skater.Object().Position(), place), 0, 0.01f);
+    EXPECT_NEAR(Engine::Distance(bladeOf(), blade), 0, 0.005f);
+
+    ASSERT_TRUE(RunToState("Period.InPlay"));
+    EXPECT_TRUE(Engine::Physics::AutoSimulation());
+    EXPECT_EQ(skater.Object().Parent(), &away->Object());
+}
+
+TEST_F(MatchPresenterTest, ReplayCamerasTakeTurnsAtTheEndOfTheGoal) {
+    StartStagedPlay();
+    ScoreAndWaitForReplay(Away());
+    const GameCamera* first = OnScreen();
+    std::set<const GameCamera*> seen;
+    do {
+        EXPECT_LT(OnScreen()->Position().z, 0);
+        seen.insert(OnScreen());
+        SwitchReplayCamera();
+    } while (OnScreen() != first && seen.size() < 10);
+    EXPECT_EQ(seen.size(), 3u);
+
+    std::erase_if(presenter->ReplayCameras,
+                  [](const GameCamera* camera) { return camera->Position().z < 0; });
+    SwitchReplayCamera();
+    EXPECT_EQ(OnScreen(), first);
+    presenter->ReplayCameras.clear();
+    SwitchReplayCamera();
+    EXPECT_EQ(OnScreen(), first);
+}
+
+TEST_F(MatchPresenterTest, ATransitionRunsOneActionAndCanFollowAnotherAtOnce) {
+    TransitionCanvas& transition = *presenter->GetTransitionCanvas();
+    std::string ran;
+    for (const char* name : {"a", "b"}) {
+        transition.DoTransition([&] { ran += name; });
+        transition.DoTransition([&] { ran += "dropped"; });
+        ASSERT_TRUE(RunUntil([&] { return !transition.TransitionActive(); }, 1));
+    }
+    EXPECT_EQ(ran, "ab");
+}
+
+}  // namespace
+}  // namespace HockeyBase
