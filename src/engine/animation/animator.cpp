@@ -103,6 +103,10 @@ struct Animator::Instance {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
+bool Animator::PosesAllBones() {
+    return PerApplication<Animators>().posesAllBones;
+}
+
 void Animator::SetPosesAllBones(bool all) {
     PerApplication<Animators>().posesAllBones = all;
 }

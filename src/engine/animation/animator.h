@@ -35,6 +35,7 @@ public:
 
     /// While this is off, which is for runs that draw nothing, only the bones that play reads move.
     static void SetPosesAllBones(bool all);
+    static bool PosesAllBones();
 
     const std::shared_ptr<AnimatorGraph>& Graph() const { return _graph; }
     void SetGraph(std::shared_ptr<AnimatorGraph> graph);

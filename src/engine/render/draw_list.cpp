@@ -12,6 +12,7 @@ void DrawList::Begin(const View& view) {
     _view = view;
     _items.clear();
     _entries.clear();
+    _batches.clear();
 }
 
 void DrawList::SetPlace(Vector3 centre, int order) {
@@ -38,7 +39,19 @@ void DrawList::AddSubMeshes(DrawItem item, std::span<const std::shared_ptr<Mater
     }
 }
 
+void DrawList::AddToBatch(const Mesh* mesh, const Material* material, const Matrix4& placement) {
+    if (!mesh || !material || mesh->SubMesh(0).Count == 0) return;
+    for (Batch& batch : _batches) {
+        const DrawItem& item = _items[batch.item];
+        if (item.mesh == mesh && item.material == material)
+            return batch.placements.push_back(placement);
+    }
+    _batches.push_back({_items.size(), {placement}});
+    Add({.mesh = mesh, .range = mesh->SubMesh(0), .material = material});
+}
+
 std::span<const DrawList::Entry> DrawList::Sorted() {
+    for (const Batch& batch : _batches) _items[batch.item].instances = batch.placements;
     std::sort(_entries.begin(), _entries.end());
     return _entries;
 }

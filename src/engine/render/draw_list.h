@@ -44,15 +44,23 @@ public:
     void Add(const DrawItem& item);
     /// Adds `item` once for each material, on the sub-mesh of that number or else the last one.
     void AddSubMeshes(DrawItem item, std::span<const std::shared_ptr<Material>> materials);
+    /// All placements of one mesh and material are one item, sorted where the first of them stood.
+    void AddToBatch(const Mesh* mesh, const Material* material, const Matrix4& placement);
 
     /// By queue, then order; then solid things near to far, and see-through ones far to near.
     std::span<const Entry> Sorted();
     const DrawItem& ItemOf(const Entry& entry) const { return _items[entry.item]; }
 
 private:
+    struct Batch {
+        std::size_t item;
+        std::vector<Matrix4> placements;
+    };
+
     View _view;
     std::vector<DrawItem> _items;
     std::vector<Entry> _entries;
+    std::vector<Batch> _batches;
     float _distance = 0.0f;
     int _order = 0;
 };

@@ -6,13 +6,17 @@
 
 namespace Engine {
 
-ENGINE_TYPE(MeshRenderer, Renderer).Field("Mesh", &MeshRenderer::SharedMesh);
+ENGINE_TYPE(MeshRenderer, Renderer)
+    .Field("Mesh", &MeshRenderer::SharedMesh)
+    .Field("IsBatched", &MeshRenderer::IsBatched);
 
 Bounds MeshRenderer::WorldBounds() const {
     return (SharedMesh ? SharedMesh->GetBounds() : Bounds{}).Transformed(Object().LocalToWorld());
 }
 
 void MeshRenderer::Submit(DrawList& list) {
+    if (IsBatched)
+        return list.AddToBatch(SharedMesh.get(), SharedMaterial().get(), Object().LocalToWorld());
     list.AddSubMeshes({.mesh = SharedMesh.get(),
                        .properties = &GetPropertyBlock(),
                        .model = Object().LocalToWorld()},

@@ -11,6 +11,9 @@ namespace Engine {
 class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> SharedMesh;
+    /// Shares one draw call with all others like it that have the same mesh and first material.
+    /// Its property block is then not used.
+    bool IsBatched = false;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

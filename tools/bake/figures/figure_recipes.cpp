@@ -17,9 +17,11 @@ constexpr int kAwayKitNumbers = 100;
 /// A kit picture is a mask: green stands for the base colour, red for the second, blue for white.
 struct Palette {
     std::string_view Body, Accent, Trim;
+    /// Large areas that show from above. Away they stay white, or the sides would look alike.
+    std::string_view Panel;
 };
-constexpr Palette kHome{"#00ff00", "#ff0000", "#0000f5"};
-constexpr Palette kAway{"#0000f5", "#00ff00", "#ff0000"};
+constexpr Palette kHome{"#00ff00", "#ff0000", "#0000f5", "#ff0000"};
+constexpr Palette kAway{"#0000f5", "#00ff00", "#ff0000", "#0000f5"};
 
 /// What stands inside a source drawing's outermost element.
 std::string Drawing(const Oven& oven, const std::string& name) {
@@ -29,9 +31,9 @@ std::string Drawing(const Oven& oven, const std::string& name) {
 }
 
 Picture Paint(int size, const Palette& palette, const std::string& drawing) {
-    const std::string style =
-        fmt::format("<style>.body{{fill:{}}} .accent{{fill:{}}} .trim{{fill:{}}}</style>",
-                    palette.Body, palette.Accent, palette.Trim);
+    const std::string style = fmt::format(
+        "<style>.body{{fill:{}}} .accent{{fill:{}}} .trim{{fill:{}}} .panel{{fill:{}}}</style>",
+        palette.Body, palette.Accent, palette.Trim, palette.Panel);
     return RenderSvg(SvgDocument(size, size, style + drawing));
 }
 

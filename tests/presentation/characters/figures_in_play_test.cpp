@@ -1,0 +1,93 @@
+#include "engine/animation/animator.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "fixtures/match_test.h"
+#include "players/motion/hockey_player_motion.h"
+#include "players/player_data.h"
+
+namespace HockeyBase {
+namespace {
+
+using Engine::Vector3;
+using FiguresInPlayTest = Testing::MatchTest;
+
+/// The value that all but a hundredth of the samples stay under.
+float Usual(std::vector<float> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() * 99 / 100);
+}
+
+Vector3 PointOn(const Player& player, std::string_view bone, Vector3 local) {
+    return player.Object().FindDescendant(bone)->TransformPoint(local);
+}
+
+float GapToShaft(const Player& player, std::string_view hand) {
+    const Vector3 heel = PointOn(player, "Stick", {});
+    const Vector3 shaft = PointOn(player, "Stick", {-1, 1, 0}) - heel;
+    return Engine::Length(
+        Engine::ProjectOnPlane(PointOn(player, hand, {0, -0.085f, 0}) - heel, shaft));
+}
+
+float LowerSkateHeight(const Player& player) {
+    float lowest = Engine::kInfinity;
+    for (const char* foot : {"Bip001 L Foot", "Bip001 R Foot"}) {
+        for (const float end : {-0.065f, 0.155f})
+            lowest = std::min(lowest, PointOn(player, foot, {0, -0.17f, end}).y);
+    }
+    return lowest;
+}
+
+TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce) {
+    Engine::Animator::SetPosesAllBones(true);
+    StartPlay();
+    std::vector<float> topHand, lowerHand, skates, puckGap;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        RunFrames();
+        for (const auto& team : {home, away}) {
+            for (Player* player : team->ActiveRinkPlayers()) {
+                const bool isSkating =
+                    player->Motion().CurrentAnimationState() <= AnimationState::Stop;
+                if (!isSkating || player->playerData->position == PlayerPosition::Goalie) continue;
+                topHand.push_back(GapToShaft(*player, "Bip001 L Hand"));
+                skates.push_back(std::abs(LowerSkateHeight(*player)));
+                if (player != match->PossessionPlayer() ||
+                    player->Motion().PuckPossessionWeight() < 1)
+                    continue;
+                lowerHand.push_back(GapToShaft(*player, "Bip001 R Hand"));
+                puckGap.push_back(Engine::Distance(puck->Object().Position(),
+                                                   PointOn(*player, "Stick", {0.145f, 0, 0})));
+            }
+        }
+    }
+    // A glove reaches 0.06 from the shaft, and a blade is 0.29 long.
+    EXPECT_LT(Usual(topHand), 0.03f);
+    EXPECT_LT(Usual(lowerHand), 0.06f);
+    EXPECT_LT(Usual(skates), 0.04f);
+    EXPECT_LT(Usual(puckGap), 0.15f);
+}
+
+TEST_F(FiguresInPlayTest, TheStrideQuickensWithSpeed) {
+    StartStagedPlay();
+    auto& body = *Home().Object().GetComponent<Engine::Animator>();
+    body.SetInteger("State", 0);
+    body.SetBool("Forward", true);
+    float slower = Engine::kInfinity;
+    for (const float speed : {3.0f, 6.0f, 8.0f, 11.0f}) {
+        body.SetFloat("Velocity", speed);
+        body.Advance(0.5f);
+        EXPECT_LT(body.CurrentState().length, slower) << speed;
+        slower = body.CurrentState().length;
+    }
+}
+
+TEST_F(FiguresInPlayTest, MergedMeshesEndWithTheMatch) {
+    Generate();
+    Player& player = *home->players.at(0);
+    const std::weak_ptr<Engine::Mesh> mesh =
+        player.Object().GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh;
+    generator->EndMatch(Match::MatchEndReason::Quit, true);
+    RunFrames(5);
+    EXPECT_TRUE(mesh.expired());
+}
+
+}  // namespace
+}  // namespace HockeyBase
