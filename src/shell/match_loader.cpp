@@ -22,6 +22,7 @@
 #include "shell/loading.h"
 #include "shell/match_reports.h"
 #include "shell/match_result.h"
+#include "shell/quality/quality_settings_manager.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/startup/splash_screen.h"
 
@@ -108,7 +109,11 @@ Engine::Routine MatchLoader::Play(void (MatchLoader::*setUp)()) {
     if (MainCanvas) MainCanvas->SetActive(false);
     Loading->Show(true);
     TellMixer(&MixerController::SetInTransition);
-    co_await Engine::NextFrame();
+    // The arena and the players are built for the quality class of this moment.
+    const auto* quality = WexmoorPackages::AutoQualitySettings::QualitySettingsManager::Instance();
+    do {
+        co_await Engine::NextFrame();
+    } while (quality && quality->IsAwaitingServerSettings());
     CreateMatchGenerator();
     (this->*setUp)();
     if (TutorialRecapPrefab) _matchGenerator->OtherObserverTemplates.push_back(TutorialRecapPrefab);

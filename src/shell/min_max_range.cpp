@@ -14,3 +14,28 @@ float MinMaxRangeFloat::PickRandom() const {
 float MinMaxRangeFloat::Lerp(float t) const {
     return Engine::Lerp(MinimumValue, MaximumValue, t);
 }
+
+float MinMaxRangeFloat::SmoothStep(float t) const {
+    return Engine::SmoothStep(MinimumValue, MaximumValue, t);
+}
+
+float MinMaxRangeFloat::InverseLerp(float value) const {
+    return Engine::InverseLerp(MinimumValue, MaximumValue, value);
+}
+
+bool MinMaxRangeFloat::ContainsValueAngle(float degrees) const {
+    return Engine::DeltaAngle(MinimumValue, degrees) >= 0 &&
+           Engine::DeltaAngle(MaximumValue, degrees) <= 0;
+}
+
+ENGINE_TYPE(MinMaxRangeInt)
+    .Field("MinimumValue", &MinMaxRangeInt::MinimumValue)
+    .Field("MaximumValue", &MinMaxRangeInt::MaximumValue);
+
+int MinMaxRangeInt::PickRandomInclusiveInclusive() const {
+    return Engine::Random::Range(MinimumValue, MaximumValue + 1);
+}
+
+int MinMaxRangeInt::PickRandomInclusiveExclusive() const {
+    return Engine::Random::Range(MinimumValue, MaximumValue);
+}

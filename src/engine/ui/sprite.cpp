@@ -2,6 +2,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/content/value_reader.h"
+#include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/shape_atlas.h"
@@ -18,6 +19,12 @@ void ParseSprite(Sprite& sprite, const Node& node) {
     }
 }
 
+std::shared_ptr<Texture> RequestAtlas(std::string_view name) {
+    std::optional<std::shared_ptr<Texture>> answer;
+    OnAtlasRequested()(name, [&](std::shared_ptr<Texture> atlas) { answer = std::move(atlas); });
+    return answer ? *answer : Resources::Load<Texture>(name);
+}
+
 }  // namespace
 
 ENGINE_TYPE(Sprite)
@@ -28,10 +35,14 @@ ENGINE_TYPE(Sprite)
     .Parse(&ParseSprite);
 
 Sprite Sprite::Find(std::string_view name) {
-    if (!FindShape(name)) return Sprite(Resources::Load<Engine::Texture>(name));
+    if (!FindShape(name)) return Sprite(RequestAtlas(name));
     Sprite sprite;
     sprite.Shape = name;
     return sprite;
+}
+
+Event<std::string_view, const AtlasReceiver&>& OnAtlasRequested() {
+    return PerApplication<Event<std::string_view, const AtlasReceiver&>>();
 }
 
 }  // namespace Engine::UI

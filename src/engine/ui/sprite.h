@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/ui/box.h"
 
 namespace Engine {
@@ -33,5 +34,10 @@ struct Sprite {
     explicit operator bool() const { return Texture || !Shape.empty(); }
     bool operator==(const Sprite&) const = default;
 };
+
+using AtlasReceiver = std::function<void(std::shared_ptr<Texture>)>;
+/// Lets the game supply, inside the call, the texture that a sprite names. Where nobody answers,
+/// the name is that of a resource.
+Event<std::string_view, const AtlasReceiver&>& OnAtlasRequested();
 
 }  // namespace Engine::UI

@@ -4,11 +4,7 @@
 #include <vector>
 
 #include "engine/core/type_table.h"
-
-enum class BenchmarkClassification { Low, Medium, High, VeryHigh };
-
-/// The class that the game draws at now.
-BenchmarkClassification CurrentBenchmarkClassification();
+#include "shell/quality/benchmark_classification.h"
 
 /// A value that depends on how capable the device is. An empty text, list or reference falls back
 /// to the next lower class.

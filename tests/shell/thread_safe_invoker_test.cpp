@@ -1,0 +1,42 @@
+#include "shell/thread_safe_invoker.h"
+
+#include <thread>
+
+#include "support/application_test.h"
+
+namespace WexmoorThreading {
+namespace {
+
+using ThreadSafeInvokerTest = Testing::ApplicationTest;
+
+TEST_F(ThreadSafeInvokerTest, RunsActionsInOrderOnTheMainThreadPastOneThatThrows) {
+    ExpectError("resulted in an exception: B failed");
+    std::string order;
+    ThreadSafeInvoker::SafeInvoke([&] { order += 'A'; });
+    std::jthread([&] {
+        ThreadSafeInvoker::SafeInvoke([] { throw std::runtime_error("B failed"); });
+        ThreadSafeInvoker::SafeInvoke([&] {
+            ThreadSafeInvoker::SafeInvoke([&] { order += 'C'; });
+            order += 'D';
+        });
+    }).join();
+    EXPECT_EQ(order, "");
+    RunFrames();
+    EXPECT_EQ(order, "ACD");
+}
+
+TEST_F(ThreadSafeInvokerTest, LosesNothingThatArrivesWhileItDrains) {
+    constexpr int kActions = 2000;
+    int done = 0;
+    std::atomic<bool> isSending = true;
+    const std::jthread sender([&] {
+        for (int i = 0; i < kActions; ++i) ThreadSafeInvoker::SafeInvoke([&] { ++done; });
+        isSending = false;
+    });
+    while (isSending) RunFrames();
+    RunFrames();
+    EXPECT_EQ(done, kActions);
+}
+
+}  // namespace
+}  // namespace WexmoorThreading
