@@ -46,8 +46,9 @@ void ThreadSafeInvoker::TryInvoke(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& failure) {
-        Engine::Log::Error("Tried to invoke an action, but it resulted in an exception: {0}, at {1}\n{0}",
-                           failure.what(), action.target_type().name());
+        Engine::Log::Error(
+            "Tried to invoke an action, but it resulted in an exception: {0}, at {1}\n{0}",
+            failure.what(), action.target_type().name());
     }
 }
 

@@ -11,7 +11,8 @@ class ThreadSafeInvoker : public Engine::Service<ThreadSafeInvoker> {
 public:
     /// False everywhere until the invoker has started.
     static bool IsMainThread();
-    /// Runs the action now on the main thread, and otherwise in the next frame, in order of arrival.
+    /// Runs the action now on the main thread, and otherwise in the next frame, in order of
+    /// arrival.
     static void SafeInvoke(std::function<void()> action);
     /// Logs what the action throws.
     static void TryInvoke(const std::function<void()>& action);

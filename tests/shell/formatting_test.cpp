@@ -35,8 +35,13 @@ TEST_F(FormattingTest, DropsTheSmallUnitsOfALongDuration) {
 TEST_F(FormattingTest, GroupsDigitsAndRoundsHalvesToTheEvenStep) {
     EXPECT_EQ(IntExtensions::GetLocalisedString(-123456), "-123,456");
     EXPECT_EQ(LongExtensions::GetLocalisedString(9007199254740993), "9,007,199,254,740,993");
-    for (const auto& [value, rounded] : {std::pair(-155, -155), {99, 99}, {101, 100}, {155, 160},
-                                         {165, 160}, {12500, 12000}, {1234567, 1230000}}) {
+    for (const auto& [value, rounded] : {std::pair(-155, -155),
+                                         {99, 99},
+                                         {101, 100},
+                                         {155, 160},
+                                         {165, 160},
+                                         {12500, 12000},
+                                         {1234567, 1230000}}) {
         EXPECT_EQ(IntExtensions::RoundToNearestRelevantScale(value), rounded);
     }
 }

@@ -34,7 +34,8 @@ protected:
 
     /// The services of the first scene, without the menus.
     QualitySettingsManager& Launch(const char* platform, const char* model, const char* gpu) {
-        Engine::SystemInfo::Current() = {.platform = platform, .model = model, .graphicsDevice = gpu};
+        Engine::SystemInfo::Current() = {
+            .platform = platform, .model = model, .graphicsDevice = gpu};
         Engine::Scenes::LoadNow("PreFrontEnd");
         Engine::DestroyImmediate(Engine::Scenes::FindObject("Splash"));
         return *QualitySettingsManager::Instance();
@@ -49,7 +50,8 @@ TEST_F(QualitySettingsManagerTest, TakesTheMostSpecificRowOfTheShippedDatabase) 
         int confidence;
         BenchmarkClassification quality;
     } devices[] = {
-        {"Android", "PELLAM slate 12", "Kestrane (R) 540", "Device:Android-LargeScreen-Kestrane-540", 80, Medium},
+        {"Android", "PELLAM slate 12", "Kestrane (R) 540",
+         "Device:Android-LargeScreen-Kestrane-540", 80, Medium},
         {"Android", "Pellam Slate 12", "Kestrane (R) 660", "Gpu:Kestrane-660", 60, VeryHigh},
         {"Android", "Any", "KESTRANE 530", "Gpu:Kestrane-540", 30, High},
         {"Android", "Halfway", "Orvik-V60", "Gpu:Orvik-V50", 30, Medium},
@@ -74,10 +76,10 @@ TEST_F(QualitySettingsManagerTest, TakesTheMostSpecificRowOfTheShippedDatabase) 
 }
 
 TEST_F(QualitySettingsManagerTest, FallsBackFromADamagedDatabaseOrAFaultyPattern) {
-    const std::string faulty = Bake::Snorvel::Write(
-        {{DbTableAndroidGpuDetectionRegex::kTable,
-          {{"GpuVendorRegex", SnorvelDb::DataType::kDataTypeString}},
-          {{std::string("(unclosed")}}}});
+    const std::string faulty =
+        Bake::Snorvel::Write({{DbTableAndroidGpuDetectionRegex::kTable,
+                               {{"GpuVendorRegex", SnorvelDb::DataType::kDataTypeString}},
+                               {{std::string("(unclosed")}}}});
     for (const std::string& file : {faulty, faulty.substr(0, 40)}) {
         Restart();
         WriteContent("shell/device_database.snorvel", file);
@@ -94,10 +96,12 @@ TEST_F(QualitySettingsManagerTest, DescribesAPhoneAndATabletToTheServer) {
             Cloud::Rpc::CSDeviceQualitySettings::RpcRequestPutDeviceInfo::FromDeviceInfo(
                 DeviceInformationRetrieval::GetDeviceSpecifications()));
     };
-    EXPECT_TRUE(report(1080, 2340, 420).starts_with(
-        R"({"DevicePlatform":"Android","DeviceModel":"n/a","GfxDeviceName":"n/a",)"
-        R"("GfxPixelCountRounded":104,"DeviceFullInfo":{"SysDevicePlatform":"Android",)"
-        R"("SysDeviceType":"Phone",)"));
+    EXPECT_TRUE(
+        report(1080, 2340, 420)
+            .starts_with(
+                R"({"DevicePlatform":"Android","DeviceModel":"n/a","GfxDeviceName":"n/a",)"
+                R"("GfxPixelCountRounded":104,"DeviceFullInfo":{"SysDevicePlatform":"Android",)"
+                R"("SysDeviceType":"Phone",)"));
     EXPECT_TRUE(Engine::Contains(report(2560, 1600, 280), "Tablet"));
     EXPECT_TRUE(Engine::Contains(report(2560, 1600, 0), "Phone"));
 }
@@ -146,16 +150,17 @@ TEST_F(QualitySettingsManagerTest, ReportsOnceSynchronisedAndTriesAgainAfterTenM
 
 TEST_F(QualitySettingsManagerTest, KeepsItsSettingsWhenAnAnswerHoldsNone) {
     auto& manager = Launch("Linux", "Any", "Any");
-    for (const char* answer : {"", "<html>", "null", R"({"Success":true})",
-                               R"({"Success":true,"RenderSettings":null})",
-                               R"({"RenderSettings":{"Benchmark":90000}})"}) {
+    for (const char* answer :
+         {"", "<html>", "null", R"({"Success":true})", R"({"Success":true,"RenderSettings":null})",
+          R"({"RenderSettings":{"Benchmark":90000}})"}) {
         EXPECT_FALSE(manager.ApplyHttpResponse(answer)) << answer;
         EXPECT_EQ(manager.GetDetectedRenderSettings().SettingsName, "Builtin");
     }
 }
 
 TEST_F(QualitySettingsManagerTest, LetsForcedSettingsHoldOverTheServers) {
-    Launch("Linux", "Any", "Kestrane 660").ForceSetRenderSettings({.AntialiasingLevel = 3, .HintMaxFps = 20});
+    Launch("Linux", "Any", "Kestrane 660")
+        .ForceSetRenderSettings({.AntialiasingLevel = 3, .HintMaxFps = 20});
     RunSeconds(1);
     EXPECT_EQ(CurrentBenchmarkClassification(), VeryHigh);
     EXPECT_EQ(Quality().AntiAliasing, 2);

@@ -44,14 +44,20 @@ std::optional<std::vector<SampleRow>> Read(const std::string& file) {
 TEST(SnorvelDatabase, FillsTheFieldsThatAColumnMatchesInNameAndType) {
     const std::string longText(300, 'x');
     const auto rows = Read(Write({
-        {"other", {{"Whole", kDataTypeInteger}}, {{9}}},
-        {"t",
-         {{"Text", kDataTypeString}, {"Unknown", kDataTypeDouble}, {"Mistyped", kDataTypeInteger},
-          {"Whole", kDataTypeInteger}, {"Small", kDataTypeByte}, {"Flag", kDataTypeBoolean},
-          {"Single", kDataTypeFloat}, {"Precise", kDataTypeDouble}},
-         {{longText, 1.0, 2, -300000, std::uint8_t{200}, true, 1.5f, 0.1},
-          {NullableString(), 1.0, 2, 0, std::uint8_t{0}, false, 0.0f, 0.0}}},
-    })).value();
+                               {"other", {{"Whole", kDataTypeInteger}}, {{9}}},
+                               {"t",
+                                {{"Text", kDataTypeString},
+                                 {"Unknown", kDataTypeDouble},
+                                 {"Mistyped", kDataTypeInteger},
+                                 {"Whole", kDataTypeInteger},
+                                 {"Small", kDataTypeByte},
+                                 {"Flag", kDataTypeBoolean},
+                                 {"Single", kDataTypeFloat},
+                                 {"Precise", kDataTypeDouble}},
+                                {{longText, 1.0, 2, -300000, std::uint8_t{200}, true, 1.5f, 0.1},
+                                 {NullableString(), 1.0, 2, 0, std::uint8_t{0}, false, 0.0f, 0.0}}},
+                           }))
+                          .value();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0], testing::FieldsAre(-300000, 200, true, 1.5f, 7.0f, 0.1, longText));
     EXPECT_EQ(rows[1].Text, std::nullopt);

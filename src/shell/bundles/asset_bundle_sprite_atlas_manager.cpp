@@ -19,8 +19,8 @@ void AssetBundleSpriteAtlasManager::OnCreateService() {
 
 void AssetBundleSpriteAtlasManager::RequestAtlas(std::string_view atlasTag,
                                                  const Engine::UI::AtlasReceiver& callback) const {
-    const std::string bundle =
-        AssetBundleHelpers::GetSpriteAtlasesAssetBundleAndVariantName(ForceHighQualitySpriteAtlases);
+    const std::string bundle = AssetBundleHelpers::GetSpriteAtlasesAssetBundleAndVariantName(
+        ForceHighQualitySpriteAtlases);
     auto atlas = Engine::Resources::Load<Engine::Texture>(fmt::format("{}/{}", bundle, atlasTag));
     if (atlas) Engine::Log::Info("Loading sprite atlas {} from asset bundle", atlasTag);
     callback(atlas ? atlas : Engine::Resources::Load<Engine::Texture>(atlasTag));

@@ -44,8 +44,13 @@ Engine::TableEntry DisplayTable(const char* name) {
 
 }  // namespace
 
-ENGINE_TABLE(IPhoneXOverlayLandscapeComponent) = DisplayTable<IPhoneXOverlayLandscapeComponent>("IPhoneXOverlayLandscapeComponent");
-ENGINE_TABLE(IPhoneXOverlayPortraitComponent) = DisplayTable<IPhoneXOverlayPortraitComponent>("IPhoneXOverlayPortraitComponent");
-ENGINE_TABLE(IPhoneXOverlayFrameComponent) = DisplayTable<IPhoneXOverlayFrameComponent>("IPhoneXOverlayFrameComponent");
-ENGINE_TABLE(IPhoneXOverlaySafeComponent) = DisplayTable<IPhoneXOverlaySafeComponent>("IPhoneXOverlaySafeComponent");
-ENGINE_TABLE(IPhoneXOverlayDangerComponent) = DisplayTable<IPhoneXOverlayDangerComponent>("IPhoneXOverlayDangerComponent");
+ENGINE_TABLE(IPhoneXOverlayLandscapeComponent) =
+    DisplayTable<IPhoneXOverlayLandscapeComponent>("IPhoneXOverlayLandscapeComponent");
+ENGINE_TABLE(IPhoneXOverlayPortraitComponent) =
+    DisplayTable<IPhoneXOverlayPortraitComponent>("IPhoneXOverlayPortraitComponent");
+ENGINE_TABLE(IPhoneXOverlayFrameComponent) =
+    DisplayTable<IPhoneXOverlayFrameComponent>("IPhoneXOverlayFrameComponent");
+ENGINE_TABLE(IPhoneXOverlaySafeComponent) =
+    DisplayTable<IPhoneXOverlaySafeComponent>("IPhoneXOverlaySafeComponent");
+ENGINE_TABLE(IPhoneXOverlayDangerComponent) =
+    DisplayTable<IPhoneXOverlayDangerComponent>("IPhoneXOverlayDangerComponent");

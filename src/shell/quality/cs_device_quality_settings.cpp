@@ -43,28 +43,30 @@ ENGINE_TYPE(RpcResponsePutDeviceInfo)
 RpcDeviceFullInfo RpcDeviceFullInfo::FromDeviceInfo(const DeviceSpecifications& device) {
     return {.SysDevicePlatform = Engine::NameOf(device.SysDevicePlatform),
             .SysDeviceType = Engine::NameOf(device.SysDeviceType),
-.SysDeviceModel = device.SysDeviceModel.value_or(kUnknown),
-.SysMemoryMegabytes = device.SysMemoryMegabytes,
-.SysScreenWidth = device.SysScreenWidth,
-.SysScreenHeight = device.SysScreenHeight,
-.SysPixelCount = device.SysPixelCount,
-.GfxMemoryMegabytes = device.GfxMemoryMegabytes,
-.GfxShaderLevel = device.GfxShaderLevel,
-.GfxDeviceName = device.GfxDeviceName.value_or(kUnknown),
-.GfxVendorName = device.GfxVendorName.value_or(kUnknown),
-.GfxSupportsInstancing = device.GfxSupportsInstancing,
-.GfxSupportsCompute = device.GfxSupportsCompute,
-.CpuProcessorCount = device.CpuProcessorCount,
-.CpuProcessorFrequency = device.CpuProcessorFrequency,
+            .SysDeviceModel = device.SysDeviceModel.value_or(kUnknown),
+            .SysMemoryMegabytes = device.SysMemoryMegabytes,
+            .SysScreenWidth = device.SysScreenWidth,
+            .SysScreenHeight = device.SysScreenHeight,
+            .SysPixelCount = device.SysPixelCount,
+            .GfxMemoryMegabytes = device.GfxMemoryMegabytes,
+            .GfxShaderLevel = device.GfxShaderLevel,
+            .GfxDeviceName = device.GfxDeviceName.value_or(kUnknown),
+            .GfxVendorName = device.GfxVendorName.value_or(kUnknown),
+            .GfxSupportsInstancing = device.GfxSupportsInstancing,
+            .GfxSupportsCompute = device.GfxSupportsCompute,
+            .CpuProcessorCount = device.CpuProcessorCount,
+            .CpuProcessorFrequency = device.CpuProcessorFrequency,
             .CpuProcessorName = device.CpuProcessorName.value_or(kUnknown)};
 }
 
-RpcRequestPutDeviceInfo RpcRequestPutDeviceInfo::FromDeviceInfo(const DeviceSpecifications& device) {
+RpcRequestPutDeviceInfo RpcRequestPutDeviceInfo::FromDeviceInfo(
+    const DeviceSpecifications& device) {
     const auto full = RpcDeviceFullInfo::FromDeviceInfo(device);
     return {.DevicePlatform = full.SysDevicePlatform,
             .DeviceModel = full.SysDeviceModel,
             .GfxDeviceName = full.GfxDeviceName,
-            .GfxPixelCountRounded = (full.SysScreenWidth / kBlockWidth) * (full.SysScreenHeight / kBlockHeight),
+            .GfxPixelCountRounded =
+                (full.SysScreenWidth / kBlockWidth) * (full.SysScreenHeight / kBlockHeight),
             .DeviceFullInfo = full};
 }
 

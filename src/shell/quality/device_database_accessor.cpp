@@ -132,7 +132,8 @@ Found LookupAndroidDevice(const Database& database, std::string_view model,
     const auto gpu = QueryAndroidGpuInfo(database, gpuName);
     if (!gpu) return std::nullopt;
     Found found = QueryDeviceSpecificRenderSettings(database, Platform::Android, model, *gpu);
-    if (!found) found = QueryAndroidGpuRenderSettings(database, *gpu, kConfidenceLevelExactMatchedGpu);
+    if (!found)
+        found = QueryAndroidGpuRenderSettings(database, *gpu, kConfidenceLevelExactMatchedGpu);
     return found ? found : QueryAndroidNearestGpuRenderSettings(database, *gpu);
 }
 

@@ -59,7 +59,8 @@ SnorvelDb::SnorvelDatabase ReadSnorvelDeviceDatabase(std::span<const std::uint8_
     SnorvelDb::SnorvelDatabase database;
     DefineTables<DbTableAndroidGpuDetectionRegex, DbTableAndroidGpuRenderSettings,
                  DbTableAppleDeviceDetectionRegex, DbTableAppleDeviceRenderSettings,
-                 DbTableDeviceSpecificRenderSettings, DbTablePlatformDefaultRenderSettings>(database);
+                 DbTableDeviceSpecificRenderSettings, DbTablePlatformDefaultRenderSettings>(
+        database);
     database.ReadFromFile(file);
     return database;
 }

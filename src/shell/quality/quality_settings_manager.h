@@ -25,7 +25,9 @@ public:
 
     BenchmarkClassification GetDeviceBenchmarkClassification() const;
     int GetDeviceBenchmark() const { return _detectedRenderSettings.Benchmark; }
-    const DeviceRenderSettings& GetDetectedRenderSettings() const { return _detectedRenderSettings; }
+    const DeviceRenderSettings& GetDetectedRenderSettings() const {
+        return _detectedRenderSettings;
+    }
     /// The server's first answer is due any moment. What is built once, for the class of that
     /// moment, does well to wait.
     bool IsAwaitingServerSettings() const;

@@ -14,7 +14,8 @@ std::string IntExtensions::GetLocalisedString(std::int64_t value) {
 
 int IntExtensions::RoundToNearestRelevantScale(int value) {
     for (const int scale : {10000, 1000, 100, 10}) {
-        if (value > 10 * scale) return scale * Engine::RoundToInt(static_cast<double>(value) / scale);
+        if (value > 10 * scale)
+            return scale * Engine::RoundToInt(static_cast<double>(value) / scale);
     }
     return value;
 }

@@ -26,9 +26,12 @@ struct Unit {
 
 constexpr std::array<Unit, 4> kUnits{{
     {86400, TimeSpan::max(), "Timer/DaySingular", "Timer/DayPlural", nullptr},
-    {3600, kMinimumDaysToHideHours, "Timer/HourSingular", "Timer/HourPlural", "Timer/HourAbbreviation"},
-    {60, kMinimumHoursToHideMinutes, "Timer/MinuteSingular", "Timer/MinutePlural", "Timer/MinuteAbbreviation"},
-    {1, kMinimumMinutesToHideSeconds, "Timer/SecondSingular", "Timer/SecondPlural", "Timer/SecondAbbreviation"},
+    {3600, kMinimumDaysToHideHours, "Timer/HourSingular", "Timer/HourPlural",
+     "Timer/HourAbbreviation"},
+    {60, kMinimumHoursToHideMinutes, "Timer/MinuteSingular", "Timer/MinutePlural",
+     "Timer/MinuteAbbreviation"},
+    {1, kMinimumMinutesToHideSeconds, "Timer/SecondSingular", "Timer/SecondPlural",
+     "Timer/SecondAbbreviation"},
 }};
 
 /// How many there are of each of `kUnits`.

@@ -70,7 +70,8 @@ public:
     /// False if the name is taken.
     template <class T>
     bool DefineTable(const std::string& name) {
-        return _databaseTables.emplace(name, std::make_unique<SnorvelDatabaseTable<T>>(name)).second;
+        return _databaseTables.emplace(name, std::make_unique<SnorvelDatabaseTable<T>>(name))
+            .second;
     }
     /// Null unless a table of that name holds rows of that class.
     template <class T>

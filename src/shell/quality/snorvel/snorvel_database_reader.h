@@ -13,7 +13,8 @@ struct SnorvelDataRowsInfo {
     std::vector<int> RowStartOffsets;  ///< from `RowsDataSectionOffset`
 };
 
-/// Indexes a database file in memory, which must outlive it. Damaged records are logged and dropped.
+/// Indexes a database file in memory, which must outlive it. Damaged records are logged and
+/// dropped.
 class SnorvelDatabaseReader {
 public:
     explicit SnorvelDatabaseReader(std::span<const std::uint8_t> file);
