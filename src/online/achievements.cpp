@@ -1,9 +1,17 @@
 #include "online/achievements.h"
 
-#include "engine/core/log.h"
+#include "sdk/community/social/social_services.h"
+
+using Tolvane::Social::SocialServices;
 
 void CompleteAchievement(const std::string& name) {
-    Engine::Log::Info("Achievement: {}", name);
+    const auto scores = SocialServices::PrimaryScoresService();
+    if (!scores) return;
+    const auto achievement = scores->GetAchievement(name);
+    if (!achievement->IsComplete()) achievement->CompleteAchievement();
 }
 
-void SignInToScoresService() {}
+void SignInToScoresService() {
+    const auto scores = SocialServices::PrimaryScoresService();
+    if (scores && !scores->IsAuthenticated()) scores->Authenticate(false);
+}

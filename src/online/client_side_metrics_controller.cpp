@@ -1,11 +1,12 @@
 #include "online/client_side_metrics_controller.h"
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "sdk/community/analytics/vantrel.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/in_app_purchase.h"
 
+using Tolvane::Analytics::Vantrel;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 
 ENGINE_TYPE(ClientSideMetricsController, Engine::Component);
@@ -59,7 +60,7 @@ void ClientSideMetricsController::LogClientSideOfferShown(int offerID,
                                                           const std::string& locationShown) {
     const auto data = Fetch();
     if (!data || !data->ClientSideOfferShown(offerID)) return;
-    Engine::Log::Info("LogClientSideOfferViewed {} {}", offerID, locationShown);
+    Vantrel::LogClientSideOfferViewed(std::to_string(offerID), locationShown);
     SaveData();
 }
 
@@ -67,7 +68,7 @@ void ClientSideMetricsController::LogClientSideOfferAccepted(int offerID,
                                                              const std::string& locationShown) {
     const auto data = Fetch();
     if (data && data->HasSeenOfferID(offerID))
-        Engine::Log::Info("LogClientSideOfferAccepted {} {}", offerID, locationShown);
+        Vantrel::LogClientSideOfferAccepted(std::to_string(offerID), locationShown);
 }
 
 void ClientSideMetricsController::DebugSetGameUsageTime(int seconds) {

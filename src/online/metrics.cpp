@@ -7,19 +7,12 @@
 #include "engine/core/type_table.h"
 #include "engine/text/unicode.h"
 #include "online/client_side_metrics_controller.h"
+#include "sdk/community/analytics/custom_event.h"
+#include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Engine::NameOf;
-struct Vantrel {
-    enum class MessageUrgencyLevel { Low, Critical };
-    enum class GameplayEndMode { Success, Fail, Quit };
-    static void LogUsageGoal(auto...) {}
-    static void LogCoreGameplayStart(auto...) {}
-    static void LogCoreGameplayEnd(auto...) {}
-    explicit Vantrel(const char*) {}
-    void AddAttribute(auto...) {}
-    void SendEvent(auto...) {}
-};
+using Tolvane::Analytics::Vantrel;
 using Urgency = Vantrel::MessageUrgencyLevel;
 
 ENGINE_ENUM(Metrics::UsageGoal)
@@ -98,7 +91,7 @@ public:
     }
 
 private:
-    Vantrel _event;
+    Tolvane::Analytics::CustomEvent _event;
 };
 
 const char* DifficultyName(int difficulty) {

@@ -1,0 +1,84 @@
+#include "online/metrics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixtures/front_end_test.h"
+#include "online/client_side_metrics_controller.h"
+#include "shell/settings/user_settings_accessor.h"
+
+namespace {
+
+class MetricsTest : public Testing::FrontEndTest {
+protected:
+    /// One report of each kind.
+    static void Report() {
+        Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_OpenPack);
+        Metrics::StartGame("Friendly", 0, nullptr);
+        Metrics::PackUnlocked(Pack::PackType::Club, 2);
+        Metrics::TutorialTackle("first", 1, 2);
+    }
+
+    /// Quits, so that the last batch is sent.
+    std::string AnalyticsLog() {
+        Shutdown();
+        std::stringstream log;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+            if (file.path().filename() == "analytics.log")
+                log << std::ifstream(file.path()).rdbuf();
+        }
+        return log.str();
+    }
+};
+
+TEST_F(MetricsTest, ReportsReachTheLog) {
+    Report();
+    const std::string log = AnalyticsLog();
+    for (const char* part :
+         {"FTF_OpenPack", "Friendly", "PACK_UNLOCKED", "otherpacksinslots", "TUTORIAL_TACKLE"})
+        EXPECT_NE(log.find(part), std::string::npos) << part << " is not in\n" << log;
+}
+
+TEST_F(MetricsTest, WithoutTheOptInOnlyUsageGoalsReachTheLog) {
+    UserSettingsAccessor::Instance().SetSendStats(false);
+    Report();
+    const std::string log = AnalyticsLog();
+    EXPECT_NE(log.find("FTF_OpenPack"), std::string::npos);
+    for (const char* part : {"Friendly", "PACK_UNLOCKED", "TUTORIAL_TACKLE"})
+        EXPECT_EQ(log.find(part), std::string::npos) << part;
+}
+
+TEST_F(MetricsTest, PlayAndAdvertsAreRememberedAndTheLoyaltyOfferComesOnce) {
+    const auto metrics = ClientSideMetricsController::Instance;
+    metrics()->CoreLoopPlayed();
+    metrics()->RewardedAdWatched();
+    EXPECT_EQ(metrics()->CheckForClientSideOffers(), ClientSideMetricsController::kNoOffer);
+
+    metrics()->DebugSetGameUsageTime(15900);
+    const int offer = metrics()->CheckForClientSideOffers();
+    ASSERT_NE(offer, ClientSideMetricsController::kNoOffer);
+    metrics()->LogClientSideOfferShown(offer, "Title");
+
+    Relaunch();
+    EXPECT_EQ(metrics()->CoreLoopsTotal(), 1);
+    EXPECT_EQ(metrics()->RewardedAdWatchesInLast24Hours(), 1);
+    EXPECT_EQ(metrics()->InterstitialAdWatchesInTotal(), 0);
+    EXPECT_EQ(metrics()->CheckForClientSideOffers(), ClientSideMetricsController::kNoOffer);
+}
+
+TEST(ClientSideMetricsData, TheLastDayOfUsageSlidesThroughYesterday) {
+    ClientSideMetricsData data;
+    data.RetainedDays = 2;
+    data.AdWatchEvents = {{"Day", 0, 0, 1},
+                          {"Rew", 0, 100, 1},
+                          {"Rew", 0, 700, 1},
+                          {"Day", 0, 1000, 2},
+                          {"Rew", 0, 1000, 2}};
+    for (const auto [usage, watches] : {std::pair(1050, 3), {1500, 2}, {1800, 1}, {9000, 1}}) {
+        data.GameUsageTime = usage;
+        EXPECT_EQ(data.GetEventsInLast24HoursUsageOfType("Rew"), watches) << usage;
+    }
+}
+
+}  // namespace
