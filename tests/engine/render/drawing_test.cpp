@@ -157,6 +157,17 @@ TEST_F(DrawingTest, TheLevelOfDetailFollowsScreenHeightAndBias) {
     }
 }
 
+TEST_F(DrawingTest, BatchedRenderersShareACallOnlyWithTheirOwnMaterial) {
+    const auto red = Paint(kRed);
+    AddSquare({-2, 0, 0}, red).IsBatched = true;
+    AddSquare({0, 0, 0}, Paint(kGreen)).IsBatched = true;
+    AddSquare({2, 0, 0}, red).IsBatched = true;
+    Draw();
+    EXPECT_EQ(Seen({0, 0, 0}), kGreenPixel);
+    EXPECT_EQ(Seen({2, 0, 0}), kRedPixel);
+    EXPECT_EQ(Graphics::LastCounts().drawCalls, 2);
+}
+
 TEST_F(DrawingTest, InstancesTakeOneCallAndLastOneFrame) {
     const Matrix4 places[] = {ComposeMatrix({-2, 0, 0}, {}, Vector3(1)),
                               ComposeMatrix({2, 1, 0}, {}, Vector3(1))};

@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/content/files.h"
+#include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
 #include "players/player_data.h"
+#include "presentation/characters/kit_data.h"
 #include "presentation/characters/menu_player.h"
 #include "presentation/characters/player_thumbnails_cache.h"
 #include "support/application_test.h"
@@ -98,6 +100,22 @@ TEST_F(PortraitsTest, UsesAStoredFileOnlyIfItIsSoundAndOfTheRightSize) {
     Take(3)->Store();
     RunFrames();
     EXPECT_EQ(Engine::Image::Load(cache->GetFilename(3)).Width(), 32);
+}
+
+class DrawnPortraitsTest : public PortraitsTest {
+    Engine::Window _window{{.isOffScreen = true}};
+};
+
+TEST_F(DrawnPortraitsTest, ShowsHisFaceInTheKitOnNothingEvenAfterTheTargetHasGrown) {
+    Take(1, 900);
+    const KitData kit{"kit_001", true, {0, 1, 0}};
+    const Engine::Image picture =
+        cache->GetThumbnailImmediate(*Someone(2), &kit, 128, 128)->Sprite().Texture->Pixels();
+    const Engine::Pixel face = picture.At(64, 50), chest = picture.At(64, 120);
+    EXPECT_EQ(picture.At(4, 4).a, 0);
+    EXPECT_EQ(face.a, 255);
+    EXPECT_GT(face.r, face.b + 20);
+    EXPECT_GT(chest.g, chest.r + 100);
 }
 
 using MenuPlayerTest = Testing::ApplicationTest;
