@@ -56,7 +56,8 @@ RenderTarget* BeginScreen(FrameState& state) {
     const bool readsDepth = std::ranges::any_of(
         state.cameras, [](const Camera* camera) { return CameraPainter::ReadsDepth(*camera); });
     const bool isOffScreen = readsDepth || Quality().AntiAliasing > 1 || !state.captures.empty();
-    RenderTarget* target = isOffScreen ? &state.scene : nullptr;
+    RenderTarget* target =
+        isOffScreen && !Gpu::Device::Current().IsRehearsing ? &state.scene : nullptr;
     if (target) target->Resize(Screen::Width(), Screen::Height(), Quality().AntiAliasing);
 
     BeginOverlay(target, Screen::Width(), Screen::Height());
@@ -148,6 +149,14 @@ void SetDrawsEveryFrame(bool draws) {
 
 void CaptureNextFrame(std::function<void(Image)> receive) {
     if (HasDevice()) State().captures.push_back(std::move(receive));
+}
+
+void SetRehearsing(bool rehearses) {
+    if (HasDevice()) Gpu::Device::Current().IsRehearsing = rehearses;
+}
+
+void WaitUntilDrawn() {
+    if (HasDevice()) Gpu::Device::Current().Finish();
 }
 
 DrawCounts LastCounts() {

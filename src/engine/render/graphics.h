@@ -51,6 +51,10 @@ void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat
 void SetDrawsEveryFrame(bool draws);
 /// Hands over the picture of the next frame, at the screen's size.
 void CaptureNextFrame(std::function<void(Image)> receive);
+/// For measuring: frames are culled, sorted and counted as ever, but nothing is drawn.
+void SetRehearsing(bool rehearses);
+/// Returns when the device has finished all that it was given.
+void WaitUntilDrawn();
 /// Of the last frame that was drawn.
 DrawCounts LastCounts();
 

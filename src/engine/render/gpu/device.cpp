@@ -103,6 +103,7 @@ Device& Device::Current() {
 }
 
 void Device::BeginPass(RenderTarget* target, PixelRect viewport, const View& view) {
+    if (IsRehearsing) return;
     if (target) {
         target->BindForDrawing();
     } else {
@@ -117,6 +118,7 @@ void Device::BeginPass(RenderTarget* target, PixelRect viewport, const View& vie
 }
 
 void Device::Clear(std::optional<Color> color, PixelRect area) {
+    if (IsRehearsing) return;
     Apply(RenderState{});
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glEnable(GL_SCISSOR_TEST);
@@ -133,6 +135,7 @@ void Device::ShareDepth(RenderTarget& target, float nearDistance, float farDista
 }
 
 void Device::ShareReflection(RenderTarget* reflection) {
+    if (IsRehearsing) return;
     glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
     reflection ? reflection->BindColor() : Plain(PlainTexture::Clear).Bind();
 }
@@ -153,6 +156,7 @@ void Device::DrawFlat(const DrawItem& item) {
 void Device::Draw(const DrawItem& item, const RenderState& state) {
     const auto [first, count] = item.range;
     if (count == 0 || std::size_t{first} + count > item.mesh->Indices.size()) return;
+    if (IsRehearsing) return Count(item);
     Program* program =
         item.material->GetShader()->Variant(PlacementOf(item), Quality().ShaderDetail());
     if (!program || !item.mesh->Buffers().Bind(*item.mesh)) return;
@@ -168,9 +172,17 @@ void Device::Draw(const DrawItem& item, const RenderState& state) {
     } else {
         DrawInstances(item);
     }
+    Count(item);
+}
+
+void Device::Count(const DrawItem& item) {
     ++_counts.drawCalls;
     _counts.triangles +=
-        static_cast<int>(count / 3 * std::max<std::size_t>(item.instances.size(), 1));
+        static_cast<int>(item.range.Count / 3 * std::max<std::size_t>(item.instances.size(), 1));
+}
+
+void Device::Finish() {
+    glFinish();
 }
 
 void Device::DrawInstances(const DrawItem& item) {

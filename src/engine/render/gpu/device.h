@@ -51,8 +51,13 @@ public:
 
     /// What was drawn since this was last called.
     DrawCounts TakeCounts() { return std::exchange(_counts, {}); }
+    void Finish();
+
+    /// Draws are counted, but no pass, clear or draw reaches the driver.
+    bool IsRehearsing = false;
 
 private:
+    void Count(const DrawItem& item);
     void Draw(const DrawItem& item, const RenderState& state);
     void Apply(const RenderState& state);
     void DrawInstances(const DrawItem& item);

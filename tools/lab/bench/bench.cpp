@@ -1,0 +1,262 @@
+// `hockey-lab bench`: the game's speed and size, over a seeded match in the largest arena. Each
+// stage is a process of its own, so that the launch and the peak of memory are a real game's.
+
+#include <fmt/ranges.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "app/first_scene.h"
+#include "club/franchise_team_manager.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/friendly.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "competitions/tournament_runner.h"
+#include "engine/content/node.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "lab/bench/allocation_count.h"
+#include "lab/drive/driver.h"
+#include "lab/match_setup.h"
+#include "lab/scripted_player/scripted_player.h"
+#include "lab/verb.h"
+#include "match/match.h"
+#include "match/states/match_state_manager.h"
+
+namespace Lab {
+namespace {
+
+namespace Graphics = Engine::Graphics;
+namespace Scenes = Engine::Scenes;
+using Engine::Application;
+
+constexpr const char* kLargestArena = "stadium_06";
+constexpr int kLow = 0, kVeryHigh = 3;
+constexpr int kMostWaitingFrames = 60 * 60;
+constexpr int kTimedFrames = 3600, kDrawnFrames = 600;
+
+double SecondsOn(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The same in every process.
+double WallSeconds() {
+    return SecondsOn(CLOCK_MONOTONIC);
+}
+
+/// The shipped game with its window and sound, on a display that nobody sees.
+class Game {
+public:
+    Game(const std::filesystem::path& dataFolder, std::uint64_t seed, int quality)
+        : _window({.size = {960, 540}}),
+          _application({dataFolder, Engine::ShippedContentFolders(), seed}),
+          _sound(Engine::AudioOutput::Kind::Speakers) {
+        Engine::Log::OpenFile(dataFolder / "hockey.log");
+        Engine::Log::OnMessage().Add(this, [this](Engine::Log::Level level, std::string_view text) {
+            if (level == Engine::Log::Level::Error) _error = text;
+        });
+        ForceQuality(quality);
+        _window.PumpEvents();
+        Scenes::LoadNow(kFirstScene);
+    }
+    ~Game() { Engine::Log::OnMessage().Remove(this); }
+
+    void RunFrame() {
+        _window.PumpEvents();
+        _application.RunFrame();
+        if (!_error.empty()) throw std::runtime_error("the game logged: " + _error);
+    }
+
+    /// As a real display does, this waits for the picture.
+    void ShowFrame() {
+        RunFrame();
+        _window.Present();
+        Graphics::WaitUntilDrawn();
+    }
+
+    /// At the frame rate that the game asks for.
+    void ShowUntil(const std::function<bool()>& condition) {
+        Engine::FramePacer pacer;
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame > kMostWaitingFrames) throw std::runtime_error("the game did not get there");
+            pacer.WaitForFrame(Application::TargetFrameRate());
+            ShowFrame();
+        }
+    }
+
+    void ShowTitleScreen() {
+        ShowUntil([] {
+            return Scenes::FindObject("TitleScreen") && !Scenes::FindObject("LoadingScreen") &&
+                   !Scenes::FindObject("Splash");
+        });
+    }
+
+    void LoadMatch() {
+        Friendly::Next().opponent->StadiumSceneName = kLargestArena;
+        TournamentRunner::Instance()->GoIntoGame();
+        ShowUntil([this] {
+            if (!_match) _match = Scenes::FindComponent<HockeyBase::Match>();
+            return State() == "Intro";
+        });
+        if (Scenes::Active().Name() != kLargestArena) throw std::runtime_error("the wrong arena");
+    }
+
+    /// Plays on as a user would, and has `measure` run that many of the frames that are in play.
+    void Play(int frames, const std::function<void()>& measure) {
+        ScriptedPlayer user(Hands::Device::Keys);
+        for (int waited = 0; frames > 0; user.Play()) {
+            if (State() == "Period.InPlay") {
+                measure();
+                --frames;
+                waited = 0;
+                continue;
+            }
+            if (!_match || ++waited > kMostWaitingFrames) throw std::runtime_error("play is over");
+            SkipIfWaiting(*_match);
+            ShowFrame();
+        }
+    }
+
+private:
+    std::string State() const {
+        return _match && _match->StateManager ? _match->StateManager->StateMachine.CurrentPath()
+                                              : "";
+    }
+
+    Engine::Window _window;
+    Application _application;
+    Engine::AudioOutput _sound;
+    Engine::Ref<HockeyBase::Match> _match;
+    std::string _error;
+};
+
+/// Leaves the saves of a user who is past the tutorial, and whose next match is an away one.
+void MakeProfile(Game& game) {
+    game.ShowUntil([] { return FranchiseTeamManager::Instance() != nullptr; });
+    Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    club.Save();
+    if (Friendly::Next().userIsHome) UserStatsAccessor::MatchStarted();
+}
+
+void MeasureFrames(Game& game) {
+    Graphics::SetRehearsing(true);
+    game.ShowTitleScreen();
+    game.LoadMatch();
+
+    std::vector<double> milliseconds;
+    std::uint64_t allocations = 0;
+    Engine::DrawCounts most;
+    game.Play(kTimedFrames, [&] {
+        // The thread's own time, which other programs on the machine hardly change.
+        const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        const std::uint64_t before = AllocationCount();
+        game.RunFrame();
+        allocations += AllocationCount() - before;
+        milliseconds.push_back(1000 * (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start));
+        most.drawCalls = std::max(most.drawCalls, Graphics::LastCounts().drawCalls);
+        most.triangles = std::max(most.triangles, Graphics::LastCounts().triangles);
+    });
+    std::ranges::sort(milliseconds);
+    fmt::print("frame_ms: {:.3f}\n",
+               std::reduce(milliseconds.begin(), milliseconds.end()) / kTimedFrames);
+    fmt::print("frame_ms_p99: {:.3f}\n", milliseconds[kTimedFrames * 99 / 100]);
+    fmt::print("allocations_per_frame: {:.2f}\n", static_cast<double>(allocations) / kTimedFrames);
+    fmt::print("draw_calls: {}\ntriangles: {}\n", most.drawCalls, most.triangles);
+}
+
+void MeasureDrawing(Game& game, double processStart) {
+    game.ShowTitleScreen();
+    const double atTitle = WallSeconds();
+    game.LoadMatch();
+    const double atIntro = WallSeconds();
+
+    double drawingSeconds = 0;
+    game.Play(kDrawnFrames, [&] {
+        const double start = WallSeconds();
+        game.ShowFrame();
+        drawingSeconds += WallSeconds() - start;
+    });
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("software_fps: {:.1f}\n", kDrawnFrames / drawingSeconds);
+    fmt::print("launch_seconds: {:.2f}\n", atTitle - processStart);
+    fmt::print("match_load_seconds: {:.2f}\n", atIntro - atTitle);
+    fmt::print("peak_mb: {}\n", usage.ru_maxrss / 1024);
+}
+
+/// What the stage printed.
+std::string RunStage(const char* stage, const std::filesystem::path& dataFolder,
+                     std::uint64_t seed) {
+    const std::string command =
+        fmt::format("exec '{}' bench --stage {} --data-dir '{}' --seed {} --started {}",
+                    (Engine::ProgramFolder() / "hockey-lab").string(), stage, dataFolder.string(),
+                    seed, WallSeconds());
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int letter; pipe && (letter = std::fgetc(pipe)) != EOF;)
+        output += static_cast<char>(letter);
+    if (!pipe || pclose(pipe) != 0)
+        throw std::runtime_error(fmt::format("the stage '{}' failed", stage));
+    return output;
+}
+
+void RunAllStages(std::uint64_t seed) {
+    std::string figures;
+    for (const char* stage : {"frames", "drawing"}) {
+        const Engine::ScratchFolder saves;
+        RunStage("profile", saves.Path(), seed);
+        figures += RunStage(stage, saves.Path(), seed);
+    }
+    std::vector<std::string> members;
+    const Engine::Node parsed = Engine::Node::ParseText(figures);
+    for (const Engine::Node& figure : parsed.Entries())
+        members.push_back(fmt::format("  \"{}\": {}", figure.Key(), figure.Text()));
+    fmt::print("{{\n{}\n}}\n", fmt::join(members, ",\n"));
+}
+
+int Bench(int count, char** arguments) {
+    std::string stage, dataFolder, started = std::to_string(WallSeconds());
+    std::optional<std::uint64_t> seed;
+    Engine::CommandLine commandLine("hockey-lab bench",
+                                    "Measures the game; see docs/performance.md.");
+    commandLine.Option("--seed", seed, "Starts the random source");
+    commandLine.Option("--stage", stage,
+                       "Only this stage, for a profiler: profile, frames or drawing");
+    commandLine.Option("--data-dir", dataFolder,
+                       "The stage's saves, which the stage 'profile' makes");
+    commandLine.Option("--started", started, "When the stage's process was started");
+    if (const auto exitCode = commandLine.Parse(count, arguments)) return *exitCode;
+    if (stage.empty()) {
+        RunAllStages(seed.value_or(1));
+        return 0;
+    }
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Game game(dataFolder, seed.value_or(1), stage == "frames" ? kVeryHigh : kLow);
+    if (stage == "profile") {
+        MakeProfile(game);
+    } else if (stage == "frames") {
+        MeasureFrames(game);
+    } else if (stage == "drawing") {
+        MeasureDrawing(game, std::stod(started));
+    } else {
+        throw std::runtime_error("there is no stage '" + stage + "'");
+    }
+    return 0;
+}
+
+const Verb kVerb("bench", "Measures frame time, allocations, loading and memory", &Bench);
+
+}  // namespace
+}  // namespace Lab

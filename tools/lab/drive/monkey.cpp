@@ -1,0 +1,231 @@
+// Random input, to find what breaks and where the game can get stuck.
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "app/first_scene.h"
+#include "controls/tutorials/tutorial_match.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widgets/control.h"
+#include "lab/drive/command.h"
+#include "lab/drive/object_search.h"
+#include "lab/scripted_player/scripted_player.h"
+#include "match/match.h"
+#include "match/rules/time_keeping.h"
+#include "match/states/match_state_manager.h"
+
+namespace Lab {
+namespace {
+
+namespace Devices = Engine::VirtualDevices;
+using Devices::Contact;
+using Engine::Vector2;
+using HockeyBase::Match;
+
+/// The game is stuck if, in all this time, it has neither moved on nor shown a new text.
+constexpr int kPatienceFrames = 4 * 60 * 60;
+constexpr int kMouse = 3;  ///< the pointers below it are fingers
+
+constexpr const char* kKeys[] = {"W", "A", "S", "D",     "Up",     "Left",       "J",        "K",
+                                 "L", "G", "V", "Space", "Return", "Left Shift", "Backspace"};
+constexpr const char* kPadButtons[] = {
+    "a", "b", "x", "y", "back", "leftshoulder", "rightshoulder", "dpup"};
+constexpr const char* kPadAxes[] = {"leftx", "lefty", "rightx", "righttrigger"};
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : _driver(driver), _dice(driver.Options.seed) {}
+
+    void Run(int frames) {
+        while (_frame < frames) {
+            (this->*PickAct())();
+            // Often no time at all, so that things also happen in the same frame.
+            Wait(OneIn(3) ? 0 : Roll(12));
+            if (Engine::Application::WantsToQuit()) Relaunch();
+            CheckProgress();
+        }
+        LetGo();
+        for (const auto& [place, visits] : _visits) fmt::print("{:>6}  {}\n", visits, place);
+    }
+
+private:
+    using Act = void (Monkey::*)();
+
+    Act PickAct() {
+        constexpr std::pair<int, Act> kWeightedActs[] = {
+            {1200, &Monkey::MovePointer}, {1200, &Monkey::ToggleKey},  {600, &Monkey::WorkPad},
+            {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {50, &Monkey::GoBack},
+            {20, &Monkey::Resize},        {20, &Monkey::PlugOrUnplug}, {15, &Monkey::LoseFocus},
+            {15, &Monkey::Draw},          {15, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
+        };
+        int total = 0;
+        for (const auto& [weight, act] : kWeightedActs) total += weight;
+        const auto* chosen = kWeightedActs;
+        for (int roll = Roll(total); roll >= chosen->first; ++chosen) roll -= chosen->first;
+        return chosen->second;
+    }
+
+    int Roll(int sides) { return static_cast<int>(_dice() % static_cast<unsigned>(sides)); }
+    bool OneIn(int count) { return Roll(count) == 0; }
+    float Fraction() { return static_cast<float>(Roll(1001)) / 1000; }
+    const auto& AnyOf(const auto& list) { return list[Roll(static_cast<int>(std::size(list)))]; }
+
+    void Wait(int frames) {
+        _driver.RunFrames(frames);
+        _frame += frames;
+    }
+
+    static void Touch(int pointer, Contact contact, Vector2 point) {
+        pointer == kMouse ? Devices::Mouse(contact, point)
+                          : Devices::Finger(pointer, contact, point);
+    }
+
+    void MovePointer() {
+        const int pointer = Roll(kMouse + 1);
+        const Vector2 point = Vector2{Fraction(), Fraction()} * Engine::Screen::Size();
+        if (_pointersDown.insert(pointer).second) return Touch(pointer, Contact::Press, point);
+        if (OneIn(2)) return Touch(pointer, Contact::Move, point);
+        Touch(pointer, Contact::Lift, point);
+        _pointersDown.erase(pointer);
+    }
+
+    void TapControl() {
+        auto controls = Engine::Scenes::FindComponents<Engine::UI::Control>();
+        // Mostly it spares these, or few matches would come to an end.
+        const bool mayLeave = OneIn(4);
+        std::erase_if(controls, [&](const Engine::UI::Control* control) {
+            return (!mayLeave && control->Object().Name() == "Quit") ||
+                   !IsVisible(control->Object());
+        });
+        if (controls.empty()) return;
+        const Vector2 point = ScreenPoint(AnyOf(controls)->Object());
+        if (OneIn(2)) LetGo();
+        const int pointer = Roll(kMouse + 1);
+        if (_pointersDown.erase(pointer)) Touch(pointer, Contact::Lift, point);
+        Touch(pointer, Contact::Press, point);
+        Wait(Roll(3));
+        Touch(pointer, Contact::Lift, point);
+    }
+
+    void ToggleKey() {
+        const std::string key = AnyOf(kKeys);
+        const bool goesDown = _keysDown.insert(key).second;
+        if (!goesDown) _keysDown.erase(key);
+        Devices::SetKey(key, goesDown);
+    }
+
+    void GoBack() {
+        const bool byPad = _driver.Pad && OneIn(2);
+        for (const bool held : {true, false}) {
+            byPad ? _driver.Pad->SetButton("start", held) : Devices::SetKey("Escape", held);
+            Wait(1);
+        }
+    }
+
+    void WorkPad() {
+        if (!_driver.Pad) return;
+        if (OneIn(2)) {
+            const char* axis = AnyOf(kPadAxes);
+            return _driver.Pad->SetAxis(axis, 2 * Fraction() - 1);
+        }
+        const char* button = AnyOf(kPadButtons);
+        _driver.Pad->SetButton(button, OneIn(2));
+    }
+
+    void PlugOrUnplug() { _driver.Pad = _driver.Pad ? nullptr : std::make_unique<Devices::Pad>(); }
+
+    void Resize() {
+        const int width = 480 + Roll(1400);
+        Engine::Screen::SetSize(width, 270 + Roll(800));
+    }
+
+    void LoseFocus() {
+        Devices::SetFocus(false);
+        Wait(Roll(30));
+        Devices::SetFocus(true);
+    }
+
+    void Draw() {
+        _driver.Capture();
+        ++_frame;
+    }
+
+    /// Chance alone would score few goals, and never get through the tutorial.
+    void PlayProperly() {
+        if (!FindMatch()) return;
+        LetGo();
+        _driver.Pad.reset();
+        ScriptedPlayer player(Hands::Device::Keys);
+        for (int left = Roll(600); left > 0 && Engine::Time::Scale() > 0; --left) {
+            player.Play();
+            Wait(1);
+        }
+        _keysDown.insert(std::begin(kKeys), std::end(kKeys));
+        LetGo();
+    }
+
+    /// Brings the ends of periods and matches within a short run's reach.
+    void RunClockDown() {
+        const Match* match = FindMatch();
+        if (!match || Engine::Scenes::FindComponent<TutorialMatch>()) return;
+        if (match->StateManager->StateMachine.CurrentPath() != "Period.InPlay") return;
+        float& remaining = match->StateManager->timeKeeping->remainingTime;
+        remaining = std::min(remaining, 5 * Fraction());
+    }
+
+    void Relaunch() {
+        LetGo();
+        _driver.Restart();
+        Engine::Scenes::LoadNow(kFirstScene);
+    }
+
+    void LetGo() {
+        for (const int pointer : std::exchange(_pointersDown, {}))
+            Touch(pointer, Contact::Lift, {});
+        for (const std::string& key : std::exchange(_keysDown, {})) Devices::SetKey(key, false);
+    }
+
+    static const Match* FindMatch() {
+        const Match* match = Engine::Scenes::FindComponent<Match>();
+        return match && match->StateManager ? match : nullptr;
+    }
+
+    static std::string Place() {
+        const Match* match = FindMatch();
+        const std::string state = match ? match->StateManager->StateMachine.CurrentPath() : "";
+        if (state.empty()) return Engine::Scenes::Active().Name();
+        return Engine::Scenes::FindComponent<TutorialMatch>() ? "Tutorial." + state : state;
+    }
+
+    void CheckProgress() {
+        if (const std::string place = Place(); place != _place) {
+            ++_visits[_place = place];
+            _textsSeen.clear();
+            _lastProgress = _frame;
+        }
+        for (const ShownText& shown : ShownTexts()) {
+            if (_textsSeen.insert(shown.text).second) _lastProgress = _frame;
+        }
+        if (_frame - _lastProgress > kPatienceFrames)
+            throw std::runtime_error(fmt::format("{} cannot be left (frame {})", _place, _frame));
+    }
+
+    Driver& _driver;
+    std::mt19937_64 _dice;  ///< its own, so that the game's random source is left alone
+    int _frame = 0, _lastProgress = 0;
+    std::set<int> _pointersDown;
+    std::set<std::string> _keysDown, _textsSeen;
+    std::string _place;
+    std::map<std::string, int> _visits;
+};
+
+const DriveCommand kMonkey(
+    "monkey TIME",
+    "Taps, types, pauses, quits, resizes and plugs at random, by the seed; fails where it is stuck",
+    [](Driver& driver, Words& words) { Monkey(driver).Run(words.Frames()); });
+
+}  // namespace
+}  // namespace Lab
