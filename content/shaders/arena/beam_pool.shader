@@ -23,5 +23,5 @@ void main() {
 
 #pragma fragment
 void main() {
-    outColor = texture(_MainTex, uv) * _Tint;
+    outColor = vec4(_Tint.rgb + 0.1, texture(_MainTex, uv).a * 0.8);
 }

@@ -5,7 +5,7 @@ varying vec2 uv;
 varying vec3 light;
 varying vec2 roof;
 
-const vec3 kIce = vec3(0.80, 0.885, 0.965);
+const vec3 kIce = vec3(0.825, 0.9, 0.97);
 const vec3 kSnow = vec3(0.97, 0.99, 1.0);
 const float kTileMetres = 15.0;
 const float kRigHeight = 12.0;

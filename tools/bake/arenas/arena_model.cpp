@@ -186,11 +186,17 @@ private:
         const float top = foot.height + kWallHeight;
         const float face = wall - (carriesTier ? 2.2f : 0.3f);
         const float crown = top + kRibbonHeight + 0.7f;
+        // The wall's picture runs on from span to span, and a whole number of times round.
+        float perimeter = 0.0f;
+        for (const Span& span : _outline) perimeter += span.Length(wall);
+        const float sheetsPerMetre = std::round(perimeter / (4 * kWallHeight)) / perimeter;
+        UvRect picture = Repeated(Dressing::kWall, 0);
         for (const Span& span : _outline) {
             const glm::vec4 floor = Spill(wall, kConcrete);
             Plain(_stands, span, {{foot.offset, foot.height, floor}, {wall, foot.height, floor}});
-            Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.6f)}, {wall, top, kWhite}},
-                  Repeated(Dressing::kWall, std::max(1.0f, std::round(span.Length(wall) / 4)) / 4));
+            picture.Min.x = picture.Max.x;
+picture.Max.x += span.Length(wall) * sheetsPerMetre;
+Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dimmed(kWhite, 0.8f)}}, picture);
             Plain(_stands, span, {{wall, top, kBlack}, {face, top, kFascia}});
             const auto band = [&](MeshBuilder& mesh, float from, float to, const UvRect& uv) {
                 const glm::vec4 light = Dimmed(kWhite, 0.75f);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr glm::vec4 kRed = Rgb(0xF5303A);
 constexpr glm::vec4 kBlue = Rgb(0x1F62E0);
-constexpr glm::vec4 kCrease = Rgb(0x7CC6FF);
+constexpr glm::vec4 kCrease = Rgb(0x8CCEFF);
 constexpr float kThin = 0.085f;
 constexpr float kBroad = 0.37f;
 constexpr float kCircleRadius = 4.5f;
@@ -45,7 +45,7 @@ void AddLine(MeshBuilder& mesh, glm::vec2 from, glm::vec2 to, float width, glm::
 void AddArc(MeshBuilder& mesh, glm::vec2 centre, float radius, float width, glm::vec4 color,
             float start = 0.0f, float sweep = kTurn) {
     const float reach = width / 2 + kMargin;
-    const int steps = static_cast<int>(sweep * std::sqrt(radius + width / 2) * 3.6f) + 2;
+    const int steps = static_cast<int>(sweep * std::sqrt(radius + width / 2) * 3.2f) + 9;
     mesh.AddGrid(steps, 1, [&](int step, int edge) {
         const float across = edge == 1 ? reach : -std::min(reach, radius);
         const glm::vec2 point = centre + Heading(start + sweep * step / steps) * (radius + across);

@@ -9,6 +9,7 @@
 namespace Engine {
 class LightCone;
 class Material;
+class Renderer;
 }  // namespace Engine
 
 namespace HockeyBase {
@@ -47,6 +48,7 @@ class StadiumLightBeam : public StadiumLightBase {
 public:
     bool TeamColor = true;
     Engine::Color FixedColor = Engine::kWhite;
+    Engine::Ref<Engine::Renderer> Pool;  ///< the patch that it throws on the ice, if any
 
     void Setup(Match* match) override;
 
