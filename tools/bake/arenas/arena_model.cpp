@@ -197,7 +197,7 @@ private:
             picture.Min.x = picture.Max.x;
 picture.Max.x += span.Length(wall) * sheetsPerMetre;
 Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dimmed(kWhite, 0.8f)}}, picture);
-            Plain(_stands, span, {{wall, top, kBlack}, {face, top, kFascia}});
+            Plain(_stands, span, {{wall, top, kBlack}, {face + 0.1f, top, kFascia}, {face + 0.1f, crown, kBlack}});
             const auto band = [&](MeshBuilder& mesh, float from, float to, const UvRect& uv) {
                 const glm::vec4 light = Dimmed(kWhite, 0.75f);
                 Sweep(mesh, span, {{face, top + from, light}, {face, top + to, light}}, uv);
@@ -208,7 +208,7 @@ Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dim
             const float panels =
                 std::max(1.0f, std::round(span.Length(face) / (4.4f * kRibbonHeight)));
             for (float i = 0; i < panels; ++i) {
-                Sweep(_ribbon, span.Part(i / panels, (i + 1) / panels),
+                Sweep(_ribbon, span.Part((i + kBezel) / panels, (i + 1 - kBezel) / panels),
                       {{face, top + 0.18f, kWhite}, {face, top + 0.18f + kRibbonHeight, kWhite}},
                       AdvertCell(0));
             }
@@ -288,9 +288,13 @@ Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dim
                       kConcrete);
             for (float z = -kRigZ; z <= kRigZ; z += 4) {
                 const glm::vec3 at(kRigX * side, kRigHeight, z);
-                _lamps.AddTube({at, at - glm::vec3(0, 0.25f, 0)}, 0.34f, 4);
-                _lamps.AddQuad({at + glm::vec3(-0.3f, -0.25f, 0), at + glm::vec3(0, -0.25f, -0.3f),
-                                at + glm::vec3(0.3f, -0.25f, 0), at + glm::vec3(0, -0.25f, 0.3f)});
+                _roof.AddTube({at + glm::vec3(0, 0.25f, 0), at - glm::vec3(0, 0.1f, 0)}, 0.36f, 5,
+                              Dressing::kPlain, kFascia);
+                _lamps.AddGrid(5, 1, [&](int side, int rim) {
+                    const float angle = glm::two_pi<float>() * side / 5;
+                    const glm::vec3 out(std::cos(angle), 0.5f, std::sin(angle));
+                    return Vertex{at - glm::vec3(0, 0.26f, 0) + out * (0.33f * rim)};
+                });
             }
         }
     }

@@ -45,7 +45,7 @@ void AddLine(MeshBuilder& mesh, glm::vec2 from, glm::vec2 to, float width, glm::
 void AddArc(MeshBuilder& mesh, glm::vec2 centre, float radius, float width, glm::vec4 color,
             float start = 0.0f, float sweep = kTurn) {
     const float reach = width / 2 + kMargin;
-    const int steps = static_cast<int>(sweep * std::sqrt(radius + width / 2) * 3.2f) + 9;
+    const int steps = static_cast<int>(sweep * (1.5f + radius * 1.5f + width / 2)) + 4;
     mesh.AddGrid(steps, 1, [&](int step, int edge) {
         const float across = edge == 1 ? reach : -std::min(reach, radius);
         const glm::vec2 point = centre + Heading(start + sweep * step / steps) * (radius + across);

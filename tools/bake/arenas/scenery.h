@@ -44,6 +44,9 @@ constexpr UvRect AdvertCell(int index) {
     return SheetRect(512.0f * (index % 2) + 1, 128.0f * (index / 2 % 8) + 3, 510, 122);
 }
 
+/// The dark edge of an animated board, as a share of its width. Each one scrolls on its own.
+constexpr float kBezel = 0.012f;
+
 /// A strip that repeats sideways, so many times.
 inline UvRect Repeated(UvRect strip, float times) {
     strip.Max.x = times;
