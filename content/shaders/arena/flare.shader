@@ -24,5 +24,7 @@ void main() {
 
 #pragma fragment
 void main() {
-    outColor = texture(_MainTex, uv) * vec4(_Color.rgb, min(_Color.a, 1.0) * _Strength);
+    // Scaled rather than clipped, so that a colour brighter than white keeps its hue.
+    vec3 color = _Color.rgb / max(max(_Color.r, _Color.g), max(_Color.b, 1.0));
+    outColor = texture(_MainTex, uv) * vec4(color, min(_Color.a, 1.0) * _Strength);
 }

@@ -34,7 +34,7 @@ void main() {
 
     vec3 color = mix(kIce, kSnow, min(snow + sheen, 1.15)) * light;
 #if DETAIL >= 2
-    vec4 mirrored = Reflection((wear.rb - 0.5) * 0.003) * (0.26 - 0.1 * _Scratches);
+    vec4 mirrored = Reflection((wear.rb - 0.5) * 0.003) * (0.2 - 0.08 * _Scratches);
     color = color * (1.0 - mirrored.a) + mirrored.rgb;
 #endif
     outColor = vec4(color, 1.0);
