@@ -20,7 +20,8 @@ TEST_F(BakedSoundsTest, AreAudibleLeaveHeadroomAndEndWhereTheyBegin) {
         EXPECT_GT(peak, 3000) << file.name;
         EXPECT_LT(peak, 17000) << file.name;
         // A loop's seam, or a one-shot's two ends, must be no larger a step than is usual in it.
-        EXPECT_LT(std::abs(samples.front() - samples.back()), 4 * change / samples.size()) << file.name;
+        EXPECT_LT(std::abs(samples.front() - samples.back()), 4 * change / samples.size())
+            << file.name;
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 class CrowdAudioTest : public Testing::ApplicationTest {
 protected:
     bool Chants() const {
-        return std::ranges::any_of(crowd.incidental, [](auto source) { return source->IsPlaying(); });
+        return std::ranges::any_of(crowd.incidental,
+                                   [](auto source) { return source->IsPlaying(); });
     }
 
     CrowdAudio& crowd = *Engine::Instantiate("audio/crowd_audio").GetComponent<CrowdAudio>();
@@ -56,7 +57,8 @@ TEST_F(CrowdAudioTest, AnAdvertStopsEverythingAndTheBedsReturnFromSilence) {
     crowd.OnTrigger(CrowdAudio::AudioTrigger::Exclamation);
     RunSeconds(1);
     AdProvider::AdStarting()(nullptr);
-    EXPECT_FALSE(crowd.ambient->IsPlaying() || crowd.ambientAway->IsPlaying() || crowd.oh->IsPlaying());
+    EXPECT_FALSE(crowd.ambient->IsPlaying() || crowd.ambientAway->IsPlaying() ||
+                 crowd.oh->IsPlaying());
     AdProvider::AdFinishing()(nullptr, AdProvider::AdFinishResult::kShownNoReward);
     EXPECT_TRUE(crowd.ambient->IsPlaying() && crowd.ambientAway->IsPlaying());
     EXPECT_EQ(crowd.ambient->Volume, 0);

@@ -195,9 +195,12 @@ private:
             const glm::vec4 floor = Spill(wall, kConcrete);
             Plain(_stands, span, {{foot.offset, foot.height, floor}, {wall, foot.height, floor}});
             picture.Min.x = picture.Max.x;
-picture.Max.x += span.Length(wall) * sheetsPerMetre;
-Sweep(_stands, span, {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dimmed(kWhite, 0.8f)}}, picture);
-            Plain(_stands, span, {{wall, top, kBlack}, {face + 0.1f, top, kFascia}, {face + 0.1f, crown, kBlack}});
+            picture.Max.x += span.Length(wall) * sheetsPerMetre;
+            Sweep(_stands, span,
+                  {{wall, foot.height, Dimmed(kWhite, 0.5f)}, {wall, top, Dimmed(kWhite, 0.8f)}},
+                  picture);
+            Plain(_stands, span,
+                  {{wall, top, kBlack}, {face + 0.1f, top, kFascia}, {face + 0.1f, crown, kBlack}});
             const auto band = [&](MeshBuilder& mesh, float from, float to, const UvRect& uv) {
                 const glm::vec4 light = Dimmed(kWhite, 0.75f);
                 Sweep(mesh, span, {{face, top + from, light}, {face, top + to, light}}, uv);

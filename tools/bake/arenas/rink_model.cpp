@@ -97,9 +97,10 @@ void AddBoards(Boards& boards, MeshBuilder& screens) {
         AddRail(boards.rail, span);
         if (span.IsOnEnd()) {
             AddFace(screens, span.Part(kBezel, 1 - kBezel), AdvertCell(0));
-for (const Span& edge : {span.Part(0, kBezel), span.Part(1 - kBezel, 1)}) {
-Sweep(boards.body, edge, {{0, kKickHeight, Rgb(0x0B1424)}, {0, kRailHeight, Rgb(0x0B1424)}});
-}
+            for (const Span& edge : {span.Part(0, kBezel), span.Part(1 - kBezel, 1)}) {
+                Sweep(boards.body, edge,
+                      {{0, kKickHeight, Rgb(0x0B1424)}, {0, kRailHeight, Rgb(0x0B1424)}});
+            }
         } else if (!span.IsOnSide()) {
             const UvRect cell = AdvertCell(advert);
             const float part = cornerSpan++ % kSpansPerCornerAdvert;

@@ -29,7 +29,8 @@ ENGINE_TYPE(StadiumLightBase, Engine::Component);
 ENGINE_TYPE(StadiumLightDisabled, StadiumLightBase);
 ENGINE_TYPE(StadiumLightBeam, StadiumLightBase)
     .Field("TeamColor", &StadiumLightBeam::TeamColor)
-    .Field("FixedColor", &StadiumLightBeam::FixedColor).Field("Pool", &StadiumLightBeam::Pool);
+    .Field("FixedColor", &StadiumLightBeam::FixedColor)
+    .Field("Pool", &StadiumLightBeam::Pool);
 ENGINE_TYPE(StadiumLightBeamCrowd, StadiumLightBeam);
 ENGINE_TYPE(StadiumLightFlare, StadiumLightBase)
     .Field("ForwardMoveDistance", &StadiumLightFlare::ForwardMoveDistance);
@@ -73,16 +74,16 @@ void StadiumLightBeam::OnCreate() {
     StadiumLightBase::OnCreate();
     _lightBeam = Object().GetComponent<Engine::LightCone>();
     _lightBeam->SetEnabled(false);
- if (Pool) Pool->SetEnabled(false);
+    if (Pool) Pool->SetEnabled(false);
 }
 
 void StadiumLightBeam::Setup(Match* match) {
     StadiumLightBase::Setup(match);
     _lightBeam->BeamColor = TeamColor ? PickTeamColor(0.25f) : FixedColor;
     _lightBeam->SetEnabled(true);
- if (!Pool) return;
- Pool->OwnMaterial()->SetColor("_Tint", _lightBeam->BeamColor);
- Pool->SetEnabled(true);
+    if (!Pool) return;
+    Pool->OwnMaterial()->SetColor("_Tint", _lightBeam->BeamColor);
+    Pool->SetEnabled(true);
 }
 
 void StadiumLightBeamCrowd::OnCreate() {
