@@ -12,7 +12,17 @@ void Device::Tick(float elapsedSeconds) {
     economy.Settle();
     store.Tick();
     analytics.Tick(elapsedSeconds);
+    liveEvents.Tick();
     link.Tick(elapsedSeconds);
+    try {
+        notifications.Tick();
+        if (!link.IsConnected()) return;
+        inbox.Exchange();
+        friends.Exchange();
+        leaderboards.Exchange();
+    } catch (const StoreError&) {
+        // All of it is tried again at the next tick; the link and the saves report a failing store.
+    }
 }
 
 }  // namespace Backend

@@ -3,7 +3,12 @@
 #include "backend/cloud/identity_logins.h"
 #include "backend/cloud/requests.h"
 #include "backend/community/analytics.h"
+#include "backend/community/friends.h"
+#include "backend/community/inbox.h"
+#include "backend/community/live_events.h"
 #include "backend/community/local_service.h"
+#include "backend/device/notifications.h"
+#include "backend/device/rating_prompt.h"
 #include "backend/economy/app_store.h"
 
 namespace Backend {
@@ -26,6 +31,13 @@ struct Device {
     AppStore store{context, link, economy};
     Analytics analytics{context, saves};
     LocalService social{context};
+    Inbox inbox{context, saves, economy};
+    Friends friends{context, saves, link, economy};
+    Leaderboards leaderboards{context, saves};
+    LiveEventWatch liveEvents{context};
+    Notifications notifications{context};
+    RatingPrompt rating{context};
+    bool trackingPromptShowing = false;
 
     /// Objects whose handles were lent out, by what they stand for; each lasts until its next loan.
     std::map<std::string, Owned<Object>> loans;

@@ -82,6 +82,11 @@ auto EnterWith(Handle handle, Kind kind, Find&& find, Body&& body) noexcept {
     });
 }
 
+/// What other users see of a user; null if there is no name.
+inline Api::StringHandle LendPublicName(const std::string& user) {
+    return Enter([&](Device& device) { return LendStringIfAny(device.accounts.PublicName(user)); });
+}
+
 /// For what needs no running library.
 template <class Body>
 auto EnterHost(Body&& body) {

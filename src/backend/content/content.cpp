@@ -24,6 +24,13 @@ Content Content::Load(const std::filesystem::path& folder) {
     for (const ContentNode& node : root["renderProfiles"].Children()) {
         content.renderProfiles.push_back(RenderProfile::Read(node));
     }
+    for (const ContentNode& node : root["leaderboards"].Children()) {
+        if (WithId(content.leaderboards, node["id"].Text()))
+            node.Fail("the leaderboard is defined twice");
+        content.leaderboards.push_back(LeaderboardDefinition::Read(node));
+    }
+    for (const ContentNode& node : root["liveEventTypes"].Children())
+        content.liveEventTypes[node.Key()] = LiveEventType::Read(node, content.leaderboards);
     content.localService = LocalServiceContent::Read(root["localService"]);
     content.grantsDebugAccess = root["service"]["grantsDebugAccess"].Flag();
     content.collectsEngineLog = root["service"]["collectsEngineLog"].Flag();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/community/live_events.h"
 #include "backend/community/local_service.h"
 #include "backend/economy/catalogue.h"
 #include "backend/server/render_profile.h"
@@ -26,6 +27,8 @@ struct Content {
     std::map<std::string, LiveValue, std::less<>> keyValues;
     Catalogue catalogue;
     std::vector<RenderProfile> renderProfiles;
+    std::vector<LeaderboardDefinition> leaderboards;
+    std::map<std::string, LiveEventType> liveEventTypes;
     LocalServiceContent localService;
     bool grantsDebugAccess = false;
     bool collectsEngineLog = false;

@@ -91,6 +91,24 @@ auto At(List& list, int64_t index) {
     return index >= 0 && index < std::ssize(list) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
+inline Handle HandleAt(const std::vector<Handle>& handles, int32_t index) {
+    const Handle* handle = At(handles, index);
+    return handle ? *handle : nullptr;
+}
+
+/// The token of a row of the cloud's store. Row ids are never used again.
+inline Handle RowToken(Kind kind, int64_t id) {
+    return TokenFor(kind, "", id);
+}
+
+/// For rows whose first column is their id.
+template <class Rows>
+std::vector<Handle> TokensOf(Kind kind, const Rows& rows) {
+    std::vector<Handle> tokens;
+    for (const auto& row : rows) tokens.push_back(RowToken(kind, row.Integer(0)));
+    return tokens;
+}
+
 /// The element with this `id`, or null.
 template <class List, class Id>
 auto WithId(List& list, const Id& id) -> decltype(&list[0]) {

@@ -31,6 +31,14 @@ bool Economy::Change(const std::string& note, const std::function<bool(Ledger&)>
     return true;
 }
 
+bool Economy::GiveOnce(const std::string& claim, const std::vector<Grant>& grants) {
+    return View().holdings.claims.contains(claim) || Change(claim, [&](Ledger& ledger) {
+               ledger.holdings.claims.insert(claim);
+               for (const Grant& grant : grants) ledger.Give(grant);
+               return true;
+           });
+}
+
 void Economy::Settle() {
     if (_dataId != _saves.DataId()) Load();
     const Instant now = _context.Now();

@@ -20,6 +20,9 @@ public:
     /// holdings and its events are raised; otherwise nothing has happened. `note` goes to the
     /// journal.
     bool Change(const std::string& note, const std::function<bool(Ledger&)>& work);
+    /// Gives something that the cloud hands out, unless this `claim` was honoured before. The claim
+    /// is stored with the goods, so a crash before the cloud hears of it cannot give them twice.
+    bool GiveOnce(const std::string& claim, const std::vector<Grant>& grants);
     void Settle();
 
     const Catalogue& catalogue;

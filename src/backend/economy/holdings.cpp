@@ -11,9 +11,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedItem, id, kind, placement, 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Entitlement, term, expiresAt, product, purchasedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Transaction, id, product, mode, inProgress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Holdings, purses, items, lastSerial, xp,
-                                                autoAwardsBonuses, entitlements, unconfirmed,
-                                                pendingProducts, purchaseCounts, totalSpend,
-                                                lastPurchaseAt, offerPeriod, offersBought)
+                                                autoAwardsBonuses, entitlements, claims,
+                                                unconfirmed, pendingProducts, purchaseCounts,
+                                                totalSpend, lastPurchaseAt, offerPeriod,
+                                                offersBought)
 
 Holdings Holdings::FromDocument(const std::string& document) {
     return document.empty() ? Holdings() : nlohmann::json::parse(document).get<Holdings>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Holdings {
     int32_t xp = 0;
     bool autoAwardsBonuses = true;
     std::map<std::string, Entitlement> entitlements;
+    std::set<std::string> claims;  ///< gifts and messages whose goods were given
 
     std::vector<Transaction> unconfirmed;
     std::vector<std::string> pendingProducts;

@@ -46,11 +46,6 @@ std::vector<Handle> Slots(Handle inventory, const std::optional<std::string>& gr
                       });
 }
 
-Handle Pick(const std::vector<Handle>& handles, int32_t index) {
-    const Handle* handle = At(handles, index);
-    return handle ? *handle : nullptr;
-}
-
 template <class Body>
 auto WithSlot(Handle slot, Body body) {
     const auto find = [](Device& device, const Token& token) {
@@ -128,37 +123,37 @@ int32_t zqEconomyInventory_getVirtualItemCount(Handle inventory) {
     return CountOf(AllItems(inventory));
 }
 Handle zqEconomyInventory_getVirtualItemByIndex(Handle inventory, int32_t index) {
-    return Pick(AllItems(inventory), index);
+    return HandleAt(AllItems(inventory), index);
 }
 Handle zqEconomyInventory_getVirtualItemByID(Handle inventory, Utf8 id) {
-    return Pick(ItemsOfKind(inventory, id), 0);
+    return HandleAt(ItemsOfKind(inventory, id), 0);
 }
 int32_t zqEconomyInventory_getVirtualItemCountByItemID(Handle inventory, Utf8 id) {
     return CountOf(ItemsOfKind(inventory, id));
 }
 Handle zqEconomyInventory_getVirtualItemByIDAndIndex(Handle inventory, Utf8 id, int32_t index) {
-    return Pick(ItemsOfKind(inventory, id), index);
+    return HandleAt(ItemsOfKind(inventory, id), index);
 }
 int32_t zqEconomyInventory_getVirtualItemCountByGroup(Handle inventory, Utf8 group) {
     return CountOf(ItemsOfGroup(inventory, group));
 }
 Handle zqEconomyInventory_getVirtualItemByGroupAndIndex(Handle inventory, Utf8 group,
                                                         int32_t index) {
-    return Pick(ItemsOfGroup(inventory, group), index);
+    return HandleAt(ItemsOfGroup(inventory, group), index);
 }
 
 int32_t zqEconomyInventory_getInventorySlotCount(Handle inventory) {
     return CountOf(Slots(inventory));
 }
 Handle zqEconomyInventory_getInventorySlotByIndex(Handle inventory, int32_t index) {
-    return Pick(Slots(inventory), index);
+    return HandleAt(Slots(inventory), index);
 }
 int32_t zqEconomyInventory_getInventorySlotCountByGroup(Handle inventory, Utf8 group) {
     return CountOf(Slots(inventory, TextOf(group)));
 }
 Handle zqEconomyInventory_getInventorySlotByGroupAndIndex(Handle inventory, Utf8 group,
                                                           int32_t index) {
-    return Pick(Slots(inventory, TextOf(group)), index);
+    return HandleAt(Slots(inventory, TextOf(group)), index);
 }
 
 Handle zqEconomyInventory_getInventorySlotByID(Handle inventory, Utf8 slot) {
