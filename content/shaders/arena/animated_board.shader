@@ -2,6 +2,7 @@
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _ColorSwapG;  // = 0.1 0.3 0.8 1
+uniform vec4 _Tint;        // = 1 1 1 1
 varying vec2 uv;
 
 #pragma vertex
@@ -14,5 +15,5 @@ void main() {
 void main() {
     vec4 advert = texture(_MainTex, uv);
     // Darkened, so that white lettering reads on any team's colour.
-    outColor = vec4(mix(_ColorSwapG.rgb * 0.62, advert.rgb, advert.a), 1.0);
+    outColor = vec4(mix(_ColorSwapG.rgb * 0.62, advert.rgb, advert.a) * _Tint.rgb, 1.0);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/button.h"
 #include "presentation/characters/kit_art.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/menus/title_stage.h"
 
 using Engine::Localization::Translate;
 
@@ -26,6 +27,7 @@ ENGINE_TYPE(TitleScreen::TeamCard)
 ENGINE_TYPE(TitleScreen, Engine::Component)
     .Method("OfferExit", &TitleScreen::OfferExit)
     .Field("Navigation", &TitleScreen::Navigation, Engine::kRequired)
+    .Field("Stage", &TitleScreen::Stage, Engine::kRequired)
     .Field("Club", &TitleScreen::Club)
     .Field("Opponent", &TitleScreen::Opponent)
     .Field("Record", &TitleScreen::Record, Engine::kRequired)
@@ -54,12 +56,18 @@ void TitleScreen::OnEnable() {
     const Friendly next = Friendly::Next();
     Club.Show(*manager.GetTeamData(), next.userIsHome);
     Opponent.Show(*next.opponent, !next.userIsHome);
+    Stage->Show(*manager.GetTeamData(), *next.opponent, next.userIsHome);
 
     // The starting goalie plays every match.
     const PlayerCard* goalie = club.Squad().At(FranchiseSquad::kGoalieStart);
-    Record->SetValue(goalie ? Engine::Format(Translate("Shell/Record"), goalie->Played,
-                                             goalie->Wins, goalie->Losses)
-                            : "");
+    const bool hasPlayed = goalie && goalie->Played > 0;
+    Record->SetValue(hasPlayed ? Engine::Format(Translate("Shell/Record"), goalie->Played,
+                                                goalie->Wins, goalie->Losses)
+                               : "");
+}
+
+void TitleScreen::OnDisable() {
+    if (Stage) Stage->Object().SetActive(false);
 }
 
 void TitleScreen::Update() {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+class TitleStage;
 
 namespace Engine::UI {
 class Button;
@@ -25,6 +26,7 @@ public:
     };
 
     Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<TitleStage> Stage;
     TeamCard Club, Opponent;
     Engine::Ref<Engine::UI::Text> Record;
     Engine::Ref<Engine::UI::Button> PlayButton;
@@ -35,5 +37,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 };

@@ -1,0 +1,91 @@
+#include "shell/menus/title_stage.h"
+
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "match/teams/team_data.h"
+#include "players/player_data.h"
+#include "presentation/atmosphere/stadium/crowd.h"
+#include "presentation/characters/figure_parts.h"
+#include "presentation/characters/kit_data.h"
+#include "presentation/characters/menu_player.h"
+
+using HockeyBase::PlayerAppearance;
+using HockeyBase::TeamData;
+
+ENGINE_TYPE(TitleStage, Engine::Component)
+    .Field("ClubSkater", &TitleStage::ClubSkater, Engine::kRequired)
+    .Field("OpponentSkater", &TitleStage::OpponentSkater, Engine::kRequired)
+    .Field("KitMaterial", &TitleStage::KitMaterial, Engine::kRequired)
+    .Field("SkinMaterial", &TitleStage::SkinMaterial, Engine::kRequired)
+    .Field("MainSkinTextures", &TitleStage::MainSkinTextures)
+    .Field("MainSkinNormalMapTextures", &TitleStage::MainSkinNormalMapTextures)
+    .Field("OverlaySkinTextures", &TitleStage::OverlaySkinTextures)
+    .Field("KitObjectNames", &TitleStage::KitObjectNames)
+    .Field("AccessoryNames", &TitleStage::AccessoryNames)
+    .Field("Scenery", &TitleStage::Scenery)
+    .Field("Gloom", &TitleStage::Gloom)
+    .Field("Crowd", &TitleStage::Crowd, Engine::kRequired)
+    .Field("Camera", &TitleStage::Camera, Engine::kRequired)
+    .Field("FieldOfView", &TitleStage::FieldOfView);
+
+namespace {
+
+constexpr float kLayoutAspect = 16.0f / 9;
+constexpr float kCrowdFramesPerSecond = 30.0f;
+
+PlayerAppearance FirstSkaterOf(const TeamData& team) {
+    for (const auto& player : team.PlayerData) {
+        if (player && player->Appearance.BodyType == PlayerAppearance::PlayerBuild::Outfield)
+            return player->Appearance;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TitleStage::OnCreate() {
+    Engine::PropertyBlock dimmed;
+    dimmed.SetColor("_Tint", Gloom);
+    for (const Engine::SceneObject* scenery : Scenery) {
+        for (auto* renderer : scenery->GetComponentsInChildren<Engine::Renderer>())
+            renderer->SetPropertyBlock(dimmed);
+    }
+}
+
+void TitleStage::Show(const TeamData& club, const TeamData& opponent, bool clubIsHome) {
+    Object().SetActive(true);
+    Dress(ClubSkater->Object(), club, clubIsHome);
+    Dress(OpponentSkater->Object(), opponent, !clubIsHome);
+    OpponentSkater->ResetAnimations(ClubSkater->ResetAnimations(-1));
+    Crowd->OwnMaterial()->SetColor("_HomeColour", (clubIsHome ? club : opponent).HomeColour());
+}
+
+void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const {
+    const PlayerAppearance appearance = FirstSkaterOf(team);
+    const auto kitMaterial = KitMaterial->Copy();
+    if (const auto kit = isHome ? team.HomeKit() : team.AwayKit()) kit->ApplyTo(*kitMaterial);
+    const auto skinMaterial = SkinMaterial->Copy();
+    ApplySkin(appearance, *skinMaterial);
+
+    namespace FigureParts = HockeyBase::FigureParts;
+    FigureParts::HideAll(figure);
+    // His hair is under the helmet.
+    FigureParts::Show(figure, {appearance.SkinPartPaths().front()}, skinMaterial);
+    FigureParts::Show(figure, KitObjectNames, kitMaterial);
+    FigureParts::Show(figure, AccessoryNames);
+}
+
+void TitleStage::LateUpdate() {
+    const float taller = std::max(kLayoutAspect / Camera->Aspect(), 1.0f);
+    Camera->FieldOfView =
+        2 * glm::degrees(std::atan(std::tan(glm::radians(FieldOfView / 2)) * taller));
+
+    const float row = std::floor(Engine::Time::Now() * kCrowdFramesPerSecond);
+    Crowd->OwnMaterial()->SetMainTextureOffset(
+        {0, std::fmod(row * HockeyBase::Crowd::kRowHeight, 1.0f)});
+}
