@@ -23,8 +23,15 @@ void PlayerStateStealPuck::OnFrame() {
     if (!(IgnoreWhileOffside && GetPlayer().Offside())) UpdateStealPuck();
 }
 
+bool PlayerStateStealPuck::IsOpponentsTurn() const {
+    if (GetTeam().IsHome() == (Time::FrameCount() % 2 == 0)) return false;
+    return std::ranges::any_of(Opponents().ActiveRinkPlayers(), [](const Player* opponent) {
+        return opponent->stateManager->puckInStealRange;
+    });
+}
+
 bool PlayerStateStealPuck::CanReachPuck() const {
-    if (!StateManager().puckInStealRange || Carrier()) return false;
+    if (!StateManager().puckInStealRange || Carrier() || IsOpponentsTurn()) return false;
     // Not through the net.
     const Vector3 skates = GetPlayer().Position();
     const Vector3 reached =

@@ -16,6 +16,11 @@ protected:
 
     bool CanReachPuck() const;
     void TakePuck();
+
+private:
+    /// Sides that both have a stick on the puck try for it in alternate frames. Otherwise the one
+    /// whose brains run first would win every tie.
+    bool IsOpponentsTurn() const;
 };
 
 /// Tries for it in every frame that it is within reach; the faster it goes, the worse his chances.
