@@ -17,6 +17,18 @@ using Engine::Application;
 
 constexpr int kUsageExitCode = 2;
 
+/// A service that cannot start, as on a data folder that another copy is using, logs why and quits.
+void LoadFirstScene() {
+    const auto firstError = std::make_shared<std::string>();
+    Engine::Log::OnMessage().Add(nullptr,
+                                 [firstError](Engine::Log::Level level, std::string_view message) {
+                                     if (level == Engine::Log::Level::Error && firstError->empty())
+                                         *firstError = message;
+                                 });
+    Engine::Scenes::LoadNow(kFirstScene);
+    if (Application::WantsToQuit() && !firstError->empty()) throw std::runtime_error(*firstError);
+}
+
 void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationOptions& options) {
     Engine::Window window(windowOptions);
     Application application(options);
@@ -25,7 +37,7 @@ void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationO
     Application::OnPause().Add(nullptr, [&sound](bool paused) { sound.SetSuspended(paused); });
 
     window.PumpEvents();
-    Engine::Scenes::LoadNow(kFirstScene);
+    LoadFirstScene();
     for (Engine::FramePacer pacer; !Application::WantsToQuit(); window.Present()) {
         const float step = pacer.WaitForFrame(Application::TargetFrameRate());
         window.PumpEvents();
