@@ -11,6 +11,7 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "presentation/characters/kit_data.h"
+#include "sdk/community/social/social_services.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -62,6 +63,10 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     EXPECT_EQ(Club().Squad().At(2)->Assists, 1);
     EXPECT_EQ(Club().Squad().At(FranchiseSquad::kReserveGoalie)->Played, 0);
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesCompleted(), 1);
+    const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
+    for (const auto [name, earned] :
+         {std::pair("win", true), {"shutout", true}, {"6goals", false}, {"hattrickhero", false}})
+        EXPECT_EQ(scores->GetAchievement(name)->IsComplete(), earned) << name;
 }
 
 TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
