@@ -41,11 +41,6 @@ Routine Completion(std::shared_ptr<Engine::SceneOperation> operation) {
     while (!operation->IsDone) co_await NextFrame();
 }
 
-bool IsStadiumScene(const std::string& name) {
-    return name.starts_with("stadium_") && name.find_first_of("/#") == std::string::npos &&
-           Engine::Scenes::Exists(name);
-}
-
 void FinaliseTeam(Team& team, RecorderManager& recording) {
     team.Object().SetActive(true);
     for (Player* player : team.players) {
@@ -155,7 +150,7 @@ Routine MatchGenerator::Generate(bool unloadActiveSceneFirst, bool loadAdditivel
 Routine MatchGenerator::LoadStadium(bool additively) {
     if (!StadiumSceneName.empty()) {
         const std::string name =
-            IsStadiumScene(StadiumSceneName) ? StadiumSceneName : DefaultStadiumSceneName;
+            Stadium::IsScene(StadiumSceneName) ? StadiumSceneName : DefaultStadiumSceneName;
         if (name != StadiumSceneName)
             Engine::Log::Warning("There is no stadium '{}'; playing in '{}'.", StadiumSceneName,
                                  name);

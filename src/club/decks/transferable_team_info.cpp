@@ -3,7 +3,7 @@
 #include "club/franchise.h"
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
-#include "engine/scene/scenes.h"
+#include "match/rink/stadium.h"
 #include "presentation/characters/kit_data.h"
 #include "shell/match_loader.h"
 
@@ -32,11 +32,6 @@ constexpr int kMostConsoles = 99;
 KitInfo Describe(const KitData& kit) {
     return {kit.KitTextureName, TransferableTeamInfo::ColorToInt(kit.BaseColour),
             TransferableTeamInfo::ColorToInt(kit.SecondColour)};
-}
-
-bool IsStadium(const std::string& name) {
-    return name.starts_with("stadium_") && name.find_first_of("/#.") == name.npos &&
-           Engine::Scenes::Exists(name);
 }
 
 }  // namespace
@@ -84,6 +79,6 @@ void TransferableTeamInfo::ApplyToTeamData(HockeyBase::TeamData& team) const {
         if (!theirs.GetKitTexture()) theirs.KitTextureName = kit->KitTextureName;
         kit = std::make_shared<KitData>(theirs);
     }
-    if (IsStadium(StadiumSceneName)) team.StadiumSceneName = StadiumSceneName;
+    if (HockeyBase::Stadium::IsScene(StadiumSceneName)) team.StadiumSceneName = StadiumSceneName;
     if (CentreConsole >= 0 && CentreConsole < kMostConsoles) team.CentreConsole = CentreConsole;
 }

@@ -23,15 +23,6 @@ ENGINE_TYPE(ExampleLeague::ProgressData)
     .Field("TeamSelection", &ExampleLeague::ProgressData::TeamSelection)
     .Field("MatchSpeed", &ExampleLeague::ProgressData::MatchSpeed);
 
-ExampleChampionshipBase::RoundType ExampleChampionshipBase::GetCurrentRoundType() {
-    if (!HasChampionshipEnded()) return RoundType::Match;
-    return DidWin() ? RoundType::ChampionshipWon : RoundType::ChampionshipLost;
-}
-
-int ExampleChampionshipBase::GetRank(int) const {
-    return FixtureResultTeam::kDefaultRank;
-}
-
 bool ExampleChampionshipBase::RecordUserResult(int userScore, int otherScore) {
     MatchUserResult result;
     result.Teams = {{{userScore}, {otherScore}}};
@@ -177,7 +168,7 @@ bool ExampleLeague::DidWin() {
 }
 
 ExampleLeague::RoundType ExampleLeague::GetCurrentRoundType() {
-    const RoundType type = ExampleChampionshipBase::GetCurrentRoundType();
+    const RoundType type = ChampionshipBase::GetCurrentRoundType();
     return type == RoundType::ChampionshipLost ? RoundType::SeasonEnded : type;
 }
 

@@ -23,25 +23,10 @@ public:
 /// What the sample's sport adds to the framework.
 class ExampleChampionshipBase : public ChampionshipBase {
 public:
-    enum class RoundType {
-        Match,
-        ChampionshipWon,
-        ChampionshipLost,
-        KnockedOutGroup,
-        KnockedOutQuarterFinal,
-        KnockedOutSemiFinal,
-        KnockedOutFinal,
-        WonFinal,
-        SeasonEnded,
-        CareerContractOffers,
-        CareerInternationalCallup,
-        ChampionshipEnded,
-    };
     enum class StandingsType { League, Group, Knockout, History, StateSeries, None };
 
     using ChampionshipBase::ChampionshipBase;
 
-    virtual RoundType GetCurrentRoundType();
     virtual StandingsType GetStandingsType() const { return StandingsType::League; }
     virtual std::shared_ptr<ITeamData> GetOriginalTeamData(int teamId) const {
         return GetEligibleTeamById(teamId);
@@ -49,7 +34,6 @@ public:
     virtual std::shared_ptr<ITeamData> GetTeamData(int teamId) const {
         return GetOriginalTeamData(teamId);
     }
-    virtual int GetRank(int teamId) const;
     /// Records a goalless draw.
     virtual bool OnUserMatchEnded() { return RecordUserResult(0, 0); }
 

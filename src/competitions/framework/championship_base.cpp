@@ -1,5 +1,6 @@
 #include "competitions/framework/championship_base.h"
 
+#include "competitions/framework/fixture.h"
 #include "competitions/stages/league.h"
 #include "engine/text/format.h"
 
@@ -26,6 +27,15 @@ int ChampionshipBase::GetRound() const {
 bool ChampionshipBase::HasRoundBeenPlayed(int round) const {
     const int stage = GetChampStage();
     return stage < 0 || round < stage - PlayRound1;
+}
+
+ChampionshipBase::RoundType ChampionshipBase::GetCurrentRoundType() {
+    if (!HasChampionshipEnded()) return RoundType::Match;
+    return DidWin() ? RoundType::ChampionshipWon : RoundType::ChampionshipLost;
+}
+
+int ChampionshipBase::GetRank(int) const {
+    return FixtureResultTeam::kDefaultRank;
 }
 
 int ChampionshipBase::GetFinalPosition() const {

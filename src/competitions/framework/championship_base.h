@@ -16,6 +16,20 @@ class LeagueBase;
 class ChampionshipBase {
 public:
     using FileName = std::optional<std::string>;
+    enum class RoundType {
+        Match,
+        ChampionshipWon,
+        ChampionshipLost,
+        KnockedOutGroup,
+        KnockedOutQuarterFinal,
+        KnockedOutSemiFinal,
+        KnockedOutFinal,
+        WonFinal,
+        SeasonEnded,
+        CareerContractOffers,
+        CareerInternationalCallup,
+        ChampionshipEnded,
+    };
 
     explicit ChampionshipBase(std::shared_ptr<ChampionshipData> settings)
         : ChampionshipSettings(std::move(settings)) {}
@@ -69,8 +83,11 @@ public:
     virtual bool HasChampionshipEnded() const { return GetChampStage() == Finished; }
     virtual bool IsNonMatchStage() const { return HasChampionshipEnded(); }
     virtual bool DidWin() = 0;
+    virtual RoundType GetCurrentRoundType();
     /// The user's place in the first table, from 0; -1 until the end.
     virtual int GetFinalPosition() const;
+    /// A side's strength, for fixtures that have no better model.
+    virtual int GetRank(int teamId) const;
 
     // Names.
     virtual ChampionshipData* GetSettings() const { return ChampionshipSettings.get(); }

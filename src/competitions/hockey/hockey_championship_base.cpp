@@ -9,18 +9,9 @@
 
 using Championship::ChampionshipManager;
 
-HockeyChampionshipBase::RoundType HockeyChampionshipBase::GetCurrentRoundType() {
-    if (!HasChampionshipEnded()) return RoundType::Match;
-    return DidWin() ? RoundType::ChampionshipWon : RoundType::ChampionshipLost;
-}
-
 std::string HockeyChampionshipBase::GetTeamName(int teamId) {
     const auto team = GetTeamData(teamId);
     return team ? team->GetName() : ChampionshipManager::GetTeamName(teamId);
-}
-
-int HockeyChampionshipBase::GetRank(int) const {
-    return Championship::FixtureResultTeam::kDefaultRank;
 }
 
 bool HockeyChampionshipBase::OnUserMatchEnded(HockeyBase::Match* match, bool overtime) {

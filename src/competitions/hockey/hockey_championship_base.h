@@ -11,25 +11,10 @@ class Match;
 /// The base of the hockey modes: their teams, the user's deck, and what a played match counts for.
 class HockeyChampionshipBase : public Championship::ChampionshipBase {
 public:
-    enum class RoundType {
-        Match,
-        ChampionshipWon,
-        ChampionshipLost,
-        KnockedOutGroup,
-        KnockedOutQuarterFinal,
-        KnockedOutSemiFinal,
-        KnockedOutFinal,
-        WonFinal,
-        SeasonEnded,
-        CareerContractOffers,
-        CareerInternationalCallup,
-        ChampionshipEnded,
-    };
     enum class StandingsType { League, Group, Knockout, History, None };
 
     using ChampionshipBase::ChampionshipBase;
 
-    virtual RoundType GetCurrentRoundType();
     virtual StandingsType GetStandingsType() const { return StandingsType::League; }
 
     /// The team as the database has it.
@@ -41,7 +26,6 @@ public:
         return GetOriginalTeamData(teamId);
     }
     virtual std::string GetTeamName(int teamId);
-    virtual int GetRank(int teamId) const;
 
     /// Credits the deck and records the score on the user's fixture. False if it cannot stand.
     virtual bool OnUserMatchEnded(HockeyBase::Match* match, bool overtime);

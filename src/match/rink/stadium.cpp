@@ -1,6 +1,7 @@
 #include "match/rink/stadium.h"
 
 #include "engine/core/type_table.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/scene_object.h"
 #include "match/rink/layer.h"
 #include "presentation/atmosphere/stadium/openable.h"
@@ -31,6 +32,11 @@ ENGINE_TYPE(Stadium, Engine::Component)
     .Field("realtimeLighting", &Stadium::realtimeLighting)
     .Field("stadiumLightManager", &Stadium::stadiumLightManager)
     .Field("iceUnderbox", &Stadium::iceUnderbox);
+
+bool Stadium::IsScene(const std::string& name) {
+    return name.starts_with("stadium_") && name.find_first_of("/#.") == std::string::npos &&
+           Engine::Scenes::Exists(name);
+}
 
 void Stadium::SetGateOpen(bool open) {
     openable->UpdateActive(open);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -57,6 +58,9 @@ public:
     Engine::Ref<StadiumRealtimeLighting> realtimeLighting;
     Engine::Ref<StadiumLightManager> stadiumLightManager;
     Engine::Ref<Engine::SceneObject> iceUnderbox;
+
+    /// Whether it names one of the game's stadium scenes. Test any name from another user's team.
+    static bool IsScene(const std::string& name);
 
     /// Swings the gate, and lets skaters through the boards while it is open.
     void SetGateOpen(bool open);
