@@ -1,4 +1,8 @@
 #include "engine/core/random.h"
+#include "engine/input/input_feed.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "fixtures/match_test.h"
 #include "match/rules/goal_keeping.h"
 
@@ -122,6 +126,27 @@ TEST_F(PuckTest, TheFormationGridMirrorsAndEndsAtTheBoards) {
     EXPECT_EQ(std::tuple(defending.startXIndex, defending.interpX, defending.startYIndex,
                          defending.interpY),
               std::tuple(0, 0.0f, 0, 0.0f));
+}
+
+using PuckSceneTest = Testing::ApplicationTest;
+
+TEST_F(PuckSceneTest, ADraggedPuckFliesOnWhenLetGoAndTheCameraTurnsAfterIt) {
+    Engine::Scenes::Load("PuckTest");
+    RunFrames(10);
+    const Puck& puck = *Engine::Scenes::FindComponent<Puck>();
+    const Engine::Vector2 centre = Engine::Screen::Size() / 2.0f;
+    Engine::InputFeed::PressFinger(1, centre);
+    for (float pixels = 0; pixels <= 100; pixels += 10) {
+        Engine::InputFeed::MoveFinger(1, centre + Engine::Vector2(pixels, 0));
+        RunFrames();
+    }
+    const float letGoAt = puck.Position().x;
+    EXPECT_GT(letGoAt, 0.3f);
+
+    Engine::InputFeed::LiftFinger(1);
+    RunSeconds(1);
+    EXPECT_GT(puck.Position().x, letGoAt + 2);
+    EXPECT_GT(Engine::Camera::Main()->Object().Forward().x, 0.1f);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/resources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "fixtures/match_test.h"
 #include "match/rink/stadium.h"
 #include "match/teams/adaptive_team_difficulty.h"
 #include "match/teams/bench.h"
 #include "match/teams/line_generation.h"
+#include "match/teams/team_benched.h"
+#include "match/teams/team_generator.h"
 #include "players/player_data.h"
 #include "players/team_ai.h"
 
@@ -77,6 +81,23 @@ TEST_F(TeamTest, APulledGoalieSitsDownAndIsBackForTheNextFaceoff) {
     StartPlay();
     EXPECT_EQ(&Home(Position::Goalie), &goalie);
     EXPECT_EQ(std::ranges::count(bench.Players(), Engine::Ref(&goalie)), 0);
+}
+
+TEST_F(TeamTest, AStaticBenchIsFilledFromEndToEndWithTwoMeshes) {
+    generator->TeamGenerator->TeamTemplate =
+        Engine::Resources::LoadTemplate("match/team_with_static_bench")->GetComponent<Team>();
+    Generate();
+    for (const Team* team : match->Teams) {
+        const TeamBenched& benched = *team->Object().GetComponent<TeamBenched>();
+        const Bench& bench = *team->PermanentTeamObjects().regularBench;
+        const Engine::Bounds bodies = benched.RendererBody->WorldBounds();
+        const Engine::Bounds heads = benched.RendererHead->WorldBounds();
+        for (const int seat : {0, bench.seatCount - 1})
+            EXPECT_TRUE(bodies.Contains(bench.GetPlayerBenchPosition(seat) + Engine::kUp));
+        EXPECT_LT(Engine::Length(bodies.Size()), bench.width + 1);
+        EXPECT_GT(heads.center.y, bodies.center.y);
+        EXPECT_FALSE(benched.Skater.BodyMesh->Object().IsActiveInHierarchy());
+    }
 }
 
 TEST_F(TeamTest, EarlyCareerHelpFadesOnlyWhileTheUserLeads) {

@@ -1,8 +1,8 @@
 #include "match/rink/stadium.h"
 
 #include "engine/core/type_table.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "match/rink/layer.h"
 #include "presentation/atmosphere/stadium/openable.h"
 
