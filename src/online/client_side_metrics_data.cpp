@@ -79,6 +79,9 @@ void ClientSideMetricsData::BeginDay() {
 }
 
 void ClientSideMetricsData::CheckForNewDay() {
+    // Asking for the day reads the store, and no day begins in the middle of a second.
+    const std::int64_t now = Timing::SecondsSince2001Epoch();
+    if (std::exchange(_lastDayCheck, now) == now) return;
     if (RetainedDays == 0) RetainedDays = std::max(CloudServices::TotalRetainedDays(), 1);
     if (CloudServices::DaysSinceInstall() != CurrentDayNumber) BeginDay();
 }

@@ -63,4 +63,6 @@ private:
     void BeginDay();
     /// -1 if that day is not on record.
     double GetGameTimeStartOfRetainedDay(int retainedDay) const;
+
+    std::int64_t _lastDayCheck = -1;  ///< seconds since 2001; not saved
 };

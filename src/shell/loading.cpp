@@ -1,6 +1,7 @@
 #include "shell/loading.h"
 
 #include "engine/core/type_table.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 
 ENGINE_TYPE(Loading, Engine::Component)
@@ -13,6 +14,8 @@ void Loading::Show(bool loadingTextActive) {
 }
 
 void Loading::Hide(bool withDelayToHideMatchInitialisation) {
+    // Drawing starts again behind the screen, so that the slow first frames are not seen.
+    Engine::Graphics::SetScreenCovered(false);
     if (withDelayToHideMatchInitialisation && Object().IsActiveInHierarchy()) {
         StartRoutine(HideAfter(DelayFramesToHideMatchInitialisation));
     } else {
@@ -27,6 +30,7 @@ Engine::Routine Loading::HideAfter(int delayFrameCount) {
 
 void Loading::ShowLoadingScreen() {
     Object().SetActive(true);
+    Engine::Graphics::SetScreenCovered(true);
     OnLoadingScreenShow();
 }
 

@@ -71,6 +71,7 @@ private:
     void Close() {
         Container closed = std::move(_open.back());
         _open.pop_back();
+        closed.node._children.shrink_to_fit();
         Add(std::move(closed.node), closed.anchor);
     }
 

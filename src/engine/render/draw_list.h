@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
@@ -54,7 +55,7 @@ public:
 private:
     struct Batch {
         std::size_t item;
-        std::vector<Matrix4> placements;
+        ScratchVector<Matrix4> placements;
     };
 
     View _view;

@@ -1,11 +1,12 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
-#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/scratch_vector.h"
+#include "engine/core/stable_sort.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_painter.h"
@@ -27,6 +28,7 @@ struct FrameState {
     RenderTarget scene{1, 1};
     DrawCounts counts;
     bool drawsEveryFrame = false;
+    bool isScreenCovered = false;
 };
 
 FrameState& State() {
@@ -67,9 +69,9 @@ RenderTarget* BeginScreen(FrameState& state) {
 
 void DrawOverlays(FrameState& state, RenderTarget* target) {
     OverlayPass pass = BeginOverlay(target, Screen::Width(), Screen::Height());
-    std::multimap<int, Overlay*> byOrder;
-    for (Overlay* overlay : state.overlays) byOrder.emplace(overlay->OverlayOrder(), overlay);
-    for (const auto& [order, overlay] : byOrder) overlay->Draw(pass);
+    ScratchVector<Overlay*> byOrder(state.overlays.begin(), state.overlays.end());
+    StableSort(byOrder, std::less(), &Overlay::OverlayOrder);
+    for (Overlay* overlay : byOrder) overlay->Draw(pass);
 }
 
 void FinishScreen(FrameState& state, RenderTarget* target) {
@@ -99,7 +101,8 @@ void DrawFrame() {
         Guarded(*camera, [&] {
             camera->OnPreRender();
             RenderTarget* target = camera->Target ? camera->Target.get() : screen;
-            if (isDrawn) CameraPainter::Get().Paint(*camera, target);
+            if (isDrawn && (camera->Target || !state.isScreenCovered))
+                CameraPainter::Get().Paint(*camera, target);
             camera->OnPostRender();
         });
     }
@@ -145,6 +148,10 @@ void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat
 
 void SetDrawsEveryFrame(bool draws) {
     State().drawsEveryFrame = draws;
+}
+
+void SetScreenCovered(bool isCovered) {
+    State().isScreenCovered = isCovered;
 }
 
 void CaptureNextFrame(std::function<void(Image)> receive) {

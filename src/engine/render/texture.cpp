@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
+constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
 
 int AllowedAnisotropy(int wanted) {
@@ -33,9 +35,9 @@ ENGINE_TYPE(Texture, Asset).Loader({".png", ".jpg", ".jpeg"}, [](const ResourceF
 });
 
 const Image& Texture::Pixels() const {
-    if (!_file.empty()) {
+    if (_pixels.IsEmpty() && !_file.empty()) {
         try {
-            _pixels = Image::Load(std::exchange(_file, {}));
+            _pixels = Image::Load(_file);
         } catch (const ImageError& error) {
             Log::Error(error.what());
             _pixels = Image(1, 1, kMissingColor);
@@ -51,7 +53,8 @@ void Texture::SetPixels(Image pixels) {
 }
 
 void Texture::UpdateRegion(const Image& part, int x, int y) {
-    const int height = Height();
+    const int height = Pixels().Height();
+    _file.clear();
     _pixels.Paste(part, x, y);
     if (_firstStaleRow >= _staleRowsEnd) _firstStaleRow = height;
     _firstStaleRow = std::clamp(y, 0, _firstStaleRow);
@@ -59,26 +62,38 @@ void Texture::UpdateRegion(const Image& part, int x, int y) {
 }
 
 void Texture::Bind() const {
-    if (!_uploaded) {
-        glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        _sampling = {};
-        _firstStaleRow = 0;
-        _staleRowsEnd = Height();
-    }
+    if (!_uploaded) Allocate();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (_firstStaleRow < _staleRowsEnd) UploadChanges();
     ApplySampling();
 }
 
+void Texture::Allocate() const {
+    _uploadedWidth = Pixels().Width();
+    _uploadedHeight = Pixels().Height();
+    _sampling = {};
+    _firstStaleRow = 0;
+    _staleRowsEnd = _uploadedHeight;
+    glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
+    if (_pixels.IsEmpty()) return;
+    // All levels at once, or the driver copies the picture into new storage to add them.
+    const auto longerSide = static_cast<unsigned>(std::max(_uploadedWidth, _uploadedHeight));
+    glTexStorage2D(GL_TEXTURE_2D, HasMipMaps ? std::bit_width(longerSide) : 1, GL_RGBA8,
+                   _uploadedWidth, _uploadedHeight);
+}
+
 void Texture::UploadChanges() const {
-    Image rows = _pixels.Cropped(0, _firstStaleRow, Width(), _staleRowsEnd - _firstStaleRow);
-    rows.FlipVertically();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Height() - _staleRowsEnd, rows.Width(), rows.Height(),
-                    GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels().data());
+    // The device counts rows from the bottom. Turning a band at a time needs no second picture.
+    for (int top = _firstStaleRow; top < _staleRowsEnd; top += kRowsInABand) {
+        const int bottom = std::min(top + kRowsInABand, _staleRowsEnd);
+        Image band = _pixels.Cropped(0, top, Width(), bottom - top);
+        band.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Height() - bottom, band.Width(), band.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+    }
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
+    if (!_file.empty()) _pixels = {};
 }
 
 void Texture::ApplySampling() const {

@@ -12,7 +12,7 @@ namespace Engine {
 enum class TextureWrap { Repeat, Clamp };
 
 /// A picture that shaders sample, with (0, 0) at its bottom left. Content names a PNG or JPEG
-/// file, which is not decoded until its pixels are wanted.
+/// file, which is not decoded until its pixels are wanted, nor kept once the device has them.
 class Texture : public Asset {
 public:
     bool HasMipMaps = true;
@@ -25,8 +25,8 @@ public:
     explicit Texture(Image pixels) : _pixels(std::move(pixels)) {}
     explicit Texture(std::filesystem::path file) : _file(std::move(file)) {}
 
-    int Width() const { return Pixels().Width(); }
-    int Height() const { return Pixels().Height(); }
+    int Width() const { return _uploaded ? _uploadedWidth : Pixels().Width(); }
+    int Height() const { return _uploaded ? _uploadedHeight : Pixels().Height(); }
     /// A file that cannot be decoded logs an error and gives one magenta pixel.
     const Image& Pixels() const;
     void SetPixels(Image pixels);
@@ -44,12 +44,14 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    void Allocate() const;
     void UploadChanges() const;
     void ApplySampling() const;
 
-    mutable std::filesystem::path _file;
+    std::filesystem::path _file;  ///< for as long as it holds the same picture
     mutable Image _pixels;
     mutable Gpu::Handle _uploaded;
+    mutable int _uploadedWidth = 0, _uploadedHeight = 0;
     mutable Sampling _sampling;
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;

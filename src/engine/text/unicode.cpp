@@ -26,6 +26,7 @@ std::u16string ToUtf16(std::string_view text) {
 std::u32string ToUtf32(std::string_view text) {
     const icu::UnicodeString decoded = Decode(text);
     std::u32string result;
+    result.reserve(static_cast<std::size_t>(decoded.length()));
     for (int i = 0; i < decoded.length(); i = decoded.moveIndex32(i, 1))
         result.push_back(decoded.char32At(i));
     return result;

@@ -56,9 +56,10 @@ float CanvasScaler::ScaleFactor() const {
     return std::min(ratio.x, ratio.y);
 }
 
-std::vector<Canvas*> OutermostCanvases() {
-    std::vector<Canvas*> canvases = PerApplication<EnabledCanvases>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsOutermost(); });
+ScratchVector<Canvas*> OutermostCanvases() {
+    ScratchVector<Canvas*> canvases;
+    std::ranges::copy_if(PerApplication<EnabledCanvases>(), std::back_inserter(canvases),
+                         &Canvas::IsOutermost);
     return canvases;
 }
 

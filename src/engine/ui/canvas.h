@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
 
@@ -39,7 +40,7 @@ public:
 };
 
 /// Those that are active and enabled, oldest first.
-std::vector<Canvas*> OutermostCanvases();
+ScratchVector<Canvas*> OutermostCanvases();
 
 /// Lays out every canvas now instead of at the end of the frame.
 void ForceUpdateCanvases();

@@ -53,8 +53,8 @@ Vector2 Layout::PreferredSize(float maxWidth) const {
     return Measure(maxWidth - padding.x) + padding;
 }
 
-std::vector<Layout::Child> Layout::Children(float maxWidth) const {
-    std::vector<Child> children;
+ScratchVector<Layout::Child> Layout::Children(float maxWidth) const {
+    ScratchVector<Child> children;
     for (SceneObject* object : Object().Children()) {
         const auto* element = Enabled<LayoutElement>(*object);
         if (!object->IsActiveSelf() || (element && element->IgnoreLayout)) continue;
@@ -102,7 +102,7 @@ Vector2 LinearLayout::Measure(float maxWidth) const {
 void LinearLayout::PlaceChildren(const Box& area) {
     const int along = LengthAxis();
     const int across = 1 - along;
-    const std::vector<Child> children = Children(along == 0 ? kInfinity : area.Width());
+    const ScratchVector<Child> children = Children(along == 0 ? kInfinity : area.Width());
     const auto fixedLength = [along](const Child& child) {
         return child.Flexible > 0.0f ? child.Size[along] : child.Needed[along];
     };

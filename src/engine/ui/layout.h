@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
 
@@ -36,7 +37,7 @@ protected:
     };
 
     /// The children with the size that each asks for when it may be this wide.
-    std::vector<Child> Children(float maxWidth) const;
+    ScratchVector<Child> Children(float maxWidth) const;
     void Place(const Child& child, const Box& box);
 
     /// The axis along which `FitContent` works: 0 or 1.

@@ -31,11 +31,23 @@ struct Registry {
 
     MetaData Find(const std::string& user, Text identifier) {
         const auto& objects = userDataObjects[user];
-        const auto found = identifier ? objects.find(identifier.OrEmpty()) : objects.end();
+        const auto found = identifier ? objects.find(identifier.NativePtr()) : objects.end();
         return found == objects.end() ? nullptr : found->second;
     }
 
-    std::map<std::string, std::map<std::string, MetaData>> userDataObjects;
+    /// Saved objects are fetched many times a frame, so the id is converted only when it changes.
+    const NullableText& CurrentUser() {
+        const Types::JXString user(Call(Native::cloudServices_getCurrentUserID), false);
+        if (!user.IsValid() || !lastUser || user.Units() != lastUserUnits) {
+            lastUser = user.Value();
+            if (lastUser) lastUserUnits = user.Units();
+        }
+        return lastUser;
+    }
+
+    std::map<std::string, std::map<std::string, MetaData, std::less<>>> userDataObjects;
+    NullableText lastUser;
+    std::u16string lastUserUnits;
     Engine::Event<> onReloaded;
     OutputLevel level = OutputLevel::Verbose;
 };
@@ -194,7 +206,7 @@ MetaData DataObjectManager::GetOrCreate(const SaveClass& saveClass, Text identif
         return nullptr;
     };
     if (!identifier) return fail(kNullIdentifier);
-    const NullableText user = CloudServices::CurrentUserID();
+    const NullableText& user = TheRegistry().CurrentUser();
     if (!user) return fail(kNoUser);
 
     MetaData entry = TheRegistry().Find(*user, identifier);

@@ -104,7 +104,7 @@ public:
         TournamentRunner::Instance()->GoIntoGame();
         ShowUntil([this] {
             if (!_match) _match = Scenes::FindComponent<HockeyBase::Match>();
-            return State() == "Intro";
+            return State() == "Intro" && !Scenes::FindObject("LoadingScreen");
         });
         if (Scenes::Active().Name() != kLargestArena) throw std::runtime_error("the wrong arena");
     }

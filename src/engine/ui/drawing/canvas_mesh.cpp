@@ -36,7 +36,7 @@ void CanvasMesh::Update(std::span<const Polygon> polygons) {
 DrawItem CanvasMesh::Item(std::size_t batch) const {
     const Batch& chosen = _batches[batch];
     const auto& material = chosen.Paint.Material ? chosen.Paint.Material : _standardMaterial;
-    return {&_mesh, chosen.Range, material.get(), &chosen.Properties};
+    return {&_mesh, chosen.Range, material.get(), &_properties[batch]};
 }
 
 void CanvasMesh::Submit(DrawList& list, const Matrix4& toWorld) const {
@@ -57,7 +57,7 @@ void CanvasMesh::Begin() {
 
 void CanvasMesh::Add(std::span<const Polygon> polygons, const Appearance& look,
                      const Paint& paint) {
-    std::vector<std::uint32_t> indices;
+    ScratchVector<std::uint32_t> indices;
     Box bounds = kNowhere;
     for (Polygon polygon : polygons) {
         for (Vertex& vertex : polygon)
@@ -90,14 +90,16 @@ CanvasMesh::Batch& CanvasMesh::BatchFor(const Paint& paint, const Box& bounds) {
         if (batch.Paint == paint) return batch;
         if (std::ranges::any_of(batch.Covered, liesBeneath)) break;
     }
-    Batch& batch = _batches.emplace_back(paint);
-    batch.Properties.SetTexture("_MainTex", paint.Picture ? paint.Picture : AtlasTexture());
-    batch.Properties.SetFloat("_IsField", paint.Picture ? 0.0f : 1.0f);
-    return batch;
+    return _batches.emplace_back(paint);
 }
 
 void CanvasMesh::Finish() {
-    for (Batch& batch : _batches) {
+    _properties.resize(_batches.size());
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        Batch& batch = _batches[i];
+        const auto& picture = batch.Paint.Picture;
+        _properties[i].SetTexture("_MainTex", picture ? picture : AtlasTexture());
+        _properties[i].SetFloat("_IsField", picture ? 0.0f : 1.0f);
         batch.Range = {static_cast<std::uint32_t>(_mesh.Indices.size()),
                        static_cast<std::uint32_t>(batch.Indices.size())};
         _mesh.Indices.insert(_mesh.Indices.end(), batch.Indices.begin(), batch.Indices.end());

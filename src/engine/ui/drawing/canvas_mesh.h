@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/render/mesh.h"
 #include "engine/render/property_block.h"
 #include "engine/ui/drawing/geometry.h"
@@ -49,10 +50,9 @@ private:
     };
     struct Batch {
         CanvasMesh::Paint Paint;
-        std::vector<Box> Covered;
-        std::vector<std::uint32_t> Indices;
+        ScratchVector<Box> Covered;
+        ScratchVector<std::uint32_t> Indices;
         IndexRange Range;
-        PropertyBlock Properties;
     };
 
     void Begin();
@@ -64,6 +64,7 @@ private:
     Mesh _mesh;
     std::vector<Entry> _built, _wanted;
     std::vector<Batch> _batches;
+    std::vector<PropertyBlock> _properties;  ///< one for each batch, kept from build to build
     int _rebuildCount = 0;
 };
 

@@ -22,6 +22,7 @@ struct Glyph {
     FT_Face Face;
     FT_UInt Index;
     float Advance;
+    float Top;  ///< above the baseline
 };
 
 float InEms(FT_Face face, FT_Pos units) {
@@ -44,8 +45,9 @@ public:
         if (FT_Get_Char_Index(face, character) == 0) face = Open(kFaceNames.size() - 1);
         const FT_UInt index = FT_Get_Char_Index(face, character);
         const bool failed = FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE);
-        const float advance = failed ? 0.0f : InEms(face, face->glyph->metrics.horiAdvance);
-        return known[character] = {face, index, advance};
+        const FT_Glyph_Metrics metrics = failed ? FT_Glyph_Metrics{} : face->glyph->metrics;
+        return known[character] = {face, index, InEms(face, metrics.horiAdvance),
+                                   InEms(face, metrics.horiBearingY)};
     }
 
 private:
@@ -83,9 +85,7 @@ float Kerning(Font font, char32_t left, char32_t right) {
 }
 
 float CapHeight(Font font) {
-    const Glyph& glyph = FindGlyph(font, U'H');
-    FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE);
-    return InEms(glyph.Face, glyph.Face->glyph->metrics.horiBearingY);
+    return FindGlyph(font, U'H').Top;
 }
 
 // The heading font has no lower case, so nothing hangs below its lines.

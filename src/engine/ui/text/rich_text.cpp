@@ -32,7 +32,7 @@ class Parser {
 public:
     Parser(Font font, float size) : _font(font), _size(size) {}
 
-    std::vector<Letter> Letters;
+    ScratchVector<Letter> Letters;
 
     void AddText(std::string_view text) {
         for (const char32_t character : ToUtf32(text)) Add(character, nullptr);
@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-std::vector<Letter> ParseRichText(std::string_view text, Font font, float size) {
+ScratchVector<Letter> ParseRichText(std::string_view text, Font font, float size) {
     Parser parser(font, size);
     for (std::size_t close; (close = text.find('>')) != text.npos; text.remove_prefix(close + 1)) {
         const std::size_t open = std::min(text.rfind('<', close), close);
@@ -98,7 +98,7 @@ std::vector<Letter> ParseRichText(std::string_view text, Font font, float size) 
     return std::move(parser.Letters);
 }
 
-std::vector<Letter> ParsePlainText(std::string_view text, Font font) {
+ScratchVector<Letter> ParsePlainText(std::string_view text, Font font) {
     Parser parser(font, 1.0f);
     parser.AddText(text);
     return std::move(parser.Letters);

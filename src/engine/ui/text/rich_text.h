@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/math/color.h"
 #include "engine/ui/text/font.h"
 
@@ -23,7 +24,7 @@ struct Letter {
 
 /// Reads `<b>`, `<i>`, `<color=#RRGGBB>`, `<size=40>`, `<size=75%>` (each with its closing tag)
 /// and `<icon=coin>`. Anything else stays as it is written.
-std::vector<Letter> ParseRichText(std::string_view text, Font font, float size);
-std::vector<Letter> ParsePlainText(std::string_view text, Font font);
+ScratchVector<Letter> ParseRichText(std::string_view text, Font font, float size);
+ScratchVector<Letter> ParsePlainText(std::string_view text, Font font);
 
 }  // namespace Engine::UI

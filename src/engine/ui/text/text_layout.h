@@ -42,9 +42,9 @@ private:
 
     TextStyle _style;
     Vector2 _room{};
-    std::vector<Letter> _letters;
-    std::vector<float> _advances;  ///< ems
-    std::vector<Line> _lines;
+    ScratchVector<Letter> _letters;
+    ScratchVector<float> _advances;  ///< ems
+    ScratchVector<Line> _lines;
     Vector2 _extent{};
     float _fontSize = 0.0f;
     bool _splitsWord = false;

@@ -28,8 +28,12 @@ JXString::JXString(Text value)
 
 NullableText JXString::Value() const {
     if (!IsValid()) return std::nullopt;
+    return Native::ToUtf8(Units());
+}
+
+std::u16string_view JXString::Units() const {
     const auto units = BufferOf(Native::jxString_getBuffer, _ptr);
-    return Native::ToUtf8({units.data(), units.size()});
+    return {units.data(), units.size()};
 }
 
 JXByteArray::JXByteArray(std::span<const uint8_t> value)

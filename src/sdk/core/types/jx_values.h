@@ -17,6 +17,8 @@ public:
     /// Throws for null.
     explicit JXString(Text value);
     NullableText Value() const;
+    /// The library's own memory, valid while the object lives.
+    std::u16string_view Units() const;
 };
 
 class JXByteArray final : public JXObject {
