@@ -20,7 +20,7 @@ const float kMoods = 4.0;
 #pragma vertex
 void main() {
     seat = inUv;
-    light = vec4(inColor.rgb * 1.25 * _TintRGB.rgb, inColor.a);
+    light = vec4(inColor.rgb * 1.6 * _TintRGB.rgb, inColor.a);
     gl_Position = ToClip(WorldPosition());
 }
 

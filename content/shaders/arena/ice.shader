@@ -7,6 +7,7 @@ varying vec2 roof;
 
 const vec3 kIce = vec3(0.825, 0.9, 0.97);
 const vec3 kSnow = vec3(0.97, 0.99, 1.0);
+const vec3 kNight = vec3(0.0, 0.07, 0.26);
 const float kTileMetres = 15.0;
 const float kRigHeight = 12.0;
 
@@ -14,7 +15,9 @@ const float kRigHeight = 12.0;
 void main() {
     vec3 world = WorldPosition();
     uv = world.xz / kTileMetres;
-    light = inColor.rgb * _AlbedoTint.rgb;
+    // The dimmer the light, the more of the ice's own blue shows: a warm tint alone looks like mud.
+    float dimness = max(1.0 - dot(_AlbedoTint.rgb, vec3(0.299, 0.587, 0.114)), 0.0);
+    light = inColor.rgb * (_AlbedoTint.rgb + kNight * dimness);
     // Where the line of sight, mirrored in the ice, meets the light rig.
     roof = world.xz + (world.xz - uCameraPosition.xz) * kRigHeight / max(uCameraPosition.y, 0.5);
     gl_Position = ToClip(world);

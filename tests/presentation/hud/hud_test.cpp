@@ -148,6 +148,26 @@ TEST_F(HudTest, APenaltyIsMarkedThenAnnouncedThenCountedDownOnTheOtherSide) {
     EXPECT_FALSE(strip.AwayTeamHUD.TeamPowerplayTimeObject->IsActiveSelf());
 }
 
+TEST_F(HudTest, AMajorPenaltyIsCalledOne) {
+    StartStagedPlay();
+    GivePuck(Home(), {0, 0});
+    manager->sinBinKeeping->DelayPenalty(&Away(), true, StopPlayInfo::Reason::Tripping);
+    GivePuck(Away(Position::LeftWing), {0, 0});
+    EXPECT_THAT(Read(Hud().Messenger), HasSubstr("|Major"));
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    EXPECT_EQ(Hud().InPlay->HomeTeamHUD.TeamPowerplayTimeText->Value(), "PP. 5:00");
+}
+
+TEST_F(HudTest, TheClockShowsTenthsInItsLastMinute) {
+    StartStagedPlay();
+    match->OnPauseRequest();
+    for (const auto& [seconds, text] : {std::pair(125.4f, "|2:05|"), {59.9f, "|59.9|"}}) {
+        clock->remainingTime = seconds;
+        RunFrames(2);
+        EXPECT_THAT(Read(Hud().InPlay), HasSubstr(text));
+    }
+}
+
 TEST_F(HudTest, TheLineNoticeComesOnceForALineAndIsNotLeftStandingByAHiddenStrip) {
     generator->HomeTeamSetup.IsHuman = true;
     Generate();
