@@ -173,6 +173,29 @@ TEST_P(SetPiecesTest, AShootoutTakerCurvesInShootsAndRejoinsTheLine) {
     EXPECT_TRUE(RunUntil([&] { return isLinedUp(&taker); }, 12));
 }
 
+TEST_P(SetPiecesTest, AShootoutTakerFindsHisMarkFromAnySideAtALowFrameRate) {
+    Stage();
+    Player& taker = Our();
+    Wake(taker);
+    const auto isOnHisMark = [&] {
+        const auto mark = taker.movementAI->DesiredTarget();
+        return mark && Distance(taker.RinkPosition(), *mark) < 0.2f;
+    };
+    for (const float distance : {1.0f, 3.0f, 6.0f}) {
+        for (float bearing = 0; bearing < 360; bearing += 15) {
+            taker.stateManager->SetShootoutEnabled(false);
+            taker.stateManager->StartIdle(AvoidanceOption::None);
+            RunSeconds(0.3f);
+            Place(taker, At(0, -1.8f) + VectorExtensions::RinkHeadingVector(bearing) * distance);
+            taker.stateManager->SetShootoutEnabled(true);
+            for (int frame = 0; frame < 8 * 30 && !isOnHisMark(); ++frame) {
+                application->RunFrame(1.0f / 30);
+            }
+            EXPECT_TRUE(isOnHisMark()) << distance << " m away at " << bearing;
+        }
+    }
+}
+
 TEST_P(SetPiecesTest, FollowsAPathWithShortSpeedListsAndThenACircle) {
     Stage();
     Player& skater = Our();

@@ -21,6 +21,7 @@ ENGINE_TYPE(PlayerMovementAI, Engine::Component)
 namespace {
 
 constexpr float kSlowestShareInATurn = 0.3f;
+constexpr float kAbeamTolerance = 15.0f;  ///< degrees
 
 bool MustBrake(float distance, float sqrSpeed, float arrivalSpeed) {
     return distance <= (sqrSpeed - arrivalSpeed * arrivalSpeed) / (2 * STOP_DECELERATION);
@@ -60,10 +61,14 @@ void PlayerMovementAI::GoToTarget(Vector2 targetPoint, Facing targetFacing, floa
                                   float maximumSpeed, AvoidanceOption avoidanceOption,
                                   float allowRange, float avoidanceLookahead) {
     const float bearing = RinkHeadingAngle(targetPoint - RinkPosition());
-    const bool forwards = std::abs(DeltaAngle(bearing, targetFacing.angle)) <= 90;
+    const float offAxis = std::abs(DeltaAngle(bearing, targetFacing.angle));
+    // With his target abeam he keeps to his choice, or he would rock to and fro for ever.
+    if (_realDesiredTarget != targetPoint || std::abs(offAxis - 90) > kAbeamTolerance) {
+        _approachesForwards = offAxis <= 90;
+    }
     CurveIn({targetPoint, targetFacing.angle, targetVelocity, maximumSpeed, avoidanceOption,
              allowRange, avoidanceLookahead},
-            forwards ? 1.0f : -1.0f);
+            _approachesForwards ? 1.0f : -1.0f);
 }
 
 void PlayerMovementAI::GoToTarget(Vector2 targetPoint, float targetVelocity, float maximumSpeed,

@@ -88,6 +88,7 @@ private:
                   float avoidanceLookahead);
 
     std::optional<Engine::Vector2> _realDesiredTarget;
+    bool _approachesForwards = true;
     AvoidanceResult _closestAvoidanceResult;
 };
 
