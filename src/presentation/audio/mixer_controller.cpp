@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -34,6 +35,8 @@ MixerController* MixerController::Instance() {
 void MixerController::OnCreate() {
     if (Instance()) return Engine::Destroy(this);
     LiveController() = this;
+    // It is told of the match after the menus' scene has gone.
+    Object().SurviveSceneLoads();
     _unmutedSnapshot = LoadingSnapshot;
     RefreshNonMixerSound();
 }

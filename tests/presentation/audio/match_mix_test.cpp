@@ -118,11 +118,13 @@ TEST_F(MatchMixTest, PlayIsFullOfSkatesAndSticks) {
     EXPECT_TRUE(Heard("sounds/scrape_1", 0.15f) || Heard("sounds/scrape_2", 0.15f));
 }
 
-TEST_F(MatchMixTest, MutingSilencesAllOfIt) {
-    StartPlay();
+TEST_F(MatchMixTest, TheMenusMixerLivesOnToOpenTheMatchsSoundAndToMuteIt) {
     Engine::Instantiate("audio/mixer");
+    MixerController::Instance()->SetInTransition();
+    StartPlay();
+    ASSERT_TRUE(MixerController::Instance());
     MixerController::Instance()->SetInGame();
-    Record(1);
+    Record(2);
     EXPECT_GT(Peak(), 2000);
     MixerController::Instance()->SetMuted(true);
     Record(0.22f);
