@@ -47,6 +47,7 @@ public:
 
     Match* GetMatch() const { return _match; }
     void SetMatch(Match* match);
+    float CurrentExcitement() const { return _currentCrowdExcitementLevel; }
 
     /// Unforced, it blends, or waits for a blend in progress; only the latest request waits.
     void SetSequence(ExcitementLevel state, bool force, float transitionTime = 0.0f);
