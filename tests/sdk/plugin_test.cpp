@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "engine/content/files.h"
+#include "engine/core/time.h"
+#include "sdk/community/device/notification_manager.h"
 #include "sdk/community/device/timing.h"
 #include "sdk/core/delegate_wrapper.h"
 #include "sdk/core/types/caches.h"
@@ -31,6 +33,16 @@ TEST_F(PluginTest, AThrowingCallbackLosesNothingAndNewWorkWaitsAFrame) {
     EXPECT_THAT(TakeHeard(), ElementsAre("first"));
     RunFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("second"));
+}
+
+TEST_F(PluginTest, TimersAdvanceFiveTimesASecondAtMostEvenWhilePaused) {
+    Engine::Time::SetScale(0);
+    // Each core update shows the one notification that is due, and so leaves one line.
+    for (int frame = 0; frame < 120; ++frame) {
+        Notifications::NotificationManager::ShowNotificationNow("tick", "");
+        RunFrames();
+    }
+    EXPECT_THAT(std::ranges::count(DataFile("notifications.log"), '\n'), testing::AnyOf(9, 10));
 }
 
 TEST_F(PluginTest, AOneShotDelegateRunsOnceAndOnlyForItsSignature) {

@@ -8,7 +8,9 @@ namespace Backend {
 namespace {
 
 constexpr const char* kReadRecords = "SELECT identifier, data FROM records WHERE user = ?";
-constexpr const char* kWriteRecord = "INSERT OR REPLACE INTO records VALUES (?, ?, ?)";
+// An update in place writes only the pages that differ, as long as the size stays the same.
+constexpr const char* kWriteRecord =
+    "INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data";
 constexpr const char* kEraseRecords = "DELETE FROM records WHERE user = ?";
 constexpr const char* kReadDataId = "SELECT data_id FROM profiles WHERE user = ?";
 
