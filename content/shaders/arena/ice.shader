@@ -7,7 +7,7 @@ varying vec2 roof;
 
 const vec3 kIce = vec3(0.825, 0.9, 0.97);
 const vec3 kSnow = vec3(0.97, 0.99, 1.0);
-const vec3 kNight = vec3(0.0, 0.07, 0.26);
+const vec3 kNight = vec3(0.0, 0.06, 0.23);
 const float kTileMetres = 15.0;
 const float kRigHeight = 12.0;
 
@@ -17,7 +17,7 @@ void main() {
     uv = world.xz / kTileMetres;
     // The dimmer the light, the more of the ice's own blue shows: a warm tint alone looks like mud.
     float dimness = max(1.0 - dot(_AlbedoTint.rgb, vec3(0.299, 0.587, 0.114)), 0.0);
-    light = inColor.rgb * (_AlbedoTint.rgb + kNight * dimness);
+    light = inColor.rgb * (_AlbedoTint.rgb + kNight * sqrt(dimness));
     // Where the line of sight, mirrored in the ice, meets the light rig.
     roof = world.xz + (world.xz - uCameraPosition.xz) * kRigHeight / max(uCameraPosition.y, 0.5);
     gl_Position = ToClip(world);
