@@ -127,8 +127,7 @@ void MatchHUDInPlay::OnSetup() {
     sinBin.onConvertDelayPenalties.Add(this, &MatchHUDInPlay::HideDelayedPenalties);
     HomeTeamHUD.Start(*_match->HomeTeam());
     AwayTeamHUD.Start(*_match->AwayTeam());
-    if (SkipPostMatch)
-        State("PostMatch.MatchResults").OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
+    State("PostMatch.MatchResults").OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
     LineChange->Setup(*_matchHUD);
 }
 
@@ -311,7 +310,7 @@ void MatchHUDInPlay::ExitMatch() {
 }
 
 void MatchHUDInPlay::SkipMatchResults() {
-    _match->StateManager->StateMachine.Skip();
+    if (SkipPostMatch) _match->StateManager->StateMachine.Skip();
 }
 
 }  // namespace HockeyBase
