@@ -121,6 +121,23 @@ TEST_P(SetPiecesTest, LeavesThePuckAndIgnoresARecallThatCameEarlier) {
     EXPECT_FALSE(match->PossessionPlayer());
 }
 
+TEST_P(SetPiecesTest, PlayStartsThoughTheWinnerOfTheDrawIsChangedAtOnce) {
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    RunSeconds(1);
+    manager->State("Period.OutOfPlay.Faceoff").OnExitState.Add(match.Get(), [&] {
+        for (Team* team : match->Teams) {
+            const Player& taker = *team->GetActivePlayer(Position::Center);
+            taker.stateManager->StartGoToBench(team->PermanentTeamObjects().regularBench, true);
+        }
+    });
+    ASSERT_TRUE(RunToState("Period.InPlay"));
+    RunSeconds(0.5f);
+    for (const Player* player : manager->ActiveRinkPlayers()) {
+        EXPECT_FALSE(IsIn(*player, "FaceoffReady")) << player->FullName();
+    }
+}
+
 TEST_P(SetPiecesTest, BothSidesLeaveByTheGateAtAnIntervalAndComeBack) {
     StartPlay();
     const auto onIce = manager->ActiveRinkPlayers();

@@ -25,8 +25,9 @@ void PlayerStateGoToBench::OnAIStateUpdate() {
     PlayerMotion().SetAnimationState(AnimationState::Skate);
     StateManager().GoingToBench = true;
     Player& player = GetPlayer();
-    // A goalie can be called off just as the puck comes to him.
-    if (Carrier() == &player) GetMatch().PuckGoesLoose();
+    // He can be called off just as the puck comes to him. It stays his side's, as during a pass:
+    // after a faceoff, that is what starts everybody playing.
+    if (Carrier() == &player) GetMatch().SetPossessionPlayer(nullptr);
     const Vector2 door = targetBench->EntryExitPointRinkPosition();
     if (Distance(RinkPosition(), door) < kDoorRange) {
         StateManager().WarpToBench(targetBench);
