@@ -52,7 +52,7 @@ TEST_F(ArenaInAMatchTest, TheOrganFadesOutAsPlayStartsAndItsChannelGetsItsVolume
     EXPECT_TRUE(std::ranges::any_of(Sounds().AudioClipPrepareFaceoff,
                                     [&](const auto& clip) { return Hears(clip); }));
     const Engine::AudioSource& channel = *Sounds().Channels[0];
-    StartStagedPlay();
+    StartPlay();
     RunSeconds(1);
     EXPECT_NEAR(channel.Volume, Sounds().VolumePrepareFaceoff / 2, 0.05f);
     RunSeconds(1.2f);
