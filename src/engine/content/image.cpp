@@ -11,6 +11,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "engine/content/files.h"
+
 namespace Engine {
 namespace {
 
@@ -136,7 +138,7 @@ Image Image::Load(const std::filesystem::path& file) {
     if (!stream || !std::filesystem::is_regular_file(file)) {
         throw ImageError(file.string() + ": cannot be read");
     }
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(stream), {});
+    const std::vector<std::uint8_t> bytes = ReadBinaryFile(file);
     try {
         return Decode(bytes);
     } catch (const ImageError& error) {

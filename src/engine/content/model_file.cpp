@@ -11,6 +11,8 @@
 #include <tiny_gltf.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/files.h"
+
 namespace Engine {
 namespace {
 
@@ -409,7 +411,7 @@ ModelFile ReadModelFile(std::span<const std::uint8_t> glb) {
 ModelFile LoadModelFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) throw ModelFileError(path.string() + ": cannot be opened");
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(stream), {});
+    const std::vector<std::uint8_t> bytes = ReadBinaryFile(path);
     try {
         return ReadModelFile(bytes);
     } catch (const ModelFileError& error) {

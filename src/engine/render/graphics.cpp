@@ -14,6 +14,8 @@
 #include "engine/render/overlay.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_world.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 
 namespace Engine::Graphics {
@@ -89,6 +91,18 @@ void FinishScreen(FrameState& state, RenderTarget* target) {
     state.counts = Gpu::Device::Current().TakeCounts();
 }
 
+/// One at a time, so that no frame is held up for long.
+void PreloadNextTexture() {
+    for (const Renderer* renderer : RenderWorld::Get().renderers) {
+        for (const auto& material : renderer->Materials) {
+            if (!material) continue;
+            for (const auto& [name, texture] : material->Properties().Textures()) {
+                if (texture && !texture->Preload()) return;
+            }
+        }
+    }
+}
+
 void DrawFrame() {
     FrameState& state = State();
     ListCameras(state.cameras);
@@ -106,6 +120,7 @@ void DrawFrame() {
             camera->OnPostRender();
         });
     }
+    if (isDrawn && state.isScreenCovered) PreloadNextTexture();
     if (isDrawn) FinishScreen(state, screen);
     RenderWorld::Get().instancedDraws.clear();
 }

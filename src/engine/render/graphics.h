@@ -49,7 +49,8 @@ void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat
 
 /// Whether each frame is drawn into the window; otherwise only captured ones are drawn at all.
 void SetDrawsEveryFrame(bool draws);
-/// While something opaque fills the screen, the cameras need not draw into it. Their hooks still
+/// While something opaque fills the screen, the cameras do not draw into it, and the time goes
+/// to loading the textures that they will need. Their hooks still
 /// run.
 void SetScreenCovered(bool isCovered);
 /// Hands over the picture of the next frame, at the screen's size.

@@ -46,6 +46,8 @@ public:
     /// Null when it is not set.
     const Vector4* FindVector(PropertyId id) const;
     const std::shared_ptr<Texture>& GetTexture(PropertyId id) const;
+    /// By the hashes of their names; some may be null.
+    const std::map<std::uint64_t, std::shared_ptr<Texture>>& Textures() const { return _textures; }
 
 private:
     template <class>

@@ -16,6 +16,7 @@ namespace {
 
 constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
+constexpr int kLongestSideAtLowestDetail = 1024;
 constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
 
@@ -37,7 +38,7 @@ ENGINE_TYPE(Texture, Asset).Loader({".png", ".jpg", ".jpeg"}, [](const ResourceF
 const Image& Texture::Pixels() const {
     if (_pixels.IsEmpty() && !_file.empty()) {
         try {
-            _pixels = Image::Load(_file);
+            _pixels = _decoding.valid() ? _decoding.get() : Image::Load(_file);
         } catch (const ImageError& error) {
             Log::Error(error.what());
             _pixels = Image(1, 1, kMissingColor);
@@ -54,7 +55,8 @@ void Texture::SetPixels(Image pixels) {
 
 void Texture::UpdateRegion(const Image& part, int x, int y) {
     const int height = Pixels().Height();
-    _file.clear();
+    // The device may hold a file's picture at half its size.
+    if (!std::exchange(_file, {}).empty()) _uploaded.Release();
     _pixels.Paste(part, x, y);
     if (_firstStaleRow >= _staleRowsEnd) _firstStaleRow = height;
     _firstStaleRow = std::clamp(y, 0, _firstStaleRow);
@@ -68,32 +70,48 @@ void Texture::Bind() const {
     ApplySampling();
 }
 
+bool Texture::Preload() const {
+    if (_uploaded || _file.empty()) return true;
+    if (_pixels.IsEmpty() && !_decoding.valid()) {
+        _decoding = std::async(std::launch::async, &Image::Load, _file);
+    } else if (!_decoding.valid() ||
+               _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        glActiveTexture(GL_TEXTURE0 + Gpu::kFirstPropertyUnit);
+        Bind();
+    }
+    return false;
+}
+
 void Texture::Allocate() const {
-    _uploadedWidth = Pixels().Width();
-    _uploadedHeight = Pixels().Height();
+    _width = Pixels().Width();
+    _height = Pixels().Height();
+    const bool isHalved = !_file.empty() && HasMipMaps && Quality().ShaderDetail() == 0 &&
+                          std::max(_width, _height) > kLongestSideAtLowestDetail;
+    if (isHalved) _pixels = _pixels.Resized((_width + 1) / 2, (_height + 1) / 2);
+
     _sampling = {};
     _firstStaleRow = 0;
-    _staleRowsEnd = _uploadedHeight;
+    _staleRowsEnd = _pixels.Height();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
     if (_pixels.IsEmpty()) return;
     // All levels at once, or the driver copies the picture into new storage to add them.
-    const auto longerSide = static_cast<unsigned>(std::max(_uploadedWidth, _uploadedHeight));
+    const auto longerSide = static_cast<unsigned>(std::max(_pixels.Width(), _pixels.Height()));
     glTexStorage2D(GL_TEXTURE_2D, HasMipMaps ? std::bit_width(longerSide) : 1, GL_RGBA8,
-                   _uploadedWidth, _uploadedHeight);
+                   _pixels.Width(), _pixels.Height());
 }
 
 void Texture::UploadChanges() const {
     // The device counts rows from the bottom. Turning a band at a time needs no second picture.
     for (int top = _firstStaleRow; top < _staleRowsEnd; top += kRowsInABand) {
         const int bottom = std::min(top + kRowsInABand, _staleRowsEnd);
-        Image band = _pixels.Cropped(0, top, Width(), bottom - top);
+        Image band = _pixels.Cropped(0, top, _pixels.Width(), bottom - top);
         band.FlipVertically();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Height() - bottom, band.Width(), band.Height(),
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _pixels.Height() - bottom, band.Width(), band.Height(),
                         GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
     }
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
-    if (!_file.empty()) _pixels = {};
+    if (!_file.empty() || !KeepsPixels) _pixels = {};
 }
 
 void Texture::ApplySampling() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "engine/content/asset.h"
@@ -17,6 +18,7 @@ class Texture : public Asset {
 public:
     bool HasMipMaps = true;
     bool IsSmooth = true;
+    bool KeepsPixels = true;  ///< if not, `Pixels` is empty once the device has them
     TextureWrap Wrap = TextureWrap::Repeat;
     int Anisotropy = 4;    ///< used as `QualitySettings::Anisotropic` allows
     float MipBias = 0.0f;  ///< for shaders that declare `<texture>_Bias`
@@ -25,8 +27,8 @@ public:
     explicit Texture(Image pixels) : _pixels(std::move(pixels)) {}
     explicit Texture(std::filesystem::path file) : _file(std::move(file)) {}
 
-    int Width() const { return _uploaded ? _uploadedWidth : Pixels().Width(); }
-    int Height() const { return _uploaded ? _uploadedHeight : Pixels().Height(); }
+    int Width() const { return _uploaded ? _width : Pixels().Width(); }
+    int Height() const { return _uploaded ? _height : Pixels().Height(); }
     /// A file that cannot be decoded logs an error and gives one magenta pixel.
     const Image& Pixels() const;
     void SetPixels(Image pixels);
@@ -35,6 +37,9 @@ public:
 
     /// Makes it the texture of the device's active unit, sending whatever has changed.
     void Bind() const;
+    /// Gets it to the device without waiting for its file, which another thread decodes. Call it
+    /// each frame until it gives true: then there was nothing left to do.
+    bool Preload() const;
 
 private:
     struct Sampling {
@@ -50,8 +55,9 @@ private:
 
     std::filesystem::path _file;  ///< for as long as it holds the same picture
     mutable Image _pixels;
+    mutable std::future<Image> _decoding;
     mutable Gpu::Handle _uploaded;
-    mutable int _uploadedWidth = 0, _uploadedHeight = 0;
+    mutable int _width = 0, _height = 0;  ///< as it was when the device took it
     mutable Sampling _sampling;
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;

@@ -157,6 +157,7 @@ Engine::Routine TeamGenerator::GenerateOverlayTexture(std::shared_ptr<TeamData> 
 
     _generatedOverlayTexture = std::make_shared<Engine::Texture>(target->ReadPixels());
     _generatedOverlayTexture->SetAssetName(fmt::format("{0}:Overlay", teamData->AssetName()));
+    _generatedOverlayTexture->KeepsPixels = false;
     _generatedOverlayTexture->Wrap = Engine::TextureWrap::Clamp;
     _generatedOverlayTexture->Anisotropy = OverlayAnisoLevel;
     _generatedOverlayTexture->MipBias = OverlayMipMapBias;

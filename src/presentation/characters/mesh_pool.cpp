@@ -1,6 +1,6 @@
 #include "presentation/characters/mesh_pool.h"
 
-#include <vector>
+#include <map>
 
 #include "engine/core/per_application.h"
 #include "engine/render/mesh.h"
@@ -10,6 +10,7 @@ namespace {
 
 struct Pool {
     std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+    std::map<std::vector<std::shared_ptr<Engine::Mesh>>, std::shared_ptr<Engine::Mesh>> byParts;
 };
 
 }  // namespace
@@ -18,8 +19,14 @@ std::shared_ptr<Engine::Mesh> CreatePooledMesh() {
     return Engine::PerApplication<Pool>().meshes.emplace_back(std::make_shared<Engine::Mesh>());
 }
 
+std::shared_ptr<Engine::Mesh> MergedFrom(const std::vector<std::shared_ptr<Engine::Mesh>>& parts) {
+    auto& merged = Engine::PerApplication<Pool>().byParts[parts];
+    if (!merged) merged = CreatePooledMesh();
+    return merged;
+}
+
 void DestroyPooledMeshes() {
-    Engine::PerApplication<Pool>().meshes.clear();
+    Engine::PerApplication<Pool>() = {};
 }
 
 }  // namespace HockeyBase::MeshPool

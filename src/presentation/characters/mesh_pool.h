@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Mesh;
@@ -10,6 +11,8 @@ class Mesh;
 namespace HockeyBase::MeshPool {
 
 std::shared_ptr<Engine::Mesh> CreatePooledMesh();
+/// The mesh merged from these, which characters of the same parts share. Empty at first.
+std::shared_ptr<Engine::Mesh> MergedFrom(const std::vector<std::shared_ptr<Engine::Mesh>>& parts);
 /// Lets go of them all; each then ends with the last renderer that shows it.
 void DestroyPooledMeshes();
 

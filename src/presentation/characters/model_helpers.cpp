@@ -65,26 +65,27 @@ SkinnedMeshRenderer& CombineMeshes(SceneObject& target, const Renderers& parts,
     std::vector<BoneBinding> bindings;
     std::vector<Engine::BoneWeight> weights;
     std::vector<Engine::Mesh::Part> pieces;
+    std::vector<std::shared_ptr<Engine::Mesh>> sources;
     Engine::Bounds bounds;
     for (const SkinnedMeshRenderer* part : parts) {
+        sources.push_back(part->SharedMesh);
         AppendWeights(*part, hierarchy, bindings, weights);
         pieces.push_back({part->SharedMesh.get()});
         bounds.Include(part->LocalBounds().Min());
         bounds.Include(part->LocalBounds().Max());
     }
 
-    auto mesh = useMeshPool ? MeshPool::CreatePooledMesh() : std::make_shared<Engine::Mesh>();
-    mesh->SetAssetName(combinedMeshName);
-    mesh->Combine(pieces);
-    mesh->BoneWeights = std::move(weights);
+    auto mesh = useMeshPool ? MeshPool::MergedFrom(sources) : std::make_shared<Engine::Mesh>();
+    if (mesh->Positions.empty()) {
+        mesh->SetAssetName(combinedMeshName);
+        mesh->Combine(pieces);
+        mesh->BoneWeights = std::move(weights);
+        for (const BoneBinding& binding : bindings) mesh->BindPoses.push_back(binding.bindPose);
+    }
 
     auto& renderer =
         SceneObject::Create(combinedMeshName, &target).AddComponent<SkinnedMeshRenderer>();
-    for (const BoneBinding& binding : bindings) {
-        renderer.Bones.emplace_back(binding.bone);
-        mesh->BindPoses.push_back(binding.bindPose);
-    }
-    mesh->MarkChanged();
+    for (const BoneBinding& binding : bindings) renderer.Bones.emplace_back(binding.bone);
     renderer.SharedMesh = std::move(mesh);
     renderer.RootBone = hierarchy.GetRootBoneTransform();
     renderer.SetLocalBounds(bounds);
