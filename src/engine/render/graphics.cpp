@@ -11,10 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_painter.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_world.h"
-#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 

@@ -57,9 +57,9 @@ private:
     Act PickAct() {
         constexpr std::pair<int, Act> kWeightedActs[] = {
             {1200, &Monkey::MovePointer}, {1200, &Monkey::ToggleKey},  {600, &Monkey::WorkPad},
-            {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {50, &Monkey::GoBack},
+            {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {30, &Monkey::GoBack},
             {20, &Monkey::Resize},        {20, &Monkey::PlugOrUnplug}, {15, &Monkey::LoseFocus},
-            {15, &Monkey::Draw},          {15, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
+            {15, &Monkey::Draw},          {80, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
         };
         int total = 0;
         for (const auto& [weight, act] : kWeightedActs) total += weight;
@@ -95,7 +95,7 @@ private:
     void TapControl() {
         auto controls = Engine::Scenes::FindComponents<Engine::UI::Control>();
         // Mostly it spares these, or few matches would come to an end.
-        const bool mayLeave = OneIn(4);
+        const bool mayLeave = OneIn(25);
         std::erase_if(controls, [&](const Engine::UI::Control* control) {
             return (!mayLeave && control->Object().Name() == "Quit") ||
                    !IsVisible(control->Object());
