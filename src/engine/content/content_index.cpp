@@ -32,6 +32,17 @@ void Scan(const fs::path& folder, std::map<std::string, ResourceFile>& files) {
     }
 }
 
+struct Parsed {
+    std::pair<fs::file_time_type, std::uintmax_t> stamp;
+    std::shared_ptr<const Node> document;
+};
+
+/// By path. It outlasts applications, so that tests and tools parse a file once.
+std::map<std::string, Parsed>& EverParsed() {
+    static std::map<std::string, Parsed> parsed;
+    return parsed;
+}
+
 std::string_view LastPart(std::string_view name) {
     return name.substr(name.rfind('/') + 1);
 }
@@ -59,6 +70,7 @@ void ContentIndex::Rescan() {
     _files.clear();
     _byLastPart.clear();
     _documents.clear();
+    _parsedAhead.clear();
     for (auto& [relativePath, file] : files) {
         _byLastPart.emplace(LastPart(file.name), _files.size());
         _byLastPart.emplace(LastPart(relativePath), _files.size());
@@ -97,19 +109,33 @@ std::optional<ResourceFile> ContentIndex::Find(std::string_view request,
 }
 
 std::shared_ptr<const Node> ContentIndex::Document(const ResourceFile& file) {
-    struct Parsed {
-        std::pair<fs::file_time_type, std::uintmax_t> stamp;
-        std::shared_ptr<const Node> document;
-    };
-    static std::map<std::string, Parsed> everParsed;
-
     std::shared_ptr<const Node>& document = _documents[file.name];
     if (document) return document;
     const std::pair stamp(fs::last_write_time(file.path), fs::file_size(file.path));
-    Parsed& parsed = everParsed[file.path.string()];
-    if (!parsed.document || parsed.stamp != stamp)
-        parsed = {stamp, std::make_shared<Node>(Node::ParseFile(file.path))};
+    Parsed& parsed = EverParsed()[file.path.string()];
+    if (!parsed.document || parsed.stamp != stamp) {
+        auto ahead = _parsedAhead.extract(file.name);
+        parsed = {stamp, std::make_shared<Node>(ahead ? ahead.mapped().get()
+                                                      : Node::ParseFile(file.path))};
+    }
     return document = parsed.document;
+}
+
+void ContentIndex::ParseAhead(const std::vector<ResourceFile>& files) {
+    constexpr std::size_t kThreads = 3;
+    std::array<std::vector<std::packaged_task<Node()>>, kThreads> shares;
+    for (const ResourceFile& file : files) {
+        if (EverParsed().contains(file.path.string())) continue;
+        auto& task = shares[_parsedAhead.size() % kThreads].emplace_back(
+            [path = file.path] { return Node::ParseFile(path); });
+        _parsedAhead.emplace(file.name, task.get_future());
+    }
+    for (auto& share : shares) {
+        if (share.empty()) continue;
+        _parsers.emplace_back([tasks = std::move(share)]() mutable {
+            for (auto& task : tasks) task();
+        });
+    }
 }
 
 std::optional<DocumentKind> ContentIndex::KindOf(const ResourceFile& file) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/content/node.h"
@@ -36,11 +38,14 @@ public:
     std::shared_ptr<const Node> Document(const ResourceFile& file);
     /// Nothing for a file that is not YAML.
     std::optional<DocumentKind> KindOf(const ResourceFile& file);
+    void ParseAhead(const std::vector<ResourceFile>& files);
 
 private:
     std::vector<ResourceFile> _files;
     std::multimap<std::string, std::size_t, std::less<>> _byLastPart;
     std::map<std::string, std::shared_ptr<const Node>> _documents;
+    std::map<std::string, std::future<Node>> _parsedAhead;
+    std::vector<std::jthread> _parsers;
 };
 
 }  // namespace Engine

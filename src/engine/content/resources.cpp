@@ -105,6 +105,10 @@ std::optional<std::filesystem::path> FindPath(std::string_view relativePath) {
     return std::nullopt;
 }
 
+void ParseAhead(std::string_view folder) {
+    ContentIndex::Get().ParseAhead(List(folder, ".yaml"));
+}
+
 void FreeUnused() {
     // Freeing one asset may leave others unused.
     auto& assets = PerApplication<LoadedAssets>().assets;

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,14 @@ void SetHints(bool isOffScreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+/// A picture decoded on another thread would leave its megabytes in that thread's heap for good.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 3 << 20);
+    mallopt(M_TRIM_THRESHOLD, 6 << 20);
+#endif
 }
 
 void RequestContext() {
@@ -82,6 +91,7 @@ struct Window::Native {
 
 Window::Window(const WindowOptions& options)
     : _native(std::make_unique<Native>()), _isOffScreen(options.isOffScreen) {
+    ReturnLargeBlocksToTheSystem();
     SetHints(_isOffScreen);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     if (FellBackOffScreen()) throw std::runtime_error("There is no display to open a window on");

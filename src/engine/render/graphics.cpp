@@ -91,16 +91,18 @@ void FinishScreen(FrameState& state, RenderTarget* target) {
     state.counts = Gpu::Device::Current().TakeCounts();
 }
 
-/// One at a time, so that no frame is held up for long.
-void PreloadNextTexture() {
+/// They are decoded side by side, but the device takes one a frame, so that none is held up long.
+void PreloadTextures() {
+    const Texture* ready = nullptr;
     for (const Renderer* renderer : RenderWorld::Get().renderers) {
         for (const auto& material : renderer->Materials) {
             if (!material) continue;
             for (const auto& [name, texture] : material->Properties().Textures()) {
-                if (texture && !texture->Preload()) return;
+                if (texture && texture->Preload()) ready = texture.get();
             }
         }
     }
+    if (ready) Gpu::Device::Current().Upload(*ready);
 }
 
 void DrawFrame() {
@@ -120,7 +122,7 @@ void DrawFrame() {
             camera->OnPostRender();
         });
     }
-    if (isDrawn && state.isScreenCovered) PreloadNextTexture();
+    if (isDrawn && state.isScreenCovered) PreloadTextures();
     if (isDrawn) FinishScreen(state, screen);
     RenderWorld::Get().instancedDraws.clear();
 }

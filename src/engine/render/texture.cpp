@@ -71,15 +71,10 @@ void Texture::Bind() const {
 }
 
 bool Texture::Preload() const {
-    if (_uploaded || _file.empty()) return true;
-    if (_pixels.IsEmpty() && !_decoding.valid()) {
-        _decoding = std::async(std::launch::async, &Image::Load, _file);
-    } else if (!_decoding.valid() ||
-               _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        glActiveTexture(GL_TEXTURE0 + Gpu::kFirstPropertyUnit);
-        Bind();
-    }
-    return false;
+    if (_uploaded || _file.empty()) return false;
+    if (!_pixels.IsEmpty()) return true;
+    if (!_decoding.valid()) _decoding = std::async(std::launch::async, &Image::Load, _file);
+    return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::Allocate() const {

@@ -37,8 +37,8 @@ public:
 
     /// Makes it the texture of the device's active unit, sending whatever has changed.
     void Bind() const;
-    /// Gets it to the device without waiting for its file, which another thread decodes. Call it
-    /// each frame until it gives true: then there was nothing left to do.
+    /// Has another thread decode its file, if the device lacks it. True while the pixels are ready
+    /// and waiting for a `Bind`.
     bool Preload() const;
 
 private:

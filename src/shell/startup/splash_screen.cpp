@@ -1,5 +1,6 @@
 #include "shell/startup/splash_screen.h"
 
+#include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,8 @@ void PostRenderFrameCounter::OnCreate() {
 }
 
 void SplashScreen::OnCreate() {
+    // The menus need the whole team database, which takes longer to parse than all else.
+    Engine::Resources::ParseAhead("club/database");
     SignInToScoresService();
 }
 

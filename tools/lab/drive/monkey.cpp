@@ -14,6 +14,7 @@
 #include "lab/drive/object_search.h"
 #include "lab/scripted_player/scripted_player.h"
 #include "match/match.h"
+#include "match/rink/puck.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 
@@ -55,11 +56,14 @@ private:
     using Act = void (Monkey::*)();
 
     Act PickAct() {
+        // Otherwise most of a run would be spent in the pause menu, and most matches quit there.
+        if (Engine::Time::Scale() == 0 && OneIn(12)) return &Monkey::GoBack;
         constexpr std::pair<int, Act> kWeightedActs[] = {
             {1200, &Monkey::MovePointer}, {1200, &Monkey::ToggleKey},  {600, &Monkey::WorkPad},
             {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {30, &Monkey::GoBack},
             {20, &Monkey::Resize},        {20, &Monkey::PlugOrUnplug}, {15, &Monkey::LoseFocus},
             {15, &Monkey::Draw},          {80, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
+            {20, &Monkey::ShootAtGoal},
         };
         int total = 0;
         for (const auto& [weight, act] : kWeightedActs) total += weight;
@@ -169,11 +173,18 @@ private:
 
     /// Brings the ends of periods and matches within a short run's reach.
     void RunClockDown() {
-        const Match* match = FindMatch();
-        if (!match || Engine::Scenes::FindComponent<TutorialMatch>()) return;
-        if (match->StateManager->StateMachine.CurrentPath() != "Period.InPlay") return;
-        float& remaining = match->StateManager->timeKeeping->remainingTime;
+        if (Place() != "Period.InPlay") return;
+        float& remaining = FindMatch()->StateManager->timeKeeping->remainingTime;
         remaining = std::min(remaining, 5 * Fraction());
+    }
+
+    void ShootAtGoal() {
+        if (Place() != "Period.InPlay") return;
+        const float end = OneIn(2) ? 1.0f : -1.0f;
+        Match& match = *FindMatch();
+        match.PuckGoesLoose();
+        match.GetPuck()->ResetPuck({0, 0.8f, 26.9f * end});
+        match.GetPuck()->SetVelocity({0, 0, 30 * end});
     }
 
     void Relaunch() {
@@ -188,8 +199,8 @@ private:
         for (const std::string& key : std::exchange(_keysDown, {})) Devices::SetKey(key, false);
     }
 
-    static const Match* FindMatch() {
-        const Match* match = Engine::Scenes::FindComponent<Match>();
+    static Match* FindMatch() {
+        Match* match = Engine::Scenes::FindComponent<Match>();
         return match && match->StateManager ? match : nullptr;
     }
 

@@ -140,6 +140,11 @@ void Device::ShareReflection(RenderTarget* reflection) {
     reflection ? reflection->BindColor() : Plain(PlainTexture::Clear).Bind();
 }
 
+void Device::Upload(const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + kFirstPropertyUnit);
+    texture.Bind();
+}
+
 void Device::Draw(const DrawItem& item) {
     if (const auto& shader = item.material->GetShader()) Draw(item, shader->Source().state);
 }

@@ -45,6 +45,8 @@ public:
     /// What `Reflection()` gives in the passes that follow.
     void ShareReflection(RenderTarget* reflection);
 
+    /// Takes a texture now, and not when it is first drawn with.
+    void Upload(const Texture& texture);
     void Draw(const DrawItem& item);
     /// Whatever the shader says, with no depth and both sides.
     void DrawFlat(const DrawItem& item);
