@@ -12,6 +12,13 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 
+#if __has_feature(address_sanitizer)
+// Unloaded, the graphics driver would leave what its globals hold looking like leaks of ours.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Engine {
 namespace {
 

@@ -42,6 +42,10 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
     std::vector<float> topHand, lowerHand, skates, puckGap;
     for (int frame = 0; frame < 40 * 60; ++frame) {
         RunFrames();
+        // A replay shows old poses under the present animation state.
+        if (State() != "Period.InPlay") {
+            ASSERT_TRUE(RunToState("Period.InPlay"));
+        }
         for (const auto& team : {home, away}) {
             for (Player* player : team->ActiveRinkPlayers()) {
                 const bool isSkating =
