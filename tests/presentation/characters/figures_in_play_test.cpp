@@ -40,12 +40,18 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
     Engine::Animator::SetPosesAllBones(true);
     StartPlay();
     std::vector<float> topHand, lowerHand, skates, puckGap;
+    // Who collects the puck in a one-handed stride needs a moment to bring his other hand down.
+    constexpr int kFramesToGather = 12;
+    const Player* carrier = nullptr;
+    int framesCarried = 0;
     for (int frame = 0; frame < 40 * 60; ++frame) {
         RunFrames();
         // A replay shows old poses under the present animation state.
         if (State() != "Period.InPlay") {
             ASSERT_TRUE(RunToState("Period.InPlay"));
         }
+        framesCarried = carrier == match->PossessionPlayer() ? framesCarried + 1 : 0;
+        carrier = match->PossessionPlayer();
         for (const auto& team : {home, away}) {
             for (Player* player : team->ActiveRinkPlayers()) {
                 const bool isSkating =
@@ -53,7 +59,7 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
                 if (!isSkating || player->playerData->position == PlayerPosition::Goalie) continue;
                 topHand.push_back(GapToShaft(*player, "Bip001 L Hand"));
                 skates.push_back(std::abs(LowerSkateHeight(*player)));
-                if (player != match->PossessionPlayer() ||
+                if (player != carrier || framesCarried < kFramesToGather ||
                     player->Motion().PuckPossessionWeight() < 1)
                     continue;
                 lowerHand.push_back(GapToShaft(*player, "Bip001 R Hand"));
