@@ -1,7 +1,7 @@
 #include "match/teams/bench_player.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "players/player.h"
 #include "presentation/characters/bench_player_bake.h"

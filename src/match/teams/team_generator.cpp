@@ -1,11 +1,11 @@
 #include "match/teams/team_generator.h"
 
 #include "engine/core/type_table.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/material.h"
 #include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/world_text.h"
 #include "match/teams/team.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/property_block.h"
+#include "engine/render/assets/property_block.h"
 
 namespace Engine {
 class Material;

@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/shader.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "presentation/characters/bone_hierarchy.h"

@@ -1,6 +1,6 @@
 #include "presentation/characters/figure_parts.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/characters/character_building.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/characters/kit_art.h"
 
 #include "engine/content/resources.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "match/teams/team_data.h"
 #include "presentation/characters/kit_data.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 
 namespace HockeyBase {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/per_application.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace HockeyBase::MeshPool {
 namespace {

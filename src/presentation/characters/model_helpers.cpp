@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/lod_group.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/lod_group.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/characters/bone_hierarchy.h"
 #include "presentation/characters/mesh_pool.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "presentation/characters/player_appearance.h"
 
 namespace HockeyBase {

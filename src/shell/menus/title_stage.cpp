@@ -2,10 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"

@@ -2,9 +2,9 @@
 
 #include "engine/content/node.h"
 #include "engine/content/resources.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/shader.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "support/application_test.h"
 

@@ -1,8 +1,8 @@
 // The shipped stadium as a match goes on in it.
 
 #include "engine/content/resources.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"

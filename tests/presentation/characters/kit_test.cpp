@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "match/teams/team_data.h"
 #include "presentation/characters/kit_art.h"
 #include "presentation/characters/kit_data.h"

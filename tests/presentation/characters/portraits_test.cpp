@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/files.h"
 #include "engine/platform/window.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/instantiate.h"
 #include "players/player_data.h"
 #include "presentation/characters/kit_data.h"

@@ -4,7 +4,7 @@
 #include "engine/content/shelf_packer.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace Engine::UI {
 

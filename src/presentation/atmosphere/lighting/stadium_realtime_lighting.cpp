@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/rink/stadium.h"

@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/render_world.h"

@@ -1,9 +1,9 @@
-#include "engine/render/light_cone.h"
+#include "engine/render/renderers/light_cone.h"
 
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/draw_list.h"

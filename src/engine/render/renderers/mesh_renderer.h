@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Engine {
 

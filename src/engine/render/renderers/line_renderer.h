@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ribbon.h"
+#include "engine/render/renderers/ribbon.h"
 
 namespace Engine {
 

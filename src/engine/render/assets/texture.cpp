@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 #include <algorithm>
 #include <bit>

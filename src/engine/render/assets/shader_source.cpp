@@ -1,4 +1,4 @@
-#include "engine/render/shader_source.h"
+#include "engine/render/assets/shader_source.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "engine/render/lod_group.h"
+#include "engine/render/renderers/lod_group.h"
 
 #include <algorithm>
 
 #include "engine/core/type_table.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_world.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene_object.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "engine/math/color.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Engine {
 

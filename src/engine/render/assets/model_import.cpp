@@ -5,10 +5,10 @@
 #include "engine/content/resources.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/gpu/shader_prelude.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/shader.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {

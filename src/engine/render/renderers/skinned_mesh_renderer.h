@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Engine {
 

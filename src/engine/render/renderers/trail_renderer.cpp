@@ -1,4 +1,4 @@
-#include "engine/render/trail_renderer.h"
+#include "engine/render/renderers/trail_renderer.h"
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"

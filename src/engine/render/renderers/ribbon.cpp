@@ -1,4 +1,4 @@
-#include "engine/render/ribbon.h"
+#include "engine/render/renderers/ribbon.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/draw_list.h"

@@ -1,4 +1,4 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"

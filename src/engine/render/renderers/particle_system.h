@@ -5,8 +5,8 @@
 
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 #include "engine/content/value_reader.h"
 #include "engine/core/type_table.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/shader.h"
+#include "engine/render/assets/texture.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"

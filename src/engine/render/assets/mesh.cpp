@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace Engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/content/asset.h"
+#include "engine/render/assets/property_block.h"
+#include "engine/render/assets/shader_source.h"
 #include "engine/render/gpu/shader_prelude.h"
-#include "engine/render/property_block.h"
 #include "engine/render/quality_settings.h"
-#include "engine/render/shader_source.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/draw_list.h"

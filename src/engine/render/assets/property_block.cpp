@@ -1,4 +1,4 @@
-#include "engine/render/property_block.h"
+#include "engine/render/assets/property_block.h"
 
 #include "engine/core/type_table.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/assets/shader.h"
 
 #include "engine/content/content_check.h"
 #include "engine/content/node.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/content/asset.h"
-#include "engine/render/property_block.h"
+#include "engine/render/assets/property_block.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/shapes.h"
-#include "engine/render/material.h"
-#include "engine/render/property_block.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/property_block.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
