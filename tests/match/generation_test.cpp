@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/match_test.h"
 #include "match/teams/team_generator.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

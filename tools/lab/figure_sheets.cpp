@@ -17,7 +17,7 @@
 #include "engine/ui/world_text.h"
 #include "lab/verb.h"
 #include "players/player_data.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/player_generator.h"
 
 namespace Lab {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "players/player.h"
 #include "presentation/characters/bench_player_bake.h"
-#include "presentation/characters/character_definition.h"
+#include "presentation/characters/building/character_definition.h"
 
 namespace HockeyBase {
 

@@ -11,7 +11,7 @@
 #include "match/teams/team.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/color_extensions.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

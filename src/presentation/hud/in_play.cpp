@@ -16,7 +16,7 @@
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/string_helpers.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud.h"

@@ -8,8 +8,8 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_data.h"
-#include "presentation/characters/kit_art.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_art.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

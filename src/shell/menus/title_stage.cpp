@@ -10,9 +10,9 @@
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/figure_parts.h"
-#include "presentation/characters/kit_data.h"
-#include "presentation/characters/menu_player.h"
+#include "presentation/characters/kits/kit_data.h"
+#include "presentation/characters/menus/figure_parts.h"
+#include "presentation/characters/menus/menu_player.h"
 
 using HockeyBase::PlayerAppearance;
 using HockeyBase::TeamData;

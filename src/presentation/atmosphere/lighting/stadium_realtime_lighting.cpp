@@ -14,7 +14,7 @@
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/stadium/crowd.h"
 #include "presentation/atmosphere/stadium/stadium_recoloring.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

@@ -19,7 +19,7 @@
 #include "presentation/atmosphere/color_extensions.h"
 #include "presentation/atmosphere/material_extensions.h"
 #include "presentation/audio/crowd_audio.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "shell/loading.h"
 
 namespace HockeyBase {

@@ -4,9 +4,9 @@
 #include "engine/render/assets/texture.h"
 #include "engine/scene/instantiate.h"
 #include "players/player_data.h"
-#include "presentation/characters/kit_data.h"
-#include "presentation/characters/menu_player.h"
-#include "presentation/characters/player_thumbnails_cache.h"
+#include "presentation/characters/kits/kit_data.h"
+#include "presentation/characters/menus/menu_player.h"
+#include "presentation/characters/menus/player_thumbnails_cache.h"
 #include "support/application_test.h"
 
 namespace HockeyBase {

@@ -1,11 +1,11 @@
-#include "presentation/characters/bone_hierarchy.h"
+#include "presentation/characters/building/bone_hierarchy.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/model_helpers.h"
+#include "presentation/characters/building/model_helpers.h"
 
 namespace HockeyBase {
 

@@ -11,7 +11,7 @@
 
 #include "engine/content/image.h"
 #include "engine/ui/sprite.h"
-#include "presentation/characters/skin_textures.h"
+#include "presentation/characters/kits/skin_textures.h"
 #include "shell/quality/quality_field.h"
 
 namespace Engine {

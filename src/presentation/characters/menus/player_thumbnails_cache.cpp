@@ -1,4 +1,4 @@
-#include "presentation/characters/player_thumbnails_cache.h"
+#include "presentation/characters/menus/player_thumbnails_cache.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
 #include "players/player_data.h"
-#include "presentation/characters/figure_parts.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
+#include "presentation/characters/menus/figure_parts.h"
 
 namespace HockeyBase {
 

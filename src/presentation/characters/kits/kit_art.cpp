@@ -1,10 +1,10 @@
-#include "presentation/characters/kit_art.h"
+#include "presentation/characters/kits/kit_art.h"
 
 #include "engine/content/resources.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/texture.h"
 #include "match/teams/team_data.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"

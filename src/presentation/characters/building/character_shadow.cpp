@@ -1,4 +1,4 @@
-#include "presentation/characters/character_shadow.h"
+#include "presentation/characters/building/character_shadow.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
-#include "presentation/characters/bone_hierarchy.h"
-#include "presentation/characters/mesh_pool.h"
+#include "presentation/characters/building/bone_hierarchy.h"
+#include "presentation/characters/building/mesh_pool.h"
 
 namespace HockeyBase {
 

@@ -1,4 +1,4 @@
-#include "presentation/characters/character_building.h"
+#include "presentation/characters/building/character_building.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/model_helpers.h"
+#include "presentation/characters/building/model_helpers.h"
 
 namespace HockeyBase::CharacterBuilding {
 

@@ -1,4 +1,4 @@
-#include "presentation/characters/remap_zone.h"
+#include "presentation/characters/kits/remap_zone.h"
 
 #include "engine/core/type_table.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "presentation/characters/bone_hierarchy.h"
-#include "presentation/characters/character_definition.h"
+#include "presentation/characters/building/bone_hierarchy.h"
+#include "presentation/characters/building/character_definition.h"
 
 /// Puts one character together from a model that holds every part at every level of detail. The
 /// model is only read. Parts that it lacks are passed over.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "presentation/characters/character_definition.h"
+#include "presentation/characters/building/character_definition.h"
 
 namespace Engine {
 class SceneObject;

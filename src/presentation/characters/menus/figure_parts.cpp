@@ -1,8 +1,8 @@
-#include "presentation/characters/figure_parts.h"
+#include "presentation/characters/menus/figure_parts.h"
 
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/character_building.h"
+#include "presentation/characters/building/character_building.h"
 
 namespace HockeyBase::FigureParts {
 

@@ -1,4 +1,4 @@
-#include "presentation/characters/mesh_pool.h"
+#include "presentation/characters/building/mesh_pool.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "presentation/characters/menu_player.h"
+#include "presentation/characters/menus/menu_player.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"

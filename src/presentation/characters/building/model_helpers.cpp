@@ -1,12 +1,12 @@
-#include "presentation/characters/model_helpers.h"
+#include "presentation/characters/building/model_helpers.h"
 
 #include <algorithm>
 
 #include "engine/render/renderers/lod_group.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/bone_hierarchy.h"
-#include "presentation/characters/mesh_pool.h"
+#include "presentation/characters/building/bone_hierarchy.h"
+#include "presentation/characters/building/mesh_pool.h"
 
 namespace HockeyBase::ModelHelpers {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "match/teams/team_data.h"
-#include "presentation/characters/player_thumbnails_cache.h"
+#include "presentation/characters/menus/player_thumbnails_cache.h"
 
 namespace HockeyBase {
 

@@ -1,9 +1,9 @@
-#include "presentation/characters/skin_textures.h"
+#include "presentation/characters/kits/skin_textures.h"
 
 #include <stdexcept>
 
 #include "engine/render/assets/material.h"
-#include "presentation/characters/player_appearance.h"
+#include "presentation/characters/kits/player_appearance.h"
 
 namespace HockeyBase {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/characters/player_appearance.h"
+#include "presentation/characters/kits/player_appearance.h"
 
 #include <fmt/format.h>
 
