@@ -1,4 +1,4 @@
-#include "presentation/hud/intro_lineups.h"
+#include "presentation/hud/intro/intro_lineups.h"
 
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"

@@ -1,4 +1,4 @@
-#include "presentation/hud/intro_player_details.h"
+#include "presentation/hud/intro/intro_player_details.h"
 
 #include "club/player_data_extensions.h"
 #include "engine/core/type_table.h"

@@ -1,4 +1,4 @@
-#include "presentation/hud/versus.h"
+#include "presentation/hud/intro/versus.h"
 
 #include "engine/core/type_table.h"
 #include "engine/ui/image.h"

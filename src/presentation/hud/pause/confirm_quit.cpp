@@ -1,9 +1,9 @@
-#include "presentation/hud/confirm_quit.h"
+#include "presentation/hud/pause/confirm_quit.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
-#include "presentation/hud/pause_menu.h"
+#include "presentation/hud/pause/pause_menu.h"
 
 ENGINE_TYPE(MatchHUDConfirmQuit, HockeyBase::MatchHUDPanel)
     .Field("ContentPanel", &MatchHUDConfirmQuit::ContentPanel, Engine::kRequired)

@@ -1,4 +1,4 @@
-#include "presentation/hud/pause_menu.h"
+#include "presentation/hud/pause/pause_menu.h"
 
 #include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/widgets/toggle.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "presentation/hud/confirm_quit.h"
 #include "presentation/hud/match_hud_game.h"
+#include "presentation/hud/pause/confirm_quit.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/hud/debug_canvas.h"
+#include "presentation/hud/debug/debug_canvas.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scenes.h"

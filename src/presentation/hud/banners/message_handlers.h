@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "presentation/hud/banners/message.h"
 #include "presentation/hud/match_hud_panel.h"
-#include "presentation/hud/message.h"
 
 namespace Engine {
 class TextParameters;

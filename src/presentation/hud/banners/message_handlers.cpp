@@ -1,4 +1,4 @@
-#include "presentation/hud/message_handlers.h"
+#include "presentation/hud/banners/message_handlers.h"
 
 #include "engine/core/type_table.h"
 #include "engine/text/text_parameters.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "presentation/hud/banners/message.h"
 #include "presentation/hud/match_hud_panel.h"
-#include "presentation/hud/message.h"
 
 namespace HockeyBase {
 

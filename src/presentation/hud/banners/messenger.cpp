@@ -1,9 +1,9 @@
-#include "presentation/hud/messenger.h"
+#include "presentation/hud/banners/messenger.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
-#include "presentation/hud/message_handlers.h"
+#include "presentation/hud/banners/message_handlers.h"
 
 namespace HockeyBase {
 

@@ -1,4 +1,4 @@
-#include "presentation/hud/value_graph.h"
+#include "presentation/hud/debug/value_graph.h"
 
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
