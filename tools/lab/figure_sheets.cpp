@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/animation/animator.h"
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 #include "engine/content/resources.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/folders.h"

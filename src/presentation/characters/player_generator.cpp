@@ -1,6 +1,6 @@
 #include "presentation/characters/player_generator.h"
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/material.h"

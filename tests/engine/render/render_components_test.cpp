@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/render/assets/shader.h"
 #include "engine/render/camera.h"

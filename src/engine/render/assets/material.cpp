@@ -1,6 +1,6 @@
 #include "engine/render/assets/material.h"
 
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/shader.h"
 #include "engine/render/assets/texture.h"

@@ -1,7 +1,7 @@
 // Model files as meshes ("models/rink#Boards") and as templates ("from: models/rink").
 
-#include "engine/content/model_file.h"
-#include "engine/content/node.h"
+#include "engine/content/formats/model_file.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"

@@ -1,7 +1,7 @@
 #include "engine/render/assets/shader.h"
 
 #include "engine/content/content_check.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/content/asset.h"
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 #include "engine/render/gpu/handle.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 #include "engine/ui/sprite.h"
 #include "presentation/characters/kits/skin_textures.h"
 #include "shell/quality/quality_field.h"

@@ -1,12 +1,12 @@
-#include "engine/content/object_reader.h"
+#include "engine/content/reading/object_reader.h"
 
 #include <fmt/format.h>
 
 #include <set>
 
-#include "engine/content/asset_reader.h"
-#include "engine/content/reference_reader.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/reference_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/scene/copier.h"
 #include "engine/scene/scene_graph.h"
 

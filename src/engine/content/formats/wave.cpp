@@ -1,4 +1,4 @@
-#include "engine/content/wave.h"
+#include "engine/content/formats/wave.h"
 
 #include <fstream>
 #include <iterator>

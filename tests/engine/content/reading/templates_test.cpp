@@ -2,7 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/content_check.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 #include "engine/math/color.h"

@@ -1,4 +1,4 @@
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 
 #include <algorithm>
 #include <array>

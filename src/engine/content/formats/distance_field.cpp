@@ -1,9 +1,9 @@
-#include "engine/content/distance_field.h"
+#include "engine/content/formats/distance_field.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 
 namespace Engine {
 namespace {

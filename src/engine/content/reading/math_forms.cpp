@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/type_table.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/type_of.h"
 
 /// Fills described values from YAML; docs/content.md gives the forms. Faults throw `ContentError`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/template_library.h"
+#include "engine/content/reading/template_library.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "engine/content/template_library.h"
+#include "engine/content/reading/template_library.h"
 
 #include <fmt/format.h>
 
-#include "engine/content/asset_reader.h"
 #include "engine/content/content_index.h"
-#include "engine/content/object_reader.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/object_reader.h"
 #include "engine/core/per_application.h"
 #include "engine/scene/scene_graph.h"
 

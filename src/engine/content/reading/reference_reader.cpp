@@ -1,10 +1,10 @@
-#include "engine/content/reference_reader.h"
+#include "engine/content/reading/reference_reader.h"
 
 #include <fmt/format.h>
 
-#include "engine/content/asset_reader.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
-#include "engine/content/value_reader.h"
 #include "engine/scene/copier.h"
 #include "engine/text/strings.h"
 

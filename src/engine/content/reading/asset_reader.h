@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/type_info.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/type_info.h"
 #include "engine/scene/scene_object.h"
 

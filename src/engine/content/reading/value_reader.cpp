@@ -1,11 +1,11 @@
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "engine/content/asset_reader.h"
-#include "engine/content/reference_reader.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/reference_reader.h"
 #include "engine/content/resources.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"

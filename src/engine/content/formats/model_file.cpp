@@ -1,4 +1,4 @@
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 #include <algorithm>
 #include <cmath>

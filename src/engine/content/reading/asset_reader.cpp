@@ -1,10 +1,10 @@
-#include "engine/content/asset_reader.h"
+#include "engine/content/reading/asset_reader.h"
 
 #include <fmt/format.h>
 
 #include "engine/content/asset.h"
 #include "engine/content/content_index.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/text/strings.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>

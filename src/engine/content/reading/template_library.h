@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scene_object.h"
 
