@@ -1,6 +1,6 @@
 #include "controls/diagnostics/joystick_display.h"
 
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

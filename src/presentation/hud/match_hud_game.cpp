@@ -1,6 +1,6 @@
 #include "presentation/hud/match_hud_game.h"
 
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"

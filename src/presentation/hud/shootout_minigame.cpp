@@ -1,6 +1,6 @@
 #include "presentation/hud/shootout_minigame.h"
 
-#include "controls/input/touch_manager.h"
+#include "controls/input/touch/touch_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 
 #include "engine/content/resources.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "controls/input/game_controller_hud.h"
+#include "controls/input/physical/game_controller_hud.h"
 
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/input/touch_manager.h"
+#include "controls/input/touch/touch_manager.h"
 #include "engine/scene/component.h"
 
 /// Notices a finger going down in its object's rectangle, and leaves it to the controls as well.

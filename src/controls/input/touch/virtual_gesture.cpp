@@ -1,6 +1,6 @@
-#include "controls/input/virtual_gesture.h"
+#include "controls/input/touch/virtual_gesture.h"
 
-#include "controls/input/touch_swipe.h"
+#include "controls/input/touch/touch_swipe.h"
 #include "engine/core/type_table.h"
 
 namespace WexmoorGameControls {

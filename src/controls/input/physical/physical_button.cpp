@@ -1,4 +1,4 @@
-#include "controls/input/physical_button.h"
+#include "controls/input/physical/physical_button.h"
 
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "controls/input/touch_swipe.h"
+#include "controls/input/touch/touch_swipe.h"
 
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"

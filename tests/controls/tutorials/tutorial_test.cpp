@@ -2,7 +2,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
-#include "controls/human_match_test.h"
+#include "controls/human/human_match_test.h"
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"

@@ -1,4 +1,4 @@
-#include "controls/input/scriptable_controller_map.h"
+#include "controls/input/physical/scriptable_controller_map.h"
 
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "controls/input/touch_detect.h"
+#include "controls/input/touch/touch_detect.h"
 
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"

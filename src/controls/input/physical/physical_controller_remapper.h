@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/input/scriptable_controller_map.h"
+#include "controls/input/physical/scriptable_controller_map.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/input/control_action.h"
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 
 namespace WexmoorGameControls {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "controls/input/fading_control.h"
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 #include "engine/math/color.h"
 
 namespace Engine::UI {

@@ -1,4 +1,4 @@
-#include "controls/input/virtual_button.h"
+#include "controls/input/touch/virtual_button.h"
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"

@@ -1,4 +1,4 @@
-#include "controls/input/touch_manager.h"
+#include "controls/input/touch/touch_manager.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "controls/input/joypad_panel.h"
+#include "controls/input/touch/joypad_panel.h"
 
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

@@ -1,7 +1,7 @@
 #include "club/user_stats_accessor.h"
+#include "controls/human/human_match_test.h"
 #include "controls/human/ice_aiming.h"
 #include "controls/human/offscreen_marker.h"
-#include "controls/human_match_test.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/line_renderer.h"
