@@ -1,7 +1,7 @@
 #include "engine/platform/android_bridge.h"
 #include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "sdk/community/analytics/custom_event.h"
 #include "sdk/community/device/app_rate.h"
 #include "sdk/community/device/expansion_file_helper.h"

@@ -14,7 +14,7 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/world_text.h"
+#include "engine/ui/text/world_text.h"
 #include "lab/verb.h"
 #include "players/player_data.h"
 #include "presentation/characters/kits/kit_data.h"

@@ -5,7 +5,7 @@
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/text/format.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace WexmoorGameControls {
 

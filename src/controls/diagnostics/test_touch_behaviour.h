@@ -6,7 +6,7 @@
 #include "controls/input/touch/touch_manager.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace Engine::UI {
 class Toggle;

@@ -8,8 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/material.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace WexmoorGameControls {

@@ -7,7 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/world_text.h"
+#include "engine/ui/text/world_text.h"
 #include "match/teams/team.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/color_extensions.h"

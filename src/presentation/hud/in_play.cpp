@@ -2,8 +2,8 @@
 
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/match_stats.h"

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "match/match.h"
 #include "match/rink/mathf_extensions.h"
 #include "match/rules/time_keeping.h"

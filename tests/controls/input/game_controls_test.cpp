@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "support/application_test.h"
 
 namespace WexmoorGameControls {

@@ -2,8 +2,8 @@
 
 #include "engine/content/resources.h"
 #include "engine/input/input_feed.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"

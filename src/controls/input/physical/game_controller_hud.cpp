@@ -3,7 +3,7 @@
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/text/strings.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "sdk/community/device/capabilities.h"
 #include "shell/settings/user_settings_accessor.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 
 namespace WexmoorGameControls {
 

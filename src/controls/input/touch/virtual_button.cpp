@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 
 namespace WexmoorGameControls {
 

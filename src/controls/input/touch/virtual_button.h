@@ -5,7 +5,7 @@
 #include "controls/input/control_action.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace Engine::UI {
 class Image;

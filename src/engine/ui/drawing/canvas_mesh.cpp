@@ -5,8 +5,8 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/shader.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/drawing/graphic.h"
 #include "engine/ui/drawing/shape_atlas.h"
-#include "engine/ui/graphic.h"
 
 namespace Engine::UI {
 

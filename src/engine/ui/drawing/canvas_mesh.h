@@ -8,7 +8,7 @@
 #include "engine/render/assets/mesh.h"
 #include "engine/render/assets/property_block.h"
 #include "engine/ui/drawing/geometry.h"
-#include "engine/ui/shown_graphics.h"
+#include "engine/ui/drawing/shown_graphics.h"
 
 namespace Engine {
 class DrawList;

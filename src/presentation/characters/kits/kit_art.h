@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 #include "match/rules/rulebook.h"
 
 namespace Engine {

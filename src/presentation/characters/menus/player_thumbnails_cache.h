@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/formats/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 #include "presentation/characters/kits/skin_textures.h"
 #include "shell/quality/quality_field.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "match/teams/team_data.h"
 #include "presentation/characters/menus/player_thumbnails_cache.h"
 

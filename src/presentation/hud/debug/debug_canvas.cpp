@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"

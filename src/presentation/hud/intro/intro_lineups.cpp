@@ -2,8 +2,8 @@
 
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/teams/team.h"
 #include "players/player.h"

@@ -6,7 +6,7 @@
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "match/match.h"
 #include "match/rink/puck.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/graphic.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace Engine::UI {
 

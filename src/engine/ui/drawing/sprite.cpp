@@ -1,4 +1,4 @@
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 
 #include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"

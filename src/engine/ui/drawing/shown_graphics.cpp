@@ -1,7 +1,7 @@
-#include "engine/ui/shown_graphics.h"
+#include "engine/ui/drawing/shown_graphics.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/drawing/graphic.h"
 
 namespace Engine::UI {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/assets/texture.h"

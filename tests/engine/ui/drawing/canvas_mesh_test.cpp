@@ -1,9 +1,9 @@
 #include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/screen_overlay.h"
-#include "engine/ui/image.h"
 #include "engine/ui/interface_test.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace Engine::UI {
 namespace {

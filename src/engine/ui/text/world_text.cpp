@@ -1,4 +1,4 @@
-#include "engine/ui/world_text.h"
+#include "engine/ui/text/world_text.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 #include "engine/text/localization.h"
 #include "engine/text/text_parameters.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/text/localization.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/drawing/graphic.h"
 #include "engine/ui/text/text_layout.h"
 
 namespace Engine::UI {

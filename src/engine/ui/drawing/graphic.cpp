@@ -1,4 +1,4 @@
-#include "engine/ui/graphic.h"
+#include "engine/ui/drawing/graphic.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/assets/material.h"
