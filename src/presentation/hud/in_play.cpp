@@ -17,10 +17,10 @@
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
 #include "presentation/characters/kits/kit_data.h"
-#include "presentation/characters/string_helpers.h"
 #include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud.h"
+#include "presentation/hud/string_helpers.h"
 
 namespace HockeyBase {
 namespace {

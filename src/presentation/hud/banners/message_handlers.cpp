@@ -10,7 +10,7 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_data.h"
-#include "presentation/characters/string_helpers.h"
+#include "presentation/hud/string_helpers.h"
 
 using Engine::Localization::Translate;
 

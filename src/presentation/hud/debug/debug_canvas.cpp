@@ -7,7 +7,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
-#include "presentation/characters/string_helpers.h"
+#include "presentation/hud/string_helpers.h"
 
 namespace HockeyBase {
 

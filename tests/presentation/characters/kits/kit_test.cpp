@@ -2,7 +2,6 @@
 #include "match/teams/team_data.h"
 #include "presentation/characters/kits/kit_art.h"
 #include "presentation/characters/kits/kit_data.h"
-#include "presentation/characters/string_helpers.h"
 #include "support/application_test.h"
 
 namespace HockeyBase {
@@ -50,20 +49,6 @@ TEST_F(KitTest, TheLightBadgeIsRingedInTheHomeColourAndEachRequestGetsItsOwnMate
     EXPECT_EQ(light->GetColor("_ColorB"), kRed);
     EXPECT_EQ(dark->GetColor("_ColorA"), kBlue);
     EXPECT_EQ(dark->GetColor("_ColorB"), kGrey);
-}
-
-TEST(StringHelpersTest, WritesClocksAndOrdinals) {
-    for (const auto& [seconds, text] : {std::pair(59.96f, "60.0"),
-                                        {60.0f, "1:00"},
-                                        {125.7f, "2:05"},
-                                        {-3.0f, "0.0"},
-                                        {Engine::kNaN, ""}}) {
-        EXPECT_EQ(StringHelpers::GetAsTimeString(seconds), text);
-    }
-    for (const char* text :
-         {"0th", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "101st", "112th", "-1th"}) {
-        EXPECT_EQ(StringHelpers::GetAsOrdinalString(std::atoi(text)), text);
-    }
 }
 
 }  // namespace

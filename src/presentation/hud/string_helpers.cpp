@@ -1,4 +1,4 @@
-#include "presentation/characters/string_helpers.h"
+#include "presentation/hud/string_helpers.h"
 
 #include <fmt/format.h>
 
