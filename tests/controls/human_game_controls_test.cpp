@@ -4,7 +4,7 @@
 #include "controls/human_match_test.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/rink/stadium.h"
 #include "players/brain/player_state_manager.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/android_bridge.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "sdk/community/analytics/custom_event.h"

@@ -7,7 +7,7 @@
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/settings/user_settings_accessor.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace WexmoorGameControls {

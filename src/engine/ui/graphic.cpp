@@ -1,7 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace Engine::UI {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/ui/drawing/shape_atlas.h"
 
 namespace Engine::UI {

@@ -1,10 +1,10 @@
 #include "engine/ui/sprite.h"
 
+#include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
-#include "engine/content/value_reader.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/ui/drawing/shape_atlas.h"
 
 namespace Engine::UI {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/ui/drawing/canvas_mesh.h"
 #include "engine/ui/text/text_style.h"
 

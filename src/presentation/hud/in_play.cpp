@@ -16,11 +16,11 @@
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/string_helpers.h"
+#include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud.h"
-#include "presentation/hud/messenger.h"
 
 namespace HockeyBase {
 namespace {

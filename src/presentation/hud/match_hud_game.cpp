@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "online/metrics.h"
-#include "presentation/hud/confirm_quit.h"
-#include "presentation/hud/pause_menu.h"
-#include "presentation/hud/versus.h"
+#include "presentation/hud/intro/versus.h"
+#include "presentation/hud/pause/confirm_quit.h"
+#include "presentation/hud/pause/pause_menu.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "match/match.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
-#include "presentation/characters/kit_art.h"
+#include "presentation/characters/kits/kit_art.h"
 #include "presentation/hud/match_hud.h"
 #include "presentation/match_presenter.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
-#include "presentation/characters/kit_art.h"
+#include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/screen_overlay.h"
 #include "engine/ui/image.h"

@@ -10,14 +10,14 @@
 #include "match/rules/goal_keeping.h"
 #include "match/rules/sin_bin_keeping.h"
 #include "players/player_data.h"
+#include "presentation/hud/banners/messenger.h"
+#include "presentation/hud/debug/value_graph.h"
 #include "presentation/hud/end_period_stats.h"
 #include "presentation/hud/in_play.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud_game.h"
-#include "presentation/hud/messenger.h"
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
-#include "presentation/hud/value_graph.h"
 
 namespace HockeyBase {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/ui/graphic.h"
 
 /// Draws the particles of the system beside it as part of an interface, with its material's
