@@ -249,6 +249,7 @@ protected:
         EXPECT_TRUE(RunUntil([faceoff] { return faceoff->HitGround(); }, 5));
         RunFrames(2);
         const bool wasTaught = Shows("FaceoffTutorial");
+        EXPECT_NE(Shows("TapPrompt"), wasTaught) << "The lesson and the prompt say it twice.";
         if (inTime) Press(Key::Space);
         EXPECT_TRUE(RunToState("Period.InPlay"));
         EXPECT_EQ(faceoff->FaceoffWinningTeam->humanControl, inTime);
