@@ -4,8 +4,8 @@
 
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
-#include "controls/input/game_controller_hud.h"
 #include "controls/input/game_controls.h"
+#include "controls/input/physical/game_controller_hud.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
