@@ -4,7 +4,7 @@
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/goal_states.h"

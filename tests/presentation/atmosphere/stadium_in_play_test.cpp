@@ -1,8 +1,8 @@
 // The shipped stadium as a match goes on in it.
 
 #include "engine/content/resources.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"
@@ -14,7 +14,7 @@
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {
