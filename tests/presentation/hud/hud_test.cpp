@@ -4,6 +4,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"
@@ -16,9 +17,11 @@
 #include "presentation/hud/in_play.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud_game.h"
+#include "presentation/hud/pause/pause_menu.h"
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
 #include "presentation/hud/string_helpers.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace HockeyBase {
 namespace {
@@ -184,6 +187,17 @@ TEST_F(HudTest, TheLineNoticeComesOnceForALineAndIsNotLeftStandingByAHiddenStrip
     strip.StartRoutine(strip.LineChange->TryLineChange());
     RunSeconds(0.6f);
     EXPECT_EQ(Read(strip.LineChange), "");
+}
+
+TEST_F(HudTest, OpeningThePauseMenuShowsTheCameraInUseAndSavesNothing) {
+    StartStagedPlay();
+    const auto saved = UserSettingsAccessor::Instance().GameCamera();
+    match->Presenter->NextFollowCamera();
+    match->OnPauseRequest();
+    MatchHUDPause& menu = *Hud().Pause;
+    EXPECT_TRUE(menu.Low->IsOn());
+    EXPECT_FALSE(menu.Medium->IsOn());
+    EXPECT_EQ(UserSettingsAccessor::Instance().GameCamera(), saved);
 }
 
 class ShootoutPanelTest : public HudTest {

@@ -94,8 +94,8 @@ void MatchHUDPause::OnSetup() {
 }
 
 void MatchHUDPause::OnPauseRequest() {
-    const FollowType camera = _match->Presenter->CameraFollowType;
-    if (camera != Settings().GameCamera()) ChooseCamera(camera);
+    // Only the toggles follow the camera in use: opening the menu changes no setting.
+    SwitchOn({Medium, Low, High}, _match->Presenter->CameraFollowType);
     ContentPanel->SetActive(true);
     if (_humanGameControls) _humanGameControls->Object().SetActive(false);
     Settings().SnapshotCurrentKeyValuePairControlsData();
