@@ -96,6 +96,8 @@ void MatchHUDPause::OnSetup() {
 void MatchHUDPause::OnPauseRequest() {
     // Only the toggles follow the camera in use: opening the menu changes no setting.
     SwitchOn({Medium, Low, High}, _match->Presenter->CameraFollowType);
+    // Asked again from the quit dialog, it goes back to the menu rather than open it beneath.
+    dynamic_cast<MatchHUDGame&>(*_matchHUD).ConfirmQuit->SetMenuActive(false);
     ContentPanel->SetActive(true);
     if (_humanGameControls) _humanGameControls->Object().SetActive(false);
     Settings().SnapshotCurrentKeyValuePairControlsData();
