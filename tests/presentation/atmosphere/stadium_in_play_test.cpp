@@ -98,6 +98,9 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_FALSE(match->HomeTeamObjects().goal->redLight->IsOn());
     EXPECT_TRUE(IsLit(scorer.Spotlight()));
     EXPECT_TRUE(IsLit(goal.Spotlight()));
+    const Engine::Vector4 ice =
+        *RendererOf("Rink/Ice").GetPropertyBlock().FindVector("_AlbedoTint");
+    EXPECT_NEAR(ice.x, ice.z, 0.05f) << "the ice is tinted with the home colours";
     RunSeconds(0.33f);
     EXPECT_FALSE(IsLit(goal.Spotlight()));
 
