@@ -109,6 +109,25 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_FALSE(goal.redLight->IsOn() || IsLit(goal.Spotlight()) || IsLit(scorer.Spotlight()));
 }
 
+TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndAreOutForTheReplay) {
+    constexpr std::string_view kCelebration = "Period.OutOfPlay.PostGoalTimelineCelebration";
+    StartStagedPlay();
+    Score(Away());
+    ASSERT_TRUE(RunToState(kCelebration));
+    RunFrames();
+    EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
+
+    StartStagedPlay();
+    Score(Home());
+    ASSERT_TRUE(RunToState(kCelebration));
+    RunFrames();
+    EXPECT_TRUE(Part("LightShow/SweepingBeams").IsActiveSelf());
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Replay"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
+    EXPECT_TRUE(Part("LightShow/RigFlares").IsActiveSelf());
+}
+
 TEST_F(StadiumInPlayTest, TheCrowdRisesWithAHomeAttackAndSinksAfterAnAwayGoal) {
     StartStagedPlay();
     GivePuck(Home(), {0, -20});
