@@ -1,7 +1,5 @@
 // How the value types of engine/math are written in content.
 
-#include <charconv>
-
 #include "engine/content/reading/value_reader.h"
 #include "engine/core/type_table.h"
 #include "engine/math/color.h"
@@ -35,15 +33,9 @@ void ParseColor(Color& color, const Node& node) {
         return;
     }
     if (node.IsNull()) node.Fail(kForms);
-    const std::string& text = node.Text();
-    const char* end = text.data() + text.size();
-    unsigned bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        node.Fail(kForms);
-    }
-    color =
-        text.size() == 7 ? Color::FromHex(bits) : Color::FromHex(bits >> 8, (bits & 255) / 255.0f);
+    const std::optional<Color> hex = Color::FromHexText(node.Text());
+    if (!hex) node.Fail(kForms);
+    color = *hex;
 }
 
 /// The slope that passes smoothly through a key without overshooting its neighbours.
