@@ -1,8 +1,8 @@
 #include "presentation/hud/end_period_stats.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "match/rules/time_keeping.h"
