@@ -6,8 +6,8 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/formats/image.h"
+#include "engine/render/assets/texture_levels.h"
 #include "engine/render/gpu/handle.h"
-#include "engine/render/texture_levels.h"
 
 namespace Engine {
 

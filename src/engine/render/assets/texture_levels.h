@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 
 namespace Engine {
 
