@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/core/worker_pool.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality_settings.h"
 
@@ -18,6 +19,7 @@ constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
 constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
+constexpr int kDecodingThreads = 3;
 
 int AllowedAnisotropy(int wanted) {
     switch (Quality().Anisotropic) {
@@ -26,6 +28,11 @@ int AllowedAnisotropy(int wanted) {
         case AnisotropicFiltering::Forced: return std::max(wanted, kForcedAnisotropy);
     }
     return 1;
+}
+
+WorkerPool& Decoders() {
+    static WorkerPool pool(kDecodingThreads);
+    return pool;
 }
 
 }  // namespace
@@ -73,7 +80,9 @@ bool Texture::Preload() const {
     if (_uploaded || _file.empty()) return false;
     if (!_pixels.IsEmpty()) return true;
     if (!_preparing.valid())
-        _preparing = std::async(std::launch::async, &TextureLevels::Load, _file, LevelOptions());
+        _preparing = Decoders().Run([file = _file, options = LevelOptions()] {
+            return TextureLevels::Load(file, options);
+        });
     return _preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
