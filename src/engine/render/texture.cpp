@@ -55,11 +55,16 @@ const Image& Texture::Pixels() const {
 
 void Texture::SetPixels(Image pixels) {
     _file.clear();
+    _parts.clear();
     _pixels = std::move(pixels);
     _uploaded.Release();
 }
 
 void Texture::UpdateRegion(const Image& part, int x, int y) {
+    if (_uploaded && _file.empty() && _pixels.IsEmpty()) {
+        _parts.push_back({part, x, y});
+        return;
+    }
     const int height = Pixels().Height();
     // The device may hold a file's picture at half its size.
     if (!std::exchange(_file, {}).empty()) _uploaded.Release();
@@ -73,6 +78,7 @@ void Texture::Bind() const {
     if (!_uploaded) Allocate();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (_firstStaleRow < _staleRowsEnd) UploadChanges();
+    if (!_parts.empty()) UploadParts();
     ApplySampling();
 }
 
@@ -147,6 +153,23 @@ void Texture::UploadChanges() const {
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
     if (!KeepsPixels) _pixels = {};
+}
+
+void Texture::UploadParts() const {
+    for (const Part& part : _parts) {
+        // What falls outside the picture is dropped, as `Image::Paste` drops it.
+        const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+        const int right = std::min(part.x + part.picture.Width(), _width);
+        const int bottom = std::min(part.y + part.picture.Height(), _height);
+        if (right <= left || bottom <= top) continue;
+        Image inside =
+            part.picture.Cropped(left - part.x, top - part.y, right - left, bottom - top);
+        inside.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, _height - bottom, inside.Width(), inside.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, inside.Pixels().data());
+    }
+    _parts.clear();
+    if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::ApplySampling() const {
