@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/core/worker_pool.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality_settings.h"
 
@@ -18,6 +19,7 @@ constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
 constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
+constexpr int kDecodingThreads = 3;
 
 int AllowedAnisotropy(int wanted) {
     switch (Quality().Anisotropic) {
@@ -26,6 +28,11 @@ int AllowedAnisotropy(int wanted) {
         case AnisotropicFiltering::Forced: return std::max(wanted, kForcedAnisotropy);
     }
     return 1;
+}
+
+WorkerPool& Decoders() {
+    static WorkerPool pool(kDecodingThreads);
+    return pool;
 }
 
 }  // namespace
@@ -48,11 +55,16 @@ const Image& Texture::Pixels() const {
 
 void Texture::SetPixels(Image pixels) {
     _file.clear();
+    _parts.clear();
     _pixels = std::move(pixels);
     _uploaded.Release();
 }
 
 void Texture::UpdateRegion(const Image& part, int x, int y) {
+    if (_uploaded && _file.empty() && _pixels.IsEmpty()) {
+        _parts.push_back({part, x, y});
+        return;
+    }
     const int height = Pixels().Height();
     // The device may hold a file's picture at half its size.
     if (!std::exchange(_file, {}).empty()) _uploaded.Release();
@@ -66,6 +78,7 @@ void Texture::Bind() const {
     if (!_uploaded) Allocate();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (_firstStaleRow < _staleRowsEnd) UploadChanges();
+    if (!_parts.empty()) UploadParts();
     ApplySampling();
 }
 
@@ -73,7 +86,9 @@ bool Texture::Preload() const {
     if (_uploaded || _file.empty()) return false;
     if (!_pixels.IsEmpty()) return true;
     if (!_preparing.valid())
-        _preparing = std::async(std::launch::async, &TextureLevels::Load, _file, LevelOptions());
+        _preparing = Decoders().Run([file = _file, options = LevelOptions()] {
+            return TextureLevels::Load(file, options);
+        });
     return _preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -138,6 +153,23 @@ void Texture::UploadChanges() const {
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
     if (!KeepsPixels) _pixels = {};
+}
+
+void Texture::UploadParts() const {
+    for (const Part& part : _parts) {
+        // What falls outside the picture is dropped, as `Image::Paste` drops it.
+        const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+        const int right = std::min(part.x + part.picture.Width(), _width);
+        const int bottom = std::min(part.y + part.picture.Height(), _height);
+        if (right <= left || bottom <= top) continue;
+        Image inside =
+            part.picture.Cropped(left - part.x, top - part.y, right - left, bottom - top);
+        inside.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, _height - bottom, inside.Width(), inside.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, inside.Pixels().data());
+    }
+    _parts.clear();
+    if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::ApplySampling() const {

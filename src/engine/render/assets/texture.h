@@ -20,7 +20,8 @@ class Texture : public Asset {
 public:
     bool HasMipMaps = true;
     bool IsSmooth = true;
-    bool KeepsPixels = true;  ///< if not, `Pixels` is empty once the device has them
+    /// If not, `Pixels` is empty once the device has them, and `UpdateRegion` sends it the part.
+    bool KeepsPixels = true;
     TextureWrap Wrap = TextureWrap::Repeat;
     int Anisotropy = 4;    ///< used as `QualitySettings::Anisotropic` allows
     float MipBias = 0.0f;  ///< for shaders that declare `<texture>_Bias`
@@ -55,6 +56,7 @@ private:
     void Allocate() const;
     void AllocateFile() const;
     void UploadChanges() const;
+    void UploadParts() const;
     void ApplySampling() const;
 
     std::filesystem::path _file;  ///< for as long as it holds the same picture
@@ -65,6 +67,11 @@ private:
     mutable Sampling _sampling;
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;
+    struct Part {
+        Image picture;
+        int x = 0, y = 0;
+    };
+    mutable std::vector<Part> _parts;  ///< for the device, which holds the only copy
 };
 
 }  // namespace Engine
