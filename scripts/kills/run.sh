@@ -18,7 +18,7 @@ for ((round = 1; round <= rounds; ++round)); do
     # Every other kill comes while the game starts up and opens its saves.
     limit=$((round % 2 ? 2000 : 30000))
     sleep "$(awk -v ms=$((RANDOM * 32768 + RANDOM)) -v limit=$limit 'BEGIN { print ms % limit / 1000 }')"
-    kill -KILL "$victim"
+    kill -KILL "$victim" 2>/dev/null || true
     # Not waited for: the restart races the dying process.
     if ! report=$($lab drive scripts/kills/check.drive --data-dir "$saves" --out "$pictures" 2>&1); then
         echo "Round $round: the restart failed."
