@@ -43,13 +43,18 @@ Vector2 PlayerStateFollowFormation::FormationPoint() const {
                                                    player.Offside());
 }
 
-float PlayerStateFollowFormation::SpeedOfPlay() const {
+float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target) const {
     const Player* carrier = Carrier();
-    return carrier ? carrier->Motion().CurrentForwardVelocity() : Length(GetPuck().GetVelocity());
+    const float play = carrier ? std::abs(carrier->Motion().CurrentForwardVelocity())
+                               : Length(GetPuck().GetVelocity());
+    // His point lags the puck, so arriving at the puck's pace would carry him through it and round
+    // again, or, with a carrier skating backwards, away from it.
+    const float stopping = std::sqrt(2 * STOP_DECELERATION * Distance(RinkPosition(), target));
+    return std::min(play, stopping);
 }
 
 void PlayerStateFollowFormation::ShadowPlay(Vector2 target, Facing facing) {
-    Steering().GoToTarget2D(target, facing, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1),
+    Steering().GoToTarget2D(target, facing, SpeedOfPlayAt(target), GetPlayer().GetSprintSpeed(1),
                             TurnInterestAt(Distance(RinkPosition(), target), 0.3f), AllNormal,
                             kInPlaceRange, 1);
 }
@@ -57,8 +62,8 @@ void PlayerStateFollowFormation::ShadowPlay(Vector2 target, Facing facing) {
 void PlayerStateFollowFormation::FollowFormationPositionNormal(Vector2 target) {
     const Vector2 position = RinkPosition();
     if ((position.y - target.y) * ForwardZ() > kTurnBackDistance) {
-        Steering().GoToTarget(target, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1), AllNormal,
-                              kInPlaceRange, 1);
+        Steering().GoToTarget(target, SpeedOfPlayAt(target), GetPlayer().GetSprintSpeed(1),
+                              AllNormal, kInPlaceRange, 1);
         return;
     }
     const Vector2 focus = Carrier() ? Carrier()->RinkPosition() : GetPuck().RinkPosition();
@@ -165,8 +170,8 @@ void PlayerStateMark::MarkNormal() {
         goalSide == 0
             ? Facing(halfToPuck)
             : Facing(Lerp(Normalized(target - position), toPuck, Dot(TeamHeading(), toPuck)));
-    Steering().GoToTargetByForward(target, facing, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1),
-                                   AllNormal, kInPlaceRange, 1);
+    Steering().GoToTargetByForward(target, facing, SpeedOfPlayAt(target),
+                                   GetPlayer().GetSprintSpeed(1), AllNormal, kInPlaceRange, 1);
 }
 
 void PlayerStateMarkClose::OnEnter() {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
-constexpr int kLongestSideAtLowestDetail = 1024;
 constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
 
@@ -38,7 +37,7 @@ ENGINE_TYPE(Texture, Asset).Loader({".png", ".jpg", ".jpeg"}, [](const ResourceF
 const Image& Texture::Pixels() const {
     if (_pixels.IsEmpty() && !_file.empty()) {
         try {
-            _pixels = _decoding.valid() ? _decoding.get() : Image::Load(_file);
+            _pixels = Image::Load(_file);
         } catch (const ImageError& error) {
             Log::Error(error.what());
             _pixels = Image(1, 1, kMissingColor);
@@ -73,17 +72,19 @@ void Texture::Bind() const {
 bool Texture::Preload() const {
     if (_uploaded || _file.empty()) return false;
     if (!_pixels.IsEmpty()) return true;
-    if (!_decoding.valid()) _decoding = std::async(std::launch::async, &Image::Load, _file);
-    return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!_preparing.valid())
+        _preparing = std::async(std::launch::async, &TextureLevels::Load, _file, LevelOptions());
+    return _preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+TextureLevels::Options Texture::LevelOptions() const {
+    return {.halvesLarge = HasMipMaps && Quality().ShaderDetail() == 0, .hasMipMaps = HasMipMaps};
 }
 
 void Texture::Allocate() const {
+    if (!_file.empty()) return AllocateFile();
     _width = Pixels().Width();
     _height = Pixels().Height();
-    const bool isHalved = !_file.empty() && HasMipMaps && Quality().ShaderDetail() == 0 &&
-                          std::max(_width, _height) > kLongestSideAtLowestDetail;
-    if (isHalved) _pixels = _pixels.Resized((_width + 1) / 2, (_height + 1) / 2);
-
     _sampling = {};
     _firstStaleRow = 0;
     _staleRowsEnd = _pixels.Height();
@@ -93,6 +94,36 @@ void Texture::Allocate() const {
     const auto longerSide = static_cast<unsigned>(std::max(_pixels.Width(), _pixels.Height()));
     glTexStorage2D(GL_TEXTURE_2D, HasMipMaps ? std::bit_width(longerSide) : 1, GL_RGBA8,
                    _pixels.Width(), _pixels.Height());
+}
+
+void Texture::AllocateFile() const {
+    std::optional<TextureLevels> prepared;
+    try {
+        if (_preparing.valid()) prepared = _preparing.get();
+        // The quality class may have changed since the decoding began.
+        if (!prepared || prepared->GetOptions() != LevelOptions()) {
+            prepared = _pixels.IsEmpty()
+                           ? TextureLevels::Load(_file, LevelOptions())
+                           : TextureLevels(std::exchange(_pixels, {}), LevelOptions());
+        }
+    } catch (const ImageError& error) {
+        Log::Error(error.what());
+        prepared.emplace(Image(1, 1, kMissingColor), LevelOptions());
+    }
+    _pixels = {};
+    _width = prepared->PictureWidth();
+    _height = prepared->PictureHeight();
+    _sampling = {};
+    _firstStaleRow = _staleRowsEnd = 0;
+    glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
+    const auto levels = prepared->Levels();
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
+                   levels.front().width, levels.front().height);
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, levels[index].width,
+                        levels[index].height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        prepared->Texels(levels[index]));
+    }
 }
 
 void Texture::UploadChanges() const {
@@ -106,7 +137,7 @@ void Texture::UploadChanges() const {
     }
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
-    if (!_file.empty() || !KeepsPixels) _pixels = {};
+    if (!KeepsPixels) _pixels = {};
 }
 
 void Texture::ApplySampling() const {

@@ -6,6 +6,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/formats/image.h"
+#include "engine/render/assets/texture_levels.h"
 #include "engine/render/gpu/handle.h"
 
 namespace Engine {
@@ -13,7 +14,8 @@ namespace Engine {
 enum class TextureWrap { Repeat, Clamp };
 
 /// A picture that shaders sample, with (0, 0) at its bottom left. Content names a PNG or JPEG
-/// file, which is not decoded until its pixels are wanted, nor kept once the device has them.
+/// file, which is not decoded until its pixels are wanted, nor kept once the device has them;
+/// the device takes a file's picture with levels of detail made on the decoding thread.
 class Texture : public Asset {
 public:
     bool HasMipMaps = true;
@@ -37,8 +39,8 @@ public:
 
     /// Makes it the texture of the device's active unit, sending whatever has changed.
     void Bind() const;
-    /// Has another thread decode its file, if the device lacks it. True while the pixels are ready
-    /// and waiting for a `Bind`.
+    /// Has another thread decode its file and make its levels, if the device lacks them. True
+    /// while they are ready and waiting for a `Bind`.
     bool Preload() const;
 
 private:
@@ -49,13 +51,15 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    TextureLevels::Options LevelOptions() const;
     void Allocate() const;
+    void AllocateFile() const;
     void UploadChanges() const;
     void ApplySampling() const;
 
     std::filesystem::path _file;  ///< for as long as it holds the same picture
     mutable Image _pixels;
-    mutable std::future<Image> _decoding;
+    mutable std::future<TextureLevels> _preparing;
     mutable Gpu::Handle _uploaded;
     mutable int _width = 0, _height = 0;  ///< as it was when the device took it
     mutable Sampling _sampling;
