@@ -43,14 +43,19 @@ Vector2 PlayerStateFollowFormation::FormationPoint() const {
                                                    player.Offside());
 }
 
-float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target) const {
+float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target, Vector2 way) const {
     const Player* carrier = Carrier();
     const float play = carrier ? std::abs(carrier->Motion().CurrentForwardVelocity())
                                : Length(GetPuck().GetVelocity());
-    // His point lags the puck, so arriving at the puck's pace would carry him through it and round
-    // again, or, with a carrier skating backwards, away from it.
-    const float stopping = std::sqrt(2 * STOP_DECELERATION * Distance(RinkPosition(), target));
-    return std::min(play, stopping);
+    // His point lags the puck, so arriving at the puck's pace would carry him through it, or past
+    // it along a facing that misses it, and round again; a carrier skating backwards would even
+    // send him away from it.
+    const float ahead = std::max(Dot(target - RinkPosition(), Normalized(way)), 0.0f);
+    return std::min(play, std::sqrt(2 * STOP_DECELERATION * ahead));
+}
+
+float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target) const {
+    return SpeedOfPlayAt(target, target - RinkPosition());
 }
 
 void PlayerStateFollowFormation::ShadowPlay(Vector2 target, Facing facing) {
@@ -170,7 +175,8 @@ void PlayerStateMark::MarkNormal() {
         goalSide == 0
             ? Facing(halfToPuck)
             : Facing(Lerp(Normalized(target - position), toPuck, Dot(TeamHeading(), toPuck)));
-    Steering().GoToTargetByForward(target, facing, SpeedOfPlayAt(target),
+    Steering().GoToTargetByForward(target, facing,
+                                   SpeedOfPlayAt(target, RinkHeadingVector(facing.angle)),
                                    GetPlayer().GetSprintSpeed(1), AllNormal, kInPlaceRange, 1);
 }
 
