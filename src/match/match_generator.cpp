@@ -23,7 +23,7 @@
 #include "players/team_ai.h"
 #include "presentation/atmosphere/stadium/ad_board_texture_swap.h"
 #include "presentation/audio/match_audio.h"
-#include "presentation/characters/mesh_pool.h"
+#include "presentation/characters/building/mesh_pool.h"
 #include "presentation/characters/player_generator.h"
 #include "presentation/replay/animator_recorder.h"
 #include "presentation/replay/object_active_state_recorder.h"

@@ -22,7 +22,7 @@
 #include "presentation/atmosphere/stadium/stadium_retexturing.h"
 #include "presentation/atmosphere/stadium/texture_frame_animation.h"
 #include "presentation/cameras/game_camera_mixer.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/cinematics/match_timelines.h"
 #include "presentation/cinematics/timeline_control_celebration_goal.h"
 #include "presentation/cinematics/timeline_control_intro.h"

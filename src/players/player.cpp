@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"

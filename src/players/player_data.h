@@ -4,7 +4,7 @@
 
 #include "engine/content/asset.h"
 #include "players/player_position.h"
-#include "presentation/characters/player_appearance.h"
+#include "presentation/characters/kits/player_appearance.h"
 
 namespace HockeyBase {
 

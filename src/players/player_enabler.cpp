@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/type_table.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/states/match_state_manager.h"

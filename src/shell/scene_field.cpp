@@ -1,6 +1,6 @@
 #include "shell/scene_field.h"
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/type_table.h"
 
 ENGINE_TYPE(SceneField)

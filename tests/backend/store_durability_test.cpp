@@ -5,6 +5,7 @@
 #include <sys/time.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/content/files.h"
 #include "engine/core/random.h"
@@ -84,16 +85,34 @@ TEST_F(DurabilityTest, ADamagedStoreIsSetAsideUntouched) {
     EXPECT_TRUE(DataFile("device.db.damaged-1") == damaged);
 }
 
-TEST_F(DurabilityTest, ASecondCopyOfTheGameIsRefused) {
-    const auto folder = options.dataFolder / "tolvane";
-    std::filesystem::create_directories(folder);
-    const int otherCopy = open((folder / "lock").c_str(), O_CREAT | O_RDWR, S_IRWXU);
-    ASSERT_EQ(flock(otherCopy, LOCK_EX), 0);
+/// What another copy of the game does to the data folder: the lock, and not a byte more.
+class OtherCopyTest : public DurabilityTest {
+protected:
+    OtherCopyTest() {
+        std::filesystem::create_directories(folder);
+        otherCopy = open((folder / "lock").c_str(), O_CREAT | O_RDWR, S_IRWXU);
+        EXPECT_EQ(flock(otherCopy, LOCK_EX), 0);
+    }
+    ~OtherCopyTest() override { close(otherCopy); }
+
+    const std::filesystem::path folder = options.dataFolder / "tolvane";
+    int otherCopy = -1;
+};
+
+TEST_F(OtherCopyTest, ASecondCopyOfTheGameIsRefused) {
     ExpectError("Another copy of the game");
     EXPECT_THROW(Tolvane::PluginInterface::EnsureSetup(), std::runtime_error);
     EXPECT_TRUE(Engine::Application::WantsToQuit());
     EXPECT_FALSE(std::filesystem::exists(folder / "device.db"));
-    close(otherCopy);
+}
+
+TEST_F(OtherCopyTest, AGameStartedAgainTheMomentItWasKilledWaitsForTheOldCopyToGo) {
+    std::jthread teardown([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        close(std::exchange(otherCopy, -1));
+    });
+    EXPECT_NO_THROW(Tolvane::PluginInterface::EnsureSetup());
+    EXPECT_FALSE(Engine::Application::WantsToQuit());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -2,12 +2,12 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/match_test.h"
 #include "match/teams/team_generator.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

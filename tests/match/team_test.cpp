@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/resources.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "fixtures/match_test.h"
 #include "match/rink/stadium.h"
 #include "match/teams/adaptive_team_difficulty.h"

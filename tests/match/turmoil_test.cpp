@@ -1,7 +1,7 @@
 #include <random>
 #include <set>
 
-#include "controls/human_match_test.h"
+#include "controls/human/human_match_test.h"
 #include "engine/core/time.h"
 #include "match/rules/sin_bin_keeping.h"
 

@@ -10,7 +10,7 @@
 #include "match/match_stats.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "sdk/community/social/social_services.h"
 #include "shell/settings/user_settings_accessor.h"
 

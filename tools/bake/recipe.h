@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Bake {
 

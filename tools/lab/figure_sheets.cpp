@@ -3,21 +3,21 @@
 #include <map>
 
 #include "engine/animation/animator.h"
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 #include "engine/content/resources.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/window.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/world_text.h"
+#include "engine/ui/text/world_text.h"
 #include "lab/verb.h"
 #include "players/player_data.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/player_generator.h"
 
 namespace Lab {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace Championship::Example {
 

@@ -1,7 +1,7 @@
 #include "controls/diagnostics/debug_visualise_touches.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 
 namespace WexmoorGameControls {
 

@@ -1,11 +1,11 @@
 #include "controls/diagnostics/joystick_display.h"
 
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/text/format.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace WexmoorGameControls {
 

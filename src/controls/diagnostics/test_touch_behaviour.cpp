@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 
 namespace TouchManager = WexmoorTouch::TouchManager;

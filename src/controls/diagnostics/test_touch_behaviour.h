@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "controls/input/touch_manager.h"
+#include "controls/input/touch/touch_manager.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace Engine::UI {
 class Toggle;

@@ -4,7 +4,7 @@
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/goal_states.h"
@@ -38,7 +38,6 @@ constexpr std::string_view kMenuFlowStates[] = {
     "Period.OutOfPlay.PrepareFaceoff",
     "Period.OutOfPlay.StopPlayGoal",
     "Period.OutOfPlay.PostGoalTimelineCelebration",
-    "Period.EndPeriodStats",
 };
 
 }  // namespace
@@ -66,6 +65,7 @@ void HumanGameControls::OnCreate() {
     if (!_humanTeam) return;
 
     for (const std::string_view state : kMenuFlowStates) AddMenuFlowState(state);
+    Hook("Period.EndPeriodStats", &Bridge::EnableSummaryFlow, &Bridge::DisableMenuFlow);
     Hook(kReplayState, &Bridge::OnStartReplay, &Bridge::DisableMenuFlow);
     Hook("Period.OutOfPlay.Faceoff", &Bridge::OnFaceoff);
     Hook("Period.InPlay", &Bridge::OnStartPlay);
@@ -142,9 +142,9 @@ void HumanGameControls::EnterMode(InputMode mode) {
     DisableAll();
 }
 
-void HumanGameControls::EnableMenuFlow() {
+void HumanGameControls::EnableMenuFlow(std::string_view panelName) {
     EnterMode(InputMode::MenuFlow);
-    _gameControls->EnableButtonPanel("Flow");
+    _gameControls->EnableButtonPanel(panelName);
 }
 
 void HumanGameControls::OnStartPlay() {

@@ -5,7 +5,7 @@
 #include "controls/input/game_controls.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/type_table.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/match.h"
 #include "match/rink/puck.h"

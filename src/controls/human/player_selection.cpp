@@ -4,7 +4,7 @@
 #include "controls/human/human_game_controls.h"
 #include "controls/human/offscreen_marker.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/stadium.h"

@@ -1,8 +1,8 @@
 #include "controls/input/action_button_panel.h"
 
 #include "controls/input/action_button_panel_tutorial.h"
-#include "controls/input/touch_swipe.h"
-#include "controls/input/virtual_button.h"
+#include "controls/input/touch/touch_swipe.h"
+#include "controls/input/touch/virtual_button.h"
 #include "engine/core/type_table.h"
 
 namespace WexmoorGameControls {

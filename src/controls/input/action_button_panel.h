@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "controls/input/fading_control.h"
-#include "controls/input/physical_button.h"
-#include "controls/input/virtual_gesture.h"
+#include "controls/input/physical/physical_button.h"
+#include "controls/input/touch/virtual_gesture.h"
 
 namespace WexmoorGameControls {
 

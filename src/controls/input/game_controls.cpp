@@ -2,14 +2,14 @@
 
 #include "controls/diagnostics/debug_visualise_touches.h"
 #include "controls/input/action_button_panel.h"
-#include "controls/input/game_controller_hud.h"
-#include "controls/input/virtual_button.h"
+#include "controls/input/physical/game_controller_hud.h"
+#include "controls/input/touch/virtual_button.h"
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/render/material.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/render/assets/material.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace WexmoorGameControls {

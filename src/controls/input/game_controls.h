@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/input/control_action.h"
-#include "controls/input/joypad_panel.h"
-#include "controls/input/touch_swipe.h"
+#include "controls/input/touch/joypad_panel.h"
+#include "controls/input/touch/touch_swipe.h"
 #include "engine/scene/component.h"
 
 class GameControllerHUD;

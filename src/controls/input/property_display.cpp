@@ -2,7 +2,7 @@
 
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/drawing/graphic.h"
 
 namespace WexmoorGameControls {
 

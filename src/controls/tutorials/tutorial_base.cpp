@@ -1,8 +1,11 @@
 #include "controls/tutorials/tutorial_base.h"
 
+#include <vector>
+
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/game_controls.h"
+#include "controls/input/physical/game_controller_hud.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
@@ -46,7 +49,22 @@ Engine::Routine TutorialBase::FaceoffTutorial() {
     OnTutorialBaseTriggeredFaceoff();
     co_await Engine::WaitUntil([this] { return Faceoff().HitGround(); });
     Faceoff().IgnoreInput = false;
-    TriggerEvent("FaceoffTutorial");
+    const Hint hint = TriggerEvent("FaceoffTutorial");
+    if (!hint) co_return;
+
+    // The lesson says all that the faceoff's own prompts say, so they give way while it is up.
+    std::vector<Engine::Ref<Engine::SceneObject>> prompts;
+    if (const auto* hud = _humanGameControls->Object().GetComponent<GameControllerHUD>()) {
+        for (Engine::SceneObject* prompt : hud->FaceoffControls) {
+            if (!prompt->IsActiveSelf()) continue;
+            prompt->SetActive(false);
+            prompts.emplace_back(prompt);
+        }
+    }
+    co_await Engine::WaitUntil([hint] { return IsGone(hint); });
+    if (!Faceoff().Active() || Faceoff().FaceoffWinningTeam) co_return;
+    for (Engine::SceneObject* prompt : prompts)
+        if (prompt) prompt->SetActive(true);
 }
 
 Engine::Wait TutorialBase::WaitForMatchState(std::string_view matchStateName,

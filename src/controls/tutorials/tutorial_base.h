@@ -27,7 +27,8 @@ protected:
     Hint TriggerEvent(std::string_view eventName) const;
     /// True also when none was shown.
     static bool IsGone(const Hint& hint);
-    /// Holds back the next faceoff's input until the puck is down, and then explains it.
+    /// Holds back the next faceoff's input until the puck is down, and then explains it in place of
+    /// the faceoff's own prompts.
     Engine::Routine FaceoffTutorial();
     HockeyBase::MatchStateFaceoff& Faceoff() const;
     /// Both watch from this call on, and end after the updates of the frame in which it happens.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/math/rotation.h"
 
 namespace Engine {

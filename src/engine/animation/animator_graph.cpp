@@ -6,8 +6,8 @@
 #include <ranges>
 
 #include "engine/animation/clip_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
-#include "engine/content/value_reader.h"
 #include "engine/core/type_table.h"
 
 namespace Engine {

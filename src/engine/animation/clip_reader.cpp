@@ -8,9 +8,9 @@
 
 #include "engine/animation/animated_property.h"
 #include "engine/animation/animator_graph.h"
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
-#include "engine/content/value_reader.h"
 #include "engine/core/per_application.h"
 #include "engine/math/color.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/animation/name_hash.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 

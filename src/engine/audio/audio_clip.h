@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/content/wave.h"
+#include "engine/content/formats/wave.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/content/wave.h"
+#include "engine/content/formats/wave.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/content/asset_reader.h"
 #include "engine/content/content_index.h"
-#include "engine/content/template_library.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/template_library.h"
 #include "engine/text/localization.h"
 
 namespace Engine {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 
 namespace Engine {

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/content/asset.h"
-#include "engine/content/asset_reader.h"
 #include "engine/content/content_index.h"
-#include "engine/content/template_library.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/asset_reader.h"
+#include "engine/content/reading/template_library.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/per_application.h"
 #include "engine/scene/application.h"
 

@@ -1,8 +1,22 @@
 #include "engine/math/color.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Engine {
+
+std::optional<Color> Color::FromHexText(std::string_view text) {
+    constexpr std::size_t kOpaqueLength = 7, kWithAlphaLength = 9;
+    if (!text.starts_with('#') ||
+        (text.size() != kOpaqueLength && text.size() != kWithAlphaLength)) {
+        return std::nullopt;
+    }
+    unsigned bits = 0;
+    const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (text.size() == kOpaqueLength) return FromHex(bits);
+    return FromHex(bits >> 8, static_cast<float>(bits & 255) / 255.0f);
+}
 
 Color Color::FromHsv(float hue, float saturation, float value) {
     const auto channel = [&](float turn) {

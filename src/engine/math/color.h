@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -13,6 +16,8 @@ struct Color {
     static constexpr Color FromHex(unsigned rgb, float alpha = 1) {
         return {(rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
     }
+    /// From "#RRGGBB" or "#RRGGBBAA"; nothing from any other text.
+    static std::optional<Color> FromHexText(std::string_view text);
     /// Hue, saturation and value, each 0 to 1.
     static Color FromHsv(float hue, float saturation, float value);
     /// The light of a black body, with its strongest channel at 1.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 #include "engine/core/per_application.h"
 #include "engine/text/strings.h"
 

@@ -1,15 +1,15 @@
 #include "engine/render/camera_painter.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/light.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/material.h"
 #include "engine/render/planar_reflection.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/lod_group.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 

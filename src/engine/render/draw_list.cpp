@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/material.h"
-#include "engine/render/shader_source.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/shader_source.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/scratch_vector.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/view.h"
 
 namespace Engine {

@@ -8,14 +8,14 @@
 #include "engine/core/scratch_vector.h"
 #include "engine/core/stable_sort.h"
 #include "engine/platform/screen.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_painter.h"
 #include "engine/render/gpu/device.h"
-#include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/frame.h"
 
 namespace Engine::Graphics {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 #include "engine/math/color.h"
 #include "engine/render/gpu/handle.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/scene/copier.h"
 #include "engine/scene/scene_graph.h"

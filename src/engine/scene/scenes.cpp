@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/content/template_library.h"
+#include "engine/content/reading/template_library.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
 #include "engine/scene/frame.h"

@@ -7,8 +7,8 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/shown_graphics.h"
+#include "engine/ui/drawing/graphic.h"
+#include "engine/ui/drawing/shown_graphics.h"
 
 namespace Engine::UI {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace Engine::UI {
 

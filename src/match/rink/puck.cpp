@@ -6,7 +6,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/renderers/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/rink/layer.h"
 #include "match/rink/vector_extensions.h"

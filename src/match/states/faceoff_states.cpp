@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/input/game_controller_hud.h"
+#include "controls/input/physical/game_controller_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

@@ -1,11 +1,11 @@
 #include "match/teams/bench_player.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "players/player.h"
 #include "presentation/characters/bench_player_bake.h"
-#include "presentation/characters/character_definition.h"
+#include "presentation/characters/building/character_definition.h"
 
 namespace HockeyBase {
 

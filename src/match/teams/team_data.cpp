@@ -3,7 +3,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
 #include "players/player_data.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

@@ -1,17 +1,17 @@
 #include "match/teams/team_generator.h"
 
 #include "engine/core/type_table.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/material.h"
 #include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
-#include "engine/ui/world_text.h"
+#include "engine/ui/text/world_text.h"
 #include "match/teams/team.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/color_extensions.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 /// Each sets one value on every material of a list.
 namespace HockeyBase::MaterialExtensions {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "presentation/characters/character_building.h"
-#include "presentation/characters/character_shadow.h"
-#include "presentation/characters/remap_zone.h"
-#include "presentation/characters/skin_textures.h"
+#include "presentation/characters/building/character_building.h"
+#include "presentation/characters/building/character_shadow.h"
+#include "presentation/characters/kits/remap_zone.h"
+#include "presentation/characters/kits/skin_textures.h"
 
 namespace HockeyBase {
 

@@ -1,15 +1,18 @@
 #include "presentation/cinematics/timeline_control_celebration_goal.h"
 
 #include "engine/core/type_table.h"
+#include "match/rink/stadium.h"
 #include "match/rules/goal_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/player.h"
+#include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/cameras/game_camera.h"
 
 namespace HockeyBase {
 
-ENGINE_TYPE(TimelineControlCelebrationGoal, TimelineControlBase);
+ENGINE_TYPE(TimelineControlCelebrationGoal, TimelineControlBase)
+    .Field("LightShowTrackName", &TimelineControlCelebrationGoal::LightShowTrackName);
 
 void TimelineControlCelebrationGoal::Setup(
     Match* match, std::shared_ptr<Engine::PlayableAsset> overridePlayable) {
@@ -33,6 +36,7 @@ void TimelineControlCelebrationGoal::Play() {
         SetupSkips(*track);
         SetupUIEvents(*track);
         SetupCamera(*track);
+        SetupLightShow(*track);
         SetupPlayer(*track, Match::TeamType::Home);
         SetupPlayer(*track, Match::TeamType::Away);
     }
@@ -44,6 +48,12 @@ void TimelineControlCelebrationGoal::SetupCamera(const Engine::TimelineTrack& tr
     const Match::TeamType end = isAtNegativeEnd ? Match::TeamType::Away : Match::TeamType::Home;
     if (Names(track, CameraTrackName) && Names(track, TeamWord(end)))
         Timeline()->Bind(track, Camera);
+}
+
+void TimelineControlCelebrationGoal::SetupLightShow(const Engine::TimelineTrack& track) {
+    // The house lights are in the home colours, and would cheer the visitors' goals too.
+    if (track.name != LightShowTrackName || _invertTeamBindings) return;
+    Timeline()->Bind(track, GetMatch()->GetStadium()->stadiumLightManager);
 }
 
 void TimelineControlCelebrationGoal::SetupPlayer(const Engine::TimelineTrack& track,

@@ -8,6 +8,8 @@ namespace HockeyBase {
 /// that celebrates; "Home" camera tracks film the +z end and "Away" ones the other.
 class TimelineControlCelebrationGoal : public TimelineControlBase {
 public:
+    std::string LightShowTrackName;  ///< whole name; it plays when the home side celebrates
+
     void Setup(Match* match,
                std::shared_ptr<Engine::PlayableAsset> overridePlayable = nullptr) override;
     void Play() override;
@@ -17,6 +19,7 @@ public:
 private:
     void OnGoalScored(const ScoredGoalInfo& goal);
     void SetupCamera(const Engine::TimelineTrack& track);
+    void SetupLightShow(const Engine::TimelineTrack& track);
     void SetupPlayer(const Engine::TimelineTrack& track, Match::TeamType trackTeam);
 
     bool _invertTeamBindings = false;  ///< the away side celebrates

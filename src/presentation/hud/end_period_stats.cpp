@@ -1,8 +1,8 @@
 #include "presentation/hud/end_period_stats.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "match/rules/time_keeping.h"
@@ -78,8 +78,10 @@ void MatchHUDEndPeriodStats::ShowMenu() {
     (isOnePeriod ? NoPeriodHomeTeam : HomeTeam).Populate(*_match, *_match->HomeTeam());
     (isOnePeriod ? NoPeriodAwayTeam : AwayTeam).Populate(*_match, *_match->AwayTeam());
     PeriodSummaryTitle->SetTerm("HUD/Summary");
-    TopPanelFinalText->Object().SetActive(
-        HasPlayed(*_match->StateManager->timeKeeping, kLastRegulationPeriod));
+    // A level score after the last period still has overtime or a shootout to come.
+    const TimeKeeping& clock = *_match->StateManager->timeKeeping;
+    TopPanelFinalText->Object().SetActive(HasPlayed(clock, kLastRegulationPeriod) &&
+                                          !clock.MorePeriodsToPlay());
 
     TopPanelScoreObject->SetActive(true);
     MatchSummaryObject->SetActive(!isOnePeriod);

@@ -2,8 +2,8 @@
 
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/match_stats.h"
@@ -16,11 +16,11 @@
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
-#include "presentation/characters/kit_data.h"
-#include "presentation/characters/string_helpers.h"
+#include "presentation/characters/kits/kit_data.h"
+#include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud.h"
-#include "presentation/hud/messenger.h"
+#include "presentation/hud/string_helpers.h"
 
 namespace HockeyBase {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/strings.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/teams/team.h"
 

@@ -1,15 +1,15 @@
 #include "presentation/hud/match_hud.h"
 
 #include "engine/core/type_table.h"
+#include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/end_period_stats.h"
 #include "presentation/hud/in_play.h"
-#include "presentation/hud/intro_lineups.h"
-#include "presentation/hud/intro_player_details.h"
-#include "presentation/hud/messenger.h"
+#include "presentation/hud/intro/intro_lineups.h"
+#include "presentation/hud/intro/intro_player_details.h"
+#include "presentation/hud/intro/versus.h"
 #include "presentation/hud/period_start.h"
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
-#include "presentation/hud/versus.h"
 
 namespace HockeyBase {
 

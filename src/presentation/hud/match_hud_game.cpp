@@ -1,14 +1,14 @@
 #include "presentation/hud/match_hud_game.h"
 
-#include "controls/input/physical_controller_remapper.h"
+#include "controls/input/physical/physical_controller_remapper.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "online/metrics.h"
-#include "presentation/hud/confirm_quit.h"
-#include "presentation/hud/pause_menu.h"
-#include "presentation/hud/versus.h"
+#include "presentation/hud/intro/versus.h"
+#include "presentation/hud/pause/confirm_quit.h"
+#include "presentation/hud/pause/pause_menu.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "presentation/hud/match_hud_panel.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
-#include "presentation/characters/kit_art.h"
+#include "presentation/characters/kits/kit_art.h"
 #include "presentation/hud/match_hud.h"
 #include "presentation/match_presenter.h"
 

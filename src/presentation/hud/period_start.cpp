@@ -1,8 +1,8 @@
 #include "presentation/hud/period_start.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"

@@ -1,7 +1,7 @@
 #include "presentation/hud/replay_overlay.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "match/match.h"
 #include "match/states/match_state_base.h"
 #include "presentation/replay/recorder_manager.h"

@@ -1,10 +1,10 @@
 #include "presentation/hud/shootout_minigame.h"
 
-#include "controls/input/touch_manager.h"
+#include "controls/input/touch/touch_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 #include "match/match.h"
 #include "match/rink/mathf_extensions.h"
 #include "match/rules/time_keeping.h"

@@ -3,7 +3,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "shell/bundles/asset_bundle_helpers.h"
 
 namespace WexmoorAssetBundles {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/service.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace WexmoorAssetBundles {
 

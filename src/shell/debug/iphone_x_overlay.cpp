@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/drawing/image.h"
 
 ENGINE_TYPE(IPhoneXOverlay, Engine::Component)
     .Field("landscapeOverlay", &IPhoneXOverlay::landscapeOverlay)

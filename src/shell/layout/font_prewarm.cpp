@@ -5,7 +5,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/drawing/shape_atlas.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace UI = Engine::UI;
 

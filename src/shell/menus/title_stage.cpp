@@ -2,17 +2,17 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/figure_parts.h"
-#include "presentation/characters/kit_data.h"
-#include "presentation/characters/menu_player.h"
+#include "presentation/characters/kits/kit_data.h"
+#include "presentation/characters/menus/figure_parts.h"
+#include "presentation/characters/menus/menu_player.h"
 
 using HockeyBase::PlayerAppearance;
 using HockeyBase::TeamData;

@@ -6,7 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "presentation/characters/skin_textures.h"
+#include "presentation/characters/kits/skin_textures.h"
 
 namespace Engine {
 class Camera;

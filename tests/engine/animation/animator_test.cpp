@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator_graph.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"

@@ -41,6 +41,12 @@ TEST(MathTest, RotationsTurnTheAgreedWay) {
 
 TEST(MathTest, ColoursAndDatesGoThereAndBack) {
     ExpectNear(Color::FromHsv(0.8f, 0.5f, 0.9f).ToHsv(), {0.8f, 0.5f, 0.9f});
+    EXPECT_EQ(Color::FromHexText("#FF8000"), Color::FromHex(0xFF8000));
+    EXPECT_EQ(Color::FromHexText("#00FF0080"), Color::FromHex(0x00FF00, 128 / 255.0f));
+    for (const char* bad :
+         {"", "FF8000", "#FF800", "#FF8000FF0", "#GG8000", "#FF80-0", "#+F8000"}) {
+        EXPECT_FALSE(Color::FromHexText(bad)) << bad;
+    }
     const DateTime moment = DateTime::FromParts({2001, 1, 1, 0, 0, 0});
     EXPECT_EQ(moment.UnixSeconds(), 978'307'200);
     EXPECT_EQ(moment.AddSeconds(-1).ToParts().day, 31);

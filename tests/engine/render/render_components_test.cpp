@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/shader.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "support/application_test.h"
 

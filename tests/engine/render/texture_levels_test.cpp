@@ -1,4 +1,4 @@
-#include "engine/render/texture_levels.h"
+#include "engine/render/assets/texture_levels.h"
 
 #include <gtest/gtest.h>
 

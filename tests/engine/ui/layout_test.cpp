@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/interface_test.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace Engine::UI {
 namespace {

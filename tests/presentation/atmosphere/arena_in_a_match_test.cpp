@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "fixtures/match_test.h"
 #include "match/rink/stadium.h"
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"

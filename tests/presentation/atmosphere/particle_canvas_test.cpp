@@ -1,6 +1,6 @@
 #include "presentation/atmosphere/effects/particle_canvas.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/rect_transform.h"
 #include "support/application_test.h"

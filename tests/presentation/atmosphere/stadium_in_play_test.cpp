@@ -1,8 +1,8 @@
 // The shipped stadium as a match goes on in it.
 
 #include "engine/content/resources.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"
@@ -14,7 +14,7 @@
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {
@@ -98,12 +98,35 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_FALSE(match->HomeTeamObjects().goal->redLight->IsOn());
     EXPECT_TRUE(IsLit(scorer.Spotlight()));
     EXPECT_TRUE(IsLit(goal.Spotlight()));
+    const Engine::Vector4 ice =
+        *RendererOf("Rink/Ice").GetPropertyBlock().FindVector("_AlbedoTint");
+    EXPECT_NEAR(ice.x, ice.z, 0.05f) << "the ice is tinted with the home colours";
     RunSeconds(0.33f);
     EXPECT_FALSE(IsLit(goal.Spotlight()));
 
     ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
     EXPECT_EQ(Lighting().CurrentLighting(), &Lighting().FullLighting);
     EXPECT_FALSE(goal.redLight->IsOn() || IsLit(goal.Spotlight()) || IsLit(scorer.Spotlight()));
+}
+
+TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndGoOutWithTheCelebration) {
+    static constexpr std::string_view kCelebration = "Period.OutOfPlay.PostGoalTimelineCelebration";
+    StartStagedPlay();
+    Score(Away());
+    ASSERT_TRUE(RunToState(kCelebration));
+    RunFrames();
+    EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
+
+    StartStagedPlay();
+    Score(Home());
+    ASSERT_TRUE(RunToState(kCelebration));
+    RunFrames();
+    EXPECT_TRUE(Part("LightShow/SweepingBeams").IsActiveSelf());
+    // A skip leaves the celebration's timeline playing on behind the next state.
+    manager->Skip(true);
+    ASSERT_TRUE(RunUntil([this] { return State() != kCelebration; }, 2));
+    EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
+    EXPECT_TRUE(Part("LightShow/RigFlares").IsActiveSelf());
 }
 
 TEST_F(StadiumInPlayTest, TheCrowdRisesWithAHomeAttackAndSinksAfterAnAwayGoal) {

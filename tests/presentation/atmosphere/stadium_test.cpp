@@ -4,10 +4,10 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
-#include "engine/render/texture.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/rink/goal.h"
 #include "presentation/atmosphere/effects/glass_wobble.h"

@@ -1,5 +1,5 @@
+#include "engine/content/formats/wave.h"
 #include "engine/content/resources.h"
-#include "engine/content/wave.h"
 #include "support/application_test.h"
 
 namespace {

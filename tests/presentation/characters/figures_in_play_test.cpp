@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "fixtures/match_test.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player_data.h"

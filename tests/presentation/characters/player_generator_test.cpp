@@ -3,10 +3,10 @@
 #include <set>
 
 #include "engine/content/resources.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/lod_group.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "players/player_data.h"
 #include "presentation/characters/bench_player_bake.h"

@@ -2,22 +2,26 @@
 
 #include "engine/content/resources.h"
 #include "engine/input/input_feed.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
 #include "match/rink/stadium.h"
 #include "match/rules/goal_keeping.h"
 #include "match/rules/sin_bin_keeping.h"
 #include "players/player_data.h"
+#include "presentation/hud/banners/messenger.h"
+#include "presentation/hud/debug/value_graph.h"
 #include "presentation/hud/end_period_stats.h"
 #include "presentation/hud/in_play.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud_game.h"
-#include "presentation/hud/messenger.h"
+#include "presentation/hud/pause/pause_menu.h"
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
-#include "presentation/hud/value_graph.h"
+#include "presentation/hud/string_helpers.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace HockeyBase {
 namespace {
@@ -102,6 +106,24 @@ TEST_F(HudTest, AGoalNamesItsScorerAndAssistAndReachesTheStripAndTheSummary) {
     EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled());
 }
 
+TEST_F(HudTest, TheSummarySaysFullTimeOnlyWhenNoPeriodFollows) {
+    rules->canTieMatchInRegulation = false;
+    StartStagedPlay();
+    clock->currentPeriodNumber = 3;
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats"));
+    const MatchHUDEndPeriodStats& summary = *Hud().PeriodStats;
+    EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled()) << "level: overtime follows";
+
+    manager->Skip(false);
+    StartPlay();
+    ASSERT_TRUE(clock->IsOvertime());
+    home->score = 1;
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats"));
+    EXPECT_TRUE(summary.TopPanelFinalText->IsActiveAndEnabled());
+}
+
 TEST_F(HudTest, AMatchOfOnePeriodNamesNoPeriodAndHasTheSmallSummary) {
     rules->regulationPeriodCount = 1;
     StartStagedPlay();
@@ -183,6 +205,17 @@ TEST_F(HudTest, TheLineNoticeComesOnceForALineAndIsNotLeftStandingByAHiddenStrip
     strip.StartRoutine(strip.LineChange->TryLineChange());
     RunSeconds(0.6f);
     EXPECT_EQ(Read(strip.LineChange), "");
+}
+
+TEST_F(HudTest, OpeningThePauseMenuShowsTheCameraInUseAndSavesNothing) {
+    StartStagedPlay();
+    const auto saved = UserSettingsAccessor::Instance().GameCamera();
+    match->Presenter->NextFollowCamera();
+    match->OnPauseRequest();
+    MatchHUDPause& menu = *Hud().Pause;
+    EXPECT_TRUE(menu.Low->IsOn());
+    EXPECT_FALSE(menu.Medium->IsOn());
+    EXPECT_EQ(UserSettingsAccessor::Instance().GameCamera(), saved);
 }
 
 class ShootoutPanelTest : public HudTest {
@@ -287,6 +320,20 @@ TEST(ValueGraphTest, SamplesAgeAndLeaveGaps) {
     EXPECT_EQ(graph.GetValue("speed", 0), 5);
     graph.Advance();
     EXPECT_TRUE(std::isnan(graph.GetValue("speed", 2)));
+}
+
+TEST(StringHelpersTest, WritesClocksAndOrdinals) {
+    for (const auto& [seconds, text] : {std::pair(59.96f, "60.0"),
+                                        {60.0f, "1:00"},
+                                        {125.7f, "2:05"},
+                                        {-3.0f, "0.0"},
+                                        {Engine::kNaN, ""}}) {
+        EXPECT_EQ(StringHelpers::GetAsTimeString(seconds), text);
+    }
+    for (const char* text :
+         {"0th", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "101st", "112th", "-1th"}) {
+        EXPECT_EQ(StringHelpers::GetAsOrdinalString(std::atoi(text)), text);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/arenas/arena_design.h"
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 namespace Bake {
 

@@ -9,7 +9,7 @@
 #include "bake/picture/svg.h"
 #include "bake/recipe.h"
 #include "engine/content/files.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/type_table.h"
 
 namespace Bake {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "bake/figures/motion.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Bake::Figures {
 namespace {

@@ -9,7 +9,7 @@
 #include "bake/figures/head.h"
 #include "bake/figures/loft.h"
 #include "bake/figures/occlusion.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Bake::Figures {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 namespace Engine {
 class Node;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Bake::Figures {
 namespace {

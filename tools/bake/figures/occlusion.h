@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 namespace Bake::Figures {
 

@@ -6,7 +6,7 @@
 
 #include "bake/figures/head.h"
 #include "bake/picture/svg.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 
 namespace Bake::Figures {
 namespace {

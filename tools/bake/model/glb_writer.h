@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 namespace Bake {
 

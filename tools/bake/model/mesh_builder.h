@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/model_file.h"
+#include "engine/content/formats/model_file.h"
 
 namespace Bake {
 

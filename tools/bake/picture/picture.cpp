@@ -6,7 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 
 namespace Bake {
 namespace {

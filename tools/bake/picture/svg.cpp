@@ -14,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 
 namespace Bake {
 namespace {

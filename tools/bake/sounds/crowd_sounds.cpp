@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "bake/dice.h"
 
@@ -97,6 +98,16 @@ float Level(float) {
     return 1.0f;
 }
 
+/// A house swells and settles as one: a slow breath with a quicker one on top. Both are whole
+/// numbers of rounds to the loop, so that the loop stays seamless.
+Contour Breath(int slowRounds, int quickRounds, float depth) {
+    return [=](float t) {
+        const float round = 2 * std::numbers::pi_v<float> * t / kLoopSeconds;
+        return 1.0f - depth + depth * 0.6f * std::sin(slowRounds * round) +
+               depth * 0.4f * std::sin(quickRounds * round + 2.0f);
+    };
+}
+
 }  // namespace
 
 Signal Murmur() {
@@ -105,21 +116,19 @@ Signal Murmur() {
         .Mix(Babble(dice, kLoopSeconds, 2, 0.7f, 1.6f), 0.2f)
         .LowPass(2400)
         .InHall(kHallSeconds, 0.9f)
-        .Wrapped(kLoopSeconds);
+        .Wrapped(kLoopSeconds)
+        .Shaped(Breath(1, 3, 0.2f));
 }
 
 Signal Roar() {
     Dice dice(2);
-    const auto breath = [](float t) {
-        return 0.84f + 0.16f * std::sin(12.566f * t / kLoopSeconds);
-    };
     return Babble(dice, kLoopSeconds, 50, 1.0f, 1.7f)
         .Mix(Babble(dice, kLoopSeconds, 60, 0.3f, 1.25f), 0.6f)
         .Mix(Claps(dice, 500, kLoopSeconds), 0.3f)
         .Mix(Whistles(dice, 4, kLoopSeconds), 0.06f)
         .InHall(kHallSeconds, 0.9f)
         .Wrapped(kLoopSeconds)
-        .Shaped(breath);
+        .Shaped(Breath(2, 5, 0.24f));
 }
 
 Signal Cheer() {

@@ -4,7 +4,7 @@
 #include "bake/sounds/crowd_sounds.h"
 #include "bake/sounds/rink_sounds.h"
 #include "bake/sounds/tune.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/type_table.h"
 
 namespace Bake {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "bake/dice.h"
-#include "engine/content/wave.h"
+#include "engine/content/formats/wave.h"
 
 namespace Bake {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "competitions/hockey/hockey_constants.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/random.h"
 
 namespace Bake {

@@ -7,7 +7,7 @@
 
 #include "bake/recipe.h"
 #include "bake/teams/squad_maker.h"
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/text/unicode.h"
 
 namespace Bake {

@@ -4,10 +4,10 @@
 
 #include "bake/picture/svg.h"
 #include "bake/recipe.h"
-#include "engine/content/distance_field.h"
 #include "engine/content/files.h"
-#include "engine/content/image.h"
-#include "engine/content/shelf_packer.h"
+#include "engine/content/formats/distance_field.h"
+#include "engine/content/formats/image.h"
+#include "engine/content/formats/shelf_packer.h"
 #include "engine/text/strings.h"
 
 namespace Bake {
@@ -95,7 +95,7 @@ void BakeShapes(Oven& oven) {
 
 const Recipe kShapes("ui-shapes",
                      {"tools/bake/ui/shape_sheet.cpp", "content/sources/ui",
-                      "src/engine/content/distance_field.cpp"},
+                      "src/engine/content/formats/distance_field.cpp"},
                      &BakeShapes);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "competitions/friendly.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
-#include "engine/content/node.h"
+#include "engine/content/reading/node.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/command_line.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_output.h"
-#include "engine/content/image.h"
+#include "engine/content/formats/image.h"
 #include "engine/platform/virtual_devices.h"
 #include "engine/platform/window.h"
 #include "engine/scene/application.h"

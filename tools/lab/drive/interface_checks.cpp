@@ -1,6 +1,6 @@
 // Faults of a screen that are easy to overlook in a picture.
 
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "lab/drive/command.h"
 #include "lab/drive/object_search.h"
 

@@ -1,6 +1,6 @@
 // Reaching into the scene: for staging a picture, and for expectations about state.
 
-#include "engine/content/value_reader.h"
+#include "engine/content/reading/value_reader.h"
 #include "engine/core/type_info.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"

@@ -10,9 +10,9 @@
 #include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/shown_graphics.h"
-#include "engine/ui/text.h"
+#include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/world_canvas.h"
 
 namespace Lab {

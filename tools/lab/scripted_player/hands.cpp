@@ -1,6 +1,6 @@
 #include "lab/scripted_player/hands.h"
 
-#include "controls/input/virtual_button.h"
+#include "controls/input/touch/virtual_button.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"

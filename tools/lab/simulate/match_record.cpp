@@ -34,6 +34,10 @@ std::string ToJson(const SideRecord& side) {
 
 }  // namespace
 
+int ShotChart::BandOf(float metres) {
+    return static_cast<int>(std::ranges::upper_bound(kBandEdges, metres) - kBandEdges.begin());
+}
+
 std::string ToJsonLine(const MatchRecord& record) {
     std::vector<std::string> stoppages;
     for (size_t reason = 0; reason < kStoppages.size(); ++reason) {
@@ -76,6 +80,23 @@ std::string Summarise(std::span<const MatchRecord> records) {
     });
     addSides("passes arriving %", [&](int side) {
         return 100 * count(side, &SideRecord::passesCompleted) / count(side, &SideRecord::passes);
+    });
+    const auto ofChart = [&](int side, auto measure) {
+        return mean([&](const MatchRecord& record) { return measure(record.sides[side].chart); });
+    };
+    for (size_t band = 0; band < ShotChart::kBandNames.size(); ++band) {
+        addSides(fmt::format("shots {}", ShotChart::kBandNames[band]), [&](int side) {
+            return ofChart(side, [&](const ShotChart& chart) { return chart.shots[band]; });
+        });
+        addSides(fmt::format("goals {}", ShotChart::kBandNames[band]), [&](int side) {
+            return ofChart(side, [&](const ShotChart& chart) { return chart.goals[band]; });
+        });
+    }
+    addSides("shots by defenders", [&](int side) {
+        return ofChart(side, [](const ShotChart& chart) { return chart.shotsByDefenders; });
+    });
+    addSides("goals by defenders", [&](int side) {
+        return ofChart(side, [](const ShotChart& chart) { return chart.goalsByDefenders; });
     });
 
     const auto addMatch = [&](std::string_view name, double value) {

@@ -10,6 +10,19 @@
 
 namespace Lab {
 
+/// Where a side's shots come from, in bands of distance from the goal-line centre they aim at:
+/// the crease, the slot, the high slot and circle tops, the point.
+struct ShotChart {
+    static constexpr std::array kBandEdges{6.0f, 12.0f, 18.0f};
+    static constexpr std::array kBandNames{"< 6 m", "6-12 m", "12-18 m", ">= 18 m"};
+    static int BandOf(float metres);
+
+    std::array<int, kBandNames.size()> shots{};
+    std::array<int, kBandNames.size()> goals{};  ///< by the shooter of the last shot
+    int shotsByDefenders = 0;
+    int goalsByDefenders = 0;
+};
+
 struct SideRecord {
     std::array<char, 64> team{};
     float overall = 0;
@@ -22,6 +35,7 @@ struct SideRecord {
     int penalties = 0;
     int faceoffsWon = 0;
     float possessionSeconds = 0;
+    ShotChart chart;  ///< for the summary only
 };
 
 /// How one simulated match went. Plain bytes, so that it can cross from a worker process.

@@ -23,6 +23,11 @@ namespace {
 /// A goalie who comes by the puck later than this has fetched a shot that missed.
 constexpr float kLongestShotSeconds = 1.0f;
 
+bool IsDefender(const Player& player) {
+    return player.FormationPosition() == PlayerPosition::LeftDefend ||
+           player.FormationPosition() == PlayerPosition::RightDefend;
+}
+
 /// Whether it would go in with nobody in the way.
 bool IsGoalBound(const Puck& puck, float forwardZ) {
     const Engine::Vector3 velocity = puck.GetVelocity();
@@ -47,7 +52,12 @@ Scorer::Scorer(Match& match, MatchRecord& record) : _match(match), _record(recor
     match.StateManager->goalKeeping->OnGoalScored.Add(this, [this](const ScoredGoalInfo& goal) {
         _shooter = nullptr;
         if (_match.StateManager->timeKeeping->IsShootout()) return;
-        ++_record.sides[MatchStats::GetTeamIndex(_match.FindTeam(*goal.Goal, true))].shotsOnTarget;
+        SideRecord& side =
+            _record.sides[MatchStats::GetTeamIndex(_match.FindTeam(*goal.Goal, true))];
+        ++side.shotsOnTarget;
+        const Player* scorer = goal.ScoringPlayer.Get();
+        if (scorer && scorer == _lastShooter) ++side.chart.goals[_lastShotBand];
+        if (scorer && IsDefender(*scorer)) ++side.chart.goalsByDefenders;
     });
 
     const auto countCheck = [this](const Player* checker, const Player*) {
@@ -83,7 +93,17 @@ void Scorer::OnChangedPossession(Player* previous, Player* next) {
 }
 
 void Scorer::OnShot() {
-    _shooter = _match.StateManager->timeKeeping->inPlay ? _match.PossessionPlayer() : nullptr;
+    const TimeKeeping& clock = *_match.StateManager->timeKeeping;
+    _shooter = clock.inPlay ? _match.PossessionPlayer() : nullptr;
+    _lastShooter = clock.IsShootout() ? nullptr : _shooter;
+    if (_lastShooter) {
+        const Engine::Vector2 goal{
+            0, _lastShooter->team->forwardZValue * RinkConstants::kGoalLineOffset};
+        _lastShotBand = ShotChart::BandOf(Engine::Distance(_lastShooter->RinkPosition(), goal));
+        ShotChart& chart = SideOf(*_lastShooter).chart;
+        ++chart.shots[_lastShotBand];
+        if (IsDefender(*_lastShooter)) ++chart.shotsByDefenders;
+    }
     _shotTime = Engine::Time::Now();
     _isShotUnjudged = true;
 }

@@ -24,6 +24,8 @@ private:
     MatchRecord& _record;
     const HockeyBase::Player* _passer = nullptr;
     const HockeyBase::Player* _shooter = nullptr;  ///< until his shot has been counted on target
+    const HockeyBase::Player* _lastShooter = nullptr;  ///< and the band he shot from
+    int _lastShotBand = 0;
     float _shotTime = 0;
     bool _isShotUnjudged = false;  ///< a save counts only if the shot would have gone in
 };

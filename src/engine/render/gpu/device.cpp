@@ -6,10 +6,10 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
 #include "engine/render/render_target.h"
-#include "engine/render/shader.h"
 #include "engine/text/strings.h"
 
 namespace Engine::Gpu {

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/assets/texture.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/graphics.h"
-#include "engine/render/texture.h"
 #include "engine/render/view.h"
 
 namespace Engine {

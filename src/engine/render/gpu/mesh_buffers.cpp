@@ -5,8 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/gpu/shader_prelude.h"
-#include "engine/render/mesh.h"
 
 namespace Engine::Gpu {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/device.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
 
 namespace Engine::Gpu {
 namespace {

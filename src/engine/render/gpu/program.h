@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/assets/property_block.h"
+#include "engine/render/assets/shader_source.h"
 #include "engine/render/gpu/handle.h"
 #include "engine/render/gpu/shader_prelude.h"
-#include "engine/render/property_block.h"
-#include "engine/render/shader_source.h"
 
 namespace Engine {
 struct DrawItem;

@@ -2,11 +2,11 @@
 
 #include <ranges>
 
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/shader.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
+#include "engine/ui/drawing/graphic.h"
 #include "engine/ui/drawing/shape_atlas.h"
-#include "engine/ui/graphic.h"
 
 namespace Engine::UI {
 

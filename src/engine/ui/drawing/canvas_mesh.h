@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/scratch_vector.h"
-#include "engine/render/mesh.h"
-#include "engine/render/property_block.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/property_block.h"
 #include "engine/ui/drawing/geometry.h"
-#include "engine/ui/shown_graphics.h"
+#include "engine/ui/drawing/shown_graphics.h"
 
 namespace Engine {
 class DrawList;

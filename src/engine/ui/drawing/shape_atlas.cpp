@@ -1,10 +1,10 @@
 #include "engine/ui/drawing/shape_atlas.h"
 
+#include "engine/content/formats/shelf_packer.h"
 #include "engine/content/resources.h"
-#include "engine/content/shelf_packer.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace Engine::UI {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/content/distance_field.h"
+#include "engine/content/formats/distance_field.h"
 #include "engine/ui/box.h"
 #include "engine/ui/text/font.h"
 

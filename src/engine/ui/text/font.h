@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/distance_field.h"
+#include "engine/content/formats/distance_field.h"
 
 namespace Engine::UI {
 

@@ -19,15 +19,6 @@ std::optional<float> ParseScale(std::string_view value, float size) {
     return static_cast<float>(number) / (isPercent ? 100.0f : size);
 }
 
-std::optional<Color> ParseColor(std::string_view value) {
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    unsigned bits = 0;
-    const auto [end, error] = std::from_chars(value.begin() + 1, value.end(), bits, 16);
-    if (error != std::errc{} || end != value.end()) return std::nullopt;
-    if (value.size() == 7) return Color::FromHex(bits);
-    return Color::FromHex(bits >> 8, static_cast<float>(bits & 255) / 255.0f);
-}
-
 class Parser {
 public:
     Parser(Font font, float size) : _font(font), _size(size) {}
@@ -47,7 +38,7 @@ public:
         } else if (tag == "i" || tag == "/i") {
             _isSlanted = tag == "i";
         } else if (name == "color") {
-            return Open(_tints, ParseColor(value));
+            return Open(_tints, Color::FromHexText(value));
         } else if (name == "size") {
             return Open(_scales, ParseScale(value, _size));
         } else if (tag == "/color") {

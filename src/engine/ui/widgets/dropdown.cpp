@@ -3,7 +3,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/text/unicode.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 
 namespace Engine::UI {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/toggle.h"
 
 #include "engine/core/type_table.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/drawing/graphic.h"
 
 namespace Engine::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/instantiate.h"
 #include "players/player.h"
 

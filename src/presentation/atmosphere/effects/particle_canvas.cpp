@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"

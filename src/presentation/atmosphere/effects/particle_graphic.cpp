@@ -1,7 +1,7 @@
 #include "presentation/atmosphere/effects/particle_graphic.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 ENGINE_TYPE(ParticleGraphic, Engine::UI::Graphic);

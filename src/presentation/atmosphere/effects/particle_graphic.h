@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/mesh.h"
-#include "engine/ui/graphic.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/ui/drawing/graphic.h"
 
 /// Draws the particles of the system beside it as part of an interface, with its material's
 /// picture. The system must move them in its own space.

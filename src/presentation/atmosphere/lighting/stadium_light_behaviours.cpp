@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
-#include "engine/render/light_cone.h"
+#include "engine/render/renderers/light_cone.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/rink_constants.h"

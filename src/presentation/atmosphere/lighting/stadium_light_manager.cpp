@@ -9,7 +9,7 @@
 #include "match/teams/team.h"
 #include "presentation/atmosphere/lighting/stadium_light_group.h"
 #include "presentation/cameras/camera_depth_texture_mode_controller.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

@@ -1,8 +1,8 @@
 #include "presentation/atmosphere/lighting/stadium_lights.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/light_cone.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/light_cone.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/stadium.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/rink/stadium.h"
@@ -14,7 +14,7 @@
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/stadium/crowd.h"
 #include "presentation/atmosphere/stadium/stadium_recoloring.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

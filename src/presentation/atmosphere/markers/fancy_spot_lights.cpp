@@ -2,7 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace HockeyBase {

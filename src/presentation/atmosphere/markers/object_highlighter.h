@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/property_block.h"
+#include "engine/render/assets/property_block.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

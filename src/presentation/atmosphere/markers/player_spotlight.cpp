@@ -1,7 +1,7 @@
 #include "presentation/atmosphere/markers/player_spotlight.h"
 
 #include "engine/core/type_table.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "players/player.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace HockeyBase {
 

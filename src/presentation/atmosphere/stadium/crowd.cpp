@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "match/match.h"
 #include "match/rink/goal.h"
@@ -19,7 +19,7 @@
 #include "presentation/atmosphere/color_extensions.h"
 #include "presentation/atmosphere/material_extensions.h"
 #include "presentation/audio/crowd_audio.h"
-#include "presentation/characters/kit_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "shell/loading.h"
 
 namespace HockeyBase {

@@ -1,9 +1,9 @@
 #include "presentation/atmosphere/stadium/instanced_crowd.h"
 
 #include "engine/core/type_table.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/graphics.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace HockeyBase {

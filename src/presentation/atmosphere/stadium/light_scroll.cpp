@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace HockeyBase {

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/match.h"
 

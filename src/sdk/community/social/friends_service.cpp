@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/delegate_wrapper.h"
 #include "sdk/core/types/jx_image.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 #include "sdk/community/social/social_service.h"
 #include "sdk/core/types/caches.h"
 #include "sdk/core/types/jx_keyed_data_blob.h"

@@ -7,7 +7,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "sdk/core/plugin_interface.h"
 
 namespace Tolvane::Social {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "sdk/core/types/jx_values.h"
 
 namespace Tolvane::Types {

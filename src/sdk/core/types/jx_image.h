@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/sprite.h"
 #include "sdk/core/types/jx_object.h"
 
 namespace Tolvane::Types {

@@ -1,0 +1,23 @@
+#include "controls/input/touch/touch_detect.h"
+
+#include "controls/input/game_controls.h"
+#include "engine/core/type_table.h"
+#include "engine/ui/rect_transform.h"
+
+using WexmoorGameControls::GameControls;
+
+ENGINE_TYPE(TouchDetect, Engine::Component).Field("TriggerEvent", &TouchDetect::TriggerEvent);
+
+void TouchDetect::OnEnable() {
+    GameControls::TouchUpdateAction().Add(this, &TouchDetect::OnTouchUpdateAction);
+}
+
+void TouchDetect::OnDisable() {
+    GameControls::TouchUpdateAction().Remove(this);
+}
+
+void TouchDetect::OnTouchUpdateAction(const WexmoorTouch::TouchUpdate& touchUpdate) {
+    if (touchUpdate.Phase != WexmoorTouch::kTouchDown) return;
+    if (Engine::UI::RectTransform::Of(Object()).ContainsScreenPoint(touchUpdate.Position()))
+        TriggerEvent();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "presentation/hud/match_hud_panel.h"
+#include "shell/settings/user_settings.h"
+
+namespace Engine::UI {
+class Toggle;
+}
+
+namespace HockeyBase {
+class HumanGameControls;
+class IceAiming;
+}  // namespace HockeyBase
+
+/// The pause menu. Its options take effect, and are saved, at once.
+class MatchHUDPause : public HockeyBase::MatchHUDPanel {
+public:
+    using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
+    using FollowType = HockeyBase::MatchPresenter::FollowType;
+    using AssistsLevelType = UserSettings::AssistsLevelType;
+
+    HockeyBase::ObjectRef ContentPanel;
+    HockeyBase::ObjectRef ControlsTabHeaderButton;
+    HockeyBase::ObjectRef VisualsOptions, ControlsOptions;
+    ToggleRef Low, Medium, High;
+    ToggleRef VisualAssistOn, VisualAssistOff;
+    ToggleRef AssistsNovice, AssistsIntermediate, AssistsPro;
+    ToggleRef DarkButtonsOn, DarkButtonsOff;
+    HockeyBase::TextRef Tooltip;       ///< describes the chosen assist level
+    HockeyBase::ObjectRef ResumeKeys;  ///< optional; shown on a device with a keyboard
+
+    void OnResumeButton();
+    void OnExitButton();
+
+    // For the toggles, as they go on.
+    void OnTabVisualsPressed() { ShowTab(false); }
+    void OnTabControlsPressed() { ShowTab(true); }
+    void ChooseCamera(FollowType type);
+    void SetEnableVisualAssist(bool enabled);
+    void SetAssistsLevel(AssistsLevelType level);
+    void SetEnableDarkButtons(bool enabled);
+
+private:
+    void OnSetup() override;
+    void OnPauseRequest();
+    void OnResumeRequest();
+
+    void ShowTab(bool isControls);
+    void UpdateTooltipText();
+
+    Engine::Ref<HockeyBase::IceAiming> _iceAiming;
+    Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;
+};
