@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/animation/name_hash.h"
 #include "engine/core/time.h"
 #include "fixtures/match_test.h"
 #include "match/teams/team_difficulty_settings.h"
@@ -41,6 +44,22 @@ TEST_F(ShootoutTest, HomeGoesFirstAndItEndsAsSoonAsItIsDecided) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(endReason, Match::MatchEndReason::ShootoutEnd);
     EXPECT_TRUE(match->IsMatchTied());
+}
+
+TEST_F(ShootoutTest, ItsWinnerCelebratesThoughTheScoresAreLevel) {
+    StartShootout();
+    for (const bool scores : {false, true, false, false}) Attempt(scores);
+    ASSERT_TRUE(RunToState("Shootout.Celebrate"));
+    RunSeconds(1.5f);
+    const auto celebrating = [](const Team* team) {
+        return std::ranges::count_if(team->ActiveRinkPlayers(), [](const Player* player) {
+            const int state = player->stateManager->GetCurrentStateHash();
+            return state == Engine::NameHash("Celebrate") ||
+                   state == Engine::NameHash("Join Celebration");
+        });
+    };
+    EXPECT_GT(celebrating(away), 0);
+    EXPECT_EQ(celebrating(home), 0);
 }
 
 TEST_F(ShootoutTest, SuddenDeathGoesInPairsAndGetsHarderToSave) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera_painter.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/light.h"
@@ -47,6 +48,21 @@ View LitView(const Camera& camera) {
     return view;
 }
 
+void StartDecoding(const PropertyBlock& properties) {
+    for (const auto& [name, texture] : properties.Textures()) {
+        if (texture) texture->Preload();
+    }
+}
+
+/// The first frame to draw them then waits for each picture only while the rest decode too.
+void StartDecoding(const DrawList& list, std::span<const DrawList::Entry> entries) {
+    for (const DrawList::Entry& entry : entries) {
+        const DrawItem& item = list.ItemOf(entry);
+        if (item.material) StartDecoding(item.material->Properties());
+        if (item.properties) StartDecoding(*item.properties);
+    }
+}
+
 }  // namespace
 
 bool CameraPainter::ReadsDepth(const Camera& camera) {
@@ -66,8 +82,10 @@ void CameraPainter::Paint(const Camera& camera, RenderTarget* target) {
     if (camera.Clear == ClearMode::Color) device.Clear(camera.BackgroundColor, viewport);
     if (camera.Clear == ClearMode::DepthOnly) device.Clear(std::nullopt, viewport);
 
+    const std::span<const DrawList::Entry> sorted = _list.Sorted();
+    if (RenderWorld::Get().hasNewRenderers) StartDecoding(_list, sorted);
     bool isDepthDue = target && ReadsDepth(camera);
-    for (const DrawList::Entry& entry : _list.Sorted()) {
+    for (const DrawList::Entry& entry : sorted) {
         if (entry.queue > RenderQueue::kLastSolid && std::exchange(isDepthDue, false)) {
             device.ShareDepth(*target, camera.NearClip, camera.FarClip);
         }

@@ -124,6 +124,7 @@ void DrawFrame() {
     }
     if (isDrawn && state.isScreenCovered) PreloadTextures();
     if (isDrawn) FinishScreen(state, screen);
+    if (isDrawn) RenderWorld::Get().hasNewRenderers = false;
     RenderWorld::Get().instancedDraws.clear();
 }
 

@@ -29,6 +29,7 @@ struct RenderWorld {
 
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
+    bool hasNewRenderers = false;  ///< enabled since the last frame was drawn
     std::vector<LodGroup*> lodGroups;
     std::vector<Light*> lights;
     std::vector<PlanarReflection*> reflections;

@@ -119,7 +119,8 @@ Engine::Routine MatchStateCelebration::CelebrateAfterDelay() {
             co_await TransitionIdle();
         }
         StartPostMatchImportantWin();
-    } else if (GetMatch().IsMatchTied()) {
+    } else if (!GetMatch().LeadingTeam()) {
+        // Not the scores alone: after a shootout they are level, but the shootout has a winner.
         StartPostMatchDraw();
     } else {
         StartPostMatchStandard(false);

@@ -72,6 +72,11 @@ void StartGoalLights(Match& match, Player& scorer, Goal& goal) {
 
 void EndGoalLights(Match& match) {
     FullLighting(match);
+    // A goal celebration may have switched on the goal's show lights.
+    if (auto lights = match.GetStadium()->stadiumLightManager) {
+        lights->StopLights();
+        lights->PlayMatchLights();
+    }
     SwitchPlayerSpotlights(match, false);
     for (const TeamObjectCollection& end : match.GetStadium()->teamObjects)
         Switch(end.goal->Spotlight(), false);

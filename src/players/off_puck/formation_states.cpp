@@ -43,13 +43,23 @@ Vector2 PlayerStateFollowFormation::FormationPoint() const {
                                                    player.Offside());
 }
 
-float PlayerStateFollowFormation::SpeedOfPlay() const {
+float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target, Vector2 way) const {
     const Player* carrier = Carrier();
-    return carrier ? carrier->Motion().CurrentForwardVelocity() : Length(GetPuck().GetVelocity());
+    const float play = carrier ? std::abs(carrier->Motion().CurrentForwardVelocity())
+                               : Length(GetPuck().GetVelocity());
+    // His point lags the puck, so arriving at the puck's pace would carry him through it, or past
+    // it along a facing that misses it, and round again; a carrier skating backwards would even
+    // send him away from it.
+    const float ahead = std::max(Dot(target - RinkPosition(), Normalized(way)), 0.0f);
+    return std::min(play, std::sqrt(2 * STOP_DECELERATION * ahead));
+}
+
+float PlayerStateFollowFormation::SpeedOfPlayAt(Vector2 target) const {
+    return SpeedOfPlayAt(target, target - RinkPosition());
 }
 
 void PlayerStateFollowFormation::ShadowPlay(Vector2 target, Facing facing) {
-    Steering().GoToTarget2D(target, facing, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1),
+    Steering().GoToTarget2D(target, facing, SpeedOfPlayAt(target), GetPlayer().GetSprintSpeed(1),
                             TurnInterestAt(Distance(RinkPosition(), target), 0.3f), AllNormal,
                             kInPlaceRange, 1);
 }
@@ -57,8 +67,8 @@ void PlayerStateFollowFormation::ShadowPlay(Vector2 target, Facing facing) {
 void PlayerStateFollowFormation::FollowFormationPositionNormal(Vector2 target) {
     const Vector2 position = RinkPosition();
     if ((position.y - target.y) * ForwardZ() > kTurnBackDistance) {
-        Steering().GoToTarget(target, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1), AllNormal,
-                              kInPlaceRange, 1);
+        Steering().GoToTarget(target, SpeedOfPlayAt(target), GetPlayer().GetSprintSpeed(1),
+                              AllNormal, kInPlaceRange, 1);
         return;
     }
     const Vector2 focus = Carrier() ? Carrier()->RinkPosition() : GetPuck().RinkPosition();
@@ -165,8 +175,9 @@ void PlayerStateMark::MarkNormal() {
         goalSide == 0
             ? Facing(halfToPuck)
             : Facing(Lerp(Normalized(target - position), toPuck, Dot(TeamHeading(), toPuck)));
-    Steering().GoToTargetByForward(target, facing, SpeedOfPlay(), GetPlayer().GetSprintSpeed(1),
-                                   AllNormal, kInPlaceRange, 1);
+    Steering().GoToTargetByForward(target, facing,
+                                   SpeedOfPlayAt(target, RinkHeadingVector(facing.angle)),
+                                   GetPlayer().GetSprintSpeed(1), AllNormal, kInPlaceRange, 1);
 }
 
 void PlayerStateMarkClose::OnEnter() {

@@ -18,7 +18,10 @@ protected:
     void FollowFormationPositionGoalie(Engine::Vector2 target);
     /// Moves with the play, stepping sideways or backwards to hold a facing.
     void ShadowPlay(Engine::Vector2 target, Facing facing);
-    float SpeedOfPlay() const;
+    /// How fast he arrives at `target`: with the play, but never faster than he can stop there,
+    /// going the `way` he is sent (straight at it if none is given).
+    float SpeedOfPlayAt(Engine::Vector2 target, Engine::Vector2 way) const;
+    float SpeedOfPlayAt(Engine::Vector2 target) const;
 
 private:
     bool IsGoalUnthreatened(Engine::Vector2 home) const;

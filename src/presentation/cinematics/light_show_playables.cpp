@@ -11,17 +11,9 @@ ENGINE_TYPE(GoalLightsPlayableClip, Engine::TimelineClip);
 ENGINE_TYPE(LightShowPlayableTrack, Engine::TimelineTrack);
 
 void GoalLightsPlayableBehaviour::ProcessFrame(Engine::Component* binding) {
-    if (_lights) return;
-    _lights = dynamic_cast<StadiumLightManager*>(binding);
-    if (_lights) _lights->PlayGoalLights();
-}
-
-void GoalLightsPlayableBehaviour::OnPause() {
-    // The goal's groups would otherwise burn on through the rest of the match.
-    if (StadiumLightManager* lights = std::exchange(_lights, nullptr)) {
-        lights->StopLights();
-        lights->PlayMatchLights();
-    }
+    auto* lights = dynamic_cast<StadiumLightManager*>(binding);
+    if (!lights || std::exchange(_played, true)) return;
+    lights->PlayGoalLights();
 }
 
 }  // namespace HockeyBase

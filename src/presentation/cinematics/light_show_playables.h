@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
 #include "engine/timeline/playable_asset.h"
 
 namespace HockeyBase {
@@ -12,14 +11,14 @@ class StadiumLightManager;
 /// Is bound to the stadium's `StadiumLightManager`.
 class LightShowPlayableTrack : public Engine::TimelineTrack {};
 
-/// The stadium's goal lights for as long as its clip plays, and the match's lights after it.
+/// Switches on the stadium's goal lights as its clip begins. The match puts them out again as it
+/// leaves the celebration, which may be skipped long before its timeline ends.
 class GoalLightsPlayableBehaviour : public Engine::PlayableBehaviour {
 public:
     void ProcessFrame(Engine::Component* binding) override;
-    void OnPause() override;
 
 private:
-    Engine::Ref<StadiumLightManager> _lights;
+    bool _played = false;
 };
 
 class GoalLightsPlayableClip : public Engine::TimelineClip {

@@ -78,8 +78,10 @@ void MatchHUDEndPeriodStats::ShowMenu() {
     (isOnePeriod ? NoPeriodHomeTeam : HomeTeam).Populate(*_match, *_match->HomeTeam());
     (isOnePeriod ? NoPeriodAwayTeam : AwayTeam).Populate(*_match, *_match->AwayTeam());
     PeriodSummaryTitle->SetTerm("HUD/Summary");
-    TopPanelFinalText->Object().SetActive(
-        HasPlayed(*_match->StateManager->timeKeeping, kLastRegulationPeriod));
+    // A level score after the last period still has overtime or a shootout to come.
+    const TimeKeeping& clock = *_match->StateManager->timeKeeping;
+    TopPanelFinalText->Object().SetActive(HasPlayed(clock, kLastRegulationPeriod) &&
+                                          !clock.MorePeriodsToPlay());
 
     TopPanelScoreObject->SetActive(true);
     MatchSummaryObject->SetActive(!isOnePeriod);

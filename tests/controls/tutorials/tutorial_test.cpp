@@ -270,6 +270,19 @@ TEST_F(TutorialRecapTest, TeachesTheFirstFaceoffOfTheFirstMatchAndAfterThreeMist
     EXPECT_EQ(repeats, 1);
 }
 
+TEST_F(TutorialRecapTest, ALessonLeftToRunOutHandsTheFaceoffBackToItsPrompts) {
+    UserStatsAccessor::MatchStarted();
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    ASSERT_TRUE(RunUntil([this] { return Shows("FaceoffTutorial"); }, 5));
+    EXPECT_FALSE(Shows("TapPrompt"));
+    ASSERT_TRUE(RunUntil([this] { return !Shows("FaceoffTutorial"); }, 10));
+    RunFrames();
+    EXPECT_TRUE(Shows("TapPrompt"));
+    EXPECT_TRUE(RunToState("Period.InPlay"));
+    EXPECT_FALSE(Shows("TapPrompt"));
+}
+
 TEST_F(TutorialRecapTest, LeavesAClubAboveTheLowestTierAlone) {
     Engine::Instantiate("club/team_manager");
     FranchiseTeamManager::Instance()->GetFranchise().Data->Tier = 1;

@@ -85,6 +85,30 @@ TEST_F(DrawingTest, APictureIsUprightAndUnmirroredWithPlusXOnTheRight) {
     Draw();
     EXPECT_EQ(picture.At(89, 56), kGreenPixel);
     EXPECT_EQ(picture.At(89, 40), kRedPixel);
+
+    // Without a copy of its own, only the part goes to the device; what overhangs is dropped.
+    texture->KeepsPixels = false;
+    texture->UpdateRegion(Image(1, 1, kBluePixel), 0, 0);
+    Draw();
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+    texture->UpdateRegion(Image(2, 2, kRedPixel), 1, 1);
+    Draw();
+    EXPECT_EQ(picture.At(89, 40), kBluePixel);
+    EXPECT_EQ(picture.At(105, 40), kGreenPixel);
+    EXPECT_EQ(picture.At(89, 56), kGreenPixel);
+    EXPECT_EQ(picture.At(105, 56), kRedPixel);
+
+    // A file's picture reaches the device by another road, decoded and with its levels made
+    // before the frame that draws it.
+    corners.SavePng(scratch.Path() / "corners.png");
+    auto file = std::make_shared<Texture>(scratch.Path() / "corners.png");
+    file->IsSmooth = false;
+    sign.SharedMaterial()->SetMainTexture(file);
+    Draw();
+    EXPECT_EQ(picture.At(89, 40), kRedPixel);
+    EXPECT_EQ(picture.At(105, 40), kGreenPixel);
+    EXPECT_EQ(picture.At(89, 56), kBluePixel);
+    EXPECT_EQ(file->Width(), 2);
 }
 
 TEST_F(DrawingTest, OnlyFrontFacesInViewAndOnSeenLayersAreDrawn) {

@@ -109,8 +109,8 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_FALSE(goal.redLight->IsOn() || IsLit(goal.Spotlight()) || IsLit(scorer.Spotlight()));
 }
 
-TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndAreOutForTheReplay) {
-    constexpr std::string_view kCelebration = "Period.OutOfPlay.PostGoalTimelineCelebration";
+TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndGoOutWithTheCelebration) {
+    static constexpr std::string_view kCelebration = "Period.OutOfPlay.PostGoalTimelineCelebration";
     StartStagedPlay();
     Score(Away());
     ASSERT_TRUE(RunToState(kCelebration));
@@ -122,8 +122,9 @@ TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndAreOutForThe
     ASSERT_TRUE(RunToState(kCelebration));
     RunFrames();
     EXPECT_TRUE(Part("LightShow/SweepingBeams").IsActiveSelf());
-    ASSERT_TRUE(RunToState("Period.OutOfPlay.Replay"));
-    RunSeconds(0.5f);
+    // A skip leaves the celebration's timeline playing on behind the next state.
+    manager->Skip(true);
+    ASSERT_TRUE(RunUntil([this] { return State() != kCelebration; }, 2));
     EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
     EXPECT_TRUE(Part("LightShow/RigFlares").IsActiveSelf());
 }

@@ -106,6 +106,24 @@ TEST_F(HudTest, AGoalNamesItsScorerAndAssistAndReachesTheStripAndTheSummary) {
     EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled());
 }
 
+TEST_F(HudTest, TheSummarySaysFullTimeOnlyWhenNoPeriodFollows) {
+    rules->canTieMatchInRegulation = false;
+    StartStagedPlay();
+    clock->currentPeriodNumber = 3;
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats"));
+    const MatchHUDEndPeriodStats& summary = *Hud().PeriodStats;
+    EXPECT_FALSE(summary.TopPanelFinalText->IsActiveAndEnabled()) << "level: overtime follows";
+
+    manager->Skip(false);
+    StartPlay();
+    ASSERT_TRUE(clock->IsOvertime());
+    home->score = 1;
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats"));
+    EXPECT_TRUE(summary.TopPanelFinalText->IsActiveAndEnabled());
+}
+
 TEST_F(HudTest, AMatchOfOnePeriodNamesNoPeriodAndHasTheSmallSummary) {
     rules->regulationPeriodCount = 1;
     StartStagedPlay();

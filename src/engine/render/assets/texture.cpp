@@ -1,13 +1,13 @@
 #include "engine/render/assets/texture.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <GLES3/gl3.h>
 
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/core/worker_pool.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality_settings.h"
 
@@ -16,9 +16,9 @@ namespace {
 
 constexpr GLenum kAnisotropyParameter = 0x84FE;
 constexpr int kForcedAnisotropy = 8;
-constexpr int kLongestSideAtLowestDetail = 1024;
 constexpr int kRowsInABand = 16;
 constexpr Pixel kMissingColor{255, 0, 255, 255};
+constexpr int kDecodingThreads = 3;
 
 int AllowedAnisotropy(int wanted) {
     switch (Quality().Anisotropic) {
@@ -27,6 +27,11 @@ int AllowedAnisotropy(int wanted) {
         case AnisotropicFiltering::Forced: return std::max(wanted, kForcedAnisotropy);
     }
     return 1;
+}
+
+WorkerPool& Decoders() {
+    static WorkerPool pool(kDecodingThreads);
+    return pool;
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ ENGINE_TYPE(Texture, Asset).Loader({".png", ".jpg", ".jpeg"}, [](const ResourceF
 const Image& Texture::Pixels() const {
     if (_pixels.IsEmpty() && !_file.empty()) {
         try {
-            _pixels = _decoding.valid() ? _decoding.get() : Image::Load(_file);
+            _pixels = Image::Load(_file);
         } catch (const ImageError& error) {
             Log::Error(error.what());
             _pixels = Image(1, 1, kMissingColor);
@@ -49,11 +54,16 @@ const Image& Texture::Pixels() const {
 
 void Texture::SetPixels(Image pixels) {
     _file.clear();
+    _parts.clear();
     _pixels = std::move(pixels);
     _uploaded.Release();
 }
 
 void Texture::UpdateRegion(const Image& part, int x, int y) {
+    if (_uploaded && _file.empty() && _pixels.IsEmpty()) {
+        _parts.push_back({part, x, y});
+        return;
+    }
     const int height = Pixels().Height();
     // The device may hold a file's picture at half its size.
     if (!std::exchange(_file, {}).empty()) _uploaded.Release();
@@ -67,32 +77,66 @@ void Texture::Bind() const {
     if (!_uploaded) Allocate();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (_firstStaleRow < _staleRowsEnd) UploadChanges();
+    if (!_parts.empty()) UploadParts();
     ApplySampling();
 }
 
 bool Texture::Preload() const {
     if (_uploaded || _file.empty()) return false;
     if (!_pixels.IsEmpty()) return true;
-    if (!_decoding.valid()) _decoding = std::async(std::launch::async, &Image::Load, _file);
-    return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!_preparing.valid())
+        _preparing = Decoders().Run([file = _file, options = LevelOptions()] {
+            return TextureLevels::Load(file, options);
+        });
+    return _preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+TextureLevels::Options Texture::LevelOptions() const {
+    return {.halvesLarge = HasMipMaps && Quality().ShaderDetail() == 0, .hasMipMaps = HasMipMaps};
 }
 
 void Texture::Allocate() const {
-    _width = Pixels().Width();
-    _height = Pixels().Height();
-    const bool isHalved = !_file.empty() && HasMipMaps && Quality().ShaderDetail() == 0 &&
-                          std::max(_width, _height) > kLongestSideAtLowestDetail;
-    if (isHalved) _pixels = _pixels.Resized((_width + 1) / 2, (_height + 1) / 2);
-
     _sampling = {};
-    _firstStaleRow = 0;
-    _staleRowsEnd = _pixels.Height();
+    _firstStaleRow = _staleRowsEnd = 0;
     glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
+    if (!_file.empty()) {
+        Upload(FileLevels());
+        _pixels = {};
+        return;
+    }
+    _width = _pixels.Width();
+    _height = _pixels.Height();
     if (_pixels.IsEmpty()) return;
-    // All levels at once, or the driver copies the picture into new storage to add them.
-    const auto longerSide = static_cast<unsigned>(std::max(_pixels.Width(), _pixels.Height()));
-    glTexStorage2D(GL_TEXTURE_2D, HasMipMaps ? std::bit_width(longerSide) : 1, GL_RGBA8,
-                   _pixels.Width(), _pixels.Height());
+    // The levels are made here rather than by the driver, which a software one does slowly.
+    Upload(TextureLevels(KeepsPixels ? _pixels : std::exchange(_pixels, {}),
+                         {.hasMipMaps = HasMipMaps}));
+}
+
+TextureLevels Texture::FileLevels() const {
+    try {
+        std::optional<TextureLevels> prepared;
+        if (_preparing.valid()) prepared = _preparing.get();
+        // The quality class may have changed since the decoding began.
+        if (prepared && prepared->GetOptions() == LevelOptions()) return std::move(*prepared);
+        return _pixels.IsEmpty() ? TextureLevels::Load(_file, LevelOptions())
+                                 : TextureLevels(std::exchange(_pixels, {}), LevelOptions());
+    } catch (const ImageError& error) {
+        Log::Error(error.what());
+        return TextureLevels(Image(1, 1, kMissingColor), LevelOptions());
+    }
+}
+
+void Texture::Upload(const TextureLevels& prepared) const {
+    _width = prepared.PictureWidth();
+    _height = prepared.PictureHeight();
+    const auto levels = prepared.Levels();
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
+                   levels.front().width, levels.front().height);
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, levels[index].width,
+                        levels[index].height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        prepared.Texels(levels[index]));
+    }
 }
 
 void Texture::UploadChanges() const {
@@ -106,7 +150,24 @@ void Texture::UploadChanges() const {
     }
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
-    if (!_file.empty() || !KeepsPixels) _pixels = {};
+    if (!KeepsPixels) _pixels = {};
+}
+
+void Texture::UploadParts() const {
+    for (const Part& part : _parts) {
+        // What falls outside the picture is dropped, as `Image::Paste` drops it.
+        const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+        const int right = std::min(part.x + part.picture.Width(), _width);
+        const int bottom = std::min(part.y + part.picture.Height(), _height);
+        if (right <= left || bottom <= top) continue;
+        Image inside =
+            part.picture.Cropped(left - part.x, top - part.y, right - left, bottom - top);
+        inside.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, _height - bottom, inside.Width(), inside.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, inside.Pixels().data());
+    }
+    _parts.clear();
+    if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::ApplySampling() const {

@@ -6,6 +6,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/formats/image.h"
+#include "engine/render/assets/texture_levels.h"
 #include "engine/render/gpu/handle.h"
 
 namespace Engine {
@@ -13,12 +14,14 @@ namespace Engine {
 enum class TextureWrap { Repeat, Clamp };
 
 /// A picture that shaders sample, with (0, 0) at its bottom left. Content names a PNG or JPEG
-/// file, which is not decoded until its pixels are wanted, nor kept once the device has them.
+/// file, which is not decoded until its pixels are wanted, nor kept once the device has them;
+/// the device takes a file's picture with levels of detail made on the decoding thread.
 class Texture : public Asset {
 public:
     bool HasMipMaps = true;
     bool IsSmooth = true;
-    bool KeepsPixels = true;  ///< if not, `Pixels` is empty once the device has them
+    /// If not, `Pixels` is empty once the device has them, and `UpdateRegion` sends it the part.
+    bool KeepsPixels = true;
     TextureWrap Wrap = TextureWrap::Repeat;
     int Anisotropy = 4;    ///< used as `QualitySettings::Anisotropic` allows
     float MipBias = 0.0f;  ///< for shaders that declare `<texture>_Bias`
@@ -37,8 +40,8 @@ public:
 
     /// Makes it the texture of the device's active unit, sending whatever has changed.
     void Bind() const;
-    /// Has another thread decode its file, if the device lacks it. True while the pixels are ready
-    /// and waiting for a `Bind`.
+    /// Has another thread decode its file and make its levels, if the device lacks them. True
+    /// while they are ready and waiting for a `Bind`.
     bool Preload() const;
 
 private:
@@ -49,18 +52,27 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    TextureLevels::Options LevelOptions() const;
     void Allocate() const;
+    TextureLevels FileLevels() const;
+    void Upload(const TextureLevels& prepared) const;
     void UploadChanges() const;
+    void UploadParts() const;
     void ApplySampling() const;
 
     std::filesystem::path _file;  ///< for as long as it holds the same picture
     mutable Image _pixels;
-    mutable std::future<Image> _decoding;
+    mutable std::future<TextureLevels> _preparing;
     mutable Gpu::Handle _uploaded;
     mutable int _width = 0, _height = 0;  ///< as it was when the device took it
     mutable Sampling _sampling;
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;
+    struct Part {
+        Image picture;
+        int x = 0, y = 0;
+    };
+    mutable std::vector<Part> _parts;  ///< for the device, which holds the only copy
 };
 
 }  // namespace Engine

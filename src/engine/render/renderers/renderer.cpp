@@ -29,6 +29,7 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial() {
 
 void Renderer::OnEnable() {
     RenderWorld::Get().renderers.push_back(this);
+    RenderWorld::Get().hasNewRenderers = true;
 }
 
 void Renderer::OnDisable() {

@@ -65,6 +65,8 @@ private:
         Engine::Image image(kAtlasWidth, kAtlasHeight);
         image.Paste(shapes, 0, 0);
         Pixels->HasMipMaps = false;
+        // The device holds the only copy; a new glyph goes there alone.
+        Pixels->KeepsPixels = false;
         Pixels->Wrap = TextureWrap::Clamp;
         Pixels->Anisotropy = 1;
         Pixels->SetPixels(std::move(image));

@@ -12,6 +12,7 @@
 #include "match/rink/puck.h"
 #include "presentation/hud/match_hud_game.h"
 #include "presentation/hud/pause/confirm_quit.h"
+#include "sdk/community/device/capabilities.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -68,6 +69,7 @@ ENGINE_TYPE(MatchHUDPause, HockeyBase::MatchHUDPanel)
     .Field("DarkButtonsOn", &MatchHUDPause::DarkButtonsOn, Engine::kRequired)
     .Field("DarkButtonsOff", &MatchHUDPause::DarkButtonsOff, Engine::kRequired)
     .Field("Tooltip", &MatchHUDPause::Tooltip, Engine::kRequired)
+    .Field("ResumeKeys", &MatchHUDPause::ResumeKeys)
     .Method("OnResumeButton", &MatchHUDPause::OnResumeButton)
     .Method("OnExitButton", &MatchHUDPause::OnExitButton)
     .Method("OnTabVisualsPressed", &MatchHUDPause::OnTabVisualsPressed)
@@ -91,6 +93,11 @@ void MatchHUDPause::OnSetup() {
     ShowTab(false);
     // The tutorial teaches one way of playing, and is not to be changed under the user.
     ControlsTabHeaderButton->SetActive(UserStatsAccessor::Instance().MatchesStarted() > 0);
+    // The pad's pause button only opens the menu, so its way back has to be shown.
+    using Tolvane::Device::Capabilities;
+    if (ResumeKeys)
+        ResumeKeys->SetActive(
+            Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard));
 }
 
 void MatchHUDPause::OnPauseRequest() {

@@ -26,7 +26,8 @@ public:
     ToggleRef VisualAssistOn, VisualAssistOff;
     ToggleRef AssistsNovice, AssistsIntermediate, AssistsPro;
     ToggleRef DarkButtonsOn, DarkButtonsOff;
-    HockeyBase::TextRef Tooltip;  ///< describes the chosen assist level
+    HockeyBase::TextRef Tooltip;       ///< describes the chosen assist level
+    HockeyBase::ObjectRef ResumeKeys;  ///< optional; shown on a device with a keyboard
 
     void OnResumeButton();
     void OnExitButton();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Kills the game at random moments and starts it again at once, ROUNDS times (20 unless told).
+# Every restart must find the choices made before, the tutorial over and the club's record whole.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+lab=build/release/hockey-lab
+rounds=${1:-20}
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+saves=$folder/saves pictures=$folder/pictures
+
+$lab drive scripts/kills/prepare.drive --data-dir "$saves" --out "$pictures" >/dev/null
+played=0
+for ((round = 1; round <= rounds; ++round)); do
+    $lab drive scripts/kills/victim.drive --data-dir "$saves" --out "$pictures" --seed "$round" \
+        >/dev/null 2>&1 &
+    victim=$!
+    # Every other kill comes while the game starts up and opens its saves.
+    limit=$((round % 2 ? 2000 : 30000))
+    sleep "$(awk -v ms=$((RANDOM * 32768 + RANDOM)) -v limit=$limit 'BEGIN { print ms % limit / 1000 }')"
+    kill -KILL "$victim" 2>/dev/null || true
+    # Not waited for: the restart races the dying process.
+    if ! report=$($lab drive scripts/kills/check.drive --data-dir "$saves" --out "$pictures" 2>&1); then
+        echo "Round $round: the restart failed."
+        tail -n 20 <<<"$report"
+        exit 1
+    fi
+    { wait "$victim"; } 2>/dev/null || true
+    now=$(sed -n 's/.*"Played \([0-9]*\) .*/\1/p' <<<"$report")
+    if ((${now:-0} < played)); then
+        echo "Round $round: the club had played $played matches, and now ${now:-0}."
+        exit 1
+    fi
+    echo "Round $round: restarted, with $((played = ${now:-0})) matches played."
+done
