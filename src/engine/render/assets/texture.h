@@ -54,7 +54,8 @@ private:
 
     TextureLevels::Options LevelOptions() const;
     void Allocate() const;
-    void AllocateFile() const;
+    TextureLevels FileLevels() const;
+    void Upload(const TextureLevels& prepared) const;
     void UploadChanges() const;
     void UploadParts() const;
     void ApplySampling() const;
