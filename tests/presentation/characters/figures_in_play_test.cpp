@@ -1,14 +1,15 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "fixtures/match_test.h"
+#include "match/rink/puck.h"
 #include "players/motion/hockey_player_motion.h"
+#include "players/motion/player_movement_ai.h"
 #include "players/player_data.h"
 
 namespace HockeyBase {
 namespace {
 
 using Engine::Vector3;
-using FiguresInPlayTest = Testing::MatchTest;
 
 /// The value that all but a hundredth of the samples stay under.
 float Usual(std::vector<float> samples) {
@@ -35,6 +36,16 @@ float LowerSkateHeight(const Player& player) {
     }
     return lowest;
 }
+
+class FiguresInPlayTest : public Testing::MatchTest {
+protected:
+    /// The boards, or somebody in the way, keep the puck from the place that his pose gives it.
+    bool IsPuckHeldOff(const Player& carrier) const {
+        constexpr float kOnTheIce = 0.01f;  ///< the pose may sink it that far, the ice may not
+        return Engine::Distance(puck->Object().Position(), carrier.PuckBone()->Position()) >
+               kOnTheIce;
+    }
+};
 
 TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce) {
     Engine::Animator::SetPosesAllBones(true);
@@ -63,6 +74,7 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
                     player->Motion().PuckPossessionWeight() < 1)
                     continue;
                 lowerHand.push_back(GapToShaft(*player, "Bip001 R Hand"));
+                if (IsPuckHeldOff(*player)) continue;
                 puckGap.push_back(Engine::Distance(puck->Object().Position(),
                                                    PointOn(*player, "Stick", {0.145f, 0, 0})));
             }
@@ -73,6 +85,24 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
     EXPECT_LT(Usual(lowerHand), 0.06f);
     EXPECT_LT(Usual(skates), 0.04f);
     EXPECT_LT(Usual(puckGap), 0.15f);
+}
+
+TEST_F(FiguresInPlayTest, TheBladeGoesWhereTheBoardsHoldTheCarriedPuck) {
+    Engine::Animator::SetPosesAllBones(true);
+    StartStagedPlay();
+    Player& carrier = Home();
+    constexpr float kFacingTheBoards = 90;
+    carrier.movementAI->WarpToTarget({12.2f, 0}, kFacingTheBoards);
+    puck->ResetPuck({12.9f, 0, 0});
+    match->SetPossessionPlayer(&carrier);
+    RunFrames(30);
+
+    // His clip holds the puck beyond the boards, so the puck stays short of where it holds it.
+    const Vector3 atPuck = puck->Object().Position();
+    ASSERT_GT(Engine::Distance(atPuck, carrier.PuckBone()->Position()), 0.2f);
+    EXPECT_LT(Engine::Distance(atPuck, PointOn(carrier, "Stick", {0.145f, 0, 0})), 0.08f);
+    EXPECT_LT(GapToShaft(carrier, "Bip001 L Hand"), 0.03f);
+    EXPECT_LT(GapToShaft(carrier, "Bip001 R Hand"), 0.06f);
 }
 
 TEST_F(FiguresInPlayTest, TheStrideQuickensWithSpeed) {
