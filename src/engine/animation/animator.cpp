@@ -189,7 +189,7 @@ float Animator::ClipLength(std::string_view clip) const {
 }
 
 float Animator::FirstClipLength() const {
-    return _graph && !_graph->clips.empty() ? _graph->clips.front().length : 0;
+    return _graph && !_graph->clips.empty() ? _graph->clips.front()->length : 0;
 }
 
 void Animator::SampleClip(std::string_view clip, float seconds) {

@@ -240,7 +240,6 @@ void ReadGraph(AnimatorGraph& graph, const Node& node) {
     node.AllowOnly({"type", "models", "clips", "gameplayBones", "ik", "parameters", "layers"});
     if (const Node* clips = node.Find("clips")) ReadPropertyClips(graph, *clips);
     if (const Node* models = node.Find("models")) ReadModelClips(graph, *models);
-    for (AnimationClip& clip : graph.clips) clip.bones.resize(graph.bones.size());
     for (const Node& name : ItemsOf(node, "gameplayBones"))
         graph.bones[FindBone(graph, name)].isReadByPlay = true;
     if (const Node* ik = node.Find("ik")) ReadIKBones(graph, *ik);
@@ -261,8 +260,10 @@ ENGINE_TYPE(StateBehaviour, Asset);
 ENGINE_TYPE(AnimatorGraph, Asset).Parse(&ReadGraph);
 
 const AnimationClip* AnimatorGraph::FindClip(std::string_view name) const {
-    const auto clip = std::ranges::find(clips, name, &AnimationClip::name);
-    return clip == clips.end() ? nullptr : &*clip;
+    const auto clip = std::ranges::find_if(
+        clips,
+        [name](const std::shared_ptr<const AnimationClip>& each) { return each->name == name; });
+    return clip == clips.end() ? nullptr : clip->get();
 }
 
 }  // namespace Engine

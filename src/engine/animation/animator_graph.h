@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +76,9 @@ public:
     ParameterTable parameters;
     std::vector<GraphLayer> layers;
     std::vector<std::shared_ptr<StateBehaviour>> behaviours;
-    std::deque<AnimationClip> clips;
+    /// Those of a model file that is the first the graph reads are shared with every other such
+    /// graph.
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
     std::vector<GraphBone> bones;  ///< parents first
     std::vector<GraphProperty> properties;
     int head = -1, leftHand = -1, rightHand = -1;

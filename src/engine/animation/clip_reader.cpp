@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "engine/animation/animated_property.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/content/formats/model_file.h"
 #include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
+#include "engine/core/per_application.h"
 #include "engine/math/color.h"
 
 namespace Engine {
@@ -16,11 +19,26 @@ namespace {
 
 constexpr float kLongestClipSeconds = 600;
 
-ModelFile LoadModel(const Node& name) {
+/// A model's bones and clips, as a graph that has read no other model holds them.
+struct ModelClips {
+    std::vector<GraphBone> bones;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+};
+
+/// By the file's path and its time of writing.
+struct SharedModelClips {
+    std::map<std::string, std::weak_ptr<const ModelClips>> byFile;
+};
+
+std::filesystem::path ModelPath(const Node& name) {
     const auto file = Resources::FindFile(name.Text(), ".glb");
     if (!file) name.Fail(fmt::format("unknown model '{}'", name.Text()));
+    return file->path;
+}
+
+ModelFile LoadModel(const Node& name, const std::filesystem::path& path) {
     try {
-        return LoadModelFile(file->path);
+        return LoadModelFile(path);
     } catch (const ModelFileError& error) {
         name.Fail(error.what());
     }
@@ -28,7 +46,7 @@ ModelFile LoadModel(const Node& name) {
 
 /// Makes bones of the joints, the animated nodes and all above them. Returns each node's bone or
 /// -1.
-std::vector<int> AddBones(AnimatorGraph& graph, const ModelFile& model) {
+std::vector<int> AddBones(std::vector<GraphBone>& bones, const ModelFile& model) {
     std::vector<char> isBone(model.Nodes.size());
     const auto mark = [&](int node) {
         for (; node >= 0; node = model.Nodes[node].Parent) isBone[node] = true;
@@ -43,13 +61,10 @@ std::vector<int> AddBones(AnimatorGraph& graph, const ModelFile& model) {
         if (!isBone[i]) continue;
         const ModelNode& node = model.Nodes[i];
         const int parent = node.Parent < 0 ? -1 : boneOfNode[node.Parent];
-        const std::string path =
-            parent < 0 ? node.Name : graph.bones[parent].path + "/" + node.Name;
-        boneOfNode[i] =
-            std::ranges::find(graph.bones, path, &GraphBone::path) - graph.bones.begin();
-        if (boneOfNode[i] < std::ssize(graph.bones)) continue;
-        graph.bones.push_back(
-            {node.Name, path, parent, {node.Position, node.Rotation, node.Scale}});
+        const std::string path = parent < 0 ? node.Name : bones[parent].path + "/" + node.Name;
+        boneOfNode[i] = std::ranges::find(bones, path, &GraphBone::path) - bones.begin();
+        if (boneOfNode[i] < std::ssize(bones)) continue;
+        bones.push_back({node.Name, path, parent, {node.Position, node.Rotation, node.Scale}});
     }
     return boneOfNode;
 }
@@ -134,17 +149,43 @@ PropertyTrack ReadTrack(AnimatorGraph& graph, const Node& node) {
     return track;
 }
 
+void AddClips(std::vector<GraphBone>& bones,
+              std::vector<std::shared_ptr<const AnimationClip>>& clips, const Node& name,
+              const std::filesystem::path& path) {
+    const ModelFile model = LoadModel(name, path);
+    const std::vector<int> boneOfNode = AddBones(bones, model);
+    for (const ModelClip& clip : model.Clips) {
+        if (!(clip.Duration() <= kLongestClipSeconds))
+            name.Fail(fmt::format("the clip '{}' is too long", clip.Name));
+        clips.push_back(
+            std::make_shared<const AnimationClip>(Resample(clip, model, boneOfNode, bones)));
+    }
+}
+
+std::shared_ptr<const ModelClips> SharedClipsOf(const Node& name,
+                                                const std::filesystem::path& path) {
+    const std::string key = fmt::format(
+        "{}@{}", path.string(), std::filesystem::last_write_time(path).time_since_epoch().count());
+    std::weak_ptr<const ModelClips>& shared = PerApplication<SharedModelClips>().byFile[key];
+    if (auto clips = shared.lock()) return clips;
+    auto read = std::make_shared<ModelClips>();
+    AddClips(read->bones, read->clips, name, path);
+    shared = read;
+    return read;
+}
+
 }  // namespace
 
 void ReadModelClips(AnimatorGraph& graph, const Node& modelNames) {
     for (const Node& name : modelNames.Items()) {
-        const ModelFile model = LoadModel(name);
-        const std::vector<int> boneOfNode = AddBones(graph, model);
-        for (const ModelClip& clip : model.Clips) {
-            if (!(clip.Duration() <= kLongestClipSeconds))
-                name.Fail(fmt::format("the clip '{}' is too long", clip.Name));
-            graph.clips.push_back(Resample(clip, model, boneOfNode, graph.bones));
+        const std::filesystem::path path = ModelPath(name);
+        if (!graph.bones.empty()) {
+            AddClips(graph.bones, graph.clips, name, path);
+            continue;
         }
+        const std::shared_ptr<const ModelClips> shared = SharedClipsOf(name, path);
+        graph.bones = shared->bones;
+        for (const auto& clip : shared->clips) graph.clips.emplace_back(shared, clip.get());
     }
 }
 
@@ -168,7 +209,7 @@ void ReadPropertyClips(AnimatorGraph& graph, const Node& clipsByName) {
             }
         }
         clip.length = Read(node, "length", clip.length);
-        graph.clips.push_back(std::move(clip));
+        graph.clips.push_back(std::make_shared<const AnimationClip>(std::move(clip)));
     }
 }
 

@@ -85,6 +85,8 @@ void Rig::Blend(std::span<const ClipSample> samples, float weight, const GraphLa
 void Rig::BlendBone(Bone& bone, std::span<const ClipSample> samples, float weight) {
     PoseSum sum;
     for (const ClipSample& sample : samples) {
+        // A clip has no poses for the bones of models that the graph read after the clip's own.
+        if (bone.index >= std::ssize(sample.clip->bones)) continue;
         const std::vector<BonePose>& frames = sample.clip->bones[bone.index];
         if (frames.empty()) continue;
         const float place = sample.phase * (frames.size() - 1);

@@ -298,6 +298,31 @@ TEST_F(AnimatorTest, AGraphThatNamesWhatDoesNotExistIsAContentError) {
     }
 }
 
+TEST_F(AnimatorTest, GraphsThatFirstReadOneModelShareItsClipsWhileAnyHoldsThem) {
+    WriteContent("trial/skater.yaml", "{type: AnimatorGraph, models: [figures/skater_clips]}");
+    WriteContent("trial/again.yaml", "{type: AnimatorGraph, models: [figures/skater_clips]}");
+    WriteContent("trial/both.yaml",
+                 "{type: AnimatorGraph, models: [figures/goalie_clips, figures/skater_clips]}");
+    auto skater = Resources::Require<AnimatorGraph>("trial/skater");
+    const auto again = Resources::Require<AnimatorGraph>("trial/again");
+    const auto both = Resources::Require<AnimatorGraph>("trial/both");
+    ASSERT_FALSE(skater->clips.empty());
+    EXPECT_EQ(skater->clips, again->clips);
+    EXPECT_EQ(skater->bones.size(), again->bones.size());
+
+    // Read after another model, the same clips are laid out on that graph's bones.
+    const AnimationClip& own = *both->clips.back();
+    EXPECT_EQ(own.name, skater->clips.back()->name);
+    EXPECT_NE(&own, skater->clips.back().get());
+    EXPECT_EQ(own.bones.size(), both->bones.size());
+    EXPECT_GT(both->bones.size(), skater->bones.size());
+
+    const std::weak_ptr<const AnimationClip> shared = skater->clips.front();
+    skater.reset();
+    Resources::FreeUnused();
+    EXPECT_FALSE(shared.expired());
+}
+
 TEST_F(AnimatorTest, ADamagedModelIsAContentError) {
     WriteContent("trial/broken.glb", "glTF but not for long");
     EXPECT_THROW(Start("{type: AnimatorGraph, models: [trial/broken]}"), ContentError);

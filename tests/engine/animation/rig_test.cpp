@@ -21,17 +21,18 @@ std::shared_ptr<AnimatorGraph> MakeGraph() {
     graph->head = kHead;
     graph->rightHand = kHand;
 
-    AnimationClip& rise = graph->clips.emplace_back("Rise", 1);
-    AnimationClip& aside = graph->clips.emplace_back("Aside", 0);
+    AnimationClip rise{"Rise", 1}, aside{"Aside", 0};
     for (const GraphBone& bone : graph->bones) {
         rise.bones.push_back({bone.rest});
         aside.bones.push_back({{{1, 0.5f, 0}}});
     }
     rise.bones[kChest].push_back({{0, 2, 0}});
+    graph->clips = {std::make_shared<const AnimationClip>(std::move(rise)),
+                    std::make_shared<const AnimationClip>(std::move(aside))};
 
-    for (const AnimationClip& clip : graph->clips) {
+    for (const auto& clip : graph->clips) {
         GraphState machine{.lineage = {0}, .end = 2, .defaultState = 1};
-        GraphState state{.lineage = {0, 1}, .end = 2, .motionOwner = 1, .motion = {&clip}};
+        GraphState state{.lineage = {0, 1}, .end = 2, .motionOwner = 1, .motion = {clip.get()}};
         graph->layers.push_back({1, std::vector<char>(kBoneCount, true), {machine, state}});
     }
     graph->layers[1].weight = 0;

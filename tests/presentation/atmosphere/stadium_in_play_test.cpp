@@ -167,7 +167,13 @@ TEST_F(StadiumInPlayTest, OrdinaryPlaySpraysIceAndShakesTheGlass) {
     Home().Object().GetComponent<IceParticles>()->OnPlayerEmitIceParticles.Add(
         nullptr, [&](const Player*, float rate) { sprayed |= rate > 20; });
     EXPECT_TRUE(RunUntil([&] { return sprayed; }, 30));
-    EXPECT_TRUE(RunUntil([this] { return Property("Rink/Glass", "_Intensity") > 0.9f; }, 120));
+    // A goal or a whistle may come first; the match waits at its replay until skipped.
+    const auto isShaken = [this] { return Property("Rink/Glass", "_Intensity") > 0.9f; };
+    for (int frame = 0; frame < 120 * 60 && !isShaken(); ++frame) {
+        RunFrames();
+        if (State() != "Period.InPlay") ASSERT_TRUE(RunToState("Period.InPlay"));
+    }
+    EXPECT_TRUE(isShaken());
 }
 
 }  // namespace

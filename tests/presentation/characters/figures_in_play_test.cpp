@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "fixtures/match_test.h"
+#include "match/rink/puck.h"
 #include "players/motion/hockey_player_motion.h"
+#include "players/motion/player_movement_ai.h"
 #include "players/player_data.h"
 
 namespace HockeyBase {
@@ -73,6 +75,24 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
     EXPECT_LT(Usual(lowerHand), 0.06f);
     EXPECT_LT(Usual(skates), 0.04f);
     EXPECT_LT(Usual(puckGap), 0.15f);
+}
+
+TEST_F(FiguresInPlayTest, TheBladeGoesWhereTheBoardsHoldTheCarriedPuck) {
+    Engine::Animator::SetPosesAllBones(true);
+    StartStagedPlay();
+    Player& carrier = Home();
+    constexpr float kFacingTheBoards = 90;
+    carrier.movementAI->WarpToTarget({12.2f, 0}, kFacingTheBoards);
+    puck->ResetPuck({12.9f, 0, 0});
+    match->SetPossessionPlayer(&carrier);
+    RunFrames(30);
+
+    // His clip holds the puck beyond the boards, so the puck stays short of where it holds it.
+    const Vector3 atPuck = puck->Object().Position();
+    ASSERT_GT(Engine::Distance(atPuck, carrier.PuckBone()->Position()), 0.2f);
+    EXPECT_LT(Engine::Distance(atPuck, PointOn(carrier, "Stick", {0.145f, 0, 0})), 0.08f);
+    EXPECT_LT(GapToShaft(carrier, "Bip001 L Hand"), 0.03f);
+    EXPECT_LT(GapToShaft(carrier, "Bip001 R Hand"), 0.06f);
 }
 
 TEST_F(FiguresInPlayTest, TheStrideQuickensWithSpeed) {

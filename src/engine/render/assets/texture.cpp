@@ -1,7 +1,6 @@
 #include "engine/render/assets/texture.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -53,6 +52,11 @@ const Image& Texture::Pixels() const {
     return _pixels;
 }
 
+Image Texture::TakePixels() {
+    Pixels();
+    return std::exchange(_pixels, {});
+}
+
 void Texture::SetPixels(Image pixels) {
     _file.clear();
     _parts.clear();
@@ -97,47 +101,46 @@ TextureLevels::Options Texture::LevelOptions() const {
 }
 
 void Texture::Allocate() const {
-    if (!_file.empty()) return AllocateFile();
-    _width = Pixels().Width();
-    _height = Pixels().Height();
-    _sampling = {};
-    _firstStaleRow = 0;
-    _staleRowsEnd = _pixels.Height();
-    glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
-    if (_pixels.IsEmpty()) return;
-    // All levels at once, or the driver copies the picture into new storage to add them.
-    const auto longerSide = static_cast<unsigned>(std::max(_pixels.Width(), _pixels.Height()));
-    glTexStorage2D(GL_TEXTURE_2D, HasMipMaps ? std::bit_width(longerSide) : 1, GL_RGBA8,
-                   _pixels.Width(), _pixels.Height());
-}
-
-void Texture::AllocateFile() const {
-    std::optional<TextureLevels> prepared;
-    try {
-        if (_preparing.valid()) prepared = _preparing.get();
-        // The quality class may have changed since the decoding began.
-        if (!prepared || prepared->GetOptions() != LevelOptions()) {
-            prepared = _pixels.IsEmpty()
-                           ? TextureLevels::Load(_file, LevelOptions())
-                           : TextureLevels(std::exchange(_pixels, {}), LevelOptions());
-        }
-    } catch (const ImageError& error) {
-        Log::Error(error.what());
-        prepared.emplace(Image(1, 1, kMissingColor), LevelOptions());
-    }
-    _pixels = {};
-    _width = prepared->PictureWidth();
-    _height = prepared->PictureHeight();
     _sampling = {};
     _firstStaleRow = _staleRowsEnd = 0;
     glBindTexture(GL_TEXTURE_2D, _uploaded.Create(Gpu::Handle::Kind::Texture));
-    const auto levels = prepared->Levels();
+    if (!_file.empty()) {
+        Upload(FileLevels());
+        _pixels = {};
+        return;
+    }
+    _width = _pixels.Width();
+    _height = _pixels.Height();
+    if (_pixels.IsEmpty()) return;
+    // The levels are made here rather than by the driver, which a software one does slowly.
+    Upload(TextureLevels(KeepsPixels ? _pixels : std::exchange(_pixels, {}),
+                         {.hasMipMaps = HasMipMaps}));
+}
+
+TextureLevels Texture::FileLevels() const {
+    try {
+        std::optional<TextureLevels> prepared;
+        if (_preparing.valid()) prepared = _preparing.get();
+        // The quality class may have changed since the decoding began.
+        if (prepared && prepared->GetOptions() == LevelOptions()) return std::move(*prepared);
+        return _pixels.IsEmpty() ? TextureLevels::Load(_file, LevelOptions())
+                                 : TextureLevels(std::exchange(_pixels, {}), LevelOptions());
+    } catch (const ImageError& error) {
+        Log::Error(error.what());
+        return TextureLevels(Image(1, 1, kMissingColor), LevelOptions());
+    }
+}
+
+void Texture::Upload(const TextureLevels& prepared) const {
+    _width = prepared.PictureWidth();
+    _height = prepared.PictureHeight();
+    const auto levels = prepared.Levels();
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
                    levels.front().width, levels.front().height);
     for (std::size_t index = 0; index < levels.size(); ++index) {
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, levels[index].width,
                         levels[index].height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        prepared->Texels(levels[index]));
+                        prepared.Texels(levels[index]));
     }
 }
 
