@@ -162,12 +162,21 @@ TEST_F(StadiumInPlayTest, TheIceWearsThroughAPeriodAndIsCleanForTheNext) {
 }
 
 TEST_F(StadiumInPlayTest, OrdinaryPlaySpraysIceAndShakesTheGlass) {
+    // Both are watched from the opening draw, over the whole first period with its stoppages: a
+    // crash into the boards may come in the first seconds, and a goal may follow soon after.
     StartPlay();
     bool sprayed = false;
+    bool shook = false;
     Home().Object().GetComponent<IceParticles>()->OnPlayerEmitIceParticles.Add(
         nullptr, [&](const Player*, float rate) { sprayed |= rate > 20; });
-    EXPECT_TRUE(RunUntil([&] { return sprayed; }, 30));
-    EXPECT_TRUE(RunUntil([this] { return Property("Rink/Glass", "_Intensity") > 0.9f; }, 120));
+    ASSERT_TRUE(RunPlayUntil(
+        [&] {
+            shook |= Property("Rink/Glass", "_Intensity") > 0.9f;
+            return (sprayed && shook) || State() == "Period.EndPeriod";
+        },
+        600));
+    EXPECT_TRUE(sprayed);
+    EXPECT_TRUE(shook);
 }
 
 }  // namespace
