@@ -11,7 +11,7 @@ Friendly Friendly::Next() {
 
     // A stride that shares no factor with a tier's size, so that neighbours in the list stay apart.
     constexpr int kStride = 7;
-    const int started = UserStatsAccessor::Instance().MatchesStarted();
+    const int played = UserStatsAccessor::Instance().MatchesCompleted();
     const auto& clubs = search.Results();
-    return {clubs.at(static_cast<std::size_t>(started) * kStride % clubs.size()), started % 2 == 0};
+    return {clubs.at(static_cast<std::size_t>(played) * kStride % clubs.size()), played % 2 == 0};
 }

@@ -43,6 +43,17 @@ void PlayerEnabler::OnCreate() {
     }
 }
 
+// Being shown is being brought on: from the bench, the sin bin, or for a celebration. Showing
+// alone would bring back a player who neither draws, collides nor thinks. Most of a squad goes
+// to the bench before its first frame, and must hear the faceoffs all the same.
+void PlayerEnabler::OnEnable() {
+    if (!_isListening && !_registration.IsRunning())
+        _registration = StartRoutine(RegisterListeners());
+    if (_isPlayerEnabled) return;
+    SetPlayerEnabled(true);
+    SetPlayerActive(true);
+}
+
 Routine PlayerEnabler::RegisterListeners() {
     while (!_player->team || !_player->team->match) co_await NextFrame();
     MatchStateManager& states = *_player->team->match->StateManager;
@@ -52,6 +63,7 @@ Routine PlayerEnabler::RegisterListeners() {
     states.State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &PlayerEnabler::OnFaceoff);
     states.State("Shootout.PrepareShootout")
         .OnExitState.Add(this, &PlayerEnabler::OnPrepareShootoutExitState);
+    _isListening = true;
 }
 
 void PlayerEnabler::SetPlayerEnabled(bool enabled) {
@@ -63,7 +75,22 @@ void PlayerEnabler::SetPlayerEnabled(bool enabled) {
     } else {
         _delayedDisableRoutine = StartRoutine(DisableBehavioursWithDelay());
     }
-    Switch(_parts, enabled);
+    SwitchParts(enabled);
+}
+
+// Some parts are kept off by their owners, as a spotlight is until its moment: switching the
+// player on brings back only what switching him off put out.
+void PlayerEnabler::SwitchParts(bool enabled) {
+    if (enabled) {
+        Switch(_partsSwitchedOff, true);
+        _partsSwitchedOff.clear();
+        return;
+    }
+    for (Component* part : _parts) {
+        if (!part || !part->IsEnabled()) continue;
+        part->SetEnabled(false);
+        _partsSwitchedOff.emplace_back(part);
+    }
 }
 
 Routine PlayerEnabler::DisableBehavioursWithDelay() {

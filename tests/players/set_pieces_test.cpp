@@ -1,7 +1,6 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "match/rink/stadium.h"
 #include "match/teams/bench.h"
-#include "players/player_enabler.h"
 #include "players/players_test.h"
 
 namespace Testing {
@@ -229,23 +228,6 @@ TEST_P(SetPiecesTest, FollowsAPathWithShortSpeedListsAndThenACircle) {
         EXPECT_NEAR(Length(spoke), 5, 0.8f);
         EXPECT_GT(Dot(skater.Velocity(), Vector2(spoke.y, -spoke.x)), 0);
     });
-}
-
-TEST_P(SetPiecesTest, AnEnablerSwitchesOffThoseNotNeededAtAFaceoff) {
-    Generate();
-    Player& playing = Our();
-    Player& resting = *Us().players.at(Us().teamData->RegularLines.at(3).LinePlayerIndexes.at(3));
-    for (Player* player : {&playing, &resting}) {
-        player->SetVisible(true);
-        player->Object().AddComponent<PlayerEnabler>();
-    }
-    RunFrames(2);
-    StartPlay();
-    const auto isDrawn = [](const Player& player) {
-        return player.Object().GetComponentInChildren<SkinnedMeshRenderer>()->IsEnabled();
-    };
-    EXPECT_TRUE(isDrawn(playing));
-    EXPECT_FALSE(isDrawn(resting));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     match.Generator->EndMatch(EndReason::RegulationTimeEnd, false);
     ASSERT_TRUE(RunToTitleScreen());
     EXPECT_EQ(convalescent.InjuredMatches, 1);
+    EXPECT_NE(Friendly::Next().opponent->TeamName, opponent);
 
     Relaunch();
     const PlayerCard& scorer = *Club().Squad().At(18);
@@ -73,10 +74,13 @@ TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
     const auto components = [] {
         return Engine::Scenes::FindComponents<Engine::Component>(Engine::Inactive::Include).size();
     };
+    const Friendly first = Friendly::Next();
     std::size_t afterFirst = 0;
     for (int round = 0; round < 3; ++round) {
         Match& match = StartMatch();
-        EXPECT_EQ(match.HomeTeam() == match.HumanTeam(), round % 2 == 0);
+        // A quit fixture is still the next one.
+        EXPECT_EQ(match.AITeam()->teamData->TeamName, first.opponent->TeamName);
+        EXPECT_EQ(match.HomeTeam() == match.HumanTeam(), first.userIsHome);
         match.Generator->EndMatch(EndReason::Quit, false);
         ASSERT_TRUE(RunToTitleScreen());
         RunSeconds(1);

@@ -109,6 +109,9 @@ TEST_F(DrawingTest, APictureIsUprightAndUnmirroredWithPlusXOnTheRight) {
     EXPECT_EQ(picture.At(105, 40), kGreenPixel);
     EXPECT_EQ(picture.At(89, 56), kBluePixel);
     EXPECT_EQ(file->Width(), 2);
+    // Taken, the file's pixels come back from the file when they are wanted again.
+    EXPECT_EQ(file->TakePixels().At(1, 0), kGreenPixel);
+    EXPECT_EQ(file->Pixels().At(1, 0), kGreenPixel);
 }
 
 TEST_F(DrawingTest, OnlyFrontFacesInViewAndOnSeenLayersAreDrawn) {

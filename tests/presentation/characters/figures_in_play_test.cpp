@@ -10,6 +10,7 @@ namespace HockeyBase {
 namespace {
 
 using Engine::Vector3;
+using FiguresInPlayTest = Testing::MatchTest;
 
 /// The value that all but a hundredth of the samples stay under.
 float Usual(std::vector<float> samples) {
@@ -36,16 +37,6 @@ float LowerSkateHeight(const Player& player) {
     }
     return lowest;
 }
-
-class FiguresInPlayTest : public Testing::MatchTest {
-protected:
-    /// The boards, or somebody in the way, keep the puck from the place that his pose gives it.
-    bool IsPuckHeldOff(const Player& carrier) const {
-        constexpr float kOnTheIce = 0.01f;  ///< the pose may sink it that far, the ice may not
-        return Engine::Distance(puck->Object().Position(), carrier.PuckBone()->Position()) >
-               kOnTheIce;
-    }
-};
 
 TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce) {
     Engine::Animator::SetPosesAllBones(true);
@@ -74,7 +65,6 @@ TEST_F(FiguresInPlayTest, HandsStayOnTheStickThePuckAtTheBladeAndSkatesOnTheIce)
                     player->Motion().PuckPossessionWeight() < 1)
                     continue;
                 lowerHand.push_back(GapToShaft(*player, "Bip001 R Hand"));
-                if (IsPuckHeldOff(*player)) continue;
                 puckGap.push_back(Engine::Distance(puck->Object().Position(),
                                                    PointOn(*player, "Stick", {0.145f, 0, 0})));
             }

@@ -144,7 +144,7 @@ void MakeProfile(Game& game) {
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
     club.Save();
-    if (Friendly::Next().userIsHome) UserStatsAccessor::MatchStarted();
+    if (Friendly::Next().userIsHome) UserStatsAccessor::MatchCompleted();
 }
 
 void MeasureFrames(Game& game) {

@@ -52,6 +52,11 @@ const Image& Texture::Pixels() const {
     return _pixels;
 }
 
+Image Texture::TakePixels() {
+    Pixels();
+    return std::exchange(_pixels, {});
+}
+
 void Texture::SetPixels(Image pixels) {
     _file.clear();
     _parts.clear();

@@ -34,6 +34,9 @@ public:
     int Height() const { return _uploaded ? _height : Pixels().Height(); }
     /// A file that cannot be decoded logs an error and gives one magenta pixel.
     const Image& Pixels() const;
+    /// Leaves it without pixels, so that what only copies them out holds no second copy. A file's
+    /// picture is decoded again when it is next wanted.
+    Image TakePixels();
     void SetPixels(Image pixels);
     /// Replaces the part whose top left corner is column x, row y of the picture.
     void UpdateRegion(const Image& part, int x, int y);

@@ -61,7 +61,8 @@ public:
 
 private:
     void Empty() {
-        const Engine::Image& shapes = Sheet().Picture->Pixels();
+        // The sheet is decoded again only if the glyphs ever fill the atlas.
+        const Engine::Image shapes = Sheet().Picture->TakePixels();
         Engine::Image image(kAtlasWidth, kAtlasHeight);
         image.Paste(shapes, 0, 0);
         Pixels->HasMipMaps = false;
