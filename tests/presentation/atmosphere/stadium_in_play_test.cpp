@@ -162,18 +162,21 @@ TEST_F(StadiumInPlayTest, TheIceWearsThroughAPeriodAndIsCleanForTheNext) {
 }
 
 TEST_F(StadiumInPlayTest, OrdinaryPlaySpraysIceAndShakesTheGlass) {
+    // Both are watched from the opening draw, over the whole first period with its stoppages: a
+    // crash into the boards may come in the first seconds, and a goal may follow soon after.
     StartPlay();
     bool sprayed = false;
+    bool shook = false;
     Home().Object().GetComponent<IceParticles>()->OnPlayerEmitIceParticles.Add(
         nullptr, [&](const Player*, float rate) { sprayed |= rate > 20; });
-    EXPECT_TRUE(RunUntil([&] { return sprayed; }, 30));
-    // A goal or a whistle may come first; the match waits at its replay until skipped.
-    const auto isShaken = [this] { return Property("Rink/Glass", "_Intensity") > 0.9f; };
-    for (int frame = 0; frame < 120 * 60 && !isShaken(); ++frame) {
-        RunFrames();
-        if (State() != "Period.InPlay") ASSERT_TRUE(RunToState("Period.InPlay"));
-    }
-    EXPECT_TRUE(isShaken());
+    ASSERT_TRUE(RunPlayUntil(
+        [&] {
+            shook |= Property("Rink/Glass", "_Intensity") > 0.9f;
+            return (sprayed && shook) || State() == "Period.EndPeriod";
+        },
+        600));
+    EXPECT_TRUE(sprayed);
+    EXPECT_TRUE(shook);
 }
 
 }  // namespace
