@@ -41,7 +41,10 @@ TEST_P(ShootingTest, WindsUpASlapShotWhenFreeAndItMissesHim) {
     EXPECT_NEAR(SecondsUntil([&] { return IsIn(shooter, "Slap Shot Release"); }, 1), 0.3f, 0.02f);
 
     bool isHit = false;
-    shooter.Motion().onHitEvent.Add(nullptr, [&] { isHit = true; });
+    shooter.Motion().onHitEvent.Add(nullptr, [&] {
+        isHit = true;
+        EXPECT_LT(std::abs(shooter.Motion().CurrentActionDirection()), 0.5f) << "swung away";
+    });
     puck->OnHitPlayer.Add(nullptr, [] { ADD_FAILURE() << "the puck hit a player"; });
     ASSERT_TRUE(RunUntil([&] { return isHit || IsReleased(); }, 1));
     EXPECT_TRUE(isHit && IsReleased());
@@ -58,6 +61,8 @@ TEST_P(ShootingTest, TakesAWristShotUnderPressure) {
     ASSERT_GT(shooter.playerAttitude.pressure, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !shooter.stateManager->IsAnimationStateSafe(); }, 5));
     EXPECT_EQ(PoseOf(shooter), Pose::WristShot);
+    // He faces the goal, so his swing goes straight at it.
+    EXPECT_LT(std::abs(shooter.Motion().CurrentActionDirection()), 0.5f);
     ASSERT_TRUE(RunUntil([&] { return IsReleased(); }, 0.3f));
     EXPECT_NEAR(PuckSpeed(), 34, 4);
 }

@@ -40,7 +40,11 @@ void PlayerStateShot::SetShotVelocity(Vector3 shotVelocity) {
 
 void PlayerStateShot::OnEnter() {
     Begin();
-    AimAnimation(VectorExtensions::WorldToRinkVector(_targetVelocity));
+    // A shot whose velocity is worked out at the hit frame swings at the goal it attacks. Aiming
+    // a zero velocity would turn every such shot towards +z, a backhand at one end of the rink.
+    AimAnimation(_targetVelocity == Vector3(0)
+                     ? AttackedGoal(ForwardZ()) - RinkPosition()
+                     : VectorExtensions::WorldToRinkVector(_targetVelocity));
     Play(ShotPose());
 }
 
