@@ -115,7 +115,7 @@ TEST_F(MatchPresenterTest, EveryFollowCameraKeepsThePuckInThePicture) {
 TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture) {
     constexpr float kAspects[] = {4.0f / 3, 16.0f / 9, 20.0f / 9};
     constexpr float kHighest = 0.12f, kLowest = 0.7f;  // fractions of the height from the top
-    constexpr float kSideMargin = 0.08f;               // fraction of the width
+    constexpr float kSideMargin = 0.15f;               // fraction of the width
     constexpr float kBoardHeight = 1.0f, kHeadHeight = 1.9f;
     // As the user's team sees the rink: across, then along.
     const Engine::Vector2 spots[] = {{0, -29.5f},  {4, -30}, {-9, -28},   {3, -27}, {3, -24},
