@@ -108,6 +108,23 @@ TEST_P(PlayerEnablerTest, ALineSwitchedOffAtAFaceoffComesOnWholeInPlay) {
     EXPECT_GT(Distance(resting.RinkPosition(), start), 1) << "frozen";
 }
 
+TEST_P(PlayerEnablerTest, TheShootoutLineIsWholeAndNobodyElseIsOn) {
+    rules->hasPenaltyShootout = true;
+    rules->regulationPeriodCount = 1;
+    StartPlay();
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.InPlay"));
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Shootout.SkateOn"));
+    for (const Player* player : Us().players) {
+        const bool inLine = std::ranges::count(Us().PreparedLinePlayers(), player) > 0;
+        if (inLine) ExpectWhole(*player, true);
+        if (!inLine) EXPECT_FALSE(IsActive(*player)) << player->FullName();
+    }
+    ASSERT_TRUE(RunToState("Shootout.InPlay"));
+    EXPECT_TRUE(EnablerOf(*match->ShootingTeam->CurrentShootoutTaker()).Enabled());
+}
+
 TEST_P(PlayerEnablerTest, SwitchesTheDelayedBehavioursOffOnlyWhenHeStaysOff) {
     for (const int framesOff : {PlayerEnabler::kTotalDelayCountBeforeDisable - 5,
                                 PlayerEnabler::kTotalDelayCountBeforeDisable + 5}) {
