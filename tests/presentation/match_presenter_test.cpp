@@ -110,6 +110,50 @@ TEST_F(MatchPresenterTest, EveryFollowCameraKeepsThePuckInThePicture) {
     }
 }
 
+// Where the carrier must stay on every screen shape: below the scoreboard, above the stick and
+// buttons in the bottom corners, and seen over the near boards rather than through them.
+TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture) {
+    constexpr float kAspects[] = {4.0f / 3, 16.0f / 9, 20.0f / 9};
+    constexpr float kHighest = 0.12f, kLowest = 0.7f;  // fractions of the height from the top
+    constexpr float kSideMargin = 0.15f;               // fraction of the width
+    constexpr float kBoardHeight = 1.0f, kHeadHeight = 1.9f;
+    // As the user's team sees the rink: across, then along.
+    const Engine::Vector2 spots[] = {{0, -29.5f},  {4, -30}, {-9, -28},   {3, -27}, {3, -24},
+                                     {12.5f, -20}, {0, 0},   {-12.5f, 5}, {6, 22},  {0, 29}};
+    StartStagedPlay();
+    const float forward = home->forwardZValue;
+    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
+        presenter->SetFollowCamera(type);
+        for (const Engine::Vector2 spot : spots) {
+            SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " at "
+                                            << spot.x << ", " << spot.y);
+            GivePuck(Home(), spot * forward);
+            RunSeconds(2);
+            const Vector3 feet = Home().Object().Position();
+            const Vector3 eye = Output().Position();
+            for (const float height : {0.0f, kHeadHeight}) {
+                const Vector3 local = Output().InverseTransformPoint(feet + Vector3(0, height, 0));
+                const float halfHeight = local.z * std::tan(presenter->Mixer->Camera->FieldOfView /
+                                                            2 * Engine::kDegToRad);
+                const float fromTop = 0.5f - 0.5f * local.y / halfHeight;
+                EXPECT_GT(fromTop, kHighest);
+                EXPECT_LT(fromTop, kLowest);
+                for (const float aspect : kAspects) {
+                    const float across = 0.5f + 0.5f * local.x / (halfHeight * aspect);
+                    EXPECT_GT(across, kSideMargin) << aspect;
+                    EXPECT_LT(across, 1 - kSideMargin) << aspect;
+                }
+            }
+            // Where the sight line to his skates crosses the end boards behind him.
+            const float boardsZ = -RinkConstants::kHalfRinkLength * forward;
+            if (std::abs(eye.z) > RinkConstants::kHalfRinkLength) {
+                const float share = (boardsZ - eye.z) / (feet.z - eye.z);
+                EXPECT_GT(Engine::Lerp(eye, feet, share).y, kBoardHeight);
+            }
+        }
+    }
+}
+
 TEST_F(MatchPresenterTest, AReplayShowsSkatersAndTheirLimbsAsTheyWere) {
     StartPlay();
     const Player& skater = Away(Position::LeftWing);

@@ -195,7 +195,7 @@ void PhysicsWorld::FindOverlaps(const PlacedCollider& trigger) {
         if (!(trigger.layersMet & (group.solidLayers | group.triggerLayers))) continue;
         if (group.body == trigger.body || !group.extent.Overlaps(trigger.extent)) continue;
         for (const PlacedCollider& other : group.colliders) {
-            if (other.Meets(trigger) && other.GapFrom(trigger, 0))
+            if (other.Meets(trigger) && other.Overlaps(trigger))
                 _contacts.NoteOverlap(trigger, other);
         }
     }

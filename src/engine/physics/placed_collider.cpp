@@ -64,6 +64,17 @@ std::optional<Gap> PlacedCollider::GapFrom(const PlacedCollider& obstacle, float
     return narrowest;
 }
 
+bool PlacedCollider::Overlaps(const PlacedCollider& obstacle) const {
+    bool overlaps = false;
+    obstacle.ForShapesIn(extent, [&](const Shape& other) {
+        for (const Shape& shape : collider->_shapes) {
+            if (overlaps) return;
+            overlaps = shape.IsConvexSolid() && shape.Overlaps(_pose, other, obstacle._pose);
+        }
+    });
+    return overlaps;
+}
+
 std::optional<SweepHit> PlacedCollider::Sweep(Vector3 move, const PlacedCollider& obstacle,
                                               float skin) const {
     std::optional<SweepHit> first;

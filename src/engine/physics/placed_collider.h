@@ -27,6 +27,8 @@ public:
     }
     /// The narrowest gap from an obstacle, if it is less than `within`.
     std::optional<Gap> GapFrom(const PlacedCollider& obstacle, float within) const;
+    /// Whether the gap from an obstacle is negative: what a trigger needs, and much cheaper.
+    bool Overlaps(const PlacedCollider& obstacle) const;
     std::optional<SweepHit> Sweep(Vector3 move, const PlacedCollider& obstacle, float skin) const;
     /// A point's sweep against this collider; nothing if it starts inside.
     std::optional<SweepHit> CastRay(Vector3 origin, Vector3 move) const;

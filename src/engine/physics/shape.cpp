@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -232,6 +233,23 @@ Gap Shape::GapFrom(const ShapePose& pose, const Shape& obstacle,
         return GapFromRounded(pose, obstacle, obstaclePose);
     }
     return GapFromSolid(pose, obstacle, obstaclePose);
+}
+
+bool Shape::Overlaps(const ShapePose& pose, const Shape& obstacle,
+                     const ShapePose& obstaclePose) const {
+    const bool bothSolid =
+        obstacle.IsConvexSolid() && !(_kind == Kind::Rounded && obstacle._kind == Kind::Rounded);
+    if (!bothSolid) return GapFrom(pose, obstacle, obstaclePose).distance < 0;
+
+    // Distance between the cores alone; the rounding of both is the margin. Only cores that
+    // intersect would need the costly depth search, and they overlap whatever the depth.
+    btGjkEpaSolver2::sResults result;
+    const bool apart = btGjkEpaSolver2::Distance(
+        _solid.get(), ToBullet(pose), obstacle._solid.get(), ToBullet(obstaclePose),
+        ToBullet(pose.position - obstaclePose.position), result);
+    if (apart) return result.distance < _solid->getMargin() + obstacle._solid->getMargin();
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return GapFromSolid(pose, obstacle, obstaclePose).distance < 0;
 }
 
 std::optional<SweepHit> Shape::Sweep(const ShapePose& pose, Vector3 move, const Shape& obstacle,

@@ -75,6 +75,9 @@ public:
     const Extent& LocalExtent() const { return _extent; }
 
     Gap GapFrom(const ShapePose& pose, const Shape& obstacle, const ShapePose& obstaclePose) const;
+    /// Whether the gap from the obstacle is negative, without working out how deep they overlap.
+    bool Overlaps(const ShapePose& pose, const Shape& obstacle,
+                  const ShapePose& obstaclePose) const;
     /// Where this shape, moved in a straight line, first closes to within `skin` of the obstacle.
     std::optional<SweepHit> Sweep(const ShapePose& pose, Vector3 move, const Shape& obstacle,
                                   const ShapePose& obstaclePose, float skin) const;
