@@ -26,6 +26,7 @@ constexpr float kHurriedPressure = 0.5f;
 // This near the goal, or the goal line, there is no time to wind up.
 constexpr float kSnapRange = 9.0f;
 constexpr float kSnapDepth = 7.0f;
+constexpr float kBalanceWithoutAim = 0.5f;
 
 float TowardsTheEdge(float value) {
     return std::sqrt(std::abs(value)) * Sign(value);
@@ -112,7 +113,9 @@ float PlayerStateShot::AccuracyScale() const {
 }
 
 float PlayerStateShot::TargetGoalPositionOuterBalance() const {
-    const float across = _targetGoalPosition ? _targetGoalPosition->x : 0.0f;
+    // Without an aim point the error spreads evenly to both sides of the shot.
+    if (!_targetGoalPosition) return kBalanceWithoutAim;
+    const float across = _targetGoalPosition->x;
     return SHOT_TARGET_ACCURACY_OUTER_BALANCE.GetSampleLerp(std::abs(across)) * Sign(across);
 }
 
