@@ -109,12 +109,7 @@ TEST_P(PlayerEnablerTest, ALineSwitchedOffAtAFaceoffComesOnWholeInPlay) {
 }
 
 TEST_P(PlayerEnablerTest, TheShootoutLineIsWholeAndNobodyElseIsOn) {
-    rules->hasPenaltyShootout = true;
-    rules->regulationPeriodCount = 1;
-    StartPlay();
-    EndPeriod();
-    ASSERT_TRUE(RunToState("Period.InPlay"));
-    EndPeriod();
+    PlayToShootout();
     ASSERT_TRUE(RunToState("Shootout.SkateOn"));
     for (const Player* player : Us().players) {
         const bool inLine = std::ranges::count(Us().PreparedLinePlayers(), player) > 0;

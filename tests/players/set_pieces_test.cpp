@@ -154,12 +154,7 @@ TEST_P(SetPiecesTest, BothSidesLeaveByTheGateAtAnIntervalAndComeBack) {
 }
 
 TEST_P(SetPiecesTest, AShootoutTakerCurvesInShootsAndRejoinsTheLine) {
-    rules->hasPenaltyShootout = true;
-    rules->regulationPeriodCount = 1;
-    StartPlay();
-    EndPeriod();
-    ASSERT_TRUE(RunToState("Period.InPlay"));
-    EndPeriod();
+    PlayToShootout();
     ASSERT_TRUE(RunToState("Shootout.InPlay"));
     if (match->ShootingTeam != &Us()) {
         ASSERT_TRUE(RunToState("Shootout.SkateOn"));

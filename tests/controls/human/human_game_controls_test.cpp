@@ -215,12 +215,7 @@ TEST_F(HumanGameControlsTest, ASkaterOutOfThePictureIsMarkedAtItsEdge) {
 
 TEST_F(HumanGameControlsTest, TheUserTakesHisShootoutAttemptsAndIsLeftAloneDuringTheOthers) {
     SetLevel(Level::Simplified);
-    rules->regulationPeriodCount = 1;
-    rules->hasPenaltyShootout = true;
-    for (int period = 0; period < 2; ++period) {
-        StartPlay();
-        EndPeriod();
-    }
+    PlayToShootout();
     for (int attempt = 0; attempt < 2; ++attempt) {
         ASSERT_TRUE(RunToState("Shootout.InPlay"));
         RunSeconds(1);
