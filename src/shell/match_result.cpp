@@ -58,13 +58,19 @@ void ProcessMatchEndedMetrics(const Match& match, EndReason endReason) {
     ReportMatchEnd(match, endReason);
 }
 
-void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason endReason) {
+void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason endReason,
+                         bool wasFirstMatch) {
     if (match.HomeTeam()->score == match.AwayTeam()->score) {
         Log::Info("Match ended in a draw {}-{} - this should not be possible.",
                   match.HomeTeam()->score, match.AwayTeam()->score);
     }
     mode.OnUserMatchEnded(
         &match, endReason == EndReason::OvertimeEnd || endReason == EndReason::ShootoutEnd);
+    CheckMatchAchievements(match);
+    // Before the deck is saved, so that the club is saved with it.
+    if (wasFirstMatch && match.HumanTeam()->teamData->TeamId == GameModeConstants::kUserTeamId)
+        FranchiseTeamManager::Instance()->GetFranchise().Tutorials().AddEvent(
+            TutorialConstants::kFirstMatchCompleted);
     mode.SaveDeck();
     ChampionshipManager::Instance()->AdvanceTournament();
 }
@@ -90,15 +96,15 @@ void RecordMatchResult(Match* match, EndReason endReason) {
         if (Team* winner = match->WinningTeamAtMatchComplete()) ++winner->score;
     }
     ProcessMatchEndedMetrics(*match, endReason);
-    CheckMatchAchievements(*match);
 
     FranchiseTeamManager& club = *FranchiseTeamManager::Instance();
     const bool wasFirstMatch = UserStatsAccessor::Instance().MatchesCompleted() == 1;
-    if (wasFirstMatch && teamId == GameModeConstants::kUserTeamId)
-        club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
     if (mode && mode->GetUserFixture()) {
-        RecordInCompetition(*mode, *match, endReason);
+        RecordInCompetition(*mode, *match, endReason, wasFirstMatch);
     } else {
+        CheckMatchAchievements(*match);
+        if (wasFirstMatch && teamId == GameModeConstants::kUserTeamId)
+            club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
         club.OnMatchEnded(match);
     }
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);

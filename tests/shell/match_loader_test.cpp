@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "shell/match_loader.h"
 
 #include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/framework/fixture.h"
 #include "competitions/friendly.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hockey/hockey_championship_data.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/time.h"
@@ -23,6 +29,65 @@ using EndReason = Match::MatchEndReason;
 Player* PlayerInSlot(const Team& team, int slot) {
     return team.players.at(slot);
 }
+
+bool HasAchievement(const char* name) {
+    return Tolvane::Social::SocialServices::PrimaryScoresService()
+        ->GetAchievement(name)
+        ->IsComplete();
+}
+
+/// A competition that only notes what the result road had done by the time each of its steps came.
+class StepRecorder : public HockeyChampionshipBase {
+public:
+    struct Definition : HockeyChampionshipData {
+        std::shared_ptr<ChampionshipBase> CreateChampionship() override { return nullptr; }
+    };
+
+    StepRecorder() : HockeyChampionshipBase(std::make_shared<Definition>()) {}
+
+    bool OnUserMatchEnded(Match*, bool overtime) override {
+        steps.push_back(fmt::format("result overtime={} win={} firstMatch={}", overtime,
+                                    HasAchievement("win"), FirstMatchLogged()));
+        return true;
+    }
+    void SaveDeck() override {
+        steps.push_back(fmt::format("deck firstMatch={}", FirstMatchLogged()));
+    }
+    void OnRoundComplete() override { steps.push_back("round"); }
+    void MatchPrepare() override { steps.push_back("next"); }
+
+    static bool FirstMatchLogged() {
+        return FranchiseTeamManager::Instance()->GetFranchise().Tutorials().HasEventFired(
+            TutorialConstants::kFirstMatchCompleted);
+    }
+
+    void SetupChampionship() override {}
+    void ForceEnd() override {}
+    void SetChampMode(bool) override {}
+    void Reset(bool) override {}
+    void SetUserTeamId(int) override {}
+    int GetUserTeamId() const override { return GameModeConstants::kUserTeamId; }
+    int GetNumberOfTeams() const override { return 2; }
+    int GetTeamId(int) const override { return GameModeConstants::kUserTeamId; }
+    Championship::Fixture* GetUserFixture() const override { return &_fixture; }
+    Championship::Fixture* GetFixture(int) const override { return nullptr; }
+    Championship::Fixture* GetFixture(int, int) const override { return nullptr; }
+    int GetNumberOfFixturesForRound(int) const override { return 1; }
+    Championship::LeagueBase* GetLeague(int) const override { return nullptr; }
+    int GetNumberOfGroups() const override { return 1; }
+    int GetChampStage() const override { return Championship::PlayRound1; }
+    int GetNumberOfRounds() const override { return 1; }
+    bool DidWin() override { return false; }
+    bool Load(const FileName&) override { return false; }
+    bool Save(const FileName&) override { return true; }
+    bool Delete(const FileName&) override { return true; }
+    Deck* GetDeck() override { return nullptr; }
+
+    std::vector<std::string> steps;
+
+private:
+    mutable Championship::Fixture _fixture;
+};
 
 TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     PlayerCard& signing = Sign(PlayerPosition::Center, 88);
@@ -94,6 +159,22 @@ TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesStarted(), 3);
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesCompleted(), 0);
     EXPECT_EQ(Club().Squad().At(0)->Played, 0);
+}
+
+TEST_F(MatchLoaderTest,
+       TheCompetitionHearsTheResultBeforeAchievementsAndTheFirstMatchIsSavedWithTheDeck) {
+    Match& match = StartMatch();
+    const auto recorder = std::make_shared<StepRecorder>();
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = recorder;
+    match.HumanTeam()->score = 2;
+    match.Generator->EndMatch(EndReason::OvertimeEnd, false);
+    ASSERT_TRUE(RunUntil([&] { return !recorder->steps.empty(); }, 5));
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = nullptr;
+
+    EXPECT_THAT(recorder->steps,
+                testing::ElementsAre("result overtime=true win=false firstMatch=false",
+                                     "deck firstMatch=true", "round", "next"));
+    EXPECT_TRUE(HasAchievement("win"));
 }
 
 }  // namespace

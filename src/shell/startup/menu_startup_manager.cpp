@@ -27,5 +27,5 @@ Engine::Routine MenuStartupManager::EnableMenus(bool loadFromGame) {
     _menuNavigation->Object().SetActive(true);
     co_await Engine::NextFrame();
     // Otherwise the tutorial is being built, and the match loader will uncover it.
-    if (MenuNavigation::HasPlayedTutorialMatch()) Loading->Hide(false);
+    if (loadFromGame || MenuNavigation::HasPlayedTutorialMatch()) Loading->Hide(false);
 }
