@@ -150,9 +150,10 @@ void MenuNavigation::OnDestroy() {
 }
 
 void MenuNavigation::Update() {
-    if (EventSystem::Current() && Engine::Input::KeyDown(Engine::Key::Escape) &&
-        !IsNonMenuCustomBack())
-        HandleBackKey();
+    // A controller's Back button arrives as Escape; its B goes back too.
+    const bool back =
+        Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::KeyDown(Engine::Key::PadB);
+    if (EventSystem::Current() && back && !IsNonMenuCustomBack()) HandleBackKey();
 }
 
 bool MenuNavigation::IsNonMenuCustomBack() const {

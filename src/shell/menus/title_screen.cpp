@@ -5,11 +5,9 @@
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "engine/core/type_table.h"
-#include "engine/input/input.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "presentation/characters/kits/kit_art.h"
@@ -68,12 +66,6 @@ void TitleScreen::OnEnable() {
 
 void TitleScreen::OnDisable() {
     if (Stage) Stage->Object().SetActive(false);
-}
-
-void TitleScreen::Update() {
-    const bool isInFront =
-        Engine::UI::EventSystem::Current() && Navigation->GetCurrentPopupName().empty();
-    if (isInFront && Engine::Input::ButtonDown("Submit")) Play();
 }
 
 void TitleScreen::Play() {

@@ -38,5 +38,4 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 };

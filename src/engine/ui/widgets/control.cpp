@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/navigator.h"
 
 namespace Engine::UI {
 
@@ -26,8 +27,14 @@ bool Control::IsInteractable() const {
     return Interactable;
 }
 
+void Control::ShowPress() {
+    _releasedAt = Time::RealSinceStart();
+}
+
 void Control::OnPointerPress(const PointerEvent&) {
-    if (IsInteractable()) ++_fingersDown;
+    if (!IsInteractable()) return;
+    ++_fingersDown;
+    Navigator::Instance().OnPointerPressed(*this);
 }
 
 void Control::OnPointerRelease(const PointerEvent&) {
@@ -36,8 +43,13 @@ void Control::OnPointerRelease(const PointerEvent&) {
     _releasedAt = Time::RealSinceStart();
 }
 
+void Control::OnEnable() {
+    NoteControlChange();
+}
+
 void Control::OnDisable() {
     _fingersDown = 0;
+    NoteControlChange();
 }
 
 void Control::Modify(Appearance& appearance) {

@@ -14,8 +14,12 @@ public:
     /// Also asks the canvas groups above.
     bool IsInteractable() const;
 
+    /// Sinks and darkens it for a moment, as a tap does: for a click by key or pad.
+    void ShowPress();
+
     void OnPointerPress(const PointerEvent&) override;
     void OnPointerRelease(const PointerEvent&) override;
+    void OnEnable() override;
     void OnDisable() override;
     void Modify(Appearance& appearance) override;
 

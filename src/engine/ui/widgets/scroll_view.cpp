@@ -57,6 +57,21 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     Velocity = {};
 }
 
+void ScrollView::ShowInView(RectTransform& target) {
+    RectTransform& view = Viewport();
+    const Box shown = view.Rect();
+    const Box local = target.Rect();
+    const Box wanted = Box{view.ScreenToLocal(target.LocalToScreen(local.Min)),
+                           view.ScreenToLocal(target.LocalToScreen(local.Min))}
+                           .Including(view.ScreenToLocal(target.LocalToScreen(local.Max)));
+    // Up past the bottom edge, down past the top one; the top wins where it does not fit.
+    Vector2 shift = glm::max(Vector2(0.0f), shown.Min - wanted.Min);
+    shift = glm::mix(shift, shown.Max - wanted.Max, glm::greaterThan(wanted.Max, shown.Max));
+    const Vector2 position = Content->Position + shift * Axes();
+    Content->Position = position - Overshoot(position);
+    Velocity = {};
+}
+
 Vector2 ScrollView::Overshoot(Vector2 position) const {
     if (Movement == MovementType::Unrestricted) return {};
     const Box range = Range();

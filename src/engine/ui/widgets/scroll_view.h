@@ -25,6 +25,8 @@ public:
     /// (0, 0) shows the content's bottom left corner, (1, 1) its top right.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
+    /// Scrolls as little as it takes to show all of something in the content.
+    void ShowInView(RectTransform& target);
 
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;

@@ -28,6 +28,7 @@ void Toggle::SetIsOnWithoutNotice(bool on) {
 }
 
 void Toggle::OnEnable() {
+    Control::OnEnable();
     ShowState();
 }
 

@@ -1,0 +1,373 @@
+#include "engine/ui/navigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "engine/core/per_application.h"
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "engine/input/input.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing/graphic.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text_field.h"
+
+namespace Engine::UI {
+
+ENGINE_TYPE(SubmitButton, Component);
+ENGINE_TYPE(NoNavigation, Component);
+
+namespace {
+
+/// After the updates, so that a screen that answers the same key with an action of its own finds
+/// itself as it was when the key went down.
+const FrameSystem kStep(FramePhase::Animation, [] { Navigator::Instance().Step(); }, 100);
+
+constexpr float kStickThreshold = 0.5f;
+constexpr float kFirstRepeatSeconds = 0.4f;
+constexpr float kRepeatSeconds = 0.12f;
+/// How far the mark stands outside its control, in units of the control's canvas.
+constexpr float kMarkMargin = 10.0f;
+
+struct Changes {
+    int count = 0;
+};
+
+Box ScreenRect(SceneObject& object) {
+    RectTransform& rect = RectTransform::Of(object);
+    const Box local = rect.Rect();
+    return Box{rect.LocalToScreen(local.Min), rect.LocalToScreen(local.Max)}.Including(
+        rect.LocalToScreen(local.Max));
+}
+
+/// The control that a graphic belongs to, unless navigation is kept away from it.
+Control* ControlOf(SceneObject* object) {
+    Control* found = nullptr;
+    for (; object; object = object->Parent()) {
+        if (object->GetComponent<NoNavigation>()) return nullptr;
+        if (found) continue;
+        for (Component* component : object->Components()) {
+            auto* control = dynamic_cast<Control*>(component);
+            if (control && control->IsActiveAndEnabled()) found = control;
+        }
+    }
+    return found;
+}
+
+SceneObject* FrontmostAt(const std::vector<ShownGraphic>& graphics, Vector2 point) {
+    for (const ShownGraphic& graphic : graphics | std::views::reverse) {
+        if (graphic.Look.BlocksPointer && graphic.Look.Clip.Contains(point) &&
+            graphic.Source->Rect().ContainsScreenPoint(point)) {
+            return &graphic.Source->Object();
+        }
+    }
+    return nullptr;
+}
+
+bool IsUsable(const Control* control) {
+    return control && control->IsActiveAndEnabled() && control->IsInteractable();
+}
+
+bool IsEditingText(const Control* control) {
+    const auto* field = dynamic_cast<const TextField*>(control);
+    return field && field->IsEditing();
+}
+
+Vector2 DirectionOf(int command) {
+    constexpr Vector2 kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    return kDirections[command - 1];
+}
+
+}  // namespace
+
+int ControlChanges() {
+    return PerApplication<Changes>().count;
+}
+
+void NoteControlChange() {
+    ++PerApplication<Changes>().count;
+}
+
+Navigator& Navigator::Instance() {
+    return PerApplication<Navigator>();
+}
+
+Control* Navigator::Focused() const {
+    return _focus.Get();
+}
+
+void Navigator::Focus(Control& control) {
+    _focus = &control;
+    if (auto* scroller = control.Object().GetComponentInParent<ScrollView>()) {
+        scroller->ShowInView(RectTransform::Of(control.Object()));
+    }
+    if (_marking) ShowMark();
+}
+
+std::vector<Control*> Navigator::Reachable() {
+    Gather();
+    std::vector<Control*> controls;
+    for (const Candidate& candidate : _candidates) controls.push_back(candidate.control);
+    return controls;
+}
+
+void Navigator::OnPointerPressed(Control& control) {
+    if (ControlOf(&control.Object()) != &control) return;
+    std::erase_if(_covered, [&](const Ref<Control>& covered) { return covered.Get() == &control; });
+    _focus = &control;
+    if (_marking) ShowMark();
+}
+
+Navigator::Command Navigator::ReadCommand() {
+    using Input::KeyDown;
+    using Input::KeyHeld;
+    if (KeyDown(Key::Tab)) {
+        const bool back = KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift);
+        return back ? Command::Previous : Command::Next;
+    }
+    if (Input::ButtonDown("Submit")) return Command::Submit;
+
+    const float stickX = Input::RawAxis("PadLeftX");
+    const float stickY = Input::RawAxis("PadLeftY");
+    Command held = Command::None;
+    if (KeyHeld(Key::Up) || KeyHeld(Key::PadUp) || stickY < -kStickThreshold) held = Command::Up;
+    if (KeyHeld(Key::Down) || KeyHeld(Key::PadDown) || stickY > kStickThreshold)
+        held = Command::Down;
+    if (KeyHeld(Key::Left) || KeyHeld(Key::PadLeft) || stickX < -kStickThreshold)
+        held = Command::Left;
+    if (KeyHeld(Key::Right) || KeyHeld(Key::PadRight) || stickX > kStickThreshold)
+        held = Command::Right;
+
+    const float now = Time::RealSinceStart();
+    if (held != _held) {
+        _held = held;
+        _repeatAt = now + kFirstRepeatSeconds;
+        return held;
+    }
+    if (held == Command::None || now < _repeatAt) return Command::None;
+    _repeatAt = now + kRepeatSeconds;
+    return held;
+}
+
+void Navigator::Gather() {
+    _seenChanges = ControlChanges();
+    _candidates.clear();
+    ListScreenGraphics(_graphics);
+    SceneObject* last = nullptr;
+    for (const ShownGraphic& graphic : _graphics) {
+        SceneObject* object = &graphic.Source->Object();
+        if (object == last) continue;
+        last = object;
+        Control* control = ControlOf(object);
+        if (!IsUsable(control) ||
+            std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end()) {
+            continue;
+        }
+        SceneObject& controlObject = control->Object();
+        const Box rect = ScreenRect(controlObject);
+        // A row scrolled out of a list is still within reach: the list brings it back.
+        Vector2 probe = rect.Center();
+        SceneObject* within = &controlObject;
+        if (auto* scroller = controlObject.GetComponentInParent<ScrollView>()) {
+            const Box view = ScreenRect(scroller->Viewport().Object());
+            if (!view.Contains(probe)) {
+                probe = view.Center();
+                within = &scroller->Object();
+            }
+        }
+        SceneObject* front = FrontmostAt(_graphics, probe);
+        if (!front || !(front->IsInside(*within) || within->IsInside(*front))) continue;
+        _candidates.push_back({control, rect});
+    }
+    // Reading order: rows from the top, each from the left. A row holds what begins within half
+    // a height of its first control.
+    std::ranges::sort(_candidates, std::greater{}, [](const Candidate& c) { return c.rect.Max.y; });
+    std::vector<std::pair<int, float>> keys;
+    int row = 0;
+    float rowTop = 0.0f, rowHeight = 0.0f;
+    for (const Candidate& candidate : _candidates) {
+        if (keys.empty() || rowTop - candidate.rect.Max.y > 0.5f * rowHeight) {
+            row += keys.empty() ? 0 : 1;
+            rowTop = candidate.rect.Max.y;
+            rowHeight = candidate.rect.Height();
+        }
+        keys.emplace_back(row, candidate.rect.Min.x);
+    }
+    std::vector<std::size_t> order(_candidates.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::sort(order, {}, [&](std::size_t index) { return keys[index]; });
+    std::vector<Candidate> sorted;
+    for (std::size_t index : order) sorted.push_back(_candidates[index]);
+    _candidates = std::move(sorted);
+}
+
+/// Moves the mark off a control that has gone or been covered, back to one that was covered
+/// before if it is within reach again.
+void Navigator::Validate() {
+    const auto isCandidate = [this](const Control* control) {
+        return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
+    };
+    if (isCandidate(_focus.Get())) return;
+    if (IsUsable(_focus.Get())) {
+        _covered.push_back(_focus);
+        if (_covered.size() > 16) _covered.erase(_covered.begin());
+    }
+    _focus = nullptr;
+    if (Control* next = Pick()) Focus(*next);
+}
+
+Control* Navigator::Pick() const {
+    const auto isCandidate = [this](const Control* control) {
+        return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
+    };
+    auto& covered = const_cast<std::vector<Ref<Control>>&>(_covered);
+    std::erase_if(covered, [](const Ref<Control>& control) { return !control; });
+    for (auto entry = covered.rbegin(); entry != covered.rend(); ++entry) {
+        if (!isCandidate(entry->Get())) continue;
+        Control* control = entry->Get();
+        covered.erase(std::prev(entry.base()), covered.end());
+        return control;
+    }
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.control->Object().GetComponent<SubmitButton>()) return candidate.control;
+    }
+    return _candidates.empty() ? nullptr : _candidates.front().control;
+}
+
+/// The nearest control that way: a short step straight ahead beats a near one off to the side.
+Control* Navigator::Beside(Command direction) const {
+    const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
+    if (from == _candidates.end()) return nullptr;
+    const Vector2 way = DirectionOf(static_cast<int>(direction));
+    const Vector2 across{way.y, way.x};
+    const Box& here = from->rect;
+    Control* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.control == _focus.Get()) continue;
+        const Box& there = candidate.rect;
+        const float ahead = Dot(there.Center() - here.Center(), way);
+        const float farEdge = Dot(way, way.x + way.y > 0 ? there.Max : there.Min);
+        const float ownFarEdge = Dot(way, way.x + way.y > 0 ? here.Max : here.Min);
+        if (ahead <= 1.0f || farEdge <= ownFarEdge + 1.0f) continue;
+        const float nearEdge = Dot(way, way.x + way.y > 0 ? there.Min : there.Max);
+        const float gap = std::max(0.0f, nearEdge - ownFarEdge);
+        const float lowA = Dot(glm::abs(across), here.Min), highA = Dot(glm::abs(across), here.Max);
+        const float lowB = Dot(glm::abs(across), there.Min),
+                    highB = Dot(glm::abs(across), there.Max);
+        const float aside = std::max({0.0f, lowB - highA, lowA - highB});
+        const float centres = std::abs(Dot(there.Center() - here.Center(), glm::abs(across)));
+        const float score = gap + 3.0f * aside + 0.25f * centres;
+        if (!best || score < bestScore) {
+            best = candidate.control;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+Control* Navigator::Following(int step) const {
+    if (_candidates.empty()) return nullptr;
+    const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
+    const auto count = static_cast<int>(_candidates.size());
+    const int index = from == _candidates.end()
+                          ? (step > 0 ? 0 : count - 1)
+                          : (static_cast<int>(from - _candidates.begin()) + step + count) % count;
+    return _candidates[static_cast<std::size_t>(index)].control;
+}
+
+/// A marked slider takes left and right for itself.
+bool Navigator::Adjusts(Command command) const {
+    auto* slider = dynamic_cast<Slider*>(_focus.Get());
+    if (!slider || (command != Command::Left && command != Command::Right)) return false;
+    const float range = slider->MaxValue - slider->MinValue;
+    const float step = slider->WholeNumbers ? 1.0f : range / 10.0f;
+    slider->SetValue(slider->Value() + (command == Command::Right ? step : -step));
+    return true;
+}
+
+void Navigator::Step() {
+    const bool enabled = EventSystem::Current() != nullptr;
+    if (!enabled) {
+        _wasEnabled = false;
+        _held = Command::None;
+        HideMark();
+        return;
+    }
+    if (IsEditingText(_focus.Get())) return;
+    const Command command = ReadCommand();
+    const bool looked = !std::exchange(_wasEnabled, true) || _seenChanges != ControlChanges() ||
+                        (_focus && !IsUsable(_focus.Get()));
+    if (command == Command::None && !(looked && _marking)) {
+        if (_marking) ShowMark();
+        return;
+    }
+    Gather();
+    const Control* before = _focus.Get();
+    Validate();
+    const bool moved = _focus.Get() != before;
+
+    switch (command) {
+        case Command::None: break;
+        case Command::Submit:
+            if (!_focus) break;
+            if (_marking ? moved : !_focus->Object().GetComponent<SubmitButton>()) {
+                _marking = true;
+                break;
+            }
+            _focus->ShowPress();
+            Guarded(*_focus, [&] {
+                _focus->OnPointerClick(
+                    PointerEvent{.Position = ScreenRect(_focus->Object()).Center()});
+            });
+            break;
+        case Command::Next:
+        case Command::Previous:
+            if (Control* next = Following(command == Command::Next ? 1 : -1); next && _marking) {
+                Focus(*next);
+            }
+            _marking = true;
+            break;
+        default:
+            if (_marking && !moved && !Adjusts(command)) {
+                if (Control* next = Beside(command)) Focus(*next);
+            }
+            _marking = true;
+            break;
+    }
+    if (_marking && _focus) {
+        ShowMark();
+    } else {
+        HideMark();
+    }
+}
+
+void Navigator::ShowMark() {
+    if (!_focus || !_focus->IsActiveAndEnabled()) return HideMark();
+    if (!_mark) {
+        _mark = &Instantiate("ui/focus_mark");
+        _mark->SetName("NavigatorMark");
+    }
+    SceneObject* ring = _mark->FindDescendant("Ring");
+    if (!ring) return;
+    const auto* canvas = _mark->GetComponent<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const Box rect = ScreenRect(_focus->Object());
+    RectTransform& place = RectTransform::Of(*ring);
+    place.SetAnchors({0, 0}, {0, 0});
+    place.SetPivot({0, 0});
+    place.Position = rect.Min / scale - Vector2(kMarkMargin);
+    place.Size = rect.Size() / scale + Vector2(2 * kMarkMargin);
+    _mark->SetActive(true);
+}
+
+void Navigator::HideMark() {
+    if (_mark) _mark->SetActive(false);
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/box.h"
+#include "engine/ui/drawing/shown_graphics.h"
+
+namespace Engine::UI {
+
+class Control;
+
+/// The control that the navigator chooses first on its screen or popup. Return, Space and a pad's
+/// A click it even before the mark has been shown.
+class SubmitButton : public Component {};
+
+/// Keeps the pad and the keys away from the controls below it, for screens that those keys work
+/// in a way of their own, such as a match in play.
+class NoNavigation : public Component {};
+
+/// Works every control on the screen by pad and keys: the arrows, the d-pad and the left stick move
+/// the mark to the nearest control that way, Tab and Shift+Tab go through them in reading order,
+/// and Return, Space or A click the marked one. Only controls within reach of a finger count, so a
+/// popup or an open list takes the mark; when it closes, the mark goes back where it was. A press
+/// of a finger or the mouse moves the mark too. Going back is the menus' own business.
+///
+/// It looks at the screen only when a key asks it to or when controls come and go, never merely
+/// because a frame has passed.
+class Navigator {
+public:
+    static Navigator& Instance();
+
+    Control* Focused() const;
+    /// Whether the mark is on the screen: from the first press of a key or button that moves it.
+    bool IsMarking() const { return _marking; }
+    /// Puts the mark on a control, and scrolls it into view.
+    void Focus(Control& control);
+    /// The controls within reach, in reading order.
+    std::vector<Control*> Reachable();
+
+    void OnPointerPressed(Control& control);
+    void Step();
+
+private:
+    struct Candidate {
+        Control* control;
+        Box rect;  ///< in screen pixels
+    };
+    enum class Command { None, Up, Down, Left, Right, Next, Previous, Submit };
+
+    Command ReadCommand();
+    void Gather();
+    void Validate();
+    Control* Pick() const;
+    Control* Beside(Command direction) const;
+    Control* Following(int step) const;
+    bool Adjusts(Command command) const;
+    void ShowMark();
+    void HideMark();
+
+    Ref<Control> _focus;
+    /// Marked controls that something came over, the latest last.
+    std::vector<Ref<Control>> _covered;
+    std::vector<Candidate> _candidates;
+    std::vector<ShownGraphic> _graphics;
+    Ref<SceneObject> _mark;
+    bool _marking = false;
+    bool _wasEnabled = false;
+    int _seenChanges = -1;
+    Command _held = Command::None;
+    float _repeatAt = 0.0f;
+};
+
+/// Counts the controls that were switched on or off, so that the navigator knows when to look.
+int ControlChanges();
+void NoteControlChange();
+
+}  // namespace Engine::UI

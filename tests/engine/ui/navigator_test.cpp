@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/interface_test.h"
+#include "engine/ui/navigator.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+
+namespace Engine::UI {
+namespace {
+
+class NavigatorTest : public InterfaceTest {
+protected:
+    void Press(Key key) {
+        InputFeed::SetKey(key, true);
+        RunFrames();
+        InputFeed::SetKey(key, false);
+        RunFrames();
+    }
+    static std::vector<std::string> Names(const std::vector<Control*>& controls) {
+        std::vector<std::string> names;
+        for (const Control* control : controls) names.push_back(control->Object().Name());
+        return names;
+    }
+    std::string Marked() {
+        const Control* focused = Navigator::Instance().Focused();
+        return Navigator::Instance().IsMarking() && focused ? focused->Object().Name() : "";
+    }
+
+    // Four buttons in a square, one to the side, and controls that navigation stays away from.
+    static constexpr const char* kSquare = R"(
+      - {name: TopLeft, from: ui/button, with: {at: [-300, 200]}}
+      - {name: TopRight, from: ui/button, with: {at: [300, 200]}}
+      - {name: BottomLeft, from: ui/button, with: {at: [-300, -200]}}
+      - {name: BottomRight, from: ui/button, with: {at: [300, -200]}}
+      - {name: FarRight, from: ui/button, with: {at: [750, 150]}}
+      - name: InPlay
+        components: {NoNavigation: {}}
+        children: [{name: Pause, from: ui/icon_button, with: {anchor: TopRight, at: [-40, -40]}}]
+      - name: Popup
+        from: ui/popup
+        active: false
+        children:
+          - name: Frame/Buttons
+            children:
+              - {name: Stay, from: ui/button}
+              - {name: Leave, from: ui/main_button, components: {SubmitButton: {}}})";
+};
+
+TEST_F(NavigatorTest, TheFirstKeyShowsTheMarkAndTheNextMoveItTheNearestWayOrInReadingOrder) {
+    Show(kSquare);
+    EXPECT_EQ(Marked(), "");
+    Press(Key::Down);
+    EXPECT_EQ(Marked(), "TopLeft");
+    // Nearest straight ahead beats nearer off to the side; nothing further stays put.
+    const std::pair<Key, const char*> steps[] = {
+        {Key::Right, "TopRight"},   {Key::Right, "FarRight"},  {Key::Right, "FarRight"},
+        {Key::Down, "BottomRight"}, {Key::Left, "BottomLeft"}, {Key::Up, "TopLeft"},
+        {Key::Up, "TopLeft"},
+    };
+    for (const auto& [key, expected] : steps) {
+        Press(key);
+        EXPECT_EQ(Marked(), expected);
+    }
+    EXPECT_THAT(
+        Names(Navigator::Instance().Reachable()),
+        testing::ElementsAre("TopLeft", "TopRight", "FarRight", "BottomLeft", "BottomRight"));
+    Press(Key::Tab);
+    EXPECT_EQ(Marked(), "TopRight");
+    InputFeed::SetKey(Key::LeftShift, true);
+    Press(Key::Tab);
+    Press(Key::Tab);
+    InputFeed::SetKey(Key::LeftShift, false);
+    EXPECT_EQ(Marked(), "BottomRight");
+}
+
+TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsMarked) {
+    Show(kSquare);
+    int clicks = 0;
+    Get<Button>("TopRight").OnClick.Add(nullptr, [&] { ++clicks; });
+    Get<Button>("Leave").OnClick.Add(nullptr, [&] { ++clicks; });
+
+    // Before the mark shows, only a main button answers Return.
+    Press(Key::Return);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Marked(), "TopLeft");
+    Press(Key::Right);
+    Press(Key::Return);
+    EXPECT_EQ(clicks, 1);
+
+    Get("Popup").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Leave");
+    Press(Key::Up);  // nothing behind the popup is within reach
+    EXPECT_EQ(Marked(), "Leave");
+    Press(Key::Return);
+    EXPECT_EQ(clicks, 2);
+    Get("Popup").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "TopRight");
+}
+
+TEST_F(NavigatorTest, APressMovesTheMarkAndAListScrollsToTheMarkedRow) {
+    Show(R"(
+      - {name: Above, from: ui/button, with: {anchor: Top, at: [0, -20]}}
+      - name: List
+        from: ui/scroll_view
+        with: {size: [600, 300]}
+        children:
+          - name: Viewport/Content
+            children:
+              - {name: Row1, from: ui/list_row}
+              - {name: Row2, from: ui/list_row}
+              - {name: Row3, from: ui/list_row}
+              - {name: Row4, from: ui/list_row}
+              - {name: Row5, from: ui/list_row})");
+    Press(Key::Down);
+    EXPECT_EQ(Marked(), "Above");
+    Tap("Row2");
+    EXPECT_EQ(Marked(), "Row2");
+    const float scrolled = Get("Content").Position.y;
+    for (int row = 0; row < 3; ++row) Press(Key::Down);
+    EXPECT_EQ(Marked(), "Row5");
+    EXPECT_GT(Get("Content").Position.y, scrolled + 100);
+    EXPECT_TRUE(Get("Viewport").ContainsScreenPoint(Get("Row5").WorldCenter()));
+}
+
+}  // namespace
+}  // namespace Engine::UI
