@@ -9,6 +9,7 @@
 #include "presentation/hud/intro/versus.h"
 #include "presentation/hud/pause/confirm_quit.h"
 #include "presentation/hud/pause/pause_menu.h"
+#include "presentation/hud/rewards/post_match_rewards.h"
 
 namespace {
 
@@ -27,13 +28,15 @@ ENGINE_TYPE(MatchHUDGame, HockeyBase::MatchHUD)
     .Field("VersusTutorial", &MatchHUDGame::VersusTutorial, Engine::kRequired)
     .Field("VersusWelcomeTutorial", &MatchHUDGame::VersusWelcomeTutorial, Engine::kRequired)
     .Field("Pause", &MatchHUDGame::Pause, Engine::kRequired)
-    .Field("ConfirmQuit", &MatchHUDGame::ConfirmQuit, Engine::kRequired);
+    .Field("ConfirmQuit", &MatchHUDGame::ConfirmQuit, Engine::kRequired)
+    .Field("PostMatchRewards", &MatchHUDGame::PostMatchRewards, Engine::kRequired);
 
 void MatchHUDGame::Setup() {
     MatchHUD::Setup();
     HockeyBase::MatchHUDPanel* const panels[] = {VersusTutorial, VersusWelcomeTutorial, Pause,
                                                  ConfirmQuit};
     for (HockeyBase::MatchHUDPanel* panel : panels) panel->Setup(*this);
+    PostMatchRewards->Setup(*this);
 }
 
 void MatchHUDGame::Update() {

@@ -6,6 +6,7 @@ class MatchHUDConfirmQuit;
 class MatchHUDPause;
 
 namespace HockeyBase {
+class MatchHUDPostMatchRewards;
 class MatchHUDVersusTutorial;
 class MatchHUDVersusTutorialWelcome;
 }  // namespace HockeyBase
@@ -18,6 +19,7 @@ public:
     Engine::Ref<HockeyBase::MatchHUDVersusTutorialWelcome> VersusWelcomeTutorial;
     Engine::Ref<MatchHUDPause> Pause;
     Engine::Ref<MatchHUDConfirmQuit> ConfirmQuit;
+    Engine::Ref<HockeyBase::MatchHUDPostMatchRewards> PostMatchRewards;
 
 private:
     void Setup() override;

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Lab {
 namespace {
@@ -21,8 +22,9 @@ struct Binding {
 
 /// In the order of `Hands::Button`.
 constexpr Binding kBindings[] = {
-    {Key::J, Key::PadA, "Pass"}, {Key::K, Key::PadB, "Shoot"},          {Key::K, Key::PadB, "Poke"},
-    {Key::L, Key::PadX, "Body"}, {Key::Space, Key::PadA, "SkipReplay"},
+    {Key::J, Key::PadA, "Pass"},           {Key::K, Key::PadB, "Shoot"},
+    {Key::K, Key::PadB, "Poke"},           {Key::L, Key::PadX, "Body"},
+    {Key::Space, Key::PadA, "SkipReplay"}, {Key::Return, Key::PadA, "Continue"},
 };
 
 constexpr int kThumb = 101;
@@ -33,11 +35,16 @@ constexpr float kThumbTravel = 0.085f;
 /// The sine of half the angle between two of the keys' directions.
 constexpr float kKeyThreshold = 0.38f;
 
-/// Open ice, where there is no such button.
+/// A control of the match's own, or else a button of a screen over it; open ice, where there is
+/// no such button.
 Vector2 PlaceOf(std::string_view name) {
     for (const auto* button :
          Engine::Scenes::FindComponents<WexmoorGameControls::VirtualButton>()) {
         if (button->Object().Name() == name)
+            return Engine::UI::RectTransform::Of(button->Object()).WorldCenter();
+    }
+    for (const auto* button : Engine::Scenes::FindComponents<Engine::UI::Button>()) {
+        if (button->Object().Name() == name && button->IsActiveAndEnabled())
             return Engine::UI::RectTransform::Of(button->Object()).WorldCenter();
     }
     return Engine::Screen::Size() * Vector2(0.6f, 0.5f);

@@ -12,7 +12,7 @@ class Hands {
 public:
     /// The mouse is a single finger, so it stops steering while it holds a button.
     enum class Device { Keys, Pad, Touch, Mouse };
-    enum class Button { Pass, Shoot, Poke, Body, Confirm };
+    enum class Button { Pass, Shoot, Poke, Body, Confirm, Continue };
 
     explicit Hands(Device device) : _device(device) {}
     Hands(const Hands&) = delete;

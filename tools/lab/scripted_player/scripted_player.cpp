@@ -76,6 +76,8 @@ void ScriptedPlayer::Decide() {
     if (_controls->CurrentInputMode() == Mode::Faceoff) return TakeFaceoff();
     if (state == "Intro" || state == "Period.OutOfPlay.Replay" || state == "Period.EndPeriodStats")
         Tap(Button::Confirm);
+    // The rewards count up by themselves, and then wait for the user to go on.
+    if (state == "PostMatch.MatchResults") Tap(Button::Continue);
 }
 
 void ScriptedPlayer::TakeFaceoff() {

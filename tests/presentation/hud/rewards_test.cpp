@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "economy/economy_controller.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/text/text.h"
+#include "fixtures/front_end_test.h"
+#include "presentation/hud/rewards/post_match_rewards.h"
+#include "sdk/economy/currency.h"
+
+namespace HockeyBase {
+namespace {
+
+using State = MatchHUDPostMatchRewards::State;
+
+constexpr int kIncome = 50;
+
+/// Won 3-1 at home with 55 % of the puck and one penalty.
+MatchOutcome HomeWin() {
+    MatchOutcome outcome;
+    outcome.hasHumanSide = outcome.humanIsHome = outcome.hasWinner = outcome.humanWon = true;
+    outcome.humanGoals = 3;
+    outcome.computerGoals = 1;
+    outcome.humanPenalties = 1;
+    outcome.humanPossessionPercent = 55;
+    outcome.gameDayIncome = kIncome;
+    return outcome;
+}
+
+MatchOutcome AwayWin() {
+    MatchOutcome outcome = HomeWin();
+    outcome.humanIsHome = false;
+    return outcome;
+}
+
+class RewardsTest : public Testing::FrontEndTest {
+protected:
+    RewardsTest()
+        : screen(*Engine::Instantiate("hud/rewards").GetComponent<MatchHUDPostMatchRewards>()) {}
+
+    static std::int64_t Cash() {
+        return EconomyController::Instance()->GetCashCurrency()->Balance();
+    }
+    bool Visible(std::string_view path) const {
+        const Engine::SceneObject* found = screen.Object().Find(path);
+        return found && found->IsActiveInHierarchy();
+    }
+    std::string Total() const {
+        return screen.Object()
+            .Find("Summary/Total/Value")
+            ->GetComponent<Engine::UI::Text>()
+            ->Value();
+    }
+    [[nodiscard]] bool RunTo(State state, float seconds = 10) {
+        return RunUntil([&] { return screen.CurrentState() == state; }, seconds);
+    }
+
+    MatchHUDPostMatchRewards& screen;
+};
+
+TEST_F(RewardsTest, EachRowFollowsTheMatchAndItsLiveValue) {
+    using enum RewardType;
+    MatchOutcome shutout = HomeWin();
+    shutout.computerGoals = 0;
+    MatchOutcome nobody;  // the computer on both sides
+
+    const struct {
+        const char* what;
+        const MatchOutcome& outcome;
+        std::array<int, kRewardTypeCount> values;
+    } cases[] = {
+        {"home win", HomeWin(), {kIncome, 10, 27, 20, 30, -10, 0, -5}},
+        {"away win", AwayWin(), {0, 10, 27, 20, 30, -10, 0, -5}},
+        {"shutout", shutout, {kIncome, 10, 27, 20, 30, 0, 10, -5}},
+        {"no human side", nobody, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [what, outcome, values] : cases) {
+        for (int type = 0; type < kRewardTypeCount; ++type) {
+            EXPECT_EQ(RewardValue(RewardType{type}, RewardMode::Franchise, outcome),
+                      values[static_cast<std::size_t>(type)])
+                << what << ", row " << type;
+        }
+    }
+}
+
+TEST_F(RewardsTest, CountsTheRowsUpAndPaysTheTotalOnce) {
+    const std::int64_t before = Cash();
+    screen.Begin(HomeWin(), RewardMode::Franchise);
+    EXPECT_TRUE(Visible("Summary/Banners/YouWin"));
+    EXPECT_FALSE(Visible("Summary/Banners/YouLose"));
+    ASSERT_TRUE(RunTo(State::CountUpRow));
+    EXPECT_FALSE(Visible("Summary/Total"));
+
+    ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    EXPECT_EQ(Total(), std::to_string(kIncome + 72));
+    EXPECT_TRUE(Visible("Summary/Rows/PenaltiesConceded"));
+    EXPECT_EQ(screen.Object()
+                  .Find("Summary/Rows/PenaltiesConceded/Value")
+                  ->GetComponent<Engine::UI::Text>()
+                  ->Value(),
+              "5");
+    EXPECT_FALSE(Visible("Summary/Rows/Shutout"));
+    EXPECT_TRUE(Visible("Summary/Buttons/Continue"));
+    EXPECT_TRUE(Visible("Summary/Buttons/Double"));
+    EXPECT_EQ(Cash(), before);
+
+    screen.HideMenu();
+    screen.HideMenu();
+    EXPECT_EQ(Cash(), before + kIncome + 72);
+}
+
+TEST_F(RewardsTest, ASkipFinishesEveryRowAtOnceAndPaysOnce) {
+    const std::int64_t before = Cash();
+    screen.Begin(HomeWin(), RewardMode::Franchise);
+    ASSERT_TRUE(RunUntil([&] { return Visible("Summary/Rows/CompletedGame"); }, 5));
+    screen.OnButtonSkip();
+    // Two frames for each of the rows left, and one for the total.
+    RunFrames(2 * 7 + 1);
+    EXPECT_EQ(screen.CurrentState(), State::WaitForUserInput);
+    EXPECT_FALSE(Visible("Summary/Buttons/Skip"));
+    screen.HideMenu();
+    EXPECT_EQ(Cash(), before + kIncome + 72);
+}
+
+TEST_F(RewardsTest, TheDoublingAdvertPaysTheTotalAgainExactlyOnce) {
+    const std::int64_t before = Cash();
+    screen.Begin(HomeWin(), RewardMode::Franchise);
+    screen.OnButtonSkip();
+    ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    screen.OnButtonDoubleReward();
+    EXPECT_FALSE(Visible("Summary/Buttons/Double"));
+    ASSERT_TRUE(RunTo(State::DoubleRewardsCountUpTotal, 1));
+    // The skip does not hurry the doubling.
+    RunFrames(10);
+    EXPECT_EQ(screen.CurrentState(), State::DoubleRewardsCountUpTotal);
+    ASSERT_TRUE(RunTo(State::Complete, 1));
+    EXPECT_EQ(Total(), std::to_string(2 * (kIncome + 72)));
+
+    screen.HideMenu();
+    EXPECT_EQ(Cash(), before + 2 * (kIncome + 72));
+}
+
+TEST_F(RewardsTest, AnAwayMatchHasNoTakingsAndOffersNoDoubling) {
+    screen.Begin(AwayWin(), RewardMode::Franchise);
+    screen.OnButtonSkip();
+    ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    EXPECT_EQ(Total(), "72");
+    EXPECT_FALSE(Visible("Summary/Rows/GameDayIncome"));
+    EXPECT_FALSE(Visible("Summary/Buttons/Double"));
+}
+
+TEST_F(RewardsTest, NothingToCountGoesStraightToANilTotalAndPaysNothing) {
+    const std::int64_t before = Cash();
+    screen.Begin(MatchOutcome{}, RewardMode::Franchise);
+    EXPECT_EQ(screen.CurrentState(), State::RevealTotal);
+    EXPECT_TRUE(Visible("Summary/Banners/YouLose"));
+    ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    EXPECT_EQ(Total(), "0");
+    screen.HideMenu();
+    EXPECT_EQ(Cash(), before);
+}
+
+}  // namespace
+}  // namespace HockeyBase
