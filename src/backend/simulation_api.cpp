@@ -23,6 +23,9 @@ void tolvaneSimulation_moveClock(int64_t seconds) {
 void tolvaneSimulation_setOffline(Bool offline) {
     EnterHost([&](Host& host) { host.conditions.offline = offline; });
 }
+void tolvaneSimulation_setWifi(Bool wifi) {
+    EnterHost([&](Host& host) { host.conditions.noWifi = !wifi; });
+}
 void tolvaneSimulation_setDeviceFeatures(int32_t features) {
     EnterHost([&](Host& host) { host.conditions.deviceFeatures = features; });
 }

@@ -17,8 +17,16 @@ enum class SimulatedOperation : int32_t {
     AccountChange,
 };
 
-/// Only requests tell these apart; any of them fails the other operations.
-enum class SimulatedFault : int32_t { ServerError, HttpError, Cancellation, NoAnswer };
+/// Only requests tell these apart; any of them fails the other operations. A request that is
+/// refused cannot be started; one whose user changed is answered for someone no longer signed in.
+enum class SimulatedFault : int32_t {
+    ServerError,
+    HttpError,
+    Cancellation,
+    NoAnswer,
+    ConnectionRefused,
+    UserChanged
+};
 
 #pragma GCC visibility push(default)
 extern "C" {
@@ -31,6 +39,8 @@ Utf8 tolvaneSimulation_checkContent(Utf8 folder);
 void tolvaneSimulation_moveClock(int64_t seconds);
 /// May precede set-up.
 void tolvaneSimulation_setOffline(Bool offline);
+/// Whether a network that is reachable is reached over Wi-Fi. May precede set-up.
+void tolvaneSimulation_setWifi(Bool wifi);
 /// Replaces the capability flags. May precede set-up.
 void tolvaneSimulation_setDeviceFeatures(int32_t features);
 /// Sets a variation of a live value. May precede set-up.

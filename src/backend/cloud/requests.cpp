@@ -30,6 +30,12 @@ Requests::~Requests() {
 
 bool Requests::Start(Request& request) {
     if (!request.user.empty()) return false;
+    auto& faults = _context.host.conditions.faults;
+    if (const auto fault = faults.find(Api::SimulatedOperation::Request);
+        fault != faults.end() && fault->second == Api::SimulatedFault::ConnectionRefused) {
+        faults.erase(fault);
+        return false;
+    }
     request.user = _saves.User();
     _context.dispatcher.Later([this, started = _running.emplace_back(&request)] {
         if (!started->reply) started->reply = Send(*started.Get());
@@ -37,7 +43,7 @@ bool Requests::Start(Request& request) {
     return true;
 }
 
-std::optional<Reply> Requests::Send(const Request& request) {
+std::optional<Reply> Requests::Send(Request& request) {
     using enum Api::SimulatedFault;
     if (!_context.IsOnline()) return Reply::HttpError(kNoConnection, "The network is unreachable.");
     if (const auto fault = _context.host.conditions.TakeFault(Api::SimulatedOperation::Request)) {
@@ -46,8 +52,19 @@ std::optional<Reply> Requests::Send(const Request& request) {
             case HttpError: return Reply::HttpError(kUnavailable, "The server is unavailable.");
             case Cancellation: return Reply();
             case NoAnswer: return std::nullopt;
+            case ConnectionRefused: break;
+            case UserChanged: {
+                // Answered, but for whoever was signed in before: nobody now.
+                std::optional<Reply> reply = Answer(request);
+                request.user.clear();
+                return reply;
+            }
         }
     }
+    return Answer(request);
+}
+
+Reply Requests::Answer(const Request& request) {
     try {
         // A guest may call before its first synchronisation.
         if (!_accounts.Find(request.user))

@@ -49,7 +49,8 @@ public:
     void Tick(float elapsedSeconds);
 
 private:
-    std::optional<Reply> Send(const Request& request);
+    std::optional<Reply> Send(Request& request);
+    Reply Answer(const Request& request);
 
     Context& _context;
     Accounts& _accounts;

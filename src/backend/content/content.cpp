@@ -24,6 +24,7 @@ Content Content::Load(const std::filesystem::path& folder) {
     for (const ContentNode& node : root["renderProfiles"].Children()) {
         content.renderProfiles.push_back(RenderProfile::Read(node));
     }
+    content.uxMetrics = UxMetricsSettings::Read(root["uxMetrics"]);
     for (const ContentNode& node : root["leaderboards"].Children()) {
         if (WithId(content.leaderboards, node["id"].Text()))
             node.Fail("the leaderboard is defined twice");

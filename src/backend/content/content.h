@@ -10,6 +10,7 @@
 #include "backend/community/local_service.h"
 #include "backend/economy/catalogue.h"
 #include "backend/server/render_profile.h"
+#include "backend/server/ux_metrics.h"
 
 namespace Backend {
 
@@ -27,6 +28,7 @@ struct Content {
     std::map<std::string, LiveValue, std::less<>> keyValues;
     Catalogue catalogue;
     std::vector<RenderProfile> renderProfiles;
+    UxMetricsSettings uxMetrics;
     std::vector<LeaderboardDefinition> leaderboards;
     std::map<std::string, LiveEventType> liveEventTypes;
     LocalServiceContent localService;

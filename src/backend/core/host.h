@@ -19,7 +19,7 @@ struct Conditions {
         return fault ? std::optional(fault.mapped()) : std::nullopt;
     }
 
-    bool offline = false;
+    bool offline = false, noWifi = false;
     std::map<Api::SimulatedOperation, Api::SimulatedFault> faults;
     std::string requiredVersion;
     std::optional<std::filesystem::path> contentFolder;

@@ -55,9 +55,10 @@ Bool kxReachability_isReachable() {
     return EnterHost([](Host& host) { return !host.conditions.offline; });
 }
 
-// A desktop's connection is taken to be unmetered.
+// A desktop's connection is taken to be unmetered unless a test says otherwise.
 Bool kxReachability_isReachableViaWifi() {
-    return kxReachability_isReachable();
+    return EnterHost(
+        [](Host& host) { return !host.conditions.offline && !host.conditions.noWifi; });
 }
 
 }  // namespace Tolvane::Native

@@ -5,6 +5,7 @@
 
 #include "backend/server/render_profile.h"
 #include "backend/server/user_files.h"
+#include "backend/server/ux_metrics.h"
 
 namespace Backend {
 
@@ -16,6 +17,9 @@ const std::map<RemoteMethodName, RemoteMethod> kMethods = {
     {{"csdevicequalitysettings", "reportDeviceInfo"}, ReportDeviceInfo},
     {{"csuserfiles", "listFilesForCurrentUser"}, ListFilesForCurrentUser},
     {{"csuserfiles", "listFilesForAllUsers"}, ListFilesForAllUsers},
+    {{"csuxmetrics", "getGameplayRecordingSettings"}, GetGameplayRecordingSettings},
+    {{"csuxmetrics", "getShouldSendMetrics"}, GetShouldSendMetrics},
+    {{"csuxmetrics", "putMetrics"}, PutMetrics},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/content/content.h"
@@ -50,12 +53,29 @@ nlohmann::json List(const ServerCall& call, const nlohmann::json& request,
     return {{"Success", true}, {"FileList", files}, {"UserList", users}};
 }
 
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, [](char c) {
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ' || c == 0x7F;
+    });
+}
+
 }  // namespace
+
+bool IsSafeRemotePath(std::string_view path) {
+    if (path.empty() || path.size() > kLongestPath) return false;
+    for (const auto segment : std::views::split(path, '/')) {
+        if (!IsPlainName(std::string_view(segment.begin(), segment.end()))) return false;
+    }
+    return true;
+}
+
+bool IsSafeUserId(std::string_view user) {
+    return user.size() <= kLongestPath && IsPlainName(user);
+}
 
 Reply StoreUserFile(const ServerCall& call, const std::string& path, bool temporary,
                     const Bytes& data) {
-    if (path.empty() || path.size() > kLongestPath)
-        return Reply::HttpError(kBadRequest, "Bad path.");
+    if (!IsSafeRemotePath(path)) return Reply::HttpError(kBadRequest, "Bad path.");
     if (data.size() > kLargestFile) return Reply::HttpError(kTooLarge, "The file is too large.");
     Database& cloud = call.context.cloud;
     const Instant now = call.context.Now();
@@ -68,6 +88,8 @@ Reply StoreUserFile(const ServerCall& call, const std::string& path, bool tempor
 
 Reply FetchUserFile(const ServerCall& call, const std::string& owner, const std::string& path,
                     bool temporary) {
+    if (!IsSafeRemotePath(path) || !IsSafeUserId(owner))
+        return Reply::HttpError(kBadRequest, "Bad path or user.");
     const auto file = call.context.cloud.First(
         "SELECT data FROM files WHERE user = ? AND temporary = ? AND path = ?",
         {owner, int64_t{temporary}, path});

@@ -7,6 +7,11 @@ namespace Backend {
 // Each user has a temporary and a lasting area that all users can read. Paths and user ids may
 // come from strangers, so they are only ever keys.
 
+/// A relative path of plain segments: no "..", ".", empty segment, backslash or control character.
+bool IsSafeRemotePath(std::string_view path);
+/// One plain name, which may become part of a file name.
+bool IsSafeUserId(std::string_view user);
+
 Reply StoreUserFile(const ServerCall& call, const std::string& path, bool temporary,
                     const Bytes& data);
 Reply FetchUserFile(const ServerCall& call, const std::string& owner, const std::string& path,

@@ -24,7 +24,10 @@ public:
     NativeUTF8String(std::string text) : _text(std::move(text)) {}
     NativeUTF8String(NullableText text) : _text(std::move(text)) {}
 
-    Native::Utf8 NativePtr() const { return _text ? _text->c_str() : nullptr; }
+    /// Null too for a text that holds a NUL, which the library would read cut short.
+    Native::Utf8 NativePtr() const {
+        return _text && _text->find('\0') == std::string::npos ? _text->c_str() : nullptr;
+    }
     operator Native::Utf8() const { return NativePtr(); }
     std::string OrEmpty() const { return _text.value_or(""); }
 

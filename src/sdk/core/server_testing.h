@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/api/simulation.h"
+#include "sdk/core/plugin_interface.h"
+
+namespace Tolvane::Cloud {
+
+/// Makes the stand-in game server and network misbehave, so that testers can reach what only a
+/// real server's troubles would show.
+class ServerTesting {
+public:
+    /// How the next remote call or file transfer ends.
+    enum class Outcome : int32_t {
+        ServerError = static_cast<int32_t>(Native::SimulatedFault::ServerError),
+        HttpError = static_cast<int32_t>(Native::SimulatedFault::HttpError),
+        Cancelled = static_cast<int32_t>(Native::SimulatedFault::Cancellation),
+        NoAnswer = static_cast<int32_t>(Native::SimulatedFault::NoAnswer),
+        ConnectionRefused = static_cast<int32_t>(Native::SimulatedFault::ConnectionRefused),
+        UserChanged = static_cast<int32_t>(Native::SimulatedFault::UserChanged),
+    };
+
+    static void FailNextRequest(Outcome outcome) {
+        Native::tolvaneSimulation_failNext(Native::SimulatedOperation::Request,
+                                           static_cast<Native::SimulatedFault>(outcome));
+    }
+    static void SetOffline(bool offline) { Native::tolvaneSimulation_setOffline(offline); }
+    static void SetWifi(bool wifi) { Native::tolvaneSimulation_setWifi(wifi); }
+};
+
+}  // namespace Tolvane::Cloud
