@@ -1,0 +1,101 @@
+#include "economy/energy/energy_shop_popup.h"
+
+#include "economy/economy_controller.h"
+#include "economy/energy/energy_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/modifier.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/currency_exchange.h"
+#include "shell/menus/menu_navigation.h"
+
+ENGINE_TYPE(EnergyShopPopup, Engine::Component)
+    .Field("MenuNavigation", &EnergyShopPopup::MenuNavigation)
+    .Field("CannotAffordPurchasePopup", &EnergyShopPopup::CannotAffordPurchasePopup)
+    .Field("PurchaseConfirmPopup", &EnergyShopPopup::PurchaseConfirmPopup)
+    .Field("TimerPanel", &EnergyShopPopup::TimerPanel)
+    .Field("MediumInfiniteEnergyDuration", &EnergyShopPopup::MediumInfiniteEnergyDuration)
+    .Field("MediumInfiniteEnergyPrice", &EnergyShopPopup::MediumInfiniteEnergyPrice)
+    .Field("RefillsInTimerText", &EnergyShopPopup::RefillsInTimerText)
+    .Field("RefillPrice", &EnergyShopPopup::RefillPrice)
+    .Field("VideoButton", &EnergyShopPopup::VideoButton)
+    .Field("VideoCanvasGroup", &EnergyShopPopup::VideoCanvasGroup)
+    .Field("RefillCurrencyIcon", &EnergyShopPopup::RefillCurrencyIcon)
+    .Method("OnWatchVideoPressed", &EnergyShopPopup::OnWatchVideoPressed)
+    .Method("OnBuyUnlimitedPressed", &EnergyShopPopup::OnBuyUnlimitedPressed)
+    .Method("OnBuyRefillPressed", &EnergyShopPopup::OnBuyRefillPressed);
+
+namespace {
+
+constexpr const char* kForHoursTerm = "EnergyStore/ForNHours";
+constexpr float kDimmedAlpha = 0.4f;
+
+}  // namespace
+
+void EnergyShopPopup::OnEnable() {
+    constexpr float kInterval = 1.0f;
+    Refresh();
+    CallEvery(kInterval, kInterval, [this] { Refresh(); });
+}
+
+void EnergyShopPopup::Refresh() {
+    const EnergyController* energy = EnergyController::Instance();
+    if (!energy) return;
+
+    const bool videoReady =
+        energy->CurrentBalance() < energy->RegenerationMaximum() && energy->IsAdAvailable();
+    if (VideoButton) VideoButton->Interactable = videoReady;
+    if (VideoCanvasGroup) VideoCanvasGroup->Alpha = videoReady ? 1.0f : kDimmedAlpha;
+
+    if (MediumInfiniteEnergyDuration && Engine::Localization::HasTerm(kForHoursTerm)) {
+        MediumInfiniteEnergyDuration->SetValue(Engine::Localization::Translate(
+            kForHoursTerm, {{"0", std::to_string(energy->UnlimitedMediumDurationHours())}}));
+    }
+    if (MediumInfiniteEnergyPrice)
+        MediumInfiniteEnergyPrice->SetValue(energy->UnlimitedMediumPrice());
+
+    const auto exchange = energy->RefillExchange();
+    if (RefillPrice && exchange) {
+        const auto price = exchange->TakenCurrency();
+        if (price.Currency) {
+            RefillPrice->SetValue(Engine::FormatNumber(static_cast<double>(price.Amount)));
+            if (const EconomyController* economy = EconomyController::Instance())
+                RefillPrice->Color = economy->GetPriceColour(price.Currency, price.Amount);
+        }
+    }
+
+    if (RefillsInTimerText) energy->RefreshTimerDisplay(RefillsInTimerText.Get());
+    if (TimerPanel) TimerPanel->SetActive(!energy->CanPlayGame());
+}
+
+void EnergyShopPopup::OnWatchVideoPressed() {
+    const EnergyController* energy = EnergyController::Instance();
+    if (energy && energy->IsAdAvailable()) energy->ShowRewardedAd(kAdLocation);
+}
+
+void EnergyShopPopup::OnBuyUnlimitedPressed() {
+    const EnergyController* energy = EnergyController::Instance();
+    if (!energy) return;
+    if (!energy->BuyMedium()) Engine::Log::Info("The store could not be reached.");
+}
+
+void EnergyShopPopup::OnBuyRefillPressed() {
+    const EnergyController* energy = EnergyController::Instance();
+    const auto exchange = energy ? energy->RefillExchange() : nullptr;
+    if (!exchange) return;
+    const auto price = exchange->TakenCurrency();
+    if (!price.Currency) return;
+    if (price.Currency->Balance() < price.Amount) {
+        if (MenuNavigation && CannotAffordPurchasePopup)
+            MenuNavigation->PopupShow(CannotAffordPurchasePopup);
+        return;
+    }
+    if (MenuNavigation && PurchaseConfirmPopup)
+        return MenuNavigation->PopupShow(PurchaseConfirmPopup);
+    if (exchange->Buy() && MenuNavigation) MenuNavigation->PopupNavigateBack(false);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class MenuNavigation;
+
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+/// Sells energy: a refill for another currency, a rewarded advert, or a time of unlimited energy.
+class EnergyShopPopup : public Engine::Component {
+public:
+    static constexpr const char* kAdLocation = "EnergyShopPopup";
+
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Engine::SceneObject> CannotAffordPurchasePopup, PurchaseConfirmPopup, TimerPanel;
+    Engine::Ref<Engine::UI::Text> MediumInfiniteEnergyDuration, MediumInfiniteEnergyPrice,
+        RefillsInTimerText, RefillPrice;
+    Engine::Ref<Engine::UI::Button> VideoButton;
+    Engine::Ref<Engine::UI::CanvasGroup> VideoCanvasGroup;
+    Engine::Ref<Engine::UI::Image> RefillCurrencyIcon;
+
+    void Refresh();
+    void OnWatchVideoPressed();
+    void OnBuyUnlimitedPressed();
+    void OnBuyRefillPressed();
+
+private:
+    /// Refreshes at once and then every second while enabled.
+    void OnEnable() override;
+};
