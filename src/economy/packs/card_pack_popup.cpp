@@ -1,0 +1,284 @@
+#include "economy/packs/card_pack_popup.h"
+
+#include "club/franchise_team_manager.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/pack_art.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
+#include "economy/packs/reward_pack_slots_manager.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/currency_received_popup.h"
+#include "economy/store/store_players.h"
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/time/time_span_extensions.h"
+
+using Engine::Localization::Translate;
+using Slots = RewardPackSlotsManager;
+
+ENGINE_TYPE(CardPackPopup, Engine::Component)
+    .Method("Unlock", &CardPackPopup::Unlock)
+    .Method("RushBuy", &CardPackPopup::RushBuy)
+    .Method("Open", &CardPackPopup::Open)
+    .Method("Buy", &CardPackPopup::Buy)
+    .Method("ButtonCancel", &CardPackPopup::ButtonCancel)
+    .Method("OpenOtherPack", &CardPackPopup::OpenOtherPack)
+    .Field("Navigation", &CardPackPopup::Navigation)
+    .Field("Opening", &CardPackPopup::Opening)
+    .Field("CannotAffordPopup", &CardPackPopup::CannotAffordPopup)
+    .Field("Manager", &CardPackPopup::Manager)
+    .Field("PackImage", &CardPackPopup::PackImage)
+    .Field("PackStripe", &CardPackPopup::PackStripe)
+    .Field("RushBuyCurrencyIcon", &CardPackPopup::RushBuyCurrencyIcon)
+    .Field("BuyCurrencyIcon", &CardPackPopup::BuyCurrencyIcon)
+    .Field("PackName", &CardPackPopup::PackName)
+    .Field("UnlockTime", &CardPackPopup::UnlockTime)
+    .Field("RushBuyTimer", &CardPackPopup::RushBuyTimer)
+    .Field("RushBuyPrice", &CardPackPopup::RushBuyPrice)
+    .Field("BuyPrice", &CardPackPopup::BuyPrice)
+    .Field("GuaranteedText", &CardPackPopup::GuaranteedText)
+    .Field("ChanceText", &CardPackPopup::ChanceText)
+    .Field("UnlockContainer", &CardPackPopup::UnlockContainer)
+    .Field("UnlockButton", &CardPackPopup::UnlockButton)
+    .Field("RushBuyContainer", &CardPackPopup::RushBuyContainer)
+    .Field("BuyContainer", &CardPackPopup::BuyContainer)
+    .Field("OpenContainer", &CardPackPopup::OpenContainer)
+    .Field("OpenOtherPackContainer", &CardPackPopup::OpenOtherPackContainer)
+    .Field("OtherPackDescription", &CardPackPopup::OtherPackDescription)
+    .Field("OtherPackTimer", &CardPackPopup::OtherPackTimer)
+    .Field("OtherPackRushBuyPrice", &CardPackPopup::OtherPackRushBuyPrice);
+
+namespace {
+
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+int ClubTier() {
+    return FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+}
+
+void ShowPrice(Engine::UI::Text* text, Engine::UI::Image* icon,
+               const std::shared_ptr<Tolvane::Economy::Currency>& currency, std::int64_t amount) {
+    if (text) {
+        text->SetValue(Engine::FormatNumber(static_cast<double>(amount), "N0"));
+        text->Color = EconomyController::Instance()->GetPriceColour(currency, amount);
+    }
+    if (icon && currency)
+        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(currency->ID()));
+}
+
+void ShowRush(const Tolvane::Economy::VirtualItem& timer, Engine::UI::Text* countdown,
+              Engine::UI::Text* price, Engine::UI::Image* icon) {
+    if (countdown)
+        countdown->SetValue(TimeSpanExtensions::GetCountdownString(timer.RemainingDeliveryTime()));
+    if (const auto rush = timer.RushCurrency())
+        ShowPrice(price, icon, rush->Currency, rush->Amount);
+}
+
+/// The slot other than this one whose pack counts down, if any.
+int OtherTimerSlot(int slot) {
+    const int timer = Slots::TimerSlot();
+    return timer != -1 && timer != slot && Slots::FindTimerItem() ? timer : -1;
+}
+
+}  // namespace
+
+void CardPackPopup::SetPackSlot(int slot) {
+    _packSlot = slot;
+    _storePack = nullptr;
+}
+
+void CardPackPopup::SetStorePack(PlayerPackEntry* storePack) {
+    _packSlot = -1;
+    _storePack = storePack;
+}
+
+std::string CardPackPopup::GuaranteesText(Pack::PackType type, int tier) {
+    const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
+    const PackRow* row = definitions ? definitions->FindRow(type, tier) : nullptr;
+    if (!row) return "";
+    const int size = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
+    std::string text = Engine::Format(Translate("CardPackInfo/GuaranteedCards"), size);
+    const std::pair<int, const char*> lines[] = {
+        {row->BronzeLower, "CardPackInfo/GuaranteedBronze"},
+        {row->SilverLower, "CardPackInfo/GuaranteedSilver"},
+        {row->GoldLower, "CardPackInfo/GuaranteedGold"},
+        {row->LegendaryLower, "CardPackInfo/GuaranteedLegendary"},
+        {row->CashLower, "CardPackInfo/GuaranteedCash"},
+        {row->PucksLower, "CardPackInfo/GuaranteedPucks"}};
+    for (const auto& [amount, term] : lines) {
+        if (amount > 0) text += "\n" + Engine::Format(Translate(term), amount);
+    }
+    return text;
+}
+
+std::string CardPackPopup::ChancesText(Pack::PackType type, int tier) {
+    const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
+    const PackRow* row = definitions ? definitions->FindRow(type, tier) : nullptr;
+    if (!row) return "";
+    const int size = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
+    const int guaranteed = row->TotalGuaranteedCards();
+    const std::pair<float, const char*> kinds[] = {
+        {row->CommonChance, "PlayerQuality/Common"},    {row->BronzeChance, "PlayerQuality/Bronze"},
+        {row->SilverChance, "PlayerQuality/Silver"},    {row->GoldChance, "PlayerQuality/Gold"},
+        {row->LegendaryChance, "PlayerQuality/Legend"}, {row->ArenaChance, "Currency/Blueprints"},
+        {row->TrainingChance, "Currency/Training"},     {row->MedicalChance, "Currency/Medical"},
+        {row->ContractsChance, "Currency/Contracts"},   {row->StrategyChance, "Currency/Strategy"}};
+    std::string text;
+    for (const auto& [weight, term] : kinds) {
+        if (weight <= 0) continue;
+        const int percent =
+            PlayerPackEntry::WholePercent(PackRow::GetChanceOfCardInDraw(weight, size, guaranteed));
+        if (!text.empty()) text += "\n";
+        text += Engine::Format("{0}  {1}%", Translate(term), percent);
+    }
+    return text;
+}
+
+void CardPackPopup::OnEnable() {
+    _refreshTimer = 0;
+    SetButtonType(false);
+    Pack::PackType type = Pack::PackType::Free;
+    int tier = ClubTier();
+    if (_packSlot != -1) {
+        const auto name = Slots::FindSlotVirtualItemPackName(_packSlot);
+        type = Slots::GetPackTypeFromName(name.value_or("Free"));
+        tier = std::max(Slots::GetSlotTier(_packSlot), 0);
+        if (UnlockTime && name) {
+            UnlockTime->SetValue(
+                TimeSpanExtensions::GetCountdownString(EconomyController::GetDeliveryTime(
+                    Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
+        }
+    } else if (_storePack) {
+        type = _storePack->PackType;
+        if (const auto info = EconomyController::GetVirtualItemInfo(_storePack->VirtualItemName)) {
+            const auto price = info->PurchaseCurrency();
+            ShowPrice(BuyPrice, BuyCurrencyIcon, price.Currency, price.Amount);
+        }
+    }
+    if (PackName) PackName->SetTerm(std::string(PackArt::NameTermOf(type)));
+    const PackLook look = PackArt::LookOf(type);
+    if (PackImage) PackImage->Color = look.Wrapper;
+    if (PackStripe) PackStripe->Color = look.Stripe;
+    if (GuaranteedText) GuaranteedText->SetValue(GuaranteesText(type, tier));
+    if (ChanceText) ChanceText->SetValue(ChancesText(type, tier));
+    RefreshOtherPack();
+}
+
+void CardPackPopup::SetButtonType(bool open) {
+    for (const auto* panel : {&UnlockContainer, &RushBuyContainer, &BuyContainer, &OpenContainer,
+                              &OpenOtherPackContainer})
+        Show(*panel, false);
+    _timer = false;
+    if (open) {
+        Show(OpenContainer, true);
+    } else if (_storePack) {
+        Show(BuyContainer, true);
+    } else if (Slots::IsSlotEmpty(_packSlot)) {
+        if (Slots::TimerSlot() == _packSlot) {
+            Show(RushBuyContainer, true);
+            _timer = true;
+        }
+    } else if (OtherTimerSlot(_packSlot) != -1) {
+        Show(OpenOtherPackContainer, true);
+    } else {
+        Show(UnlockContainer, true);
+        Show(UnlockButton, true);
+    }
+}
+
+void CardPackPopup::RefreshOtherPack() {
+    if (_storePack) return;
+    const int other = OtherTimerSlot(_packSlot);
+    if (other == -1) return;
+    const auto timer = Slots::FindTimerItem();
+    if (OtherPackDescription) {
+        const auto type = Slots::GetPackTypeFromName(Slots::GetItemName(*timer));
+        OtherPackDescription->SetValue(Engine::Format(Translate("CardPackInfo/OpenOtherPack"),
+                                                      Translate(PackArt::NameTermOf(type))));
+    }
+    ShowRush(*timer, OtherPackTimer, OtherPackRushBuyPrice, nullptr);
+    if (timer->RemainingDeliveryTime().count() <= 0) {
+        Slots::RefreshSlots();
+        SetButtonType(false);
+    }
+}
+
+void CardPackPopup::RefreshRushView() {
+    const auto timer = Slots::FindTimerItem();
+    if (!timer) return;
+    ShowRush(*timer, RushBuyTimer, RushBuyPrice, RushBuyCurrencyIcon);
+    if (timer->RemainingDeliveryTime().count() <= 0) {
+        Slots::RefreshSlots();
+        SetButtonType(true);
+    }
+}
+
+void CardPackPopup::Update() {
+    _refreshTimer -= Engine::Time::UnscaledDelta();
+    if (_refreshTimer > 0) return;
+    _refreshTimer = 1;
+    if (_timer) {
+        RefreshRushView();
+    } else {
+        RefreshOtherPack();
+    }
+}
+
+void CardPackPopup::Unlock() {
+    if (!Slots::UnlockItemInSlot(_packSlot)) return;
+    Navigation->PopupHideAll();
+}
+
+bool CardPackPopup::RushSlot(int slot) {
+    const auto timer = Slots::FindTimerItem();
+    if (!timer || Slots::TimerSlot() != slot) return false;
+    if (!timer->CanRushBuy()) {
+        if (CannotAffordPopup) {
+            CannotAffordPopup->SetTakenCurrency(timer->Info()->RushCurrency());
+            Navigation->PopupNavigateForward(&CannotAffordPopup->Object());
+        }
+        return false;
+    }
+    if (!EconomyController::Instance()->RushBuyItem(timer)) return false;
+    // The delivered timer becomes a pack ready to open by the same road as one that ran out.
+    Slots::RefreshSlots();
+    return !Slots::IsSlotEmpty(slot);
+}
+
+void CardPackPopup::RushBuy() {
+    if (RushSlot(_packSlot)) Open();
+}
+
+void CardPackPopup::Open() {
+    Navigation->PopupHideAll();
+    if (Manager) Manager->ReadyToOpenPackSlotIndexPressed(_packSlot);
+}
+
+void CardPackPopup::OpenOtherPack() {
+    const int other = OtherTimerSlot(_packSlot);
+    if (other == -1 || !RushSlot(other)) return;
+    Navigation->PopupHideAll();
+    if (Manager) Manager->ReadyToOpenPackSlotIndexPressed(other);
+}
+
+void CardPackPopup::Buy() {
+    if (!_storePack) return;
+    Navigation->PopupHideAll();
+    _storePack->OnBuyButtonClick();
+}
+
+void CardPackPopup::ButtonCancel() {
+    if (_storePack)
+        Metrics::StoreAction(Metrics::StoreActionType::PurchaseCancelled,
+                             _storePack->VirtualItemName, "");
+    Navigation->PopupNavigateBack(true);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "economy/store/store.h"
+#include "engine/scene/component.h"
+
+class MenuNavigation;
+
+namespace Tolvane::Economy {
+class Currency;
+}
+
+namespace Engine::UI {
+class Text;
+}
+
+/// Tells the user which currency is short and offers the store tab that sells it.
+class CannotAffordPurchasePopup : public Engine::Component {
+public:
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Engine::UI::Text> MessageText;
+    Engine::Ref<Store> StoreScreen;
+    Engine::Ref<Engine::SceneObject> FreeRewardsButton;
+
+    /// Remembers the currency, with the tab and the name to show for it.
+    void SetTakenCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency);
+    void SetCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency);
+    /// Opens the store at the tab, without the popup.
+    void JumpToStoreTab() { JumpTo(_tab); }
+    void OnButtonGoToStore() { JumpTo(_tab); }
+    void OnButtonFreeRewards() { JumpTo(Store::Tab::Offers); }
+    void Close();
+
+    Store::Tab MappedTab() const { return _tab; }
+    const std::string& CurrencyTerm() const { return _term; }
+
+private:
+    void OnEnable() override;
+    void JumpTo(Store::Tab tab);
+
+    std::shared_ptr<Tolvane::Economy::Currency> _currency;
+    std::string _term = "Currency/Pucks";
+    Store::Tab _tab = Store::Tab::Pucks;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/in_app_purchase.h"
+
+class CurrencyReceivedPopup;
+class MenuNavigation;
+
+namespace Engine::UI {
+class Text;
+}
+
+/// What the user sees of purchases for money: a waiting popup while the store works, the message
+/// of its outcome, and the confirmation of purchases paid for but not yet delivered.
+class MenuController : public Engine::Component {
+public:
+    using CurrencyPair = Tolvane::Economy::Currency::CurrencyPair;
+    using Product = Tolvane::Economy::InAppPurchase;
+
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Engine::SceneObject> EconomyWaitingPopup;
+    Engine::Ref<CurrencyReceivedPopup> ReceivedPopup;
+    // The message popup: a title, a text, and what happens once it is closed.
+    Engine::Ref<Engine::SceneObject> MessagePopup;
+    Engine::Ref<Engine::UI::Text> MessageTitle, MessageBody;
+
+    static MenuController* Current();
+
+    void ShowEconomyWaitingPopup(bool show);
+    void ShowEconomyWaitingPopup(bool show, const CurrencyPair& attemptedPurchase);
+    void ShowEconomyWaitingPopup(bool show, std::vector<CurrencyPair> attemptedPurchases);
+    void ShowCannotConnectToStorePopup();
+    /// Through the message popup, if there is a controller.
+    static void ShowMessage(const std::string& titleTerm, const std::string& bodyTerm);
+    /// The message popup's close button: it shows what the purchase brought.
+    void OnMessageClosed();
+
+    void PurchaseFailed(std::shared_ptr<Product> iap, Product::PurchaseStatus errorCode,
+                        bool willAutoRetry);
+    void PurchaseSuccess(std::shared_ptr<Product> iap,
+                         Tolvane::Economy::TransactionPtr transaction);
+
+    const std::optional<std::vector<CurrencyPair>>& LastAttemptedPurchases() const {
+        return _lastAttemptedCurrencyPurchases;
+    }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+    std::optional<std::vector<CurrencyPair>> _lastAttemptedCurrencyPurchases;
+    std::optional<std::vector<CurrencyPair>> _showOnClose;
+};

@@ -1,0 +1,271 @@
+#include "economy/store/store_players.h"
+
+#include <cmath>
+
+#include "club/franchise_team_manager.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/card_pack_popup.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/menu_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
+#include "online/metrics.h"
+#include "sdk/economy/key_values.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/text/text_replacement.h"
+
+using Engine::Localization::Translate;
+using Action = Metrics::StoreActionType;
+
+ENGINE_TYPE(StorePlayers, Engine::Component)
+    .Method("OnButtonClickBronzePack", &StorePlayers::OnButtonClickBronzePack)
+    .Method("OnButtonClickSilverPack", &StorePlayers::OnButtonClickSilverPack)
+    .Method("OnButtonClickGoldPack", &StorePlayers::OnButtonClickGoldPack)
+    .Method("OnButtonClickClubPack", &StorePlayers::OnButtonClickClubPack)
+    .Method("OnButtonClickDailyPack", &StorePlayers::OnButtonClickDailyPack)
+    .Field("Navigation", &StorePlayers::Navigation)
+    .Field("TooManyPlayersPopup", &StorePlayers::TooManyPlayersPopup)
+    .Field("ConfirmPackPopup", &StorePlayers::ConfirmPackPopup)
+    .Field("Opening", &StorePlayers::Opening)
+    .Field("PlayerPackBronze", &StorePlayers::PlayerPackBronze, Engine::kRequired)
+    .Field("PlayerPackSilver", &StorePlayers::PlayerPackSilver, Engine::kRequired)
+    .Field("PlayerPackGold", &StorePlayers::PlayerPackGold, Engine::kRequired)
+    .Field("PackClub", &StorePlayers::PackClub, Engine::kRequired)
+    .Field("PackDaily", &StorePlayers::PackDaily);
+
+ENGINE_TYPE(PlayerPackEntry, Engine::Component)
+    .Field("PackType", &PlayerPackEntry::PackType)
+    .Field("VirtualItemName", &PlayerPackEntry::VirtualItemName)
+    .Field("Cost", &PlayerPackEntry::Cost)
+    .Field("MinimumCash", &PlayerPackEntry::MinimumCash)
+    .Field("GuaranteedPlayers", &PlayerPackEntry::GuaranteedPlayers)
+    .Field("GuaranteedPucks", &PlayerPackEntry::GuaranteedPucks)
+    .Field("ChancePercentPlayerRarity1", &PlayerPackEntry::ChancePercentPlayerRarity1)
+    .Field("ChancePercentPlayerRarity2", &PlayerPackEntry::ChancePercentPlayerRarity2)
+    .Field("ChancePercentPlayerRarity3", &PlayerPackEntry::ChancePercentPlayerRarity3)
+    .Field("ChancePercentArena", &PlayerPackEntry::ChancePercentArena)
+    .Field("ChancePercentStrategy", &PlayerPackEntry::ChancePercentStrategy)
+    .Field("ChancePercentContracts", &PlayerPackEntry::ChancePercentContracts)
+    .Field("Locked", &PlayerPackEntry::Locked)
+    .Field("LockedReason", &PlayerPackEntry::LockedReason)
+    .Field("Opening", &PlayerPackEntry::Opening)
+    .Field("CannotAfford", &PlayerPackEntry::CannotAfford)
+    .Field("Navigation", &PlayerPackEntry::Navigation);
+
+namespace {
+
+Franchise& Club() {
+    return FranchiseTeamManager::Instance()->GetFranchise();
+}
+
+const PackRow* RowOf(Pack::PackType type) {
+    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+    return manager.PackDefinitions ? manager.PackDefinitions->FindRow(type, Club().Data->Tier)
+                                   : nullptr;
+}
+
+int CardsOfRarity(Card::Rarity rarity) {
+    int count = 0;
+    for (const auto& card : Club().Cards()) count += card && card->RarityType() == rarity;
+    for (int slot = 0; slot < HockeyConstants::kTeamPlayerCount; ++slot) {
+        const PlayerCard* card = Club().Squad().At(slot);
+        count += card && card->RarityType() == rarity;
+    }
+    return count;
+}
+
+int LiveValue(const std::string& key, int fallback) {
+    return Tolvane::Economy::KeyValues::GetKeyValue(key, fallback);
+}
+
+std::string PercentText(float chance) {
+    return Engine::Format("{0}%", PlayerPackEntry::WholePercent(chance));
+}
+
+}  // namespace
+
+void StorePlayers::OnStart() {
+    for (const auto* entry :
+         {&PlayerPackBronze, &PlayerPackSilver, &PlayerPackGold, &PackClub, &PackDaily}) {
+        if (*entry) (*entry)->Navigation = Navigation;
+    }
+}
+
+void StorePlayers::OnEnable() {
+    Opening->PackOpeningCompleteEvent.Add(this, &StorePlayers::OnPackOpened);
+    Refresh();
+    CallEvery(1, 1, [this] { Refresh(); });
+}
+
+void StorePlayers::OnDisable() {
+    Opening->PackOpeningCompleteEvent.Remove(this);
+}
+
+void StorePlayers::OnPackOpened() {
+    if (TooManyPlayersPopup && Club().HasTooManyPlayers())
+        Navigation->PopupShow(TooManyPlayersPopup);
+}
+
+void StorePlayers::Refresh() {
+    for (const auto* entry :
+         {&PlayerPackBronze, &PlayerPackSilver, &PlayerPackGold, &PackDaily, &PackClub}) {
+        if (*entry) (*entry)->Refresh();
+    }
+}
+
+void StorePlayers::Tap(const Engine::Ref<PlayerPackEntry>& entry) {
+    if (!entry) return;
+    Metrics::StoreAction(Action::TapOnItem, "Players", entry->VirtualItemName);
+    if (!entry->IsPackAvailable()) return;
+    if (ConfirmPackPopup) {
+        ConfirmPackPopup->SetStorePack(entry.Get());
+        Navigation->PopupShow(&ConfirmPackPopup->Object());
+    } else {
+        entry->OnBuyButtonClick();
+    }
+}
+
+void StorePlayers::OnButtonClickDailyPack() {
+    Metrics::StoreAction(Action::TapOnItem, "Players", "DailyPack");
+    // The advert and its placement are not part of this game yet; nothing is shown.
+}
+
+void StorePlayers::OnDailyReward() {
+    if (PackDaily) PackDaily->Open(true);
+}
+
+int PlayerPackEntry::WholePercent(float chance) {
+    const float percent = chance * 100;
+    if (!std::isfinite(percent)) return 0;
+    return static_cast<int>(std::clamp(percent, 0.0f, 100.0f));
+}
+
+int PlayerPackEntry::OwnedBronzePlayers() {
+    return CardsOfRarity(Card::Rarity::Bronze);
+}
+
+int PlayerPackEntry::OwnedSilverPlayers() {
+    return CardsOfRarity(Card::Rarity::Silver);
+}
+
+int PlayerPackEntry::MininumBronzePlayersToUnlockSilver() {
+    return LiveValue(EconomyController::Instance()->MinimumBronzePlayers, 3);
+}
+
+int PlayerPackEntry::MininumSilverPlayersToUnlockGold() {
+    return LiveValue(EconomyController::Instance()->MinimumSilverPlayers, 3);
+}
+
+bool PlayerPackEntry::IsSilverPackAvailable() {
+    Franchise::SaveData& data = *Club().Data;
+    if (!data.SilverCardPacksUnlocked &&
+        OwnedBronzePlayers() >= MininumBronzePlayersToUnlockSilver())
+        data.SilverCardPacksUnlocked = true;
+    return data.SilverCardPacksUnlocked;
+}
+
+bool PlayerPackEntry::IsGoldPackAvailable() {
+    Franchise::SaveData& data = *Club().Data;
+    if (!data.GoldCardPacksUnlocked && OwnedSilverPlayers() >= MininumSilverPlayersToUnlockGold())
+        data.GoldCardPacksUnlocked = true;
+    return data.GoldCardPacksUnlocked;
+}
+
+bool PlayerPackEntry::IsPackAvailable() const {
+    if (PackType == Pack::PackType::Silver) return IsSilverPackAvailable();
+    if (PackType == Pack::PackType::Gold) return IsGoldPackAvailable();
+    return true;
+}
+
+void PlayerPackEntry::Refresh() {
+    const PackRow* row = RowOf(PackType);
+    EconomyController& economy = *EconomyController::Instance();
+    if (Cost) {
+        if (const auto info = EconomyController::GetVirtualItemInfo(VirtualItemName)) {
+            const auto price = info->PurchaseCurrency();
+            Cost->SetValue(Engine::FormatNumber(static_cast<double>(price.Amount), "N0"));
+            Cost->Color = economy.GetPriceColour(price.Currency, price.Amount);
+        }
+    }
+    if (!row) return;
+    if (MinimumCash) MinimumCash->SetValue(Engine::Format("+{0}", row->CashLower));
+    if (GuaranteedPlayers)
+        GuaranteedPlayers->SetValue(Engine::Format("+{0}", row->TotalGuaranteedPlayers()));
+    if (GuaranteedPucks) {
+        if (const PackRow* club = RowOf(Pack::PackType::Club))
+            GuaranteedPucks->SetValue(Engine::Format("+{0}", club->PucksLower));
+    }
+
+    const int draws = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
+    const int guaranteed = row->TotalGuaranteedCards();
+    const auto chance = [&](float weight) {
+        return PercentText(PackRow::GetChanceOfCardInDraw(weight, draws, guaranteed));
+    };
+    if (ChancePercentPlayerRarity1) {
+        const bool gold = PackType == Pack::PackType::Gold;
+        ChancePercentPlayerRarity1->SetValue(chance(gold ? row->SilverChance : row->BronzeChance));
+        if (ChancePercentPlayerRarity2)
+            ChancePercentPlayerRarity2->SetValue(
+                chance(gold ? row->GoldChance : row->SilverChance));
+        if (ChancePercentPlayerRarity3)
+            ChancePercentPlayerRarity3->SetValue(
+                chance(gold ? row->LegendaryChance : row->GoldChance));
+    }
+    if (ChancePercentArena) ChancePercentArena->SetValue(chance(row->ArenaChance));
+    if (ChancePercentStrategy) ChancePercentStrategy->SetValue(chance(row->StrategyChance));
+    if (ChancePercentContracts) ChancePercentContracts->SetValue(chance(row->ContractsChance));
+
+    const bool silver = PackType == Pack::PackType::Silver, gold = PackType == Pack::PackType::Gold;
+    if (!(silver || gold) || !Locked) return;
+    const bool available = IsPackAvailable();
+    Locked->SetActive(!available);
+    if (!LockedReason || available) return;
+    const int needed = silver ? MininumBronzePlayersToUnlockSilver() - OwnedBronzePlayers()
+                              : MininumSilverPlayersToUnlockGold() - OwnedSilverPlayers();
+    std::string message = TextReplacement::ReplaceText(Translate("Store/PlayerPackLockedMessage"),
+                                                       TextReplacement::Token::XNum, needed, false);
+    message =
+        TextReplacement::ReplaceText(message, TextReplacement::Token::Type,
+                                     Translate(silver ? "Store/Bronze" : "Store/Silver"), false);
+    LockedReason->SetValue(message);
+}
+
+void PlayerPackEntry::OnBuyButtonClick() {
+    const auto info = EconomyController::GetVirtualItemInfo(VirtualItemName);
+    if (!info) Engine::Log::Error("Couldn't find {}", VirtualItemName);
+    if (!IsPackAvailable() || !EconomyController::CanBuyItem(info)) {
+        Metrics::StoreAction(Action::PurchaseFailed, VirtualItemName, "");
+        if (CannotAfford && info) {
+            CannotAfford->SetTakenCurrency(info->PurchaseCurrency().Currency);
+            CannotAfford->JumpToStoreTab();
+        }
+        return;
+    }
+    // Reported once the purchase has gone through, not before.
+    if (!Buy()) return;
+    Metrics::StoreAction(Action::PurchaseCompleted, VirtualItemName, "");
+    Open(false);
+}
+
+bool PlayerPackEntry::Buy() {
+    const auto info = EconomyController::GetVirtualItemInfo(VirtualItemName);
+    if (!info || !EconomyController::CanBuyItem(info)) {
+        Engine::Log::Info("No pack found: {}", VirtualItemName);
+        return false;
+    }
+    if (EconomyController::Instance()->BuyItem(info)) return true;
+    MenuController::ShowMessage("Purchase/CannotConnectTitle", "Purchase/CannotConnectMessage");
+    return false;
+}
+
+void PlayerPackEntry::Open(bool daily) {
+    if (Opening)
+        Opening->OpenPack(PackType, Club().Data->Tier,
+                          daily ? Metrics::PackSource::Daily : Metrics::PackSource::Bought);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "economy/packs/pack.h"
+#include "engine/scene/component.h"
+
+class CannotAffordPurchasePopup;
+class CardPackPopup;
+class MenuNavigation;
+class PackOpening;
+class PlayerPackEntry;
+
+namespace Engine::UI {
+class Text;
+}
+
+/// The store's tab of card packs: Bronze, Silver and Gold for game currency, the Club pack, and
+/// the daily pack that an advert pays for. Silver and Gold open up as the club's cards improve.
+class StorePlayers : public Engine::Component {
+public:
+    static constexpr const char* kAdPlacementNameDailyFreePack = "PlayerStoreDaily";
+
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
+    Engine::Ref<CardPackPopup> ConfirmPackPopup;
+    Engine::Ref<PackOpening> Opening;
+    Engine::Ref<PlayerPackEntry> PlayerPackBronze, PlayerPackSilver, PlayerPackGold, PackClub,
+        PackDaily;
+
+    void OnButtonClickBronzePack() { Tap(PlayerPackBronze); }
+    void OnButtonClickSilverPack() { Tap(PlayerPackSilver); }
+    void OnButtonClickGoldPack() { Tap(PlayerPackGold); }
+    void OnButtonClickClubPack() { Tap(PackClub); }
+    void OnButtonClickDailyPack();
+    void Refresh();
+
+    /// Once the "PlayerStoreDaily" advert pays out, its pack opens.
+    void OnDailyReward();
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Tap(const Engine::Ref<PlayerPackEntry>& entry);
+    void OnPackOpened();
+};
+
+/// One pack for sale in the players tab.
+class PlayerPackEntry : public Engine::Component {
+public:
+    Pack::PackType PackType = Pack::PackType::Bronze;
+    std::string VirtualItemName;
+    Engine::Ref<Engine::UI::Text> Cost, MinimumCash, GuaranteedPlayers, GuaranteedPucks;
+    Engine::Ref<Engine::UI::Text> ChancePercentPlayerRarity1, ChancePercentPlayerRarity2,
+        ChancePercentPlayerRarity3;
+    Engine::Ref<Engine::UI::Text> ChancePercentArena, ChancePercentStrategy, ChancePercentContracts;
+    Engine::Ref<Engine::SceneObject> Locked;
+    Engine::Ref<Engine::UI::Text> LockedReason;
+    Engine::Ref<PackOpening> Opening;
+    Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
+    Engine::Ref<MenuNavigation> Navigation;  ///< set by the tab
+
+    void Refresh();
+    /// Buys one and opens it, or sends the user where the missing money is sold.
+    void OnBuyButtonClick();
+    bool Buy();
+    void Open(bool daily);
+
+    static bool IsSilverPackAvailable();
+    static bool IsGoldPackAvailable();
+    bool IsPackAvailable() const;
+    static int OwnedBronzePlayers();
+    static int OwnedSilverPlayers();
+    static int MininumBronzePlayersToUnlockSilver();
+    static int MininumSilverPlayersToUnlockGold();
+    /// The whole percentage of a chance, truncated; 0 for what is not a number.
+    static int WholePercent(float chance);
+};

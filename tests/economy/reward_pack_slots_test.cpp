@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "backend/api/simulation.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/reward_pack_slots_manager.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/inventory.h"
+
+namespace {
+
+using Slots = RewardPackSlotsManager;
+using Type = Pack::PackType;
+
+class RewardPackSlotsTest : public Testing::FrontEndTest {
+protected:
+    static std::string SlotItem(int slot) {
+        const auto item = Slots::FindSlotVirtualItem(slot);
+        return item ? item->Info()->ID() : "";
+    }
+    static std::size_t ClubCards() { return Club().Cards().size(); }
+};
+
+TEST_F(RewardPackSlotsTest, WinsFillTheFirstThreeSlotsAndAPromotionTheLast) {
+    EXPECT_EQ(Slots::AddPack(Type::Bronze, 2), 3);
+    EXPECT_EQ(Slots::AddPack(Type::Bronze, 2), std::nullopt);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Slots::AddPack(Type::Club, 1), slot);
+    EXPECT_EQ(Slots::AddPack(Type::Free, 1), std::nullopt);
+    EXPECT_EQ(SlotItem(1), "ClubPackLocked");
+    EXPECT_EQ(Slots::GetSlotTier(3), 2);
+    EXPECT_EQ(Slots::GetPackSource(3), Metrics::PackSource::Season);
+
+    // A kind the economy has no item for is not announced as given.
+    Slots::UnlockItemInSlot(0);
+    EXPECT_EQ(Slots::AddPack(Type::Legendary, 0), std::nullopt);
+}
+
+TEST_F(RewardPackSlotsTest, OnePackUnlocksAtATimeAndOpensOnceAfterItsTimeEvenWhileClosed) {
+    ASSERT_EQ(Slots::AddPack(Type::Free, 0), 0);
+    ASSERT_EQ(Slots::AddPack(Type::Free, 0), 1);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(1));
+    EXPECT_FALSE(Slots::UnlockItemInSlot(0));
+    EXPECT_EQ(SlotItem(0), "FreePackLocked");
+    EXPECT_TRUE(Slots::IsActiveTimerSlot(1));
+    EXPECT_EQ(SlotItem(1), "FreePackTimer0");
+    // The counting slot is free to the test, but no pack may land in it.
+    EXPECT_TRUE(Slots::HasEmptyMatchWinSlot());
+    EXPECT_EQ(Slots::FindEmptySlot(true), 2);
+
+    Relaunch();
+    Tolvane::Native::tolvaneSimulation_moveClock(3 * 3600 + 1);
+    Slots::RefreshSlots();
+    EXPECT_EQ(Slots::TimerSlot(), -1);
+    EXPECT_EQ(SlotItem(1), "FreePackDelivered");
+    EXPECT_FALSE(Slots::FindTimerItem());
+
+    const auto before = ClubCards();
+    auto& manager = Engine::SceneObject::Create("Slots").AddComponent<RewardPackSlotsManager>();
+    manager.ReadyToOpenPackSlotIndexPressed(1);
+    EXPECT_GT(ClubCards(), before);
+    EXPECT_TRUE(Slots::IsSlotEmpty(1));
+    const auto opened = ClubCards();
+    manager.ReadyToOpenPackSlotIndexPressed(1);
+    EXPECT_EQ(ClubCards(), opened);
+}
+
+TEST_F(RewardPackSlotsTest, ARushFinishesTheCountdownForItsPrice) {
+    ASSERT_EQ(Slots::AddPack(Type::Gold, 3), 3);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(3));
+    const auto timer = Slots::FindTimerItem();
+    ASSERT_TRUE(timer);
+    const auto price = timer->RushCurrency();
+    ASSERT_TRUE(price);
+    price->Currency->AwardCurrency("test", price->Amount);
+    const auto pucks = price->Currency->Balance();
+    ASSERT_TRUE(EconomyController::Instance()->RushBuyItem(timer));
+    Slots::RefreshSlots();
+    EXPECT_EQ(SlotItem(3), "GoldPackDelivered");
+    EXPECT_EQ(price->Currency->Balance(), pucks - price->Amount);
+
+    // A pack whose stored tier has no timer stays locked.
+    ASSERT_EQ(Slots::AddPack(Type::Club, 0), 0);
+    Slots::SetSlotTier(0, 9);
+    EXPECT_FALSE(Slots::UnlockItemInSlot(0));
+    EXPECT_EQ(SlotItem(0), "ClubPackLocked");
+}
+
+TEST_F(RewardPackSlotsTest, ItemNamesGiveTheirKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GoldPackTimer3", "Gold"},
+        {"ClubPackDelivered", "Club"},
+        {"SilverPackLocked", "Silver"},
+        {"Oddity", "Oddity"},
+    };
+    for (const auto& [id, name] : cases) EXPECT_EQ(Slots::GetItemName(std::string_view(id)), name);
+    EXPECT_EQ(Slots::GetPackTypeFromName("gold"), Type::Gold);
+    ExpectError("GetPackTypeFromName");
+    EXPECT_EQ(Slots::GetPackTypeFromName("Oddity"), Type::Free);
+}
+
+}  // namespace
