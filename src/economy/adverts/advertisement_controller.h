@@ -3,61 +3,64 @@
 #include <map>
 #include <string>
 
-#include "economy/adverts/ad_provider.h"
+#include "engine/core/ref.h"
 #include "engine/scene/service.h"
 
-/// A named place where the game offers an advert: what kind it shows and what watching it grants.
-class AdvertisementPlacement : public Engine::Component {
+class AdProvider;
+class AdvertisementPlacement;
+
+/// Where screens ask, by placement name, whether to offer an advert, show it, and how long until
+/// the next. A name that no placement has gives false, 0 or nothing, silently.
+class AdvertisementControllerBase : public Engine::Component {
 public:
-    enum class AdType { Interstitial, Rewarded, RewardedInterstitial };
-    enum class AdRewardType { EconomyCurrency, EconomyItem, GameCustom };
+    virtual bool IsAdShowing() const;
+    virtual bool IsFetchingRewardedAd() const;
+    virtual bool IsFetchingInterstitialAd() const;
+    virtual bool IsFetchingRewardedInterstitialAd() const;
+    virtual bool WatchingInterstitialAd() const;
+    virtual void OverrideRewardIdentifierNextWatch(const std::string& placementName,
+                                                   const std::string& newRewardIdentifier);
+    virtual void OverrideRewardAmountNextWatch(const std::string& placementName,
+                                               int newRewardAmount);
+    /// Lets the placement's limiter look again; callers run it just before `ShouldShowAd`.
+    virtual void EvaluateAdAvailable(const std::string& placementName, float progressMeasure);
+    virtual bool HasReachedAdWatchLimit(const std::string& placementName) const;
+    virtual bool ShouldShowAd(const std::string& placementName, float progressMeasure,
+                              bool gdprPromptAllowed);
+    /// `location` names the screen, for analytics.
+    virtual bool ShowAd(const std::string& placementName, const std::string& location,
+                        bool gdprPromptAllowed);
 
-    std::string PlacementName;
-    AdType PlacementAdType = AdType::Interstitial;
-    bool IsRewarded = false;
-    AdRewardType RewardType = AdRewardType::EconomyCurrency;
-    std::string RewardIdentifier;  ///< a currency's or an item's id, or a free tag
-    int RewardAmount = 0;
+    /// The rewarded limiter's remaining wait, for rewarded placements that have one.
+    float SecondsUntilAdCanBeShown(const std::string& placementName) const;
+    void ShowDebugMenu();
 
-    bool HasAssociatedReward() const { return PlacementAdType != AdType::Interstitial; }
-    const std::string& CurrentRewardIdentifier() const;
-    int CurrentRewardAmount() const;
-    /// Both hold for the next watch that finishes.
-    void OverrideRewardIdentifierNextWatch(std::string identifier);
-    void OverrideRewardAmountNextWatch(int amount);
-    /// Grants what a watch earned.
-    void AdAwardReward();
-    void AdShowCompleted(bool success);
+    AdProvider* Provider() const { return _adProvider.Get(); }
+    AdvertisementPlacement* FindPlacement(const std::string& placementName) const;
+
+protected:
+    /// Collects the provider and the placements on this object.
+    void CollectPlacements();
 
 private:
-    bool _overrideRewardIdentifier = false;
-    std::string _overriddenRewardIdentifier;
-    bool _overrideRewardAmount = false;
-    int _overriddenRewardAmount = 0;
+    Engine::Ref<AdProvider> _adProvider;
+    std::map<std::string, Engine::Ref<AdvertisementPlacement>> _adPlacementList;
 };
 
-/// Where screens ask by name whether to offer an advert, and show it. Every call with a name that
-/// no placement has does nothing and answers false.
-///
-/// No advertising network is linked in: every rewarded advert is watched through at once, on the
-/// frame after it is asked for, and grants its reward; interstitials never show.
-class AdvertisementController : public Engine::Service<AdvertisementController> {
+/// The one advert controller, kept across scenes.
+class AdvertisementController : public AdvertisementControllerBase {
 public:
-    void EvaluateAdAvailable(const std::string& placementName, int progressMeasure);
-    bool ShouldShowAd(const std::string& placementName, int progressMeasure,
-                      bool gdprPromptAllowed);
-    bool ShowAd(const std::string& placementName, const std::string& location,
-                bool gdprPromptAllowed);
-    void OverrideRewardIdentifierNextWatch(const std::string& placementName,
-                                           std::string newRewardIdentifier);
-    void OverrideRewardAmountNextWatch(const std::string& placementName, int newRewardAmount);
-    bool IsAdShowing() const { return static_cast<bool>(_showing); }
+    static AdvertisementController* Instance() {
+        return Engine::PerApplication<Engine::Ref<AdvertisementController>>();
+    }
+
+    bool ShowAd(const std::string& placementName, bool /*onMapMenu*/, const std::string& location,
+                bool gdprPromptAllowed) {
+        return AdvertisementControllerBase::ShowAd(placementName, location, gdprPromptAllowed);
+    }
+    using AdvertisementControllerBase::ShowAd;
 
 private:
-    void OnCreateService() override;
-    void Update() override;
-    AdvertisementPlacement* Find(const std::string& placementName) const;
-
-    std::map<std::string, Engine::Ref<AdvertisementPlacement>> _adPlacementList;
-    Engine::Ref<AdvertisementPlacement> _showing;
+    void OnCreate() override;
+    void OnDestroy() override;
 };

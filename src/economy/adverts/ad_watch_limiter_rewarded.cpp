@@ -1,0 +1,213 @@
+#include "economy/adverts/ad_watch_limiter_rewarded.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/type_table.h"
+#include "online/client_side_metrics_controller.h"
+#include "sdk/community/device/timing.h"
+#include "sdk/core/cloud_services.h"
+#include "sdk/core/data_object_manager.h"
+#include "sdk/economy/in_app_purchase.h"
+#include "sdk/economy/key_values.h"
+
+using Tolvane::Cloud::CloudServices;
+using Tolvane::Cloud::CloudSaveData::DataObjectManager;
+using Tolvane::Economy::KeyValues;
+using Availability = AdWatchLimiterRewarded::EvaluatedAvailability;
+
+ENGINE_TYPE(AdvertisementWatchLimiterData)
+    .Field("CurrentDayNumber", &AdvertisementWatchLimiterData::CurrentDayNumber, Engine::kProperty)
+    .Field("WatchAccumulator", &AdvertisementWatchLimiterData::WatchAccumulator, Engine::kProperty)
+    .Field("TimeLastAdWatched", &AdvertisementWatchLimiterData::TimeLastAdWatched,
+           Engine::kProperty)
+    .Field("TotalAdWatchCount", &AdvertisementWatchLimiterData::TotalAdWatchCount,
+           Engine::kProperty)
+    .Field("TodaysAdWatchCount", &AdvertisementWatchLimiterData::TodaysAdWatchCount,
+           Engine::kProperty)
+    .Field("RetainedDays", &AdvertisementWatchLimiterData::RetainedDays, Engine::kProperty);
+
+ENGINE_TYPE(AdWatchLimiterRewarded, Engine::Component)
+    .Field("Identifier", &AdWatchLimiterRewarded::Identifier)
+    .Field("EconomyKeyValuePrefix", &AdWatchLimiterRewarded::EconomyKeyValuePrefix)
+    .Field("MinSecondsBetweenWatches", &AdWatchLimiterRewarded::MinSecondsBetweenWatches)
+    .Field("DailyWatchLimit", &AdWatchLimiterRewarded::DailyWatchLimit)
+    .Field("DailyWatchLimitForPayers", &AdWatchLimiterRewarded::DailyWatchLimitForPayers)
+    .Field("DiminishLimitOverTime", &AdWatchLimiterRewarded::DiminishLimitOverTime)
+    .Field("DiminishAmountPerRetainedDay", &AdWatchLimiterRewarded::DiminishAmountPerRetainedDay)
+    .Field("MinDiminishedLimit", &AdWatchLimiterRewarded::MinDiminishedLimit)
+    .Field("WatchLimitPerCoreLoop", &AdWatchLimiterRewarded::WatchLimitPerCoreLoop)
+    .Field("PerCoreLoopWatchLimit", &AdWatchLimiterRewarded::PerCoreLoopWatchLimit)
+    .Field("RandomAvailability", &AdWatchLimiterRewarded::RandomAvailability)
+    .Field("AvailabilityProbability", &AdWatchLimiterRewarded::AvailabilityProbability)
+    .Field("ReallowAfterSeconds", &AdWatchLimiterRewarded::ReallowAfterSeconds)
+    .Field("ReevaluateAfterAdWatch", &AdWatchLimiterRewarded::ReevaluateAfterAdWatch);
+
+namespace {
+
+constexpr int kMaxRetainedDaysCounted = 1000;
+
+int CountRetainedDays() {
+    return CloudServices::GetRetainedDayCount(0, kMaxRetainedDaysCounted);
+}
+
+}  // namespace
+
+void AdvertisementWatchLimiterData::InitialiseToDefaults(Engine::Component*) {
+    *this = {};
+    CurrentDayNumber = CloudServices::DaysSinceInstall();
+    RetainedDays = CountRetainedDays();
+}
+
+double AdWatchLimiterRewarded::Now() {
+    return static_cast<double>(Tolvane::Device::Timing::SecondsSince2001Epoch());
+}
+
+void AdWatchLimiterRewarded::OnCreate() {
+    if (Identifier.empty()) Identifier = "unknown";
+    _actualDailyWatchLimit = DailyWatchLimit;
+    _watchesThisCoreLoop = 0;
+    _currentCoreLoopCount = 0;
+    _saveDataFilename = std::string(kPersistentFileNamePrefix) + "_" + Identifier;
+    DataObjectManager::OnDataObjectsReloaded().Add(this,
+                                                   &AdWatchLimiterRewarded::OnDataObjectsReloaded);
+}
+
+void AdWatchLimiterRewarded::OnDestroy() {
+    DataObjectManager::OnDataObjectsReloaded().Remove(this);
+}
+
+void AdWatchLimiterRewarded::OnDataObjectsReloaded() {
+    _lastEvaluatedAvailability = Availability::kNotEvaluated;
+    _timeRemoteSettingsRefreshed = 0;
+}
+
+std::shared_ptr<AdvertisementWatchLimiterData> AdWatchLimiterRewarded::Data() const {
+    return DataObjectManager::GetOrCreateFullyManagedDataObject<AdvertisementWatchLimiterData>(
+        _saveDataFilename);
+}
+
+void AdWatchLimiterRewarded::SaveData(const std::string& identifier) {
+    DataObjectManager::SetModifiedFullyManagedDataObject<AdvertisementWatchLimiterData>(identifier);
+}
+
+void AdWatchLimiterRewarded::Update() {
+    if (auto* metrics = ClientSideMetricsController::Instance()) {
+        const int loops = metrics->CoreLoopsTotal();
+        if (loops != _currentCoreLoopCount) {
+            _watchesThisCoreLoop = 0;
+            _currentCoreLoopCount = loops;
+        }
+    } else {
+        _watchesThisCoreLoop = 0;
+    }
+
+    const auto data = Data();
+    if (!data) return;
+    if (data->RetainedDays == 0) data->RetainedDays = CountRetainedDays();
+    if (const int today = CloudServices::DaysSinceInstall(); today != data->CurrentDayNumber)
+        ResetWatchLimiterForNewDay(today);
+
+    const double now = Now();
+    if (now - _timeRemoteSettingsRefreshed > kRemoteSettingsRefreshInterval && !Identifier.empty()) {
+        _timeRemoteSettingsRefreshed = now;
+        RefreshSettings();
+    }
+
+    int limit = Tolvane::Economy::InAppPurchaseCollection::HasCompletedAnyPurchase()
+                    ? DailyWatchLimitForPayers
+                    : DailyWatchLimit;
+    if (DiminishLimitOverTime) {
+        const float diminished = static_cast<float>(limit) -
+                                 DiminishAmountPerRetainedDay *
+                                     static_cast<float>(GetRetainedDaysNotIncludingFirstDay());
+        limit = std::max(MinDiminishedLimit, static_cast<int>(std::ceil(diminished)));
+    }
+    _actualDailyWatchLimit = limit;
+
+    if (data->WatchAccumulator >= kDisallowWatchThreshhold && ReallowAfterSeconds >= 1 &&
+        now - data->TimeLastAdWatched > ReallowAfterSeconds) {
+        if (limit != 0) data->WatchAccumulator -= kDisallowWatchThreshhold / limit;
+        data->TimeLastAdWatched = now;
+        SaveData(_saveDataFilename);
+    }
+}
+
+/// Live values first; a platform's remote settings would come after them, and this one has none.
+void AdWatchLimiterRewarded::RefreshSettings() {
+    if (EconomyKeyValuePrefix.empty()) return;
+    MinSecondsBetweenWatches = static_cast<float>(KeyValues::GetKeyValue(
+        EconomyKeyValuePrefix + "-SecsBtwnWatch", static_cast<int>(MinSecondsBetweenWatches)));
+    DailyWatchLimit =
+        KeyValues::GetKeyValue(EconomyKeyValuePrefix + "-DailyWatchCap", DailyWatchLimit);
+    DailyWatchLimitForPayers = KeyValues::GetKeyValue(EconomyKeyValuePrefix + "-DailyWatchCapPay",
+                                                      DailyWatchLimitForPayers);
+}
+
+void AdWatchLimiterRewarded::ResetWatchLimiterForNewDay(int newDay) {
+    const auto data = Data();
+    if (!data) return;
+    data->RetainedDays = CountRetainedDays();
+    data->CurrentDayNumber = newDay;
+    data->WatchAccumulator = 0;
+    data->TodaysAdWatchCount = 0;
+    SaveData(_saveDataFilename);
+}
+
+bool AdWatchLimiterRewarded::EvaluateAvailability() {
+    const auto data = Data();
+    if (!data) {
+        _lastEvaluatedAvailability = Availability::kEvaluatedAvailable;
+        return true;
+    }
+    _lastEvaluatedAvailability = Availability::kEvaluatedNotAvailable;
+    const bool spaced = Now() - data->TimeLastAdWatched > MinSecondsBetweenWatches;
+    const bool belowCap = data->WatchAccumulator <= kDisallowWatchThreshhold - 1;
+    const bool withinLoop = !WatchLimitPerCoreLoop || _watchesThisCoreLoop < PerCoreLoopWatchLimit;
+    if (spaced && belowCap && withinLoop) {
+        if (!RandomAvailability || AvailabilityProbability >= Engine::Random::Value())
+            _lastEvaluatedAvailability = Availability::kEvaluatedAvailable;
+    }
+    return _lastEvaluatedAvailability == Availability::kEvaluatedAvailable;
+}
+
+bool AdWatchLimiterRewarded::ShouldShowAd() {
+    if (RandomAvailability) return _lastEvaluatedAvailability == Availability::kEvaluatedAvailable;
+    return EvaluateAvailability();
+}
+
+bool AdWatchLimiterRewarded::HasReachedWatchLimit() const {
+    const auto data = Data();
+    return data && data->WatchAccumulator > kDisallowWatchThreshhold - 1;
+}
+
+void AdWatchLimiterRewarded::AdWatched() {
+    if (const auto data = Data()) {
+        ++_watchesThisCoreLoop;
+        if (_actualDailyWatchLimit != 0)
+            data->WatchAccumulator += kDisallowWatchThreshhold / _actualDailyWatchLimit;
+        data->TimeLastAdWatched = Now();
+        ++data->TotalAdWatchCount;
+        ++data->TodaysAdWatchCount;
+        SaveData(_saveDataFilename);
+    }
+    _lastEvaluatedAvailability = Availability::kNotEvaluated;
+    if (ReevaluateAfterAdWatch) EvaluateAvailability();
+}
+
+float AdWatchLimiterRewarded::SecondsUntilAdCanBeShown() const {
+    const auto data = Data();
+    if (!data) return 0;
+    return static_cast<float>(
+        std::max(MinSecondsBetweenWatches - (Now() - data->TimeLastAdWatched), 0.0));
+}
+
+bool AdWatchLimiterRewarded::IsWithinCoreLoopLimit() const {
+    return !WatchLimitPerCoreLoop || _watchesThisCoreLoop < PerCoreLoopWatchLimit;
+}
+
+int AdWatchLimiterRewarded::GetRetainedDaysNotIncludingFirstDay() const {
+    const auto data = Data();
+    return data ? std::max(0, data->RetainedDays - 1) : 0;
+}
