@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include <fmt/format.h>
 #include "sdk/community/analytics/vantrel.h"
 
 using Tolvane::Analytics::Vantrel;
@@ -55,9 +55,9 @@ void AdFetchControl::FetchEnded(FetchResult result) {
                                                       : Vantrel::AdvertType::Interstitial;
         Vantrel::LogMonetisationAdvertUnavailable(
             kind, fmt::format("{0}_{1}", ToString(_adType), ToString(result)), nullptr);
-        _secondsBetweenFetches = std::min(
-            std::max(2 * _secondsBetweenFetches, _minRetryOnFailureSeconds),
-            _maxRetryOnFailureSeconds);
+        _secondsBetweenFetches =
+            std::min(std::max(2 * _secondsBetweenFetches, _minRetryOnFailureSeconds),
+                     _maxRetryOnFailureSeconds);
     } else {
         _secondsBetweenFetches = 0;
         ++_fetchSuccessfulCount;

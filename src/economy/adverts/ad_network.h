@@ -21,8 +21,8 @@ struct PartnerConsent {
     std::optional<bool> allowAdTracking;  ///< unset until a consent is known
     bool gdprRequired = true;             ///< first partner
     std::optional<std::string> consentString;
-    bool gdprConsent = false;   ///< second partner's "gdpr.consent"
-    bool optedIn = false;       ///< third partner
+    bool gdprConsent = false;  ///< second partner's "gdpr.consent"
+    bool optedIn = false;      ///< third partner
     std::string messageVersion = "1.0.0";
 };
 

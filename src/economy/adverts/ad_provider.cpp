@@ -48,38 +48,39 @@ void AdProvider::SetShowing(AdShowingState state) {
 
 const AdFetchControl& AdProvider::FetchControl(Type type) const {
     switch (type) {
-    case Type::Interstitial: return _interstitialFetchController;
-    case Type::Rewarded: return _rewardedFetchController;
-    case Type::RewardedInterstitial: break;
+        case Type::Interstitial: return _interstitialFetchController;
+        case Type::Rewarded: return _rewardedFetchController;
+        case Type::RewardedInterstitial: break;
     }
     return _rewardedInterstitialFetchController;
 }
 
-AdFetchControl& AdProvider::FetchControl(Type type) {
+AdFetchControl& AdProvider::MutableFetchControl(Type type) {
     return const_cast<AdFetchControl&>(std::as_const(*this).FetchControl(type));
 }
 
 bool AdProvider::CanBeFetched(Type type, bool overrideRetryTime) const {
     const AdFetchControl& control = FetchControl(type);
-    if (_initialiseState != AdInitialiseState::kFullyInitialised || !control.Enabled()) return false;
+    if (_initialiseState != AdInitialiseState::kFullyInitialised || !control.Enabled())
+        return false;
     if (IsAdShowing()) return false;
     return overrideRetryTime || control.FetchRequestAllowed();
 }
 
 Availability AdProvider::AvailabilityOf(Type type) const {
     switch (type) {
-    case Type::Interstitial: return InterstitialAdAvailability();
-    case Type::Rewarded: return RewardedAdAvailability();
-    case Type::RewardedInterstitial: break;
+        case Type::Interstitial: return InterstitialAdAvailability();
+        case Type::Rewarded: return RewardedAdAvailability();
+        case Type::RewardedInterstitial: break;
     }
     return RewardedInterstitialAdAvailability();
 }
 
 void AdProvider::FetchOf(Type type, bool overrideRetryTime) {
     switch (type) {
-    case Type::Interstitial: return FetchInterstitialAdvert(overrideRetryTime);
-    case Type::Rewarded: return FetchRewardedAdvert(overrideRetryTime);
-    case Type::RewardedInterstitial: return FetchRewardedInterstitialAdvert(overrideRetryTime);
+        case Type::Interstitial: return FetchInterstitialAdvert(overrideRetryTime);
+        case Type::Rewarded: return FetchRewardedAdvert(overrideRetryTime);
+        case Type::RewardedInterstitial: return FetchRewardedInterstitialAdvert(overrideRetryTime);
     }
 }
 
@@ -93,8 +94,9 @@ void AdProvider::Update() {
     }
 
     for (const Type type : kFetchOrder) {
-        AdFetchControl& control = FetchControl(type);
-        if (control.FetchingAd() && now - control.TimeFetchStarted() >= control.FetchTimeoutSeconds())
+        AdFetchControl& control = MutableFetchControl(type);
+        if (control.FetchingAd() &&
+            now - control.TimeFetchStarted() >= control.FetchTimeoutSeconds())
             control.FetchEnded(AdFetchControl::FetchResult::TimedOut);
     }
 

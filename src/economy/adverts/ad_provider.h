@@ -83,7 +83,7 @@ protected:
     virtual void ProcessProviderEvents() {}
 
     void SetShowing(AdShowingState state);
-    AdFetchControl& FetchControl(AdFetchControl::AdType type);
+    AdFetchControl& MutableFetchControl(AdFetchControl::AdType type);
     bool CanBeFetched(AdFetchControl::AdType type, bool overrideRetryTime) const;
 
     void TriggerAdStarting(AdvertisementPlacement* placement);

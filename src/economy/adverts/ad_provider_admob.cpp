@@ -102,9 +102,9 @@ constexpr Lines kRewardedInterstitialLines{
 
 const Lines& LinesOf(Kind kind) {
     switch (kind) {
-    case Kind::Interstitial: return kInterstitialLines;
-    case Kind::Rewarded: return kRewardedLines;
-    case Kind::RewardedInterstitial: break;
+        case Kind::Interstitial: return kInterstitialLines;
+        case Kind::Rewarded: return kRewardedLines;
+        case Kind::RewardedInterstitial: break;
     }
     return kRewardedInterstitialLines;
 }
@@ -126,9 +126,9 @@ AdProviderEvent MakeEvent(Kind kind, EventType type) {
 
 AdProvider::AdShowingState ShowingStateOf(Kind kind) {
     switch (kind) {
-    case Kind::Interstitial: return AdProvider::AdShowingState::kInterstitialAdShowing;
-    case Kind::Rewarded: return AdProvider::AdShowingState::kRewardedAdShowing;
-    case Kind::RewardedInterstitial: break;
+        case Kind::Interstitial: return AdProvider::AdShowingState::kInterstitialAdShowing;
+        case Kind::Rewarded: return AdProvider::AdShowingState::kRewardedAdShowing;
+        case Kind::RewardedInterstitial: break;
     }
     return AdProvider::AdShowingState::kRewardedInterstitialAdShowing;
 }
@@ -165,11 +165,12 @@ void AdProviderAdMob::OnCreate() {
     instance = this;
     _isInstance = true;
     _network = Object().GetComponent<AdNetwork::Network>();
-    if (!_network) Log::Error("[AdProviderAdMob] ERROR: no advertising network beside the provider");
+    if (!_network)
+        Log::Error("[AdProviderAdMob] ERROR: no advertising network beside the provider");
 
     // This system runs the Android set of advert units.
     for (const Kind kind : {Kind::Interstitial, Kind::Rewarded, Kind::RewardedInterstitial})
-        FetchControl(FetchTypeOf(kind)).SetEnabled(!AdUnitOf(kind).empty());
+        MutableFetchControl(FetchTypeOf(kind)).SetEnabled(!AdUnitOf(kind).empty());
     const auto low = static_cast<float>(MinSecondsBetweenFetches);
     const auto high = static_cast<float>(MaxSecondsBetweenFetches);
     _interstitialFetchController.SetRetryTimes(low, high);
@@ -191,18 +192,18 @@ void AdProviderAdMob::OnDestroy() {
 
 const std::string& AdProviderAdMob::AdUnitOf(Kind kind) const {
     switch (kind) {
-    case Kind::Interstitial: return AndroidInterstitialLocation;
-    case Kind::Rewarded: return AndroidRewardedLocation;
-    case Kind::RewardedInterstitial: break;
+        case Kind::Interstitial: return AndroidInterstitialLocation;
+        case Kind::Rewarded: return AndroidRewardedLocation;
+        case Kind::RewardedInterstitial: break;
     }
     return AndroidRewardedInterstitialLocation;
 }
 
 std::shared_ptr<AdNetwork::Advert>& AdProviderAdMob::LoadedAdvertOf(Kind kind) {
     switch (kind) {
-    case Kind::Interstitial: return _interstitialAd;
-    case Kind::Rewarded: return _rewardedAd;
-    case Kind::RewardedInterstitial: break;
+        case Kind::Interstitial: return _interstitialAd;
+        case Kind::Rewarded: return _rewardedAd;
+        case Kind::RewardedInterstitial: break;
     }
     return _rewardedInterstitialAd;
 }
@@ -257,7 +258,7 @@ void AdProviderAdMob::Fetch(Kind kind, bool overrideRetryTime) {
 }
 
 void AdProviderAdMob::LoadAdvert(Kind kind) {
-    FetchControl(FetchTypeOf(kind)).FetchStarted();
+    MutableFetchControl(FetchTypeOf(kind)).FetchStarted();
     StartRoutine(LoadAfterDelay(kind));
 }
 
@@ -271,9 +272,8 @@ Engine::Routine AdProviderAdMob::LoadAfterDelay(Kind kind) {
     if (!_network) co_return;
     // The answer comes on the network's thread: it only queues what it brought.
     _network->Load(kind, AdUnitOf(kind), BuildRequest(),
-                   [queue = _adEventQueue, kind](
-                       std::shared_ptr<AdNetwork::Advert> advert,
-                       std::optional<std::string> error) {
+                   [queue = _adEventQueue, kind](std::shared_ptr<AdNetwork::Advert> advert,
+                                                 std::optional<std::string> error) {
                        const Lines& lines = LinesOf(kind);
                        if (error || !advert) {
                            const std::string text = error ? *error : std::string();
@@ -375,34 +375,34 @@ void AdProviderAdMob::HandleEvent(AdProviderEvent& event) {
     const Lines& lines = LinesOf(kind);
     AdMobAdvert* advert = _advertBeingWatched.get();
     switch (event._eventType) {
-    case EventType::AdFailedToLoad:
-    case EventType::AdLoaded: return HandleLoad(event);
-    case EventType::AdOpening:
-        Log::Info(std::string(lines.opened) + (advert ? advert->SourceName() : "") + "'");
-        if (advert) advert->_advertOpened = true;
-        return TriggerAdStarting(PlacementBeingWatched());
-    case EventType::AdGeneratedImpression:
-        Log::Info(lines.impression);
-        if (advert) advert->_advertGeneratedImpression = true;
-        return;
-    case EventType::AdGeneratedClick:
-        Log::Info(lines.clicked);
-        if (advert) advert->_advertGeneratedClick = true;
-        return;
-    case EventType::AdRewarded:
-        if (kind == Kind::Interstitial || !advert) return;
-        Log::Info(lines.rewardCallback);
-        if (advert->_advertClosed) {
-            Log::Info(lines.rewardAfterClose);
+        case EventType::AdFailedToLoad:
+        case EventType::AdLoaded: return HandleLoad(event);
+        case EventType::AdOpening:
+            Log::Info(std::string(lines.opened) + (advert ? advert->SourceName() : "") + "'");
+            if (advert) advert->_advertOpened = true;
+            return TriggerAdStarting(PlacementBeingWatched());
+        case EventType::AdGeneratedImpression:
+            Log::Info(lines.impression);
+            if (advert) advert->_advertGeneratedImpression = true;
             return;
-        }
-        return advert->SetReward(event._rewardUnits, event._rewardAmount);
-    case EventType::AdClosing: return HandleClosing(kind);
-    case EventType::AdDelayedClose: return HandleDelayedClose(kind);
-    case EventType::AdFailedToShow:
-        Log::Info(std::string(lines.failedToOpen) +
-                  (event._errorMessage.empty() ? "unknown error" : event._errorMessage));
-        return FinishAndReload(kind, AdFinishResult::kFailedToShow);
+        case EventType::AdGeneratedClick:
+            Log::Info(lines.clicked);
+            if (advert) advert->_advertGeneratedClick = true;
+            return;
+        case EventType::AdRewarded:
+            if (kind == Kind::Interstitial || !advert) return;
+            Log::Info(lines.rewardCallback);
+            if (advert->_advertClosed) {
+                Log::Info(lines.rewardAfterClose);
+                return;
+            }
+            return advert->SetReward(event._rewardUnits, event._rewardAmount);
+        case EventType::AdClosing: return HandleClosing(kind);
+        case EventType::AdDelayedClose: return HandleDelayedClose(kind);
+        case EventType::AdFailedToShow:
+            Log::Info(std::string(lines.failedToOpen) +
+                      (event._errorMessage.empty() ? "unknown error" : event._errorMessage));
+            return FinishAndReload(kind, AdFinishResult::kFailedToShow);
     }
 }
 
@@ -410,7 +410,7 @@ void AdProviderAdMob::HandleLoad(AdProviderEvent& event) {
     const auto kind = static_cast<Kind>(event._adType);
     // A load that timed out still keeps what it brought; its own end is then ignored.
     if (event._loadedAdvert) LoadedAdvertOf(kind) = std::move(event._loadedAdvert);
-    FetchControl(FetchTypeOf(kind)).FetchEnded(event._fetchResult);
+    MutableFetchControl(FetchTypeOf(kind)).FetchEnded(event._fetchResult);
 }
 
 void AdProviderAdMob::HandleClosing(Kind kind) {
@@ -442,8 +442,8 @@ void AdProviderAdMob::HandleDelayedClose(Kind kind) {
         advert->_rewardDelivered = true;
     }
     const bool delivered = advert && advert->_rewardDelivered;
-    FinishAndReload(kind, delivered ? AdFinishResult::kShownWithReward
-                                    : AdFinishResult::kShownNoReward);
+    FinishAndReload(kind,
+                    delivered ? AdFinishResult::kShownWithReward : AdFinishResult::kShownNoReward);
 }
 
 void AdProviderAdMob::FinishAndReload(Kind kind, AdFinishResult result) {

@@ -80,7 +80,9 @@ public:
     int MaxSecondsBetweenFetches = 15;
     bool WaitForGdprBeforeInitialising = true;
 
-    static AdProviderAdMob* Instance() { return Engine::PerApplication<Engine::Ref<AdProviderAdMob>>(); }
+    static AdProviderAdMob* Instance() {
+        return Engine::PerApplication<Engine::Ref<AdProviderAdMob>>();
+    }
 
     AdAvailabilityStatus RewardedAdAvailability() const override;
     AdAvailabilityStatus InterstitialAdAvailability() const override;

@@ -36,8 +36,8 @@ constexpr auto kPlatformSwitchKey = "showInterstitialAdsGoogle";
 
 /// A live value in seconds read into a field in minutes.
 void ReadMinutes(const std::string& key, int& minutes) {
-    const int seconds = KeyValues::GetKeyValue(
-        key, minutes * AdWatchLimiterInterstitial::kSecondsPerMinute);
+    const int seconds =
+        KeyValues::GetKeyValue(key, minutes * AdWatchLimiterInterstitial::kSecondsPerMinute);
     minutes = seconds / AdWatchLimiterInterstitial::kSecondsPerMinute;
 }
 
@@ -54,8 +54,8 @@ bool AdWatchLimiterInterstitial::ShouldShowAd(float progressMeasure) {
 }
 
 bool AdWatchLimiterInterstitial::EvaluateInterstitialConditions(float progressMeasure) {
-    const bool platformAllows = !RemoteSettingsDisableInterstitials ||
-                                KeyValues::GetKeyValue(kPlatformSwitchKey, 1) == 1;
+    const bool platformAllows =
+        !RemoteSettingsDisableInterstitials || KeyValues::GetKeyValue(kPlatformSwitchKey, 1) == 1;
     if (!EconomyKeyValuePrefix.empty()) {
         ReadMinutes(EconomyKeyValuePrefix + "-minSecsBtwn", MinMinutesBetweenInterstitials);
         ReadMinutes(EconomyKeyValuePrefix + "-minSecsAfterRewarded",
@@ -73,17 +73,16 @@ bool AdWatchLimiterInterstitial::EvaluateInterstitialConditions(float progressMe
     const int interstitial24 = metrics ? metrics->InterstitialAdWatchesInLast24Hours() : 0;
     const int loopsSince =
         metrics ? metrics->CoreLoopsTotal() - metrics->InterstitialAdCoreLoopsLastWatched() : 0;
-    const bool tooFewLoops = ApplyMinCoreLoopsBetweenInterstitials &&
-                             loopsSince < MinCoreLoopsBetweenInterstitials;
-    const bool tooSoon =
-        metrics && usage - metrics->InterstitialAdGameTimeLastWatched() <=
-                       MinMinutesBetweenInterstitials * kSecondsPerMinute;
+    const bool tooFewLoops =
+        ApplyMinCoreLoopsBetweenInterstitials && loopsSince < MinCoreLoopsBetweenInterstitials;
+    const bool tooSoon = metrics && usage - metrics->InterstitialAdGameTimeLastWatched() <=
+                                        MinMinutesBetweenInterstitials * kSecondsPerMinute;
     const bool tooSoonAfterRewarded =
         metrics && usage - metrics->RewardedAdGameTimeLastWatched() <=
                        MinMinutesBetweenRewardedAndInterstitial * kSecondsPerMinute;
-    const bool enoughToday = static_cast<double>(RelativeValueOfRewarded) * rewarded24 +
-                                 interstitial24 >=
-                             TargetImpressionsPerDay;
+    const bool enoughToday =
+        static_cast<double>(RelativeValueOfRewarded) * rewarded24 + interstitial24 >=
+        TargetImpressionsPerDay;
 
     if (DebugOutputEnabled) {
         if (IapDisablesInterstitial && paid) Log::Info("No Interstitials: User bought IAP");
@@ -98,7 +97,8 @@ bool AdWatchLimiterInterstitial::EvaluateInterstitialConditions(float progressMe
             Log::Info("Rewarded Watched last 24 hours: {}", rewarded24);
             Log::Info("Interstitials Watched last 24 hours: {}", interstitial24);
             Log::Info("Core Loops since at Last Interstitial Watch: {}", loopsSince);
-            if (tooFewLoops) Log::Info("No Interstitials: Not enough Core Loops between interstitials");
+            if (tooFewLoops)
+                Log::Info("No Interstitials: Not enough Core Loops between interstitials");
             if (tooSoon) Log::Info("No Interstitials: Not enought time between interstitials");
             if (tooSoonAfterRewarded)
                 Log::Info("No Interstitials: Not enought time between rewarded and interstitials");

@@ -110,7 +110,8 @@ void AdWatchLimiterRewarded::Update() {
         ResetWatchLimiterForNewDay(today);
 
     const double now = Now();
-    if (now - _timeRemoteSettingsRefreshed > kRemoteSettingsRefreshInterval && !Identifier.empty()) {
+    if (now - _timeRemoteSettingsRefreshed > kRemoteSettingsRefreshInterval &&
+        !Identifier.empty()) {
         _timeRemoteSettingsRefreshed = now;
         RefreshSettings();
     }

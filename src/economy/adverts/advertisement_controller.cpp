@@ -14,7 +14,9 @@ ENGINE_TYPE(AdvertisementController, AdvertisementControllerBase);
 
 void AdvertisementControllerBase::CollectPlacements() {
     _adProvider = Object().GetComponent<AdProvider>();
-    for (AdvertisementPlacement* placement : Object().GetComponents<AdvertisementPlacement>())
+    // Placements may sit on the controller's object or, for tidiness, below it.
+    for (AdvertisementPlacement* placement :
+         Object().GetComponentsInChildren<AdvertisementPlacement>(Engine::Inactive::Include))
         _adPlacementList[placement->PlacementName] = placement;
 }
 

@@ -42,12 +42,12 @@ bool AdvertisementPlacement::ShowAdvert(AdProvider& provider, std::string locati
     const bool rewarded = PlacementAdType == AdType::Rewarded;
     Availability availability;
     switch (PlacementAdType) {
-    case AdType::Rewarded: availability = provider.RewardedAdAvailability(); break;
-    case AdType::Interstitial: availability = provider.InterstitialAdAvailability(); break;
-    case AdType::RewardedInterstitial:
-        availability = provider.RewardedInterstitialAdAvailability();
-        break;
-    default: return false;
+        case AdType::Rewarded: availability = provider.RewardedAdAvailability(); break;
+        case AdType::Interstitial: availability = provider.InterstitialAdAvailability(); break;
+        case AdType::RewardedInterstitial:
+            availability = provider.RewardedInterstitialAdAvailability();
+            break;
+        default: return false;
     }
     const auto analyticsType =
         rewarded ? Vantrel::AdvertType::Rewarded : Vantrel::AdvertType::Interstitial;
@@ -58,9 +58,9 @@ bool AdvertisementPlacement::ShowAdvert(AdProvider& provider, std::string locati
     }
 
     switch (PlacementAdType) {
-    case AdType::Rewarded: provider.ShowRewardedAd(*this); break;
-    case AdType::Interstitial: provider.ShowInterstitialAd(*this); break;
-    case AdType::RewardedInterstitial: provider.ShowRewardedInterstitialAd(*this); break;
+        case AdType::Rewarded: provider.ShowRewardedAd(*this); break;
+        case AdType::Interstitial: provider.ShowInterstitialAd(*this); break;
+        case AdType::RewardedInterstitial: provider.ShowRewardedInterstitialAd(*this); break;
     }
     // The watch counts from the request, not from the advert's end.
     if (rewarded && RewardedAdWatchLimiter) RewardedAdWatchLimiter->AdWatched();
@@ -76,21 +76,22 @@ bool AdvertisementPlacement::ShowAdvert(AdProvider& provider, std::string locati
 
 bool AdvertisementPlacement::ShouldShowAd(AdProvider& provider, float progressMeasure) {
     switch (PlacementAdType) {
-    case AdType::Interstitial:
-    case AdType::RewardedInterstitial: {
-        const auto availability = PlacementAdType == AdType::Interstitial
-                                      ? provider.InterstitialAdAvailability()
-                                      : provider.RewardedInterstitialAdAvailability();
-        if (availability != Availability::kReadyToShow) return false;
-        return !InterstitialAdWatchLimiter || InterstitialAdWatchLimiter->ShouldShowAd(progressMeasure);
-    }
-    case AdType::Rewarded:
-        if (provider.RewardedAdAvailability() != Availability::kReadyToShow) return false;
-        if (!RewardedAdWatchLimiter) return true;
-        if (RewardedAdWatchLimiter->RandomAvailability)
-            return RewardedAdWatchLimiter->LastEvaluatedAvailability() ==
-                   AdWatchLimiterRewarded::EvaluatedAvailability::kEvaluatedAvailable;
-        return RewardedAdWatchLimiter->EvaluateAvailability();
+        case AdType::Interstitial:
+        case AdType::RewardedInterstitial: {
+            const auto availability = PlacementAdType == AdType::Interstitial
+                                          ? provider.InterstitialAdAvailability()
+                                          : provider.RewardedInterstitialAdAvailability();
+            if (availability != Availability::kReadyToShow) return false;
+            return !InterstitialAdWatchLimiter ||
+                   InterstitialAdWatchLimiter->ShouldShowAd(progressMeasure);
+        }
+        case AdType::Rewarded:
+            if (provider.RewardedAdAvailability() != Availability::kReadyToShow) return false;
+            if (!RewardedAdWatchLimiter) return true;
+            if (RewardedAdWatchLimiter->RandomAvailability)
+                return RewardedAdWatchLimiter->LastEvaluatedAvailability() ==
+                       AdWatchLimiterRewarded::EvaluatedAvailability::kEvaluatedAvailable;
+            return RewardedAdWatchLimiter->EvaluateAvailability();
     }
     return false;
 }
@@ -141,22 +142,23 @@ void AdvertisementPlacement::AdAwardReward() {
     const std::string identifier = CurrentRewardIdentifier();
     const int amount = CurrentRewardAmount();
     switch (RewardType) {
-    case RewardType::EconomyItem:
-        if (const auto item = GetItemGiven()) {
-            const auto root = Tolvane::Economy::InventoryCollection::Root();
-            const int gifts = item->IsMultipleOwnershipAllowed() ? amount : (amount >= 1 ? 1 : 0);
-            for (int i = 0; i < gifts; ++i) item->Gift(root, true, true, false);
-        }
-        break;
-    case RewardType::EconomyCurrency:
-        if (const auto currency = GetCurrencyGiven()) {
-            currency->AwardCurrency("RewardCurrency" + identifier, amount);
-        } else {
-            Log::Error("[AdvertisementPlacement] ERROR: {} names no currency: {}", PlacementName,
-                       identifier);
-        }
-        break;
-    case RewardType::GameCustom: break;  // its listeners grant it
+        case RewardType::EconomyItem:
+            if (const auto item = GetItemGiven()) {
+                const auto root = Tolvane::Economy::InventoryCollection::Root();
+                const int gifts =
+                    item->IsMultipleOwnershipAllowed() ? amount : (amount >= 1 ? 1 : 0);
+                for (int i = 0; i < gifts; ++i) item->Gift(root, true, true, false);
+            }
+            break;
+        case RewardType::EconomyCurrency:
+            if (const auto currency = GetCurrencyGiven()) {
+                currency->AwardCurrency("RewardCurrency" + identifier, amount);
+            } else {
+                Log::Error("[AdvertisementPlacement] ERROR: {} names no currency: {}",
+                           PlacementName, identifier);
+            }
+            break;
+        case RewardType::GameCustom: break;  // its listeners grant it
     }
     RewardGivenEvent()(this, RewardType, identifier, amount);
 }

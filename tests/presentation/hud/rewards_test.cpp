@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "economy/adverts/ad_provider_admob.h"
+#include "economy/adverts/local/local_ad_network.h"
 #include "economy/economy_controller.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "presentation/hud/rewards/post_match_rewards.h"
@@ -122,13 +125,17 @@ TEST_F(RewardsTest, ASkipFinishesEveryRowAtOnceAndPaysOnce) {
 }
 
 TEST_F(RewardsTest, TheDoublingAdvertPaysTheTotalAgainExactlyOnce) {
+    RunSeconds(2);  // the advert loads, as it has long done after a match
     const std::int64_t before = Cash();
     screen.Begin(HomeWin(), RewardMode::Franchise);
     screen.OnButtonSkip();
     ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    // The user watches the advert to its end, and closes it.
+    AdProviderAdMob::Instance()->Object().GetComponent<LocalAdNetwork>()->UserClosesAfterSeconds =
+        6;
     screen.OnButtonDoubleReward();
     EXPECT_FALSE(Visible("Summary/Buttons/Double"));
-    ASSERT_TRUE(RunTo(State::DoubleRewardsCountUpTotal, 1));
+    ASSERT_TRUE(RunTo(State::DoubleRewardsCountUpTotal, 8));
     // The skip does not hurry the doubling.
     RunFrames(10);
     EXPECT_EQ(screen.CurrentState(), State::DoubleRewardsCountUpTotal);

@@ -20,16 +20,16 @@ class LocalAdNetwork : public Engine::Component, public AdNetwork::Network {
 public:
     enum class RewardTiming { BeforeClose, AfterClose };
 
-    float FillRate = 1;           ///< the chance that a load brings an advert
+    float FillRate = 1;  ///< the chance that a load brings an advert
     float LoadDelaySeconds = 0.5f;
-    bool AnswersLoads = true;     ///< false: loads are never answered
+    bool AnswersLoads = true;  ///< false: loads are never answered
     /// The error of a load that brings nothing; empty picks one of the four at random.
     std::string FailureMessage = "No fill";
-    float CountdownSeconds = 5;   ///< until the reward is earned and the advert may be closed
+    float CountdownSeconds = 5;         ///< until the reward is earned and the advert may be closed
     bool SkippableBeforeReward = true;  ///< may be closed at once, forfeiting the reward
     RewardTiming RewardArrives = RewardTiming::BeforeClose;
     float RewardAfterCloseSeconds = 0.2f;  ///< with `AfterClose`
-    bool NeverEnds = false;  ///< shows for good, and never says that it closed
+    bool NeverEnds = false;                ///< shows for good, and never says that it closed
     /// A show that fails with this error, if set.
     std::string ShowFailureMessage;
     /// A stand-in user who closes each advert this long after it opened; below 0, nobody does.
@@ -65,7 +65,8 @@ private:
     void Update() override;
     void OnDestroy() override;
     void After(float seconds, std::function<void()> call);
-    void Show(const std::shared_ptr<LocalAdvert>& advert, AdNetwork::Advert::RewardCallback onReward);
+    void Show(const std::shared_ptr<LocalAdvert>& advert,
+              AdNetwork::Advert::RewardCallback onReward);
     void EarnReward();
     void EndShow();
 

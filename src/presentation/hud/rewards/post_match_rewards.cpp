@@ -5,7 +5,9 @@
 
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "economy/adverts/ad_provider.h"
 #include "economy/adverts/advertisement_controller.h"
+#include "economy/adverts/advertisement_placement.h"
 #include "economy/economy_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"

@@ -1,0 +1,303 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "economy/adverts/ad_provider_admob.h"
+#include "economy/adverts/ad_watch_limiter_interstitial.h"
+#include "economy/adverts/ad_watch_limiter_rewarded.h"
+#include "economy/adverts/advertisement_controller.h"
+#include "economy/adverts/advertisement_placement.h"
+#include "economy/adverts/local/local_ad_network.h"
+#include "economy/economy_controller.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "fixtures/front_end_test.h"
+#include "online/client_side_metrics_controller.h"
+#include "sdk/economy/currency.h"
+
+namespace {
+
+using Result = AdProvider::AdFinishResult;
+using Availability = AdProvider::AdAvailabilityStatus;
+using FetchResult = AdFetchControl::FetchResult;
+using Type = AdFetchControl::AdType;
+
+class AdvertsTest : public Testing::FrontEndTest {
+protected:
+    AdvertsTest() {
+        AdProvider::AdFinishing().Add(
+            &listener, [this](AdvertisementPlacement* placement, Result result) {
+                finished.push_back({placement ? placement->PlacementName : "", result});
+            });
+        AdProvider::AdAwardedReward().Add(&listener,
+                                          [this](AdvertisementPlacement*) { ++rewards; });
+        RunSeconds(2);  // the first loads answer
+    }
+
+    static AdvertisementController& Controller() { return *AdvertisementController::Instance(); }
+    static AdProviderAdMob& Provider() { return *AdProviderAdMob::Instance(); }
+    static LocalAdNetwork& Network() { return *Provider().Object().GetComponent<LocalAdNetwork>(); }
+    static int64_t Cash() { return EconomyController::Instance()->GetCashCurrency()->Balance(); }
+
+    /// Shows the post-match advert for `amount` of cash, and lets it run its course.
+    bool WatchDoubling(int amount, float seconds = 10) {
+        Controller().OverrideRewardIdentifierNextWatch("PostMatchDoubleRewards", "Cash");
+        Controller().OverrideRewardAmountNextWatch("PostMatchDoubleRewards", amount);
+        Controller().EvaluateAdAvailable("PostMatchDoubleRewards", 0);
+        if (!Controller().ShouldShowAd("PostMatchDoubleRewards", 0, false)) return false;
+        const bool shown = Controller().ShowAd("PostMatchDoubleRewards", "Test", false);
+        RunSeconds(seconds);
+        return shown;
+    }
+
+    struct Finish {
+        std::string placement;
+        Result result;
+    };
+    Engine::Tracked listener;
+    std::vector<Finish> finished;
+    int rewards = 0;
+};
+
+TEST_F(AdvertsTest, ARewardCountsWhenItComesBeforeTheCloseOrJustAfterIt) {
+    struct Case {
+        LocalAdNetwork::RewardTiming timing;
+        float afterClose;
+        float userCloses;  ///< seconds after opening
+        Result result;
+        bool paid;
+    };
+    const Case cases[] = {
+        {LocalAdNetwork::RewardTiming::BeforeClose, 0, 6, Result::kShownWithReward, true},
+        {LocalAdNetwork::RewardTiming::AfterClose, 0.3f, 6, Result::kShownWithReward, true},
+        {LocalAdNetwork::RewardTiming::AfterClose, 1.0f, 6, Result::kShownNoReward, false},
+        {LocalAdNetwork::RewardTiming::BeforeClose, 0, 1, Result::kShownNoReward, false},  // a skip
+    };
+    for (const Case& test : cases) {
+        Network().RewardArrives = test.timing;
+        Network().RewardAfterCloseSeconds = test.afterClose;
+        Network().UserClosesAfterSeconds = test.userCloses;
+        finished.clear();
+        rewards = 0;
+        const auto before = Cash();
+        ASSERT_TRUE(WatchDoubling(70)) << test.afterClose;
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].result, test.result) << test.afterClose << " " << test.userCloses;
+        EXPECT_EQ(Cash() - before, test.paid ? 70 : 0);
+        EXPECT_EQ(rewards, test.paid ? 1 : 0);
+        RunSeconds(31);  // the post-match limiter spaces watches apart
+    }
+}
+
+TEST_F(AdvertsTest, OverridesAreGoneAfterAFinishedAdvert) {
+    Network().UserClosesAfterSeconds = 6;
+    ASSERT_TRUE(WatchDoubling(40));
+    auto* placement = Controller().FindPlacement("PostMatchDoubleRewards");
+    EXPECT_EQ(placement->CurrentRewardAmount(), placement->RewardAmount);
+    EXPECT_EQ(placement->CurrentRewardIdentifier(), "Cash");
+}
+
+TEST_F(AdvertsTest, AnInterstitialFinishesAtOnceWithoutReward) {
+    Network().UserClosesAfterSeconds = 0;
+    auto* placement = Controller().FindPlacement("Interstitial");
+    ASSERT_TRUE(placement);
+    ASSERT_EQ(Provider().InterstitialAdAvailability(), Availability::kReadyToShow);
+    ASSERT_TRUE(placement->ShowAdvert(Provider(), ""));
+    EXPECT_TRUE(Controller().WatchingInterstitialAd());
+    RunSeconds(6);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].result, Result::kShownNoReward);
+    EXPECT_FALSE(Controller().IsAdShowing());
+}
+
+TEST_F(AdvertsTest, AShowThatNeverEndsStopsCountingAfterTwoMinutesWithoutAnEvent) {
+    Network().NeverEnds = true;
+    ASSERT_TRUE(WatchDoubling(10, 60));
+    EXPECT_TRUE(Controller().IsAdShowing());
+    RunSeconds(61);
+    EXPECT_FALSE(Controller().IsAdShowing());
+    EXPECT_TRUE(finished.empty());
+}
+
+TEST_F(AdvertsTest, FailedLoadsBackOffAndTheirErrorsAreNamed) {
+    EXPECT_EQ(AdProviderAdMob::ConvertError("No fill"), FetchResult::NoFill);
+    EXPECT_EQ(AdProviderAdMob::ConvertError("Internal error"), FetchResult::InternalError);
+    EXPECT_EQ(AdProviderAdMob::ConvertError("Invalid request"), FetchResult::InvalidRequest);
+    EXPECT_EQ(AdProviderAdMob::ConvertError("Network error"), FetchResult::NetworkError);
+    EXPECT_EQ(AdProviderAdMob::ConvertError(""), FetchResult::UnknownError);
+    EXPECT_EQ(AdProviderAdMob::ConvertError(std::nullopt), FetchResult::UnknownError);
+    EXPECT_EQ(AdProviderAdMob::ConvertError("Disk full"), FetchResult::UnknownError);
+
+    // Spend the loaded rewarded advert, so that the next loads are the failing ones.
+    Network().FillRate = 0;
+    Network().FailureMessage = "Network error";
+    Network().UserClosesAfterSeconds = 6;
+    ASSERT_TRUE(WatchDoubling(5, 8));
+    std::vector<float> waits;
+    for (int seconds = 0; seconds < 60 && waits.size() < 5; ++seconds) {
+        RunSeconds(1);
+        const float wait = Provider().FetchControl(Type::Rewarded).SecondsBetweenFetches();
+        if (waits.empty() || waits.back() != wait) waits.push_back(wait);
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(2, 4, 8, 15));
+    EXPECT_EQ(Provider().FetchControl(Type::Rewarded).LastFetchResult(), FetchResult::NetworkError);
+    EXPECT_EQ(Provider().RewardedAdAvailability(), Availability::kNoAdFetched);
+
+    Network().FillRate = 1;
+    RunSeconds(20);
+    EXPECT_EQ(Provider().RewardedAdAvailability(), Availability::kReadyToShow);
+    EXPECT_EQ(Provider().FetchControl(Type::Rewarded).SecondsBetweenFetches(), 0);
+}
+
+TEST_F(AdvertsTest, ALoadThatIsNeverAnsweredTimesOut) {
+    Network().AnswersLoads = false;
+    Network().UserClosesAfterSeconds = 6;
+    ASSERT_TRUE(WatchDoubling(5, 8));
+    RunSeconds(16);
+    EXPECT_EQ(Provider().FetchControl(Type::Rewarded).LastFetchResult(), FetchResult::TimedOut);
+}
+
+TEST_F(AdvertsTest, RefusedConsentAsksForAdvertsThatAreNotPersonalised) {
+    using Status = GDPRConsentController::ConsentStatus;
+    GDPRConsentController::ConsentChangedEvent()(Status::kNotGiven);
+    RunSeconds(2);
+    EXPECT_EQ(Network().LastRequest().extras.at("npa"), "1");
+    EXPECT_EQ(Network().LastConsent().allowAdTracking, false);
+    EXPECT_EQ(Network().LastConsent().consentString, "0");
+
+    GDPRConsentController::ConsentChangedEvent()(Status::kGiven);
+    RunSeconds(2);
+    EXPECT_FALSE(Network().LastRequest().extras.contains("npa"));
+    EXPECT_EQ(Network().LastConsent().consentString, "1");
+    EXPECT_TRUE(Network().LastConsent().gdprConsent);
+}
+
+TEST_F(AdvertsTest, TheNetworkAnswersOnAThreadOfItsOwn) {
+    std::thread::id answeredOn;
+    Network().Load(AdNetwork::Kind::Rewarded, "unit", {},
+                   [&](std::shared_ptr<AdNetwork::Advert>, std::optional<std::string>) {
+                       answeredOn = std::this_thread::get_id();
+                   });
+    EXPECT_EQ(answeredOn, std::thread::id());  // never inside the call
+    RunSeconds(1);
+    EXPECT_NE(answeredOn, std::thread::id());
+    EXPECT_NE(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(AdvertsTest, UnknownPlacementsAnswerNothing) {
+    int attempts = 0;
+    AdvertisementPlacement::AttemptedStartAdvertEvent().Add(
+        &listener, [&](AdvertisementPlacement*, const std::string&, bool) { ++attempts; });
+    EXPECT_FALSE(Controller().ShowAd("Nowhere", "Test", false));
+    EXPECT_FALSE(Controller().ShouldShowAd("Nowhere", 0, false));
+    EXPECT_FALSE(Controller().HasReachedAdWatchLimit("Nowhere"));
+    EXPECT_EQ(Controller().SecondsUntilAdCanBeShown("Nowhere"), 0);
+    EXPECT_EQ(attempts, 0);
+}
+
+TEST_F(AdvertsTest, AGameRewardIsAnnouncedAndGrantsNothingItself) {
+    std::vector<std::pair<std::string, int>> given;
+    AdvertisementPlacement::RewardGivenEvent().Add(
+        &listener, [&](AdvertisementPlacement*, AdvertisementPlacement::AdRewardType,
+                       const std::string& id, int amount) { given.emplace_back(id, amount); });
+    Network().UserClosesAfterSeconds = 6;
+    const auto cash = Cash();
+    ASSERT_TRUE(Controller().ShowAd("PlayerStoreDaily", "Test", false));
+    RunSeconds(8);
+    EXPECT_THAT(given, testing::ElementsAre(std::pair<std::string, int>{"DailyPack", 1}));
+    EXPECT_EQ(Cash(), cash);
+}
+
+// Limiters.
+
+class LimiterTest : public AdvertsTest {
+protected:
+    AdWatchLimiterRewarded& Limiter(const char* name) {
+        return *Controller()
+                    .Object()
+                    .Find(std::string("Limiters/") + name)
+                    ->GetComponent<AdWatchLimiterRewarded>();
+    }
+};
+
+TEST_F(LimiterTest, TheDailyCapRefusesTheWatchAfterItsLimitUntilTheNextDay) {
+    struct Case {
+        int limit;
+        int allowed;  ///< watches before the cap
+    };
+    for (const Case test : {Case{4, 4}, Case{3, 4}, Case{1, 1}}) {
+        auto& limiter = Limiter("FreeRewards");
+        limiter.DailyWatchLimit = limiter.DailyWatchLimitForPayers = test.limit;
+        limiter.Data()->WatchAccumulator = 0;
+        RunFrames(1);
+        int watches = 0;
+        while (limiter.EvaluateAvailability() && watches < 10) {
+            limiter.AdWatched();
+            ++watches;
+            RunSeconds(1.1f);  // the clock counts whole seconds, and watches must be apart
+        }
+        EXPECT_EQ(watches, test.allowed) << test.limit;
+        EXPECT_TRUE(limiter.HasReachedWatchLimit());
+    }
+    // Limit 0 counts nothing, and so never blocks.
+    auto& limiter = Limiter("FreeRewards");
+    limiter.DailyWatchLimit = limiter.DailyWatchLimitForPayers = 0;
+    limiter.Data()->WatchAccumulator = 0;
+    RunFrames(1);
+    for (int i = 0; i < 20; ++i) limiter.AdWatched();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(limiter.EvaluateAvailability());
+
+    // The next install day opens it again.
+    limiter.DailyWatchLimit = limiter.DailyWatchLimitForPayers = 4;
+    limiter.Data()->WatchAccumulator = 10000;
+    limiter.Data()->CurrentDayNumber -= 1;
+    RunSeconds(1.1f);
+    EXPECT_EQ(limiter.Data()->WatchAccumulator, 0);
+    EXPECT_TRUE(limiter.EvaluateAvailability());
+}
+
+TEST_F(LimiterTest, ReachedCapsReopenOneWatchAfterAWaitAndSurviveARestart) {
+    // Limit 3: three watches reach 9999, which still lets a fourth through.
+    auto& limiter = Limiter("Energy");
+    for (int i = 0; i < 4; ++i) limiter.AdWatched();
+    EXPECT_TRUE(limiter.HasReachedWatchLimit());
+    EXPECT_NEAR(limiter.SecondsUntilAdCanBeShown(), 120, 1);
+
+    Relaunch();
+    EXPECT_TRUE(Limiter("Energy").HasReachedWatchLimit());
+    EXPECT_EQ(Limiter("Energy").Data()->TotalAdWatchCount, 4);
+    Engine::Time::ShiftCalendar(4 * 3600 + 10);
+    RunFrames(2);
+    EXPECT_FALSE(Limiter("Energy").HasReachedWatchLimit());
+    EXPECT_EQ(Limiter("Energy").Data()->WatchAccumulator, 4 * 3333 - 3333);
+}
+
+TEST_F(LimiterTest, DiminishingLimitsFollowTheRetainedDays) {
+    auto& limiter = Limiter("FreeRewards");
+    limiter.DiminishLimitOverTime = true;
+    limiter.DiminishAmountPerRetainedDay = 0.5f;
+    limiter.MinDiminishedLimit = 2;
+    limiter.Data()->RetainedDays = 4;
+    RunFrames(1);
+    EXPECT_EQ(limiter.ActualDailyWatchLimit(), 3);  // ceiling(4 - 0.5 x 3)
+}
+
+TEST_F(LimiterTest, InterstitialsWaitForProgressAndStayAwayFromRewardedAdverts) {
+    auto& limiter = *Controller()
+                         .Object()
+                         .Find("Limiters/Interstitial")
+                         ->GetComponent<AdWatchLimiterInterstitial>();
+    auto& metrics = *ClientSideMetricsController::Instance();
+    metrics.DebugSetGameUsageTime(3600);
+    EXPECT_FALSE(limiter.ShouldShowAd(13));
+    EXPECT_TRUE(limiter.ShouldShowAd(14));
+
+    metrics.RewardedAdWatched();
+    metrics.DebugSetGameUsageTime(7200);
+    metrics.RewardedAdWatched();
+    metrics.DebugSetGameUsageTime(10800);
+    EXPECT_FALSE(limiter.ShouldShowAd(20));  // 2 x 1.5 reaches the target of 3
+}
+
+}  // namespace
