@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "club/user_stats_accessor.h"
+#include "economy/adverts/advertisement_controller.h"
 #include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "sdk/community/device/reachability.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/feature_access.h"
@@ -115,12 +117,15 @@ int EnergyController::UnlimitedMediumDurationHours() const {
 }
 
 bool EnergyController::IsAdAvailable() const {
-    // Adverts need a placement that the advert service knows; there is none to show here yet.
-    return false;
+    auto* adverts = AdvertisementController::Instance();
+    if (!adverts || !Tolvane::Networking::Reachability::IsReachable()) return false;
+    adverts->EvaluateAdAvailable(AdPlacementName, 0);
+    return adverts->ShouldShowAd(AdPlacementName, 0, true);
 }
 
 void EnergyController::ShowRewardedAd(const std::string& location) const {
-    Engine::Log::Info("No advert to show for {} at {}", AdPlacementName, location);
+    if (auto* adverts = AdvertisementController::Instance())
+        adverts->ShowAd(AdPlacementName, location, true);
 }
 
 bool EnergyController::BuyMedium() const {

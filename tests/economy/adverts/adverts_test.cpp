@@ -9,6 +9,7 @@
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/adverts/local/local_ad_network.h"
 #include "economy/economy_controller.h"
+#include "economy/energy/energy_controller.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "fixtures/front_end_test.h"
@@ -298,6 +299,22 @@ TEST_F(LimiterTest, InterstitialsWaitForProgressAndStayAwayFromRewardedAdverts) 
     metrics.RewardedAdWatched();
     metrics.DebugSetGameUsageTime(10800);
     EXPECT_FALSE(limiter.ShouldShowAd(20));  // 2 x 1.5 reaches the target of 3
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertsTest, TheEnergyAdvertGivesWhatItsPlacementSaysOnce) {
+    auto& energy = *EnergyController::Instance();
+    energy.Currency()->DeductCurrency("Test", energy.CurrentBalance());
+    ASSERT_TRUE(energy.IsAdAvailable());
+    Network().UserClosesAfterSeconds = 6;
+    energy.ShowRewardedAd("EnergyShopPopup");
+    RunSeconds(8);
+    EXPECT_EQ(energy.CurrentBalance(), Controller().FindPlacement("EnergyRefill")->RewardAmount);
+    RunSeconds(8);
+    EXPECT_EQ(energy.CurrentBalance(), Controller().FindPlacement("EnergyRefill")->RewardAmount);
 }
 
 }  // namespace
