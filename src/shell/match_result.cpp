@@ -6,6 +6,7 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/objectives/objective_manager.h"
 #include "engine/core/log.h"
 #include "match/match_stats.h"
 #include "match/teams/team.h"
@@ -107,5 +108,7 @@ void RecordMatchResult(Match* match, EndReason endReason) {
             club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
         club.OnMatchEnded(match);
     }
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+        objectives->OnMatchEnded(match);
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);
 }

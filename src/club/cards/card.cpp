@@ -8,6 +8,9 @@ ENGINE_ENUM(Card::Rarity)
     .StoredAs("Card+Rarity")
     .Values({"Initial", "Common", "Bronze", "Silver", "Gold", "Legendary"});
 
+ENGINE_ENUM(CurrencyCard::CurrencyType)
+    .StoredAs("CurrencyCard+CurrencyType")
+    .Values({"Cash", "Pucks", "Arena", "Training", "Medical", "Contracts", "Strategy"});
 ENGINE_TYPE(Card)
     .Field("_type", &Card::_type, Engine::kProtected)
     .Field("_rarity", &Card::_rarity, Engine::kProtected);

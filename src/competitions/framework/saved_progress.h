@@ -12,6 +12,10 @@ namespace Championship {
 template <class ProgressData>
 class SavedProgress {
 public:
+    SavedProgress() = default;
+    /// For a mode that is played before, or without, being stored.
+    explicit SavedProgress(std::shared_ptr<ProgressData> initial) : _data(std::move(initial)) {}
+
     /// False if there was nothing stored; the progress then has its defaults.
     bool Load(ChampionshipBase& mode, const ChampionshipBase::FileName& filename) {
         if (!filename && !mode.GetSettings()) {
@@ -32,6 +36,8 @@ public:
     bool Save() { return Succeeded("saved", Store::SaveDataObject(_data, _metaData)); }
     bool Delete() { return Succeeded("deleted", Store::DeleteDataObject(_metaData)); }
 
+    /// Whether `Load` has found or made its place in the save.
+    bool IsStored() const { return _metaData != nullptr; }
     /// Null until `Load`.
     ProgressData* Data() const { return _data.get(); }
     ProgressData* operator->() const { return Data(); }

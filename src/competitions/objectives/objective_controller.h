@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competitions/objectives/objective_definition.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/ui/drawing/sprite.h"
+
+class CurrencyReceivedPopup;
+class MenuNavigation;
+class ObjectiveManager;
+class PackOpening;
+
+/// How the objectives screen shows one type of objective, and where its go button leads.
+struct ObjectiveTypeStyle {
+    enum class ObjectiveIcon {
+        Matches,
+        Goals,
+        Player,
+        Captain,
+        AltCaptain,
+        Shutouts,
+        Increase,
+        TeamLine,
+        Trade,
+        CardPack,
+        Arena,
+        Seating,
+        Scoreboard,
+        Trophies,
+        DailyGoals,
+    };
+    static constexpr int kIconCount = 15;
+
+    ObjectiveIcon Icon = ObjectiveIcon::Matches;
+    std::string I2Term;
+    Engine::Ref<Engine::SceneObject> GoMenu;  ///< none: no go button
+    Engine::Ref<Engine::SceneObject> GoActiveToggle;
+    int FlowType = 0;  ///< a `MenuNavigation::FlowType`
+    Engine::Ref<Engine::SceneObject> GoPopup;
+    Engine::Ref<Engine::SceneObject> ScrollTo;
+};
+
+/// Fills the objective lists from the designers' pools: the long-term list once, and the day's
+/// lists whenever a day has ended and its rewards have been claimed.
+class ObjectiveController : public Engine::Component {
+public:
+    using Definitions = std::vector<std::shared_ptr<ObjectiveDefinition>>;
+    using ObjectiveIcon = ObjectiveTypeStyle::ObjectiveIcon;
+
+    /// One random objective from each pool that is not empty, once the progress log holds
+    /// `AfterProgressEvent`.
+    struct DailyObjectiveSettings {
+        std::string AfterProgressEvent;  ///< empty: always
+        std::string SetProgressEvent;    ///< logged when the set is used; empty: none
+        Definitions Pool1, Pool2, Pool3;
+    };
+
+    static constexpr float kRefreshInterval = 0.5f;  ///< seconds
+
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<PackOpening> PackOpeningScript;
+    Engine::Ref<::CurrencyReceivedPopup> CurrencyReceivedPopup;
+    Definitions DailyPool, MetaPool, LongTermPool;
+    std::vector<DailyObjectiveSettings> RandomDaily;
+
+    // What the objectives screen shows.
+    std::vector<ObjectiveTypeStyle> ObjectiveTypeStyle;  ///< by objective type
+    std::vector<std::string> ObjectiveStrategyTerms;     ///< by formation
+    std::vector<Engine::UI::Sprite> ObjectiveIcons;      ///< by icon
+    std::vector<Engine::UI::Sprite> PackRewardSprites;   ///< by pack type
+
+    bool UseDebugDayLength = false;
+    int DebugDayMinutes = 10;
+    bool AssignAllDailyGoals = false;  ///< every daily definition at once, for testing them
+
+    Engine::Event<> OnDailyObjectivesTimerRefresh;
+
+    void GenerateObjectives();
+    void GenerateLongTermObjectives();
+    void GenerateDailyObjectives();
+    bool ShouldGenerateDailyObjectives() const;
+    /// The last set whose event has happened; null if none has.
+    const DailyObjectiveSettings* FindRandomDailySettings() const;
+    void DailyObjectivesTimerRefresh() { OnDailyObjectivesTimerRefresh(); }
+    void Refresh();
+    void OnSquadChanged();
+    void DebugTestAllDailyGoals();
+
+    bool HasGeneratedFirst() const { return _firstGenerationDone; }
+
+private:
+    template <class>
+    friend struct TypeTable;
+
+    void OnStart() override;
+    void OnEnable() override;
+    Engine::Routine GenerateWhenLoaded();
+    /// Empties the day's lists and sets the start of the day when there were none.
+    void BeginDay();
+    void FinishDay();
+    void AddMetaObjectives();
+
+    ObjectiveManager* _manager = nullptr;
+    bool _squadListenerAdded = false;
+    bool _timerSeenAtZero = false;
+    bool _firstGenerationDone = false;
+};

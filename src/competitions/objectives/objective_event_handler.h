@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "online/metrics.h"
+
+class Franchise;
+class FranchiseLeague;
+class Objective;
+class Pack;
+class PlayerCard;
+
+namespace HockeyBase {
+class Match;
+}
+
+/// The game events that objectives count. Whoever raises one calls the objective manager's
+/// operation of the same name, if there is a manager.
+class IObjectiveEventHandler {
+public:
+    virtual ~IObjectiveEventHandler() = default;
+
+    virtual void OnMatchEnded(HockeyBase::Match* match) = 0;
+    virtual void OnSeasonEnded(FranchiseLeague* championship) = 0;
+    virtual void OnTeamChanged(Franchise* franchise) = 0;
+    virtual void OnStorePurchase(const std::string& itemId) = 0;
+    virtual void OnItemDelivered(const std::string& itemId) = 0;
+    virtual void OnPackOpened(const Pack& pack, Metrics::PackSource source) = 0;
+    virtual void OnPackUnlockStarted(int slot) = 0;
+    virtual void OnObjectiveCompleted(Objective& objective) = 0;
+    virtual void OnPlayerTraded(const PlayerCard& player) = 0;
+};

@@ -1,0 +1,88 @@
+#include "competitions/objectives/objective_list.h"
+
+#include <algorithm>
+
+#include "engine/core/stable_sort.h"
+#include "engine/core/type_table.h"
+
+ENGINE_TYPE(ObjectiveList, std::vector<std::shared_ptr<Objective>>)
+    .Field("CreatedTimeStamp", &ObjectiveList::CreatedTimeStamp)
+    .Field("ExpiryTime", &ObjectiveList::ExpiryTime)
+    .Field("Expired", &ObjectiveList::Expired)
+    .Field("HasNewItems", &ObjectiveList::HasNewItems);
+
+namespace {
+
+template <class Test>
+int CountOf(const ObjectiveList& list, Test test) {
+    return static_cast<int>(std::ranges::count_if(
+        list, [&](const auto& objective) { return objective && test(*objective); }));
+}
+
+}  // namespace
+
+bool ObjectiveList::HasItemsToComplete() const {
+    return CountOf(*this, [](const Objective& objective) {
+               return objective.Status == Objective::ObjectiveStatus::Unstarted ||
+                      objective.IsInProgress();
+           }) > 0;
+}
+
+int ObjectiveList::GetNumberOfItemsToCollect() const {
+    return CountOf(*this, [](const Objective& objective) {
+        return objective.Status == Objective::ObjectiveStatus::Completed;
+    });
+}
+
+int ObjectiveList::GetNumberOfCompletedItems() const {
+    return CountOf(*this, [](const Objective& objective) { return objective.IsCompleted(); });
+}
+
+int ObjectiveList::GetNumberOfVisibleItems() const {
+    return CountOf(*this, [](const Objective& objective) { return !objective.IsHidden(); });
+}
+
+void ObjectiveList::SetManager(ObjectiveManager* manager) {
+    for (const auto& objective : *this) {
+        if (objective) objective->SetManager(manager);
+    }
+}
+
+void ObjectiveList::RemoveDuplicates() {
+    std::erase(*this, nullptr);
+    Engine::StableSort(*this, [](const auto& a, const auto& b) {
+        if (a->Id != b->Id) return a->Id > b->Id;
+        if (a->Status != b->Status) return a->Status > b->Status;
+        return a->Progress < b->Progress;
+    });
+    const auto [first, last] = std::ranges::unique(*this, {}, &Objective::Id);
+    erase(first, last);
+}
+
+void ObjectiveList::OnMatchEnded(HockeyBase::Match* match) {
+    ToEach(&Objective::OnMatchEnded, match);
+}
+void ObjectiveList::OnSeasonEnded(FranchiseLeague* championship) {
+    ToEach(&Objective::OnSeasonEnded, championship);
+}
+void ObjectiveList::OnTeamChanged(Franchise* franchise) {
+    ToEach(&Objective::OnTeamChanged, franchise);
+}
+void ObjectiveList::OnStorePurchase(const std::string& itemId) {
+    ToEach(&Objective::OnStorePurchase, itemId);
+}
+void ObjectiveList::OnItemDelivered(const std::string& itemId) {
+    ToEach(&Objective::OnItemDelivered, itemId);
+}
+void ObjectiveList::OnPackOpened(const Pack& pack, Metrics::PackSource source) {
+    ToEach(&Objective::OnPackOpened, pack, source);
+}
+void ObjectiveList::OnPackUnlockStarted(int slot) {
+    ToEach(&Objective::OnPackUnlockStarted, slot);
+}
+void ObjectiveList::OnObjectiveCompleted(Objective& objective) {
+    ToEach(&Objective::OnObjectiveCompleted, objective);
+}
+void ObjectiveList::OnPlayerTraded(const PlayerCard& player) {
+    ToEach(&Objective::OnPlayerTraded, player);
+}

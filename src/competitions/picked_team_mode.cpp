@@ -1,0 +1,210 @@
+#include "competitions/picked_team_mode.h"
+
+#include <algorithm>
+
+#include "club/team_list.h"
+#include "competitions/hockey/hockey_championship_data.h"
+#include "competitions/hockey/hockey_fixture.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+using Championship::ChampionshipBase;
+using Championship::ChampionshipTeam;
+using Championship::Finished;
+using Championship::Fixture;
+using Championship::FixtureResultTeam;
+using Championship::HomeAwayStyle;
+using Championship::ITeamData;
+using Championship::LeagueBase;
+using Championship::MatchSpeed;
+using Championship::MatchUserResult;
+using Championship::NotStarted;
+using Championship::PlayRound1;
+using Championship::YourTeamInMatch;
+using Championship::ChampConstants::kTeamIdRandom;
+namespace ChampConstants = Championship::ChampConstants;
+
+const HockeyChampionshipData* PickedTeamMode::Definition() const {
+    return dynamic_cast<const HockeyChampionshipData*>(GetSettings());
+}
+
+void PickedTeamMode::SetUserTeamId(int teamId) {
+    if (Progress()) Progress()->Selection.SelectedTeamId = teamId;
+}
+
+int PickedTeamMode::GetSelTeamID() const {
+    return Progress() ? Progress()->Selection.SelectedTeamId : ChampConstants::kTeamIdRandom;
+}
+
+void PickedTeamMode::SetSelSpeed(MatchSpeed speed) {
+    if (Progress()) Progress()->Selection.Speed = speed;
+}
+
+MatchSpeed PickedTeamMode::GetSelSpeed() const {
+    return Progress() ? Progress()->Selection.Speed : MatchSpeed::MatchSpeed1;
+}
+
+int PickedTeamMode::GetNumberOfTeams() const {
+    return Progress() ? static_cast<int>(Progress()->Teams.size()) : 0;
+}
+
+int PickedTeamMode::GetTeamId(int index) const {
+    return index >= 0 && index < GetNumberOfTeams() ? Progress()->Teams[index].TeamId
+                                                    : ChampConstants::kTeamIdRandom;
+}
+
+ChampionshipTeam* PickedTeamMode::GetTeam(int index) {
+    return index >= 0 && index < GetNumberOfTeams() ? &Progress()->Teams[index] : nullptr;
+}
+
+ChampionshipTeam* PickedTeamMode::GetChampionshipTeamById(int teamId) {
+    return GetTeam(GetTeamIndexById(teamId)) && GetTeamId(GetTeamIndexById(teamId)) == teamId
+               ? GetTeam(GetTeamIndexById(teamId))
+               : nullptr;
+}
+
+int PickedTeamMode::GetTeamIndexById(int teamId) const {
+    for (int index = 0; index < GetNumberOfTeams(); ++index) {
+        if (Progress()->Teams[index].TeamId == teamId) return index;
+    }
+    return 0;
+}
+
+void PickedTeamMode::SetTeamID(int index, int teamId) {
+    if (ChampionshipTeam* team = GetTeam(index)) team->SetTeamID(teamId);
+}
+
+void PickedTeamMode::ResetPlayerSetupsForChampionship() {
+    if (!Progress()) return;
+    for (ChampionshipTeam& team : Progress()->Teams) team.ResetPlayers();
+}
+
+PickedTeamMode::TeamType PickedTeamMode::GetTeamType(int teamId) const {
+    const auto team = std::dynamic_pointer_cast<HockeyTeamData>(GetOriginalTeamData(teamId));
+    return team ? team->Type : TeamType::International;
+}
+
+int PickedTeamMode::RandomEligibleTeam() const {
+    return GetEligibleTeamId(Engine::Random::Range(0, GetNumberOfEligibleTeams() - 1));
+}
+
+void PickedTeamMode::ResetSlots(int count) {
+    Progress()->Teams.assign(count, ChampionshipTeam{});
+    for (ChampionshipTeam& team : Progress()->Teams) team.SetTeamID(FixtureResultTeam::kNoTeam);
+}
+
+int PickedTeamMode::GetChampStage() const {
+    return Progress() ? Progress()->Status : NotStarted;
+}
+
+Fixture* PickedTeamMode::GetUserFixture() const {
+    return IsNonMatchStage() ? nullptr : GetMatchResult(ChampConstants::kUserMatchResult);
+}
+
+Fixture* PickedTeamMode::GetMatchResult(int mid) const {
+    if (!Progress() || mid >= CurrentFixtureCount()) return nullptr;
+    if (mid >= 0) return CurrentFixture(mid);
+    int others = 0;
+    for (int index = 0; index < CurrentFixtureCount(); ++index) {
+        Fixture* fixture = CurrentFixture(index);
+        if (!fixture) continue;
+        if (fixture->IsYourTeamPlaying()) {
+            if (mid == ChampConstants::kUserMatchResult) return fixture;
+        } else if (mid == -2 - others++) {
+            return fixture;
+        }
+    }
+    return nullptr;
+}
+
+void PickedTeamMode::PrepareFixture(Fixture& fixture, int round, bool resultRequired) const {
+    const int user = GetUserTeamId();
+    fixture.YourTeam = fixture.HomeTeamId() == user   ? YourTeamInMatch::First
+                       : fixture.AwayTeamId() == user ? YourTeamInMatch::Second
+                                                      : YourTeamInMatch::None;
+    fixture.Round = round;
+    fixture.Speed = Progress()->MatchSpeed;
+    fixture.ResultRequired = resultRequired;
+    for (const auto& side : fixture.Teams) side->Rank = GetRank(side->TeamId);
+}
+
+void PickedTeamMode::SetTournamentEndedPopupSeen() {
+    if (!Progress() || Progress()->ResultSeen) return;
+    Progress()->ResultSeen = true;
+    Save(std::nullopt);
+}
+
+void PickedTeamMode::RecordUserWin() {
+    Fixture* fixture = GetUserFixture();
+    if (!fixture) return;
+    HockeyMatchUserResult result;
+    result.Teams[MatchUserResult::User].Score = 1;
+    if (fixture->SetYourMatchResult(result)) return;
+    result.Teams[MatchUserResult::User].Score = 2;
+    fixture->SetYourMatchResult(result);
+}
+
+void PickedTeamMode::ForceEnd() {
+    for (int game = 0; game < 2; ++game) {
+        MatchPrepare();
+        RecordUserWin();
+        OnRoundComplete();
+    }
+}
+
+void PickedTeamMode::SimulateRemainingMatches() {
+    while (GetChampStage() != Finished && GetChampStage() != NotStarted) {
+        MatchPrepare();
+        OnRoundComplete();
+    }
+}
+
+void PickedTeamMode::SimulateNextRound() {
+    if (!HasChampionshipStarted()) {
+        SetDefaults();
+        SetChampMode(true);
+        SetUserTeamId(ChampConstants::kTeamIdRandom);
+        SetupChampionship();
+    }
+    MatchPrepare();
+    if (!IsNonMatchStage()) RecordUserWin();
+    if (!HasChampionshipEnded()) {
+        OnRoundComplete();
+        MatchPrepare();
+    }
+}
+
+void PickedTeamMode::SimulateTournament() {
+    SetDefaults();
+    SetChampMode(true);
+    SetUserTeamId(ChampConstants::kTeamIdRandom);
+    SetupChampionship();
+    while (!HasChampionshipEnded()) {
+        MatchPrepare();
+        if (!IsNonMatchStage()) RecordUserWin();
+        // This mode moves on, whichever competition the manager holds.
+        if (!HasChampionshipEnded()) OnRoundComplete();
+    }
+}
+
+std::shared_ptr<ITeamData> PickedTeamMode::GetTeamData(int teamId) {
+    const auto original = GetOriginalTeamData(teamId);
+    const auto team = std::dynamic_pointer_cast<HockeyTeamData>(original);
+    const HockeyChampionshipData* definition = Definition();
+    if (teamId != GetUserTeamId() || !team || !definition || !definition->EligibleTeams ||
+        !GetDeck())
+        return original;
+    return Progress()->UserDeck->GetTeamData(*team, *definition->EligibleTeams);
+}
+
+Deck* PickedTeamMode::GetDeck() {
+    if (!HasChampionshipStarted()) return nullptr;
+    if (!Progress()->UserDeck) Progress()->UserDeck = std::make_shared<TeamDeck>();
+    TeamDeck& deck = *Progress()->UserDeck;
+    const auto team =
+        std::dynamic_pointer_cast<HockeyTeamData>(GetOriginalTeamData(GetUserTeamId()));
+    const bool empty =
+        std::ranges::none_of(deck.Squad(), [](const auto& card) { return card != nullptr; });
+    if (empty && GetUserTeamId() >= 0 && team) deck.CreateSquadFromTeam(*team);
+    return &deck;
+}

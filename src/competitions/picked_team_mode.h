@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "club/decks/team_deck.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/framework/championship_team.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "match/teams/team_data.h"
+#include "sdk/core/data_object.h"
+
+class HockeyChampionshipData;
+
+/// What the play-offs and the winter games both keep. Each mode's own record holds these under
+/// its own names, in its own order.
+struct PickedTeamProgress : Tolvane::Cloud::CloudSaveData::IDataObject {
+    std::vector<Championship::ChampionshipTeam> Teams;  ///< slot 0 is the user's team
+    int Status = Championship::NotStarted;              ///< the round to play from 1; -1 once ended
+    bool RewardClaimed = false;                         ///< never read
+    bool ResultSeen = false;                            ///< the popup at the end has been shown
+    Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
+    Championship::ChampionshipManager::SelectionOneTeam Selection{
+        Championship::ChampConstants::kTeamIdRandom};
+    int Difficulty = 1;  ///< of the computer's side, as the match loader reads it
+    std::shared_ptr<TeamDeck> UserDeck = std::make_shared<TeamDeck>();
+};
+
+/// A tournament in which the user picks a team of the mode's list and plays its squad, without
+/// contracts or injuries. Its fixtures of the current round are found by index: from 0 any
+/// fixture, -1 the user's, and from -2 down the others in order.
+class PickedTeamMode : public HockeyChampionshipBase {
+public:
+    using TeamType = HockeyBase::TeamData::TeamType;
+
+    using HockeyChampionshipBase::HockeyChampionshipBase;
+
+    /// Null until the mode has been loaded or given its defaults.
+    virtual PickedTeamProgress* Progress() const = 0;
+
+    // Teams.
+    void SetUserTeamId(int teamId) override;
+    int GetUserTeamId() const override {
+        return GetTeamId(Championship::ChampConstants::kUserTeamIndex);
+    }
+    int GetHumanTeamId() const { return GetUserTeamId(); }
+    int GetNumberOfTeams() const override;
+    int GetTeamId(int index) const override;
+    Championship::ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
+    /// 0 if the team is not in it.
+    int GetTeamIndexById(int teamId) const;
+    void SetTeamID(int index, int teamId);
+    Championship::ChampionshipTeam* GetTeam(int index);
+    int GetTeamIDFromPoolIndex(int index) const { return GetEligibleTeamId(index); }
+    TeamType GetTeamType(int teamId) const;
+    void ResetPlayerSetupsForChampionship();
+
+    // The choice made on the team screen.
+    void SetSelTeamID(int teamId) { SetUserTeamId(teamId); }
+    int GetSelTeamID() const;
+    void SetSelSpeed(Championship::MatchSpeed speed);
+    Championship::MatchSpeed GetSelSpeed() const;
+    int GetDifficulty() const { return Progress() ? Progress()->Difficulty : 0; }
+
+    // Fixtures.
+    Championship::Fixture* GetUserFixture() const override;
+    Championship::Fixture* GetFixture(int index) const override { return GetMatchResult(index); }
+    using HockeyChampionshipBase::GetFixture;
+    Championship::Fixture* GetMatchResult(int mid) const;
+    int GetMatchResultDisplayCount() const { return _matchResultDisplayCount; }
+
+    // Progress.
+    int GetChampStage() const override;
+    bool HasChampionshipStarted() const override {
+        return GetChampStage() != Championship::NotStarted;
+    }
+    bool IsNonMatchStage() const override {
+        return !HasChampionshipStarted() || HasChampionshipEnded();
+    }
+    bool HasSeenTournamentEndedPopup() const { return Progress() && Progress()->ResultSeen; }
+    /// Once; saves.
+    void SetTournamentEndedPopupSeen();
+    void SetChampMode(bool isNewGame) override {
+        if (isNewGame) InitChampionship(true);
+    }
+    void Reset(bool partial) override { InitChampionship(!partial); }
+    /// Wins the user's next two matches.
+    void ForceEnd() override;
+    /// Plays every round that is left.
+    void SimulateRemainingMatches();
+    /// Plays a whole run of this mode with the user winning every match, for testing.
+    void SimulateTournament();
+    void SimulateNextRound();
+
+    // The user's squad.
+    std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
+    Deck* GetDeck() override;
+    bool UsesContracts() const override { return false; }
+    bool UsesInjuries() const override { return false; }
+    bool UsesEnergy() const override { return true; }
+
+protected:
+    virtual void InitChampionship(bool fullReset) = 0;
+    /// The current round's fixtures.
+    virtual int CurrentFixtureCount() const = 0;
+    virtual Championship::Fixture* CurrentFixture(int index) const = 0;
+    const HockeyChampionshipData* Definition() const;
+    /// Slot 0 takes a random team of the list when none is chosen.
+    int RandomEligibleTeam() const;
+    void ResetSlots(int count);
+    /// Writes the sides, the round and the speed into a fixture of the round being prepared.
+    void PrepareFixture(Championship::Fixture& fixture, int round, bool resultRequired) const;
+    /// Gives the user's fixture a win, with one goal more if the first score may not stand.
+    void RecordUserWin();
+
+    int _matchResultDisplayCount = 0;  ///< of the prepared round, for the results screen
+};
