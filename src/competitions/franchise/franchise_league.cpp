@@ -1,4 +1,5 @@
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/objectives/objective_manager.h"
 
 #include <algorithm>
 
@@ -267,6 +268,13 @@ void FranchiseLeague::OnRoundComplete() {
                 LogSeasonHistory();
                 if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
                     manager->OnSeasonEnded();
+                if (ObjectiveManager* objectives = ObjectiveManager::Instance()) {
+                    const ClubLeagueTeam* user = GetUserLeagueTeam();
+                    if (user && user->Position < GetNumberOfPromotedTeams() &&
+                        objectives->ProgressLog()->AddEvent(ObjectiveManager::kPromotionEvent))
+                        objectives->Save();
+                    objectives->OnSeasonEnded(this);
+                }
             }
             if (!league->HasEnded() && !UserPlaysInCurrentRound()) {
                 Log::Info("Bye");

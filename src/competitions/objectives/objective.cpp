@@ -7,6 +7,8 @@
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/franchise/franchise_league_definition.h"
 #include "competitions/objectives/objective_definition.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -644,4 +646,27 @@ bool ObjectiveReward::Collect(PackOpening* packOpeningScreen,
     return true;
 }
 
-void Objective::OnSeasonEnded(FranchiseLeague* /*championship*/) {}
+// Seasons.
+
+void Objective::OnSeasonEnded(FranchiseLeague* league) {
+    if (!Listens(Kind::Season) || !league) return;
+    const ClubLeagueTeam* team = league->GetUserLeagueTeam();
+    if (!team) return;
+    const bool promoted = team->Position < league->GetNumberOfPromotedTeams();
+    if (TargetType == Type::UndefeatedSeason) {
+        if (team->Loss == 0 && team->OTLoss == 0) Add(1);
+    } else if (TargetType == Type::Promotion) {
+        if (promoted) Add(1);
+    } else if (TargetType == Type::Champions) {
+        const Franchise* club = Club();
+        if (!club || club->Data->Tier != CompareValue) return;
+        if (team->Position == 0) return Add(1);
+        if (!promoted) return;
+        // Going up without the title leaves this tier for good.
+        const auto* settings =
+            dynamic_cast<const FranchiseLeagueDefinition*>(league->GetSettings());
+        const auto* next =
+            settings ? settings->FindProgressionDataForLevel(league->GetLevel() + 1) : nullptr;
+        if (next && next->Tier > CompareValue) Status = Status::Expired;
+    }
+}
