@@ -14,6 +14,7 @@
 #include "engine/ui/modifier.h"
 #include "online/metrics.h"
 #include "presentation/audio/mixer_controller.h"
+#include "shell/popups/generic_error_popup.h"
 
 using Engine::UI::CanvasGroup;
 using Engine::UI::EventSystem;
@@ -24,6 +25,7 @@ ENGINE_TYPE(MenuNavigation, Engine::Component)
     .Method("NavigateHome", &MenuNavigation::NavigateHome)
     .Method("PopupNavigateBack", &MenuNavigation::PopupNavigateBack)
     .Method("PopupHideAll", &MenuNavigation::PopupHideAll)
+    .Method("PopupShow", &MenuNavigation::PopupShow)
     .Method("BeginPreMatchFlow", &MenuNavigation::BeginPreMatchFlow)
     .Method("LoadTutorialMenu", &MenuNavigation::LoadTutorialMenu)
     .Method("CloseApp", &MenuNavigation::CloseApp)
@@ -31,6 +33,7 @@ ENGINE_TYPE(MenuNavigation, Engine::Component)
     .Field("HomeMenu", &MenuNavigation::HomeMenu)
     .Field("FirstTimeMenu", &MenuNavigation::FirstTimeMenu)
     .Field("ExitAppPopupMenu", &MenuNavigation::ExitAppPopupMenu)
+    .Field("GenericErrorPopup", &MenuNavigation::GenericErrorPopup)
     .Field("MenuBackgroundCanvas", &MenuNavigation::MenuBackgroundCanvas)
     .Field("BlackBackgroundCanvas", &MenuNavigation::BlackBackgroundCanvas)
     .Field("CreatePlayerCanvas", &MenuNavigation::CreatePlayerCanvas)
@@ -116,6 +119,10 @@ private:
 };
 
 }  // namespace
+
+MenuNavigation* MenuNavigation::Instance() {
+    return State().instance;
+}
 
 MenuNavigation::NavigationType MenuNavigation::LastOperation() {
     return State().lastOperation;

@@ -9,6 +9,7 @@
 namespace Engine::UI {
 class CanvasGroup;
 }
+class GenericErrorPopup;
 
 /// The one way that menus and popups open and close. A menu is an object tagged "Menu", of which
 /// one is active at a time; a popup is tagged "Popup" and lies over it.
@@ -35,6 +36,8 @@ public:
     ScreenRef HomeMenu;  ///< the exit is offered only here
     ScreenRef FirstTimeMenu;
     ScreenRef ExitAppPopupMenu;
+    /// The shared message popup: fill it, then show its object with `PopupShow`.
+    Engine::Ref<::GenericErrorPopup> GenericErrorPopup;
 
     // What fades or switches along with certain menus. All may be missing.
     CanvasGroupRef MenuBackgroundCanvas, BlackBackgroundCanvas, CreatePlayerCanvas, EnergyCanvas,
@@ -52,6 +55,9 @@ public:
     /// At the start, if the tutorial match is still to be played.
     Engine::Event<> TutorialMatchSetup;
     Engine::Event<> AllPopupsClosedEvent, MenuShownEvent, PopupShownEvent, OnSquadChanged;
+
+    /// The one of the menu scene; null outside it.
+    static MenuNavigation* Instance();
 
     // These two outlast the menu scene, so that the menus after a match know how they were reached.
     static NavigationType LastOperation();

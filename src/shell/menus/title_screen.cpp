@@ -24,6 +24,8 @@ ENGINE_TYPE(TitleScreen::TeamCard)
 
 ENGINE_TYPE(TitleScreen, Engine::Component)
     .Method("OfferExit", &TitleScreen::OfferExit)
+    .Method("OpenSettings", &TitleScreen::OpenSettings)
+    .Field("SettingsPopup", &TitleScreen::SettingsPopup)
     .Field("Navigation", &TitleScreen::Navigation, Engine::kRequired)
     .Field("Stage", &TitleScreen::Stage, Engine::kRequired)
     .Field("Club", &TitleScreen::Club)
@@ -42,6 +44,9 @@ void TitleScreen::TeamCard::Show(const HockeyBase::TeamData& team, bool isHome) 
 
 void TitleScreen::OnCreate() {
     PlayButton->OnClick.Add(this, &TitleScreen::Play);
+    Engine::Localization::OnLanguageChanged().Add(this, [this] {
+        if (IsActiveAndEnabled()) ShowTexts();
+    });
 }
 
 void TitleScreen::OnEnable() {
@@ -52,9 +57,16 @@ void TitleScreen::OnEnable() {
         club.Save();
     }
     const Friendly next = Friendly::Next();
+    Stage->Show(*manager.GetTeamData(), *next.opponent, next.userIsHome);
+    ShowTexts();
+}
+
+void TitleScreen::ShowTexts() {
+    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+    Franchise& club = manager.GetFranchise();
+    const Friendly next = Friendly::Next();
     Club.Show(*manager.GetTeamData(), next.userIsHome);
     Opponent.Show(*next.opponent, !next.userIsHome);
-    Stage->Show(*manager.GetTeamData(), *next.opponent, next.userIsHome);
 
     // The starting goalie plays every match.
     const PlayerCard* goalie = club.Squad().At(FranchiseSquad::kGoalieStart);
@@ -70,6 +82,10 @@ void TitleScreen::OnDisable() {
 
 void TitleScreen::Play() {
     TournamentRunner::Instance()->GoIntoGame();
+}
+
+void TitleScreen::OpenSettings() {
+    Navigation->PopupShow(SettingsPopup);
 }
 
 void TitleScreen::OfferExit() {

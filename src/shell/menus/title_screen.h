@@ -30,12 +30,16 @@ public:
     TeamCard Club, Opponent;
     Engine::Ref<Engine::UI::Text> Record;
     Engine::Ref<Engine::UI::Button> PlayButton;
+    Engine::Ref<Engine::SceneObject> SettingsPopup;
 
     void Play();
     void OfferExit();
+    void OpenSettings();
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Again whenever the language changes.
+    void ShowTexts();
 };

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "online/achievements.h"
+#include "shell/settings/language_choice.h"
 
 namespace Scenes = Engine::Scenes;
 
@@ -21,6 +22,7 @@ void SplashScreen::OnCreate() {
     // The menus need the whole team database, which takes longer to parse than all else.
     Engine::Resources::ParseAhead("club/database");
     SignInToScoresService();
+    LanguageChoice::Restore();
 }
 
 void SplashScreen::OnStart() {

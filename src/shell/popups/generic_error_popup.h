@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/packs/pack.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "online/metrics.h"
+#include "sdk/economy/currency.h"
+
+namespace Engine::UI {
+class Text;
+}
+namespace Tolvane::Economy {
+class InAppPurchase;
+}
+
+/// The one message popup of the menus: a header, a message and a button. Store, purchase,
+/// currency, pack, training and sale code fill it here and show it with `PopupShow`. On closing it
+/// can open an awarded pack, or show the currencies received.
+class GenericErrorPopup : public Engine::Component {
+public:
+    using CurrencyPair = Tolvane::Economy::Currency::CurrencyPair;
+    using InAppPurchase = Tolvane::Economy::InAppPurchase;
+
+    Engine::Ref<Engine::UI::Text> Header, Message, Button;
+    /// The currencies-received popup's `Show` and the pack opening's `OpenPack` listen to these:
+    /// a pack comes with the club's tier, its source and the currencies awarded alongside.
+    Engine::Event<const std::vector<CurrencyPair>&> ShowCurrenciesReceived;
+    Engine::Event<Pack::PackType, int, Metrics::PackSource, const std::vector<CurrencyPair>&>
+        OpenPack;
+
+    void SetCannotConnectToStore();
+    /// Neither the purchase nor the code is shown.
+    void SetInAppPurchaseFailed(const InAppPurchase* iap, int errorCode);
+    void SetInAppPurchaseSuccess(const InAppPurchase* iap);
+    /// The next purchase result belongs to a restore of purchases.
+    void SetRestorePurchases() { _restorePurchases = true; }
+    /// Texts as they stand. No title leaves the header empty; no button says OK.
+    void SetMessage(const std::string& body, const std::string& title = "",
+                    const std::string& button = "");
+    /// The same from terms; a message term without a text shows the term itself.
+    void SetMessageKeys(const std::string& body, const std::string& title = "",
+                        const std::string& button = "");
+    void SetShowCurrencyReceivedOnClose(const CurrencyPair& currencyPair);
+    void SetShowCurrenciesReceivedOnClose(std::vector<CurrencyPair> currencies);
+    void SetAwardPackOnClose(Pack::PackType packType);
+
+    bool IsRestoringPurchases() const { return _restorePurchases; }
+
+    /// Each kind of message the store can give, for the debug console.
+    enum class Kind {
+        CannotConnect,
+        PurchaseFailed,
+        RestoreIncomplete,
+        PurchaseSuccessful,
+        RestoreSuccessful,
+        Message
+    };
+    /// Fills it with that kind and shows it through menu navigation.
+    void ShowKind(Kind kind);
+
+private:
+    template <class>
+    friend struct TypeTable;
+
+    void OnDisable() override;
+    void Show(const char* header, const char* message);
+    void ClearCloseActions();
+
+    bool _restorePurchases = false;
+    bool _showCurrencyReceivedPopupOnClose = false;
+    std::vector<CurrencyPair> _showCurrencyReceivedCurrencyPairs;
+    bool _awardPackOnClose = false;
+    Pack::PackType _awardPackType = Pack::PackType::Bronze;
+};

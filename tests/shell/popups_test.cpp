@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
+#include "online/gdpr_consent_controller.h"
+#include "presentation/audio/mixer_controller.h"
+#include "shell/popups/generic_error_popup.h"
+#include "shell/popups/settings_popup.h"
+#include "shell/settings/language_choice.h"
+#include "shell/settings/user_settings_accessor.h"
+#include "support/application_test.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::UI::Text;
+using Engine::UI::Toggle;
+
+class MessagePopupTest : public Testing::ApplicationTest {
+protected:
+    MessagePopupTest()
+        : popup(*Engine::Instantiate("shell/message_popup").GetComponent<GenericErrorPopup>()) {
+        popup.OpenPack.Add(nullptr,
+                           [this](Pack::PackType type, int, Metrics::PackSource source,
+                                  const std::vector<GenericErrorPopup::CurrencyPair>& list) {
+                               opened.push_back({type, source, list.size()});
+                           });
+        popup.ShowCurrenciesReceived.Add(
+            nullptr, [this](const std::vector<GenericErrorPopup::CurrencyPair>& list) {
+                shownCurrencies.push_back(list.size());
+            });
+    }
+    std::string Shown() const {
+        return popup.Header->Value() + " | " + popup.Message->Value() + " | " +
+               popup.Button->Value();
+    }
+    void Close() {
+        popup.Object().SetActive(false);
+        popup.Object().SetActive(true);
+    }
+
+    struct Opened {
+        Pack::PackType type;
+        Metrics::PackSource source;
+        std::size_t currencies;
+        bool operator==(const Opened&) const = default;
+    };
+    GenericErrorPopup& popup;
+    std::vector<Opened> opened;
+    std::vector<std::size_t> shownCurrencies;
+};
+
+TEST_F(MessagePopupTest, EachResultHasItsOwnTextsAndARestoreMarksOnlyTheNextResult) {
+    popup.SetRestorePurchases();
+    popup.SetInAppPurchaseSuccess(nullptr);
+    EXPECT_EQ(Shown(), "Purchases restored | Everything you bought before is yours again. | OK");
+    popup.SetInAppPurchaseSuccess(nullptr);
+    EXPECT_EQ(Shown(), "Thank you! | Your purchase has been added to your club. | OK");
+
+    popup.SetRestorePurchases();
+    popup.SetInAppPurchaseFailed(nullptr, 7);
+    EXPECT_THAT(Shown(), testing::StartsWith("Restore incomplete | "));
+    popup.SetInAppPurchaseFailed(nullptr, 7);
+    EXPECT_EQ(Shown(), "Purchase failed | Nothing was bought, and nothing was charged. | OK");
+    popup.SetCannotConnectToStore();
+    EXPECT_THAT(Shown(), testing::StartsWith("No connection | "));
+
+    popup.SetMessage("Ready", "", "");
+    EXPECT_EQ(Shown(), " | Ready | OK");
+    popup.SetMessageKeys("Trial/NoSuchTerm", "Settings/Title", "Generic/Yes");
+    EXPECT_EQ(Shown(), "Settings | Trial/NoSuchTerm | Yes");
+}
+
+TEST_F(MessagePopupTest, AnAwardedPackTakesTheCurrenciesAlongAndAFailureHandsOverNothing) {
+    const std::vector<GenericErrorPopup::CurrencyPair> two(2);
+    popup.SetAwardPackOnClose(Pack::PackType::Gold);
+    popup.SetShowCurrenciesReceivedOnClose(two);
+    popup.SetInAppPurchaseSuccess(nullptr);
+    Close();
+    EXPECT_THAT(opened, testing::ElementsAre(
+                            Opened{Pack::PackType::Gold, Metrics::PackSource::SpecialOfferIAP, 2}));
+    EXPECT_THAT(shownCurrencies, testing::IsEmpty());
+    Close();
+    EXPECT_EQ(opened.size(), 1u);
+
+    popup.SetShowCurrencyReceivedOnClose({});
+    Close();
+    Close();
+    EXPECT_THAT(shownCurrencies, testing::ElementsAre(1u));
+
+    popup.SetAwardPackOnClose(Pack::PackType::Bronze);
+    popup.SetShowCurrenciesReceivedOnClose(two);
+    popup.SetInAppPurchaseFailed(nullptr, 1);
+    Close();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_THAT(shownCurrencies, testing::ElementsAre(1u));
+}
+
+class SettingsPopupTest : public Testing::ApplicationTest {
+protected:
+    SettingsPopupTest() {
+        WriteContent("trial/settings.yaml", R"(
+objects:
+  - {name: Mixer, from: audio/mixer}
+  - {name: Home, tag: Menu}
+  - {name: Navigation, components: {MenuNavigation: {StartMenu: ~/Home, HomeMenu: ~/Home}}}
+  - {name: Consent, active: false, components: {GDPRConsentController: {PopupTemplate: trial/consent, LastInEU: kInEU}}}
+  - {from: shell/settings_popup, active: false, with: {SettingsPopup.MenuNavigation: ~/Navigation}}
+)");
+        WriteContent("trial/consent.yaml", "name: ConsentPopup\n");
+        Engine::Scenes::LoadNow("trial/settings");
+        RunFrames();
+        popup = Engine::Scenes::FindComponent<SettingsPopup>(Engine::Inactive::Include);
+    }
+    static UserSettingsAccessor& Settings() { return UserSettingsAccessor::Instance(); }
+    void Open() {
+        popup->Object().SetActive(true);
+        RunFrames();
+    }
+
+    SettingsPopup* popup = nullptr;
+};
+
+TEST_F(SettingsPopupTest, SoundOffMutesTheMixerAndIsKeptAndOpeningAgainChangesNothing) {
+    Open();
+    EXPECT_TRUE(popup->Sound->IsOn());
+    popup->Sound->SetIsOn(false);
+    popup->SendStats->SetIsOn(false);
+    EXPECT_TRUE(MixerController::Instance()->Muted());
+    popup->Object().SetActive(false);
+    Open();
+    EXPECT_FALSE(popup->Sound->IsOn());
+    Restart();
+    EXPECT_FALSE(Settings().SoundOn());
+    EXPECT_FALSE(Settings().SendStats());
+}
+
+TEST_F(SettingsPopupTest, ALanguageChangesEveryTextAtOnceAndIsChosenAgainAfterARestart) {
+    WriteContent("text/de/trial.yaml", "Settings: {Title: Einstellungen}");
+    Open();
+    Text& title = *popup->Object().FindDescendant("Title")->GetComponent<Text>();
+    EXPECT_EQ(title.Value(), "Settings");
+    popup->LanguageToggles[1]->SetIsOn(true);
+    RunFrames();
+    EXPECT_EQ(Engine::Localization::Language(), "de");
+    EXPECT_EQ(title.Value(), "Einstellungen");
+    popup->ToggleLanguage(7);  // no such language: nothing changes
+    EXPECT_EQ(Engine::Localization::Language(), "de");
+
+    Restart();
+    EXPECT_EQ(Engine::Localization::Language(), "en");
+    LanguageChoice::Restore();
+    EXPECT_EQ(Engine::Localization::Language(), "de");
+}
+
+TEST_F(SettingsPopupTest, InTheEUThePrivacyChoiceReplacesTheStatisticsAndReopensThePrompt) {
+    Open();
+    EXPECT_TRUE(popup->SendStatsContainer->IsActiveSelf());
+    EXPECT_FALSE(popup->PrivacyPolicyContainer->IsActiveSelf());
+    popup->Object().SetActive(false);
+
+    Engine::Scenes::FindComponent<GDPRConsentController>(Engine::Inactive::Include)
+        ->Object()
+        .SetActive(true);
+    Open();
+    EXPECT_FALSE(popup->SendStatsContainer->IsActiveSelf());
+    EXPECT_TRUE(popup->PrivacyPolicyContainer->IsActiveSelf());
+    popup->OnPrivacyPolicyPressed();
+    popup->OnPrivacyPolicyPressed();
+    EXPECT_TRUE(GDPRConsentController::Instance()->IsPromptActive());
+    int prompts = 0;
+    for (const SceneObject* root : Engine::Scenes::AllRoots())
+        prompts += root->Name() == "ConsentPopup";
+    EXPECT_EQ(prompts, 1);
+}
+
+}  // namespace
