@@ -22,7 +22,7 @@ using Engine::UI::Toggle;
 class MessagePopupTest : public Testing::ApplicationTest {
 protected:
     MessagePopupTest()
-        : popup(*Engine::Instantiate("shell/message_popup").GetComponent<GenericErrorPopup>()) {
+        : popup(*Engine::Instantiate("shell/generic_error_popup").GetComponent<GenericErrorPopup>()) {
         popup.OpenPack.Add(nullptr,
                            [this](Pack::PackType type, int, Metrics::PackSource source,
                                   const std::vector<GenericErrorPopup::CurrencyPair>& list) {
