@@ -1,11 +1,14 @@
 #include "economy/store/menu_controller.h"
 
+#include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/currency_received_popup.h"
+#include "economy/store/purchase_confirm_popup.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
+#include "sdk/economy/pretend_store.h"
 #include "shell/menus/menu_navigation.h"
 
 using namespace Tolvane::Economy;
@@ -16,6 +19,9 @@ ENGINE_TYPE(MenuController, Engine::Component)
     .Field("Navigation", &MenuController::Navigation)
     .Field("EconomyWaitingPopup", &MenuController::EconomyWaitingPopup, Engine::kRequired)
     .Field("ReceivedPopup", &MenuController::ReceivedPopup)
+    .Field("ConfirmPopup", &MenuController::ConfirmPopup)
+    .Field("CannotAfford", &MenuController::CannotAfford)
+    .Field("PaymentDialog", &MenuController::PaymentDialog)
     .Field("MessagePopup", &MenuController::MessagePopup, Engine::kRequired)
     .Field("MessageTitle", &MenuController::MessageTitle, Engine::kRequired)
     .Field("MessageBody", &MenuController::MessageBody, Engine::kRequired);
@@ -88,6 +94,7 @@ void MenuController::PurchaseFailed(std::shared_ptr<Product> iap, Product::Purch
 }
 
 void MenuController::PurchaseSuccess(std::shared_ptr<Product> iap, TransactionPtr transaction) {
+    PretendStore::SetAnswer(Product::PurchaseStatus::NoError);
     ShowEconomyWaitingPopup(false);
     if (transaction) transaction->ConfirmDelivery();
     Metrics::StoreAction(Action::PurchaseCompleted, iap ? iap->ID() : "", "");

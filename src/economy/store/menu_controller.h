@@ -9,7 +9,10 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
+class CannotAffordPurchasePopup;
 class CurrencyReceivedPopup;
+class PretendPaymentPopup;
+class PurchaseConfirmPopup;
 class MenuNavigation;
 
 namespace Engine::UI {
@@ -26,6 +29,9 @@ public:
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> EconomyWaitingPopup;
     Engine::Ref<CurrencyReceivedPopup> ReceivedPopup;
+    Engine::Ref<PurchaseConfirmPopup> ConfirmPopup;
+    Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
+    Engine::Ref<PretendPaymentPopup> PaymentDialog;
     // The message popup: a title, a text, and what happens once it is closed.
     Engine::Ref<Engine::SceneObject> MessagePopup;
     Engine::Ref<Engine::UI::Text> MessageTitle, MessageBody;

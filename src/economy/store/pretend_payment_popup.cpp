@@ -1,0 +1,77 @@
+#include "economy/store/pretend_payment_popup.h"
+
+#include "economy/economy_controller.h"
+#include "economy/store/menu_controller.h"
+#include "engine/text/localization.h"
+#include "shell/text/int_extensions.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
+#include "sdk/economy/pretend_store.h"
+#include "shell/menus/menu_navigation.h"
+
+using Tolvane::Economy::PretendStore;
+
+ENGINE_TYPE(PretendPaymentPopup, Engine::Component)
+    .Method("Pay", &PretendPaymentPopup::Pay)
+    .Method("Cancel", &PretendPaymentPopup::Cancel)
+    .Method("Fail", &PretendPaymentPopup::Fail)
+    .Field("Navigation", &PretendPaymentPopup::Navigation)
+    .Field("ProductName", &PretendPaymentPopup::ProductName)
+    .Field("PriceText", &PretendPaymentPopup::PriceText);
+
+namespace {
+
+/// "100 Pucks" for an amount of currency; otherwise the product's own name.
+std::string DisplayName(const PretendPaymentPopup::Product& product) {
+    const auto* money = dynamic_cast<const Tolvane::Economy::CurrencyInAppPurchase*>(&product);
+    const EconomyController* economy = EconomyController::Instance();
+    if (!money || !economy) return product.ID();
+    const auto given = money->GivenCurrency();
+    if (!given.Currency) return product.ID();
+    return IntExtensions::GetLocalisedString(given.Amount) + " " +
+           Engine::Localization::Translate(economy->GetCurrencyI2Term(*given.Currency));
+}
+
+void Start(const std::shared_ptr<PretendPaymentPopup::Product>& product,
+           const PretendPaymentPopup::Refusal& onRefused) {
+    const auto status = product->Buy(false);
+    if (status != PretendPaymentPopup::Status::NoError && onRefused) onRefused(status);
+}
+
+}  // namespace
+
+PretendPaymentPopup* PretendPaymentPopup::Current() {
+    const MenuController* flow = MenuController::Current();
+    return flow ? flow->PaymentDialog.Get() : nullptr;
+}
+
+void PretendPaymentPopup::Begin(const std::shared_ptr<Product>& product, Refusal onRefused) {
+    if (!product) {
+        if (onRefused) onRefused(Status::StoreProductNotAvailable);
+        return;
+    }
+    PretendPaymentPopup* dialog = Current();
+    if (!dialog || !dialog->Navigation) {
+        PretendStore::SetAnswer(Status::NoError);
+        return Start(product, onRefused);
+    }
+    dialog->_product = product;
+    dialog->_onRefused = std::move(onRefused);
+    if (dialog->ProductName) dialog->ProductName->SetValue(DisplayName(*product));
+    if (dialog->PriceText) dialog->PriceText->SetValue(product->Price().value_or("-"));
+    if (dialog->Navigation->GetCurrentPopupName().empty()) {
+        dialog->Navigation->PopupShow(&dialog->Object());
+    } else {
+        dialog->Navigation->PopupNavigateForward(&dialog->Object());
+    }
+}
+
+void PretendPaymentPopup::Answer(Status status) {
+    const std::shared_ptr<Product> product = std::exchange(_product, nullptr);
+    const Refusal onRefused = std::exchange(_onRefused, nullptr);
+    if (Navigation) Navigation->PopupNavigateBack(false);
+    if (!product) return;
+    PretendStore::SetAnswer(status);
+    Start(product, onRefused);
+}

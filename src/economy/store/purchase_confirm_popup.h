@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+class CannotAffordPurchasePopup;
+class CurrencyReceivedPopup;
+class MenuNavigation;
+
+namespace Tolvane::Economy {
+class CurrencyExchange;
+}
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+/// Asks before one currency is traded for another.
+class PurchaseConfirmPopup : public Engine::Component {
+public:
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
+    Engine::Ref<CurrencyReceivedPopup> ReceivedPopup;
+    Engine::Ref<Engine::UI::Image> GivenCurrencyIcon, TakenCurrencyIcon;
+    Engine::Ref<Engine::UI::Text> GivenAmount, TakenAmount;
+    /// Set before it is shown; forgotten when it closes.
+    std::shared_ptr<Tolvane::Economy::CurrencyExchange> CurrencyExchange;
+
+    void ConfirmButton();
+    void CancelButton();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "economy/economy_controller.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/menu_controller.h"
+#include "economy/store/store.h"
+#include "economy/store/store_currency_exchange.h"
+#include "engine/scene/scenes.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
+
+namespace {
+
+using StoreTest = Testing::FrontEndTest;
+using Tab = Store::Tab;
+
+TEST(StorePricesTest, ABundleShowsWhatItWouldGiveAtTheSmallestOnesRate) {
+    struct Case {
+        double cheapestGives, cheapestPrice, price;
+        std::optional<int> plain;
+    };
+    const Case cases[] = {
+        {1000, 0.99, 4.99, 5000},  // 5040 before rounding
+        {100, 1.99, 9.99, 500},    // 502
+        {100, 1.99, 1.99, 100},
+        {100, 0, 9.99, std::nullopt},  // the store gave no prices
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StorePrices::NonDiscountedAmount(c.cheapestGives, c.cheapestPrice, c.price),
+                  c.plain)
+            << c.price;
+}
+
+TEST_F(StoreTest, AShortCurrencyLeadsToTheTabThatSellsIt) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<CannotAffordPurchasePopup>(Engine::Inactive::Include);
+    EconomyController& economy = *EconomyController::Instance();
+    const std::pair<EconomyController::CurrencyPtr, Tab> cases[] = {
+        {economy.GetCashCurrency(), Tab::Cash},
+        {economy.GetContractsCurrency(), Tab::Contracts},
+        {economy.GetMedicalCurrency(), Tab::Medical},
+        {economy.GetTrainingCurrency(), Tab::Training},
+        {economy.GetStrategyCurrency(), Tab::Pucks},
+        {economy.GetArenaCurrency(), Tab::Pucks},
+    };
+    for (const auto& [currency, tab] : cases) {
+        popup.SetTakenCurrency(currency);
+        EXPECT_EQ(popup.MappedTab(), tab) << currency->ID();
+    }
+
+    // The store opens at that tab.
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    popup.SetTakenCurrency(economy.GetMedicalCurrency());
+    popup.JumpToStoreTab();
+    ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
+    EXPECT_EQ(store.SelectedTab(), Tab::Medical);
+    EXPECT_TRUE(store.ScrollViews[static_cast<int>(Tab::Medical)]->IsActiveSelf());
+    EXPECT_FALSE(store.ScrollViews[static_cast<int>(Tab::Players)]->IsActiveSelf());
+}
+
+TEST_F(StoreTest, APurchaseThatBringsNoCurrencyForgetsWhatAnEarlierOneTried) {
+    MenuController& flow = *MenuController::Current();
+    flow.ShowEconomyWaitingPopup(true, {EconomyController::Instance()->GetPucksCurrency(), 100});
+    ASSERT_TRUE(flow.LastAttemptedPurchases());
+    flow.ShowEconomyWaitingPopup(false);
+    flow.ShowEconomyWaitingPopup(true);
+    EXPECT_FALSE(flow.LastAttemptedPurchases());
+}
+
+}  // namespace
