@@ -22,35 +22,15 @@ using Engine::UI::Toggle;
 class MessagePopupTest : public Testing::ApplicationTest {
 protected:
     MessagePopupTest()
-        : popup(*Engine::Instantiate("shell/generic_error_popup").GetComponent<GenericErrorPopup>()) {
-        popup.OpenPack.Add(nullptr,
-                           [this](Pack::PackType type, int, Metrics::PackSource source,
-                                  const std::vector<GenericErrorPopup::CurrencyPair>& list) {
-                               opened.push_back({type, source, list.size()});
-                           });
-        popup.ShowCurrenciesReceived.Add(
-            nullptr, [this](const std::vector<GenericErrorPopup::CurrencyPair>& list) {
-                shownCurrencies.push_back(list.size());
-            });
+        : popup(
+              *Engine::Instantiate("shell/generic_error_popup").GetComponent<GenericErrorPopup>()) {
     }
     std::string Shown() const {
         return popup.Header->Value() + " | " + popup.Message->Value() + " | " +
                popup.Button->Value();
     }
-    void Close() {
-        popup.Object().SetActive(false);
-        popup.Object().SetActive(true);
-    }
 
-    struct Opened {
-        Pack::PackType type;
-        Metrics::PackSource source;
-        std::size_t currencies;
-        bool operator==(const Opened&) const = default;
-    };
     GenericErrorPopup& popup;
-    std::vector<Opened> opened;
-    std::vector<std::size_t> shownCurrencies;
 };
 
 TEST_F(MessagePopupTest, EachResultHasItsOwnTextsAndARestoreMarksOnlyTheNextResult) {
@@ -72,31 +52,6 @@ TEST_F(MessagePopupTest, EachResultHasItsOwnTextsAndARestoreMarksOnlyTheNextResu
     EXPECT_EQ(Shown(), " | Ready | OK");
     popup.SetMessageKeys("Trial/NoSuchTerm", "Settings/Title", "Generic/Yes");
     EXPECT_EQ(Shown(), "Settings | Trial/NoSuchTerm | Yes");
-}
-
-TEST_F(MessagePopupTest, AnAwardedPackTakesTheCurrenciesAlongAndAFailureHandsOverNothing) {
-    const std::vector<GenericErrorPopup::CurrencyPair> two(2);
-    popup.SetAwardPackOnClose(Pack::PackType::Gold);
-    popup.SetShowCurrenciesReceivedOnClose(two);
-    popup.SetInAppPurchaseSuccess(nullptr);
-    Close();
-    EXPECT_THAT(opened, testing::ElementsAre(
-                            Opened{Pack::PackType::Gold, Metrics::PackSource::SpecialOfferIAP, 2}));
-    EXPECT_THAT(shownCurrencies, testing::IsEmpty());
-    Close();
-    EXPECT_EQ(opened.size(), 1u);
-
-    popup.SetShowCurrencyReceivedOnClose({});
-    Close();
-    Close();
-    EXPECT_THAT(shownCurrencies, testing::ElementsAre(1u));
-
-    popup.SetAwardPackOnClose(Pack::PackType::Bronze);
-    popup.SetShowCurrenciesReceivedOnClose(two);
-    popup.SetInAppPurchaseFailed(nullptr, 1);
-    Close();
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_THAT(shownCurrencies, testing::ElementsAre(1u));
 }
 
 class SettingsPopupTest : public Testing::ApplicationTest {

@@ -2,9 +2,12 @@
 
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/store/currency_received_popup.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
+#include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
 using Engine::Localization::Translate;
@@ -13,10 +16,11 @@ ENGINE_TYPE(GenericErrorPopup, Engine::Component)
     .Field("Header", &GenericErrorPopup::Header, Engine::kRequired)
     .Field("Message", &GenericErrorPopup::Message, Engine::kRequired)
     .Field("Button", &GenericErrorPopup::Button, Engine::kRequired)
-    .Field("ShowCurrenciesReceived", &GenericErrorPopup::ShowCurrenciesReceived)
-    .Field("OpenPack", &GenericErrorPopup::OpenPack)
+    .Field("CurrencyReceivedPopup", &GenericErrorPopup::CurrencyReceivedPopup)
+    .Field("PackOpening", &GenericErrorPopup::PackOpening)
     .Method("SetCannotConnectToStore", &GenericErrorPopup::SetCannotConnectToStore)
     .Method("SetRestorePurchases", &GenericErrorPopup::SetRestorePurchases)
+    .Method("SetAwardPackOnClose", &GenericErrorPopup::SetAwardPackOnClose)
     .Method("ShowKind", &GenericErrorPopup::ShowKind);
 
 ENGINE_ENUM(GenericErrorPopup::Kind)
@@ -98,14 +102,16 @@ void GenericErrorPopup::OnDisable() {
         if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
             tier = manager->LoadOrCreateFranchise().Data->Tier;
         // The currencies go with the pack, and are not shown on their own as well.
-        const std::vector<CurrencyPair> currencies = _showCurrencyReceivedPopupOnClose
-                                                         ? _showCurrencyReceivedCurrencyPairs
-                                                         : std::vector<CurrencyPair>{};
+        std::optional<std::vector<CurrencyPair>> currencies;
+        if (_showCurrencyReceivedPopupOnClose) currencies = _showCurrencyReceivedCurrencyPairs;
         ClearCloseActions();
-        OpenPack(_awardPackType, tier, Metrics::PackSource::SpecialOfferIAP, currencies);
+        if (PackOpening)
+            PackOpening->OpenPack(_awardPackType, tier, Metrics::PackSource::SpecialOfferIAP,
+                                  std::move(currencies));
     } else if (_showCurrencyReceivedPopupOnClose && !_showCurrencyReceivedCurrencyPairs.empty()) {
         _showCurrencyReceivedPopupOnClose = false;
-        ShowCurrenciesReceived(_showCurrencyReceivedCurrencyPairs);
+        if (CurrencyReceivedPopup)
+            CurrencyReceivedPopup->Show(std::vector(_showCurrencyReceivedCurrencyPairs));
     }
 }
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "economy/packs/pack.h"
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "online/metrics.h"
 #include "sdk/economy/currency.h"
 
+class CurrencyReceivedPopup;
+class PackOpening;
 namespace Engine::UI {
 class Text;
 }
@@ -25,11 +25,9 @@ public:
     using InAppPurchase = Tolvane::Economy::InAppPurchase;
 
     Engine::Ref<Engine::UI::Text> Header, Message, Button;
-    /// The currencies-received popup's `Show` and the pack opening's `OpenPack` listen to these:
-    /// a pack comes with the club's tier, its source and the currencies awarded alongside.
-    Engine::Event<const std::vector<CurrencyPair>&> ShowCurrenciesReceived;
-    Engine::Event<Pack::PackType, int, Metrics::PackSource, const std::vector<CurrencyPair>&>
-        OpenPack;
+    /// What closing it may show.
+    Engine::Ref<::CurrencyReceivedPopup> CurrencyReceivedPopup;
+    Engine::Ref<::PackOpening> PackOpening;
 
     void SetCannotConnectToStore();
     /// Neither the purchase nor the code is shown.
