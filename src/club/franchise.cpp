@@ -33,7 +33,7 @@ bool Franchise::Load(const std::optional<std::string>& filename) {
                              : DataObjectManager::CreateNewDataObject<SaveData>(
                                    identifier, nullptr, false, _saveDataMeta);
     if (data) Data = data;
-    return exists && data;
+    return exists && data && !_saveDataMeta->ReplacedUnreadable;
 }
 
 bool Franchise::Save() {

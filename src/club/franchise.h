@@ -45,6 +45,9 @@ public:
 
     /// False if there was no stored club; this one is then new.
     bool Load(const std::optional<std::string>& filename = std::nullopt);
+    /// The stored club could be read neither on this device nor in the cloud, and this one
+    /// replaces it.
+    bool ReplacesUnreadable() const { return _saveDataMeta && _saveDataMeta->ReplacedUnreadable; }
     /// False, with an error in the log, if the write failed.
     bool Save();
 

@@ -65,6 +65,9 @@ Franchise& FranchiseTeamManager::LoadOrCreateFranchise(const std::optional<std::
     if (wasStored) {
         Info("Loaded existing franchise.");
     } else {
+        if (_franchise->ReplacesUnreadable())
+            Engine::Log::Warning(
+                "The stored club could be read neither here nor in the cloud; a new club begins.");
         SetInitialTeamInfo();
     }
     // A new club has no formations yet, and neither has one from before there were strategies.

@@ -1,4 +1,7 @@
+#include <sqlite3.h>
+
 #include "engine/core/type_table.h"
+#include "engine/serial/nrbf.h"
 #include "sdk/core/user_database_manager.h"
 #include "sdk/sdk_test.h"
 
@@ -17,6 +20,69 @@ using SaveTest = SdkTest;
 
 std::vector<uint8_t> RawData(const char* identifier) {
     return CloudServices::ReadCurrentUserCloudSaveDataObject(identifier)->RawData().value();
+}
+
+std::optional<Diary> CloudCopyOfDiary() {
+    const auto bytes = CloudServices::ReadCurrentUserCloudCopyOfSaveDataObject("diary")->RawData();
+    return bytes ? std::optional(*Engine::FromNrbf<Diary>(*bytes)) : std::nullopt;
+}
+
+/// What a failing disk or a careless tool does to a store of the closed game.
+class Tampering {
+public:
+    explicit Tampering(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_store), SQLITE_OK);
+    }
+    ~Tampering() { sqlite3_close(_store); }
+
+    void Run(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(_store, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(_store);
+    }
+    std::string Diary() {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(_store, "SELECT data FROM records WHERE identifier = 'diary'", -1, &read,
+                           nullptr);
+        EXPECT_EQ(sqlite3_step(read), SQLITE_ROW);
+        std::string bytes(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                          sqlite3_column_bytes(read, 0));
+        sqlite3_finalize(read);
+        return bytes;
+    }
+    /// Leaves the checksum as it was.
+    void SetDiary(const std::string& bytes) {
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(_store, "UPDATE records SET data = ? WHERE identifier = 'diary'", -1,
+                           &write, nullptr);
+        sqlite3_bind_blob(write, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+        sqlite3_finalize(write);
+    }
+
+private:
+    sqlite3* _store = nullptr;
+};
+
+struct Damage {
+    const char* name;
+    std::function<void(Tampering&)> work;
+};
+
+const std::vector<Damage>& DamagedRecords() {
+    static const std::vector<Damage> kinds{
+        {"a flipped bit",
+         [](Tampering& store) {
+             std::string bytes = store.Diary();
+             bytes[bytes.size() / 3] ^= 0x10;
+             store.SetDiary(bytes);
+         }},
+        {"random bytes", [](Tampering& store) { store.SetDiary(std::string(300, '\xA7')); }},
+        {"null", [](Tampering& store) { store.Run("UPDATE records SET data = NULL"); }},
+        {"an integer", [](Tampering& store) { store.Run("UPDATE records SET data = 7"); }},
+        {"no checksum", [](Tampering& store) { store.Run("UPDATE records SET crc = NULL"); }},
+        {"a stream of another class", nullptr},
+    };
+    return kinds;
 }
 
 TEST_F(SaveTest, TheLastOfThreeSavesSurvivesAKillOnlineAndOffline) {
@@ -76,6 +142,116 @@ TEST_F(SaveTest, UnreadableBytesAreKeptBeforeDefaultsReplaceThem) {
     ExpectError("Exceptioned attempting to deserialse");
     EXPECT_EQ(DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("diary")->goals, -1);
     EXPECT_EQ(RawData("diary.unreadable-1"), bytes);
+}
+
+TEST_F(SaveTest, ARecordDamagedOnTheDeviceIsReadFromTheCloudsCopy) {
+    ExpectError("deserialse");
+    StartCloud();
+    for (const Damage& damage : DamagedRecords()) {
+        SCOPED_TRACE(damage.name);
+        ASSERT_EQ(WriteDiary(damage.name), SaveSuccessful);
+        CloudServices::SyncImmediately();
+        Pump();
+        if (!damage.work) {
+            // Written by the game itself, so its checksum holds; offline, so it stays here.
+            Native::tolvaneSimulation_setOffline(true);
+            const auto record = CloudServices::ReadCurrentUserCloudSaveDataObject("diary");
+            ASSERT_EQ(
+                CloudServices::WriteCloudSaveDataObject("diary", record->OwningUserID(),
+                                                        record->DataID(), Engine::ToNrbf(Tally{})),
+                SaveSuccessful);
+        }
+        Shutdown();
+        Tampering(options.dataFolder / "tolvane/device.db")
+            .Run(
+                "DELETE FROM records "
+                "WHERE identifier LIKE "
+                "'%unreadable%'");
+        {
+            Tampering device(options.dataFolder / "tolvane/device.db");
+            if (damage.work) damage.work(device);
+        }
+        Reopen();
+        EXPECT_EQ(GetDiary()->entry, damage.name);
+        EXPECT_TRUE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary.unreadable-1"));
+        StartCloud();
+        // Mended here, so the next start reads it without the cloud.
+        Reopen();
+        Native::tolvaneSimulation_setOffline(true);
+        EXPECT_EQ(GetDiary()->entry, damage.name);
+        Native::tolvaneSimulation_setOffline(false);
+        StartCloud();
+    }
+}
+
+TEST_F(SaveTest, ARecordDamagedInBothPlacesStartsAfreshAndSaysSo) {
+    StartCloud();
+    WriteDiary("lost");
+    CloudServices::SyncImmediately();
+    Pump();
+    Shutdown();
+    for (const char* store : {"device.db", "cloud.db"})
+        Tampering(options.dataFolder / "tolvane" / store).Run("UPDATE records SET data = 7");
+    ExpectError("deserialse");
+    Reopen();
+    DataObjectManager::MetaData meta;
+    const auto diary =
+        DataObjectManager::LoadDataObjectForCurrentUser<Diary>("diary", nullptr, true, meta);
+    EXPECT_EQ(diary->entry, "blank");
+    EXPECT_TRUE(meta->ReplacedUnreadable);
+    EXPECT_TRUE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary.unreadable-1"));
+}
+
+TEST_F(SaveTest, ADeviceThatLostItsLastCommitsTakesItsOwnUploadBack) {
+    StartCloud();
+    WriteDiary("first");
+    CloudServices::SyncImmediately();
+    Pump();
+    Shutdown();
+    RunAndKill([&] {
+        StartCloud();
+        WriteDiary("second");
+        CloudServices::SyncImmediately();
+        Pump();
+    });
+    // The commits after the last checkpoint are lost with the log of the store.
+    std::filesystem::remove(options.dataFolder / "tolvane/device.db-wal");
+    Reopen();
+    EXPECT_EQ(GetDiary()->entry, "second");
+    StartCloud();
+    EXPECT_TRUE(CloudServices::Synchronised());
+    EXPECT_EQ(CloudCopyOfDiary()->entry, "second");
+}
+
+TEST_F(SaveTest, AMissingProfileOrUserIsMadeAgainAndTheSaveStillLoads) {
+    for (const char* damage :
+         {"DELETE FROM profiles", "UPDATE settings SET value = 'nobody' WHERE key = 'user'",
+          "DELETE FROM settings WHERE key = 'user'"}) {
+        SCOPED_TRACE(damage);
+        WriteDiary(damage);
+        const std::string user = User();
+        Shutdown();
+        Tampering(options.dataFolder / "tolvane/device.db").Run(damage);
+        Reopen();
+        EXPECT_EQ(User(), user);
+        EXPECT_EQ(GetDiary()->entry, damage);
+        EXPECT_EQ(WriteDiary("saved again"), SaveSuccessful);
+        Reopen();
+        EXPECT_EQ(GetDiary()->entry, "saved again");
+    }
+}
+
+TEST_F(SaveTest, AMissingAccountInTheCloudIsMadeAgain) {
+    StartCloud();
+    Shutdown();
+    Tampering(options.dataFolder / "tolvane/cloud.db").Run("DELETE FROM users");
+    Reopen();
+    StartCloud();
+    WriteDiary("backed up");
+    CloudServices::SyncImmediately();
+    Pump();
+    EXPECT_TRUE(CloudServices::Synchronised());
+    EXPECT_EQ(CloudCopyOfDiary()->entry, "backed up");
 }
 
 TEST_F(SaveTest, DatabaseValuesAreKeptApartByTableAndAttribute) {

@@ -142,6 +142,9 @@ uint8_t* cloudServices_getRetainedDayActivity(int32_t firstDay, int32_t lastDay)
 // Save records. One that was never written still has an owner and a data id. The data id changes
 // when the user's data is replaced as a whole, and never through the device's own writes.
 Handle cloudServices_readCurrentUserCloudSaveDataObject(Utf8 identifier);
+/// The record as the cloud last received it from any device, without the changes made here since;
+/// for when the device's copy cannot be read. It cannot be written.
+Handle cloudServices_readCurrentUserCloudCopyOfSaveDataObject(Utf8 identifier);
 WriteCloudSaveDataObjectStatus cloudServices_writeCloudSaveDataObject(Utf8 identifier, Utf8 userID,
                                                                       Utf8 dataIDWhenRead,
                                                                       Handle bytes);

@@ -53,7 +53,7 @@ void Accounts::Claim(const std::string& user, const std::string& device, Instant
     _cloud.Transaction([&] {
         if (_cloud.Run("INSERT OR IGNORE INTO users (id, first_activity) VALUES (?, ?)",
                        {user, now})) {
-            _cloud.Run("INSERT INTO members VALUES (?)", {user});
+            _cloud.Run("INSERT OR IGNORE INTO members VALUES (?)", {user});
         }
         _cloud.Run("UPDATE users SET active_device = ?, last_activity = ? WHERE id = ?",
                    {device, now, user});

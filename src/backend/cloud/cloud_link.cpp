@@ -95,7 +95,12 @@ CloudLink::Status CloudLink::Compare() {
             if (!IsAccountDeleted()) SetAccountStatus(UserAccountStatus::AccountDeleted);
             return Status::Synchronised;
         }
-        if (_saves.IsBehind(*account)) return Status::CloudSaveDataAvailable;
+        if (_saves.IsBehindItself(*account)) {
+            _saves.Adopt(_saves.User());
+            AnnounceReload(Api::CloudDataChangeReason::DownloadedData);
+        } else if (_saves.IsBehind(*account)) {
+            return Status::CloudSaveDataAvailable;
+        }
         const bool ours = account->activeDevice == _context.deviceId;
         const int64_t silence = std::abs(now - account->lastActivity);
         if (!ours && !account->activeDevice.empty() && silence < kLeaseSeconds && !_takesOver)

@@ -12,6 +12,9 @@ using WriteStatus = WriteCloudSaveDataObjectStatus;
 constexpr int32_t kApiLevel = 1;
 
 // A record's token holds its identifier, and as its scope the owner and the data id at the read.
+// Its number tells the device's record from the cloud's copy.
+constexpr int64_t kDeviceRecord = 0, kCloudCopy = 1;
+
 std::string OwnerOf(const Token& record) {
     return record.scope.substr(0, record.scope.find(' '));
 }
@@ -21,7 +24,8 @@ std::string DataIdOf(const Token& record) {
 
 std::optional<std::string> DataOf(Handle record) {
     return Enter(record, Kind::SaveRecord, [](Device& device, const Token& token) {
-        return device.saves.Read(OwnerOf(token), token.id);
+        return token.number == kCloudCopy ? device.saves.ReadCloudCopy(OwnerOf(token), token.id)
+                                          : device.saves.Read(OwnerOf(token), token.id);
     });
 }
 
@@ -46,12 +50,24 @@ auto WithWaitingSave(Handle save, Body body) {
 
 }  // namespace
 
-Handle cloudServices_readCurrentUserCloudSaveDataObject(Utf8 identifier) {
+namespace {
+
+Handle RecordToken(Utf8 identifier, int64_t which) {
     if (!SaveGame::IsGameIdentifier(TextOf(identifier))) return nullptr;
     return Enter([&](Device& device) {
-        return TokenFor(Kind::SaveRecord, identifier, 0,
+        return TokenFor(Kind::SaveRecord, identifier, which,
                         device.saves.User() + " " + device.saves.DataId());
     });
+}
+
+}  // namespace
+
+Handle cloudServices_readCurrentUserCloudSaveDataObject(Utf8 identifier) {
+    return RecordToken(identifier, kDeviceRecord);
+}
+
+Handle cloudServices_readCurrentUserCloudCopyOfSaveDataObject(Utf8 identifier) {
+    return RecordToken(identifier, kCloudCopy);
 }
 
 WriteStatus cloudServices_writeCloudSaveDataObject(Utf8 identifier, Utf8 userID,

@@ -1,5 +1,7 @@
 #include "backend/cloud/save_game.h"
 
+#include <set>
+
 #include "backend/core/log.h"
 #include "backend/core/text.h"
 
@@ -7,18 +9,56 @@ namespace Backend {
 
 namespace {
 
-constexpr const char* kReadRecords = "SELECT identifier, data FROM records WHERE user = ?";
+constexpr const char* kReadRecords = "SELECT identifier, data, crc FROM records WHERE user = ?";
+constexpr const char* kReadRecord =
+    "SELECT data, crc FROM records WHERE user = ? AND identifier = ?";
 // An update in place writes only the pages that differ, as long as the size stays the same.
 constexpr const char* kWriteRecord =
-    "INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data";
+    "INSERT INTO records (user, identifier, data, crc) VALUES (?, ?, ?, ?) "
+    "ON CONFLICT DO UPDATE SET data = excluded.data, crc = excluded.crc";
+constexpr const char* kEraseRecord = "DELETE FROM records WHERE user = ? AND identifier = ?";
 constexpr const char* kEraseRecords = "DELETE FROM records WHERE user = ?";
 constexpr const char* kReadDataId = "SELECT data_id FROM profiles WHERE user = ?";
+constexpr const char* kHasProfile = "SELECT 1 FROM profiles WHERE user = ?";
+constexpr const char* kHasRecord = "SELECT 1 FROM records WHERE user = ? AND identifier = ?";
 
+void WriteRecord(Database& store, const std::string& user, std::string_view identifier,
+                 std::string_view data) {
+    store.Run(kWriteRecord, {user, identifier, BytesOf(data), int64_t{Checksum(data)}});
+}
+
+/// The bytes of a record read with its checksum after them, unless they are not what was written.
+std::optional<std::string> IntactData(const Row& row, size_t column) {
+    const auto* data = std::get_if<std::string>(&row.columns.at(column));
+    const auto* checksum = std::get_if<int64_t>(&row.columns.at(column + 1));
+    if (!data || !checksum || *checksum != Checksum(*data)) return std::nullopt;
+    return *data;
+}
+
+/// Copies the user's intact records. One that is damaged where it comes from leaves the other
+/// store's copy as it is.
 void CopyRecords(const std::string& user, Database& from, Database& to) {
-    to.Run(kEraseRecords, {user});
+    std::set<std::string> copied;
     for (const Row& record : from.Query(kReadRecords, {user})) {
-        to.Run(kWriteRecord, {user, record.Text(0), BytesOf(record.Text(1))});
+        copied.insert(record.Text(0));
+        if (const auto data = IntactData(record, 1)) WriteRecord(to, user, record.Text(0), *data);
     }
+    for (const Row& record : to.Query("SELECT identifier FROM records WHERE user = ?", {user})) {
+        if (!copied.contains(record.Text(0))) to.Run(kEraseRecord, {user, record.Text(0)});
+    }
+}
+
+/// Stores from before records had checksums get them, for the bytes they hold now.
+void AddChecksums(Database& store) {
+    if (store.Number("SELECT count(*) FROM pragma_table_info('records') WHERE name = 'crc'"))
+        return;
+    store.Transaction([&] {
+        store.Run("ALTER TABLE records ADD COLUMN crc");
+        for (const Row& row : store.Query("SELECT user, identifier, data FROM records")) {
+            store.Run("UPDATE records SET crc = ? WHERE user = ? AND identifier = ?",
+                      {int64_t{Checksum(row.Text(2))}, row.Text(0), row.Text(1)});
+        }
+    });
 }
 
 }  // namespace
@@ -29,11 +69,66 @@ SaveGame::SaveGame(Context& context, Accounts& accounts) : _context(context), _a
             user TEXT PRIMARY KEY, data_id, changed DEFAULT 1,
             system DEFAULT 0, major DEFAULT 0, minor DEFAULT 0) WITHOUT ROWID;
         CREATE TABLE IF NOT EXISTS records (
-            user TEXT, identifier TEXT, data, PRIMARY KEY (user, identifier));
+            user TEXT, identifier TEXT, data, crc, PRIMARY KEY (user, identifier));
     )");
+    if (!_context.local.Number(
+            "SELECT count(*) FROM pragma_table_info('profiles') WHERE name = 'uploading'"))
+        _context.local.Define("ALTER TABLE profiles ADD COLUMN uploading DEFAULT 0");
+    AddChecksums(_context.local);
+    AddChecksums(_context.cloud);
+
     _user = _context.settings.Text("user");
-    if (_user.empty()) Adopt(_context.NewId());
+    if (!IsStoredHere(_user)) {
+        const std::string stored = _context.local.Text(
+            "SELECT known.user FROM (SELECT user FROM profiles UNION SELECT user FROM records) "
+            "AS known ORDER BY (SELECT count(*) FROM records WHERE records.user = known.user) "
+            "DESC LIMIT 1");
+        if (!stored.empty()) {
+            Log::Warning("The device's user \"" + _user + "\" has nothing here; \"" + stored +
+                         "\", whose save is here, is the current user again.");
+            _user = stored;
+        }
+    }
+    if (_user.empty()) {
+        Adopt(_context.NewId());
+    } else if (!_context.local.Number(kHasProfile, {_user})) {
+        RestoreProfile();
+    } else if (_context.settings.Text("user") != _user) {
+        _context.settings.Set("user", _user);
+    }
+    // Before anything is read, a device whose last commits were lost takes back its own upload.
+    const auto account = _context.IsOnline() ? _accounts.Find(_user) : std::nullopt;
+    if (account && !account->deleted && IsBehindItself(*account)) {
+        Log::Warning("This device has lost changes that the cloud has; it takes the cloud's save.");
+        Adopt(_user);
+    }
     _dataId = _context.local.Text(kReadDataId, {_user});
+    if (_dataId.empty()) {
+        _dataId = _context.NewId();
+        _context.local.Run("UPDATE profiles SET data_id = ? WHERE user = ?", {_dataId, _user});
+    }
+}
+
+bool SaveGame::IsStoredHere(const std::string& user) const {
+    return !user.empty() &&
+           (_context.local.Number(kHasProfile, {user}) ||
+            _context.local.Number("SELECT 1 FROM records WHERE user = ? LIMIT 1", {user}));
+}
+
+void SaveGame::RestoreProfile() {
+    Log::Warning("The profile of \"" + _user + "\" was missing, and has been made again.");
+    if (!_context.local.Number("SELECT 1 FROM records WHERE user = ? LIMIT 1", {_user}))
+        return Adopt(_user);
+    // The records here are kept, and go to the cloud as the newest.
+    const auto account = _accounts.Find(_user);
+    const Progress progress = account ? account->progress : Progress{};
+    _context.local.Transaction([&] {
+        _context.local.Run(
+            "INSERT INTO profiles (user, data_id, changed, system, major, minor) "
+            "VALUES (?, ?, 1, ?, ?, ?)",
+            {_user, _context.NewId(), progress.system, progress.major, progress.minor});
+        _context.settings.Set("user", _user);
+    });
 }
 
 Progress SaveGame::GetProgress() const {
@@ -53,11 +148,41 @@ bool SaveGame::IsGameIdentifier(std::string_view identifier) {
     return !identifier.empty() && identifier.size() <= kLongest && !identifier.starts_with('@');
 }
 
-std::optional<std::string> SaveGame::Read(const std::string& user,
-                                          std::string_view identifier) const {
-    const auto row = _context.local.First(
-        "SELECT data FROM records WHERE user = ? AND identifier = ?", {user, identifier});
-    return row ? std::optional(row->Text(0)) : std::nullopt;
+std::optional<std::string> SaveGame::Read(const std::string& user, std::string_view identifier) {
+    const auto row = _context.local.First(kReadRecord, {user, identifier});
+    if (!row) return std::nullopt;
+    if (auto data = IntactData(*row, 0)) return data;
+    return Recover(user, identifier, *row);
+}
+
+std::optional<std::string> SaveGame::ReadCloudCopy(const std::string& user,
+                                                   std::string_view identifier) const {
+    const auto row = _context.cloud.First(kReadRecord, {user, identifier});
+    return row ? IntactData(*row, 0) : std::nullopt;
+}
+
+std::string SaveGame::Recover(const std::string& user, std::string_view identifier,
+                              const Row& damaged) {
+    const auto copy = ReadCloudCopy(user, identifier);
+    Log::Warning("\"" + std::string(identifier) + "\" is damaged on this device; " +
+                 (copy ? "the cloud's copy takes its place." : "there is no intact copy."));
+    try {
+        Database& local = _context.local;
+        local.Transaction([&] {
+            std::string aside;
+            for (int number = 1;; ++number) {
+                aside = std::string(identifier) + ".unreadable-" + std::to_string(number);
+                if (!local.Number(kHasRecord, {user, aside})) break;
+            }
+            const auto* bytes = std::get_if<std::string>(&damaged.columns.at(0));
+            WriteRecord(local, user, aside, bytes ? *bytes : "");
+            // Without a copy it stays a record, but one without data.
+            WriteRecord(local, user, identifier, copy.value_or(""));
+        });
+    } catch (const StoreError& error) {
+        Log::Warning("\"" + std::string(identifier) + "\" could not be mended: " + error.what());
+    }
+    return copy.value_or("");
 }
 
 SaveGame::WriteStatus SaveGame::Write(const std::string& identifier, const std::string& user,
@@ -84,19 +209,27 @@ void SaveGame::Store(const std::string& user, std::string_view identifier, const
     Database& local = _context.local;
     local.Transaction([&] {
         if (data) {
-            local.Run(kWriteRecord, {user, identifier, *data});
+            const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
+            WriteRecord(local, user, identifier, bytes);
         } else {
-            local.Run("DELETE FROM records WHERE user = ? AND identifier = ?", {user, identifier});
+            local.Run(kEraseRecord, {user, identifier});
         }
         local.Run("UPDATE profiles SET changed = 1, minor = minor + 1 WHERE user = ?", {user});
     });
 }
 
 bool SaveGame::IsBehind(const Account& account) const {
-    // A later count from this very device is an upload that was cut off before it was noted here.
-    return account.savedBy != _context.deviceId &&
-           account.progress.system >
-               _context.local.Number("SELECT system FROM profiles WHERE user = ?", {account.id});
+    const auto row =
+        _context.local.First("SELECT system, uploading FROM profiles WHERE user = ?", {account.id});
+    int64_t known = row ? row->Integer(0) : 0;
+    // Every upload that this device began is its own: also one cut off before it was noted here,
+    // and one followed by a later upload that was cut off before it reached the cloud.
+    if (row && account.savedBy == _context.deviceId) known = std::max(known, row->Integer(1));
+    return account.progress.system > known;
+}
+
+bool SaveGame::IsBehindItself(const Account& account) const {
+    return account.savedBy == _context.deviceId && IsBehind(account);
 }
 
 void SaveGame::Upload() {
@@ -109,6 +242,10 @@ void SaveGame::Upload() {
         return;
 
     progress.system = std::max(progress.system, account->progress.system) + 1;
+    // Noted before the cloud has it, so that this device knows the upload for its own however
+    // it ends.
+    _context.local.Run("UPDATE profiles SET uploading = max(uploading, ?) WHERE user = ?",
+                       {progress.system, _user});
     _context.cloud.Transaction([&] {
         CopyRecords(_user, _context.local, _context.cloud);
         _context.cloud.Run(
@@ -143,8 +280,9 @@ void SaveGame::Download(const Account& account) {
     CopyRecords(account.id, _context.cloud, _context.local);
     const Progress& progress = account.progress;
     _context.local.Run(
-        "UPDATE profiles SET changed = 0, system = ?, major = ?, minor = ? WHERE user = ?",
-        {progress.system, progress.major, progress.minor, account.id});
+        "UPDATE profiles SET changed = 0, system = ?, uploading = max(uploading, ?), major = ?, "
+        "minor = ? WHERE user = ?",
+        {progress.system, progress.system, progress.major, progress.minor, account.id});
 }
 
 void SaveGame::Forget(const std::string& user) {

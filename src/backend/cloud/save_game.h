@@ -33,18 +33,26 @@ public:
     void IncrementMajorProgress();
 
     static bool IsGameIdentifier(std::string_view identifier);
-    std::optional<std::string> Read(const std::string& user, std::string_view identifier) const;
+    /// A record that is damaged here is set aside, and the cloud's copy takes its place; without
+    /// an intact copy it reads as empty.
+    std::optional<std::string> Read(const std::string& user, std::string_view identifier);
+    /// The record as last uploaded, if it is intact there.
+    std::optional<std::string> ReadCloudCopy(const std::string& user,
+                                             std::string_view identifier) const;
     /// Writes a record of the game's, or deletes it if `data` is null.
     WriteStatus Write(const std::string& identifier, const std::string& user,
                       const std::string& dataId, const Bytes* data);
 
     /// Empty if it was never set.
-    std::string Document(std::string_view name) const { return Read(_user, name).value_or(""); }
+    std::string Document(std::string_view name) { return Read(_user, name).value_or(""); }
     /// Throws a `StoreError` if it cannot be stored.
     void SetDocument(std::string_view name, std::string_view content);
 
-    /// Whether another device has uploaded since this copy was made.
+    /// Whether the cloud holds a newer save than this copy: another device's, or one of this
+    /// device's own whose last commits were lost here.
     bool IsBehind(const Account& account) const;
+    /// Behind the cloud by an upload of this very device's, which it takes back without asking.
+    bool IsBehindItself(const Account& account) const;
     /// Sends the current user's changes, if there are any and no newer save would be lost.
     void Upload();
     /// Makes `user` the current one, with the cloud's save unless this device's is as new.
@@ -52,6 +60,9 @@ public:
     void Forget(const std::string& user);
 
 private:
+    bool IsStoredHere(const std::string& user) const;
+    void RestoreProfile();
+    std::string Recover(const std::string& user, std::string_view identifier, const Row& damaged);
     void Store(const std::string& user, std::string_view identifier, const Bytes* data);
     void Download(const Account& account);
 

@@ -2,6 +2,7 @@
 
 #include <md5.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,23 @@ std::string LowerCase(std::string text) {
 std::string Digest(std::string_view text) {
     char digits[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digits);
+}
+
+uint32_t Checksum(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t index = 0; index < entries.size(); ++index) {
+            uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+            entries[index] = value;
+        }
+        return entries;
+    }();
+    uint32_t crc = ~0u;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
 }
 
 }  // namespace Backend

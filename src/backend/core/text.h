@@ -28,5 +28,7 @@ Api::StringHandle HandOverString(std::string_view text);
 std::string LowerCase(std::string text);
 /// 32 hexadecimal digits.
 std::string Digest(std::string_view text);
+/// CRC-32 (the polynomial of zip and PNG), which tells a changed bit from an intact record.
+uint32_t Checksum(std::string_view bytes);
 
 }  // namespace Backend

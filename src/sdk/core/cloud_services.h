@@ -213,6 +213,12 @@ public:
         return SafeNull<CloudPersistentSaveDataObject>(
             Call(Native::cloudServices_readCurrentUserCloudSaveDataObject, identifier));
     }
+    /// The copy that the cloud last received, for a record that cannot be read here.
+    static std::shared_ptr<CloudPersistentSaveDataObject> ReadCurrentUserCloudCopyOfSaveDataObject(
+        Text identifier) {
+        return SafeNull<CloudPersistentSaveDataObject>(
+            Call(Native::cloudServices_readCurrentUserCloudCopyOfSaveDataObject, identifier));
+    }
     static WriteCloudSaveDataObjectStatus WriteCloudSaveDataObject(Text identifier, Text userID,
                                                                    Text dataIDWhenRead,
                                                                    std::span<const uint8_t> data) {

@@ -33,6 +33,9 @@ struct DataObjectMetaData {
     NullableText DeserialisedDataID;
     std::shared_ptr<IDataObject> DeserialisedData;
     bool RequiresReload = false;
+    /// The stored record could be read neither on this device nor in the cloud, and this is a new
+    /// object in its place.
+    bool ReplacedUnreadable = false;
 };
 
 }  // namespace Tolvane::Cloud::CloudSaveData

@@ -146,6 +146,26 @@ bool KeepUnreadable(const std::string& identifier, const CloudPersistentSaveData
     }
 }
 
+/// For a record that cannot be read here: the cloud's copy, which also takes the record's place
+/// here when `mayWrite`.
+MetaData ReadCloudCopy(const SaveClass& saveClass, const std::string& identifier,
+                       const CloudPersistentSaveDataObject& record, Engine::Component* parent,
+                       bool mayWrite) {
+    const auto copy = CloudServices::ReadCurrentUserCloudCopyOfSaveDataObject(identifier);
+    const auto bytes = copy && copy->HasValidRawData() ? copy->RawData() : std::nullopt;
+    const auto object = bytes && !bytes->empty() ? DeserialiseData(saveClass, *bytes) : nullptr;
+    if (!object) return nullptr;
+    if (mayWrite)
+        CloudServices::WriteCloudSaveDataObject(identifier, record.OwningUserID(), record.DataID(),
+                                                *bytes);
+    object->OnPostDeserialisation(parent);
+    Engine::Log::Warning(
+        "[CloudSaveData.DataObjectManager] Data object with identifier {} could not be read on "
+        "this device; the cloud's copy takes its place.",
+        identifier);
+    return MetaDataOf(identifier, &record, saveClass, object);
+}
+
 MetaData InternalReadOrCreateDataObjectForCurrentUser(const SaveClass& saveClass,
                                                       const std::string& identifier,
                                                       Engine::Component* parent,
@@ -156,16 +176,29 @@ MetaData InternalReadOrCreateDataObjectForCurrentUser(const SaveClass& saveClass
         object->OnPostDeserialisation(parent);
         return MetaDataOf(identifier, record.get(), saveClass, object);
     }
-    if (!createIfNotExist) return nullptr;
 
+    // Bytes that cannot be read are kept before anything takes their place.
     const bool mayOverwrite =
         !bytes || bytes->empty() || KeepUnreadable(identifier, *record, *bytes);
+    if (bytes) {
+        if (MetaData copy = ReadCloudCopy(saveClass, identifier, *record, parent, mayOverwrite))
+            return copy;
+    }
+    if (!createIfNotExist) return nullptr;
+
     LogVerbose("InternalReadOrCreateDataObjectForCurrentUser",
                "Data object with identifier " + identifier +
                    " currently has no data so creating default object");
     MetaData created = InternalCreateNewDataObject(saveClass, identifier, parent, mayOverwrite);
     // Without a data id no later write can reach the only copy either.
     if (!mayOverwrite) created->DeserialisedDataID.reset();
+    if (bytes) {
+        created->ReplacedUnreadable = true;
+        Engine::Log::Warning(
+            "[CloudSaveData.DataObjectManager] Data object with identifier {} could be read "
+            "neither on this device nor in the cloud; a new one takes its place.",
+            identifier);
+    }
     return created;
 }
 
