@@ -10,6 +10,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "sdk/core/plugin_interface.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void LoadFirstScene() {
 void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationOptions& options) {
     Engine::Window window(windowOptions);
     Application application(options);
+    // The library holds the data folder for this copy; a second copy stops here, before it
+    // could take the first one's log.
+    Tolvane::PluginInterface::EnsureSetup();
     Engine::Log::OpenFile(options.dataFolder / "hockey.log");
     Engine::AudioOutput sound(Engine::AudioOutput::Kind::Speakers);
     Application::OnPause().Add(nullptr, [&sound](bool paused) { sound.SetSuspended(paused); });
