@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "club/franchise_team_manager.h"
+#include "club/search/team_search.h"
+#include "club/team_list.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/hockey_fixture.h"
+#include "competitions/tournament_runner.h"
+#include "controls/tutorials/tutorial_progress_data.h"
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "support/application_test.h"
+
+namespace {
+
+using Championship::ChampionshipManager;
+using Championship::Fixture;
+using Status = FranchiseLeague::FranchiseStatus;
+using testing::Contains;
+using testing::Not;
+
+/// The menus' services for a user who has founded his club, up to an active league.
+class FranchiseLeagueTest : public Testing::ApplicationTest {
+protected:
+    FranchiseLeagueTest() { Start(); }
+
+    void Start() {
+        Engine::Scenes::OnLoaded().Add(nullptr, [] {
+            FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+            if (!club) return;
+            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+        });
+        Engine::Scenes::LoadNow("FrontEnd");
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const TournamentRunner* runner = TournamentRunner::Instance();
+                return runner && runner->GetLeague() &&
+                       ChampionshipManager::Active() == runner->GetLeague().get();
+            },
+            10));
+    }
+    void RestartGame() {
+        Restart();
+        Start();
+    }
+
+    static TournamentRunner& Runner() { return *TournamentRunner::Instance(); }
+    static FranchiseLeague& League() { return *Runner().GetLeague(); }
+    static const Championship::LeagueBase& Table() { return *League().GetLeague(0); }
+    static int Opponent() {
+        const Fixture& fixture = *League().GetUserFixture();
+        return fixture.IsMatchFirstTeamYours() ? fixture.AwayTeamId() : fixture.HomeTeamId();
+    }
+    static std::vector<int> Teams() {
+        std::vector<int> ids;
+        for (int i = 0; i < League().GetNumberOfTeams(); ++i) ids.push_back(League().GetTeamId(i));
+        return ids;
+    }
+    /// Ids by table place.
+    static std::vector<int> Standings() {
+        std::vector<int> ids;
+        for (int row = 0; row < Table().GetNumberOfRows(); ++row)
+            ids.push_back(Table().GetRow(row)->TeamId);
+        return ids;
+    }
+
+    /// The user's match, as the match loader records it.
+    static void Play(int ours, int theirs, bool overtime = false) {
+        Fixture* fixture = League().GetUserFixture();
+        ASSERT_TRUE(fixture) << "round " << League().GetRound() << " has no match for the user";
+        HockeyMatchUserResult result;
+        result.Teams[HockeyMatchUserResult::User].Score = ours;
+        result.Teams[HockeyMatchUserResult::Other].Score = theirs;
+        result.Overtime = overtime;
+        ASSERT_TRUE(fixture->SetYourMatchResult(result));
+        Runner().AdvanceTournament();
+    }
+    /// Plays every match of the season, the n-th with `result(n)`.
+    template <class Result>
+    static int PlaySeason(Result result) {
+        int matches = 0;
+        while (League().GetStatus() != Status::SeasonEnded) {
+            const auto [ours, theirs, overtime] = result(matches++);
+            Play(ours, theirs, overtime);
+            if (testing::Test::HasFatalFailure()) return matches;
+        }
+        return matches;
+    }
+    static std::tuple<int, int, bool> Win(int) { return {3, 1, false}; }
+    static std::tuple<int, int, bool> Lose(int) { return {0, 2, false}; }
+};
+
+TEST_F(FranchiseLeagueTest, ANewClubStartsInAFiveTeamLeagueOfTwoLegsWithItsByesSkipped) {
+    EXPECT_EQ(League().GetLevel(), 0);
+    EXPECT_EQ(League().GetStatus(), Status::SeasonReady);
+    const std::vector<int> teams = Teams();
+    ASSERT_EQ(teams.size(), 5u);
+    EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
+    EXPECT_EQ(std::set(teams.begin(), teams.end()).size(), 5u);
+    for (const int id : {0, TeamSearch::kEasternAllStars, TeamSearch::kWesternAllStars})
+        EXPECT_THAT(teams, Not(Contains(id)));
+    for (const int id : teams | std::views::drop(1)) {
+        const auto team = std::dynamic_pointer_cast<HockeyTeamData>(League().GetTeamData(id));
+        ASSERT_TRUE(team) << id;
+        EXPECT_EQ(team->Tier, 0) << id;
+    }
+
+    // Each pair meets once at each end; the fifth club rests each round.
+    std::map<std::pair<int, int>, int> meetings;
+    for (int round = 0; round < League().GetNumberOfRounds(); ++round) {
+        for (int row = 0; row < League().GetNumberOfFixturesForRound(round); ++row) {
+            const Fixture& fixture = *League().GetFixture(round, row);
+            ++meetings[{fixture.HomeTeamId(), fixture.AwayTeamId()}];
+        }
+    }
+    EXPECT_EQ(League().GetNumberOfRounds(), 10);
+    EXPECT_EQ(meetings.size(), 20u);
+    EXPECT_TRUE(std::ranges::all_of(meetings, [](const auto& pair) { return pair.second == 1; }));
+    EXPECT_EQ(PlaySeason(Win), 8);
+}
+
+TEST_F(FranchiseLeagueTest, AWinIsTwoPointsAnOvertimeLossOneAndNoMatchIsDrawn) {
+    PlaySeason([](int match) -> std::tuple<int, int, bool> {
+        switch (match % 3) {
+            case 0: return {3, 1, false};
+            case 1: return {2, 3, true};
+            default: return {0, 2, false};
+        }
+    });
+    const auto& user = *League().GetUserLeagueTeam();
+    EXPECT_EQ(std::tie(user.Wins, user.OTLoss, user.Loss), std::tuple(3, 3, 5));
+    EXPECT_EQ(user.TablePoints, 2 * 3 + 3);
+    for (int row = 0; row < Table().GetNumberOfRows(); ++row) {
+        const auto& team = dynamic_cast<const ClubLeagueTeam&>(*Table().GetRow(row));
+        EXPECT_EQ(team.Draws, 0) << team.TeamId;
+        EXPECT_EQ(team.Played, 8) << team.TeamId;
+        EXPECT_EQ(team.TablePoints, 2 * team.Wins + team.OTLoss) << team.TeamId;
+    }
+}
+
+TEST_F(FranchiseLeagueTest, TheTopTwoGoUpTogetherAndTheOthersAreLeftBehind) {
+    PlaySeason(Win);
+    const std::vector<int> final = Standings();
+    ASSERT_EQ(final.front(), GameModeConstants::kUserTeamId);
+    EXPECT_TRUE(League().IsNonMatchStage());
+    ASSERT_EQ(UserStatsAccessor::Instance().Titles().size(), 1u);
+    EXPECT_EQ(UserStatsAccessor::Instance().Titles().front()->Type,
+              UserStats::TrophyType::Champions);
+
+    Runner().OnTournamentPlayClicked();
+    EXPECT_EQ(League().GetLevel(), 1);
+    EXPECT_EQ(League().GetStatus(), Status::SeasonReady);
+    const std::vector<int> teams = Teams();
+    EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
+    EXPECT_THAT(teams, Contains(final[1]));
+    for (const int left : final | std::views::drop(2)) EXPECT_THAT(teams, Not(Contains(left)));
+
+    // Level 2 is the first of the next tier, with a league of six.
+    PlaySeason(Win);
+    Runner().OnTournamentPlayClicked();
+    EXPECT_EQ(League().GetLevel(), 2);
+    EXPECT_EQ(Teams().size(), 6u);
+    EXPECT_EQ(FranchiseTeamManager::Instance()->GetFranchise().Data->Tier, 1);
+    EXPECT_EQ(FranchiseTeamManager::Instance()->GetFranchise().Data->PreviousTier, 0);
+}
+
+TEST_F(FranchiseLeagueTest, BelowThePromotionPlacesTheLevelIsPlayedAgainWithoutThePromoted) {
+    PlaySeason(Lose);
+    const std::vector<int> final = Standings();
+    ASSERT_EQ(final.back(), GameModeConstants::kUserTeamId);
+    EXPECT_TRUE(UserStatsAccessor::Instance().Titles().empty());
+
+    Runner().OnTournamentPlayClicked();
+    EXPECT_EQ(League().GetLevel(), 0);
+    const std::vector<int> teams = Teams();
+    ASSERT_EQ(teams.size(), 5u);
+    EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
+    for (const int promoted : {final[0], final[1]}) EXPECT_THAT(teams, Not(Contains(promoted)));
+    for (const int stayed : {final[2], final[3]}) EXPECT_THAT(teams, Contains(stayed));
+}
+
+TEST_F(FranchiseLeagueTest, AQuitMidSeasonComesBackToTheSameTableAndOpponent) {
+    for (const bool won : {true, false, true}) Play(won ? 4 : 1, won ? 2 : 3);
+    const std::vector<int> standings = Standings();
+    std::vector<int> points;
+    for (const int id : standings) points.push_back(Table().FindTeamById(id)->TablePoints);
+    const int opponent = Opponent();
+    const bool atHome = League().GetUserFixture()->IsMatchFirstTeamYours();
+
+    RestartGame();
+    EXPECT_EQ(Standings(), standings);
+    for (std::size_t i = 0; i < standings.size(); ++i)
+        EXPECT_EQ(Table().FindTeamById(standings[i])->TablePoints, points[i]);
+    EXPECT_EQ(Opponent(), opponent);
+    EXPECT_EQ(League().GetUserFixture()->IsMatchFirstTeamYours(), atHome);
+}
+
+TEST_F(FranchiseLeagueTest, OnlyTheLastRoundIsImportantAndOnlyForAPlaceThatCannotBeCaught) {
+    const int user = GameModeConstants::kUserTeamId;
+    while (League().GetRound() + 1 < League().GetNumberOfRounds()) {
+        EXPECT_FALSE(League().IsImportantMatchForTeam(user)) << League().GetRound();
+        Play(5, 0);
+    }
+    EXPECT_TRUE(League().IsImportantMatchForTeam(user));
+    // The third place is out of the promotion places whatever its points.
+    EXPECT_FALSE(League().IsImportantMatchForTeam(Standings()[2]));
+}
+
+/// A definition of the test's own, on a short list of clubs.
+class FranchiseDefinitionTest : public FranchiseLeagueTest {
+protected:
+    std::shared_ptr<FranchiseLeague> Make(int size, std::vector<int> clubs) {
+        auto definition = std::make_shared<FranchiseLeagueDefinition>();
+        definition->SaveFileName = "test_league";
+        definition->Progression = {{.Tier = 0, .Level = 0, .NumberOfTeams = size}};
+        const auto all = Engine::Resources::Require<TeamList>("club/teams");
+        definition->EligibleTeams = std::make_shared<TeamList>();
+        for (const int id : clubs)
+            definition->EligibleTeams->Teams.push_back(all->FindTeamById(id));
+        const auto league =
+            std::static_pointer_cast<FranchiseLeague>(definition->CreateChampionship());
+        ChampionshipManager::Instance()->ActiveChampionship = league;
+        TournamentRunner::InitializeChampionship(*league);
+        league->SetupChampionship();
+        league->MatchPrepare();
+        return league;
+    }
+    static std::vector<int> TierZeroClubs(std::size_t count) {
+        TeamSearch search(*Engine::Resources::Require<TeamList>("club/teams"));
+        search.FilterByTier(0);
+        std::vector<int> ids;
+        for (const auto& team : search.Results() | std::views::take(count))
+            ids.push_back(team->TeamId);
+        return ids;
+    }
+};
+
+TEST_F(FranchiseDefinitionTest, AShortListBuildsTheLeagueFromTheClubsItHas) {
+    std::vector<std::string> logged;
+    Engine::Log::OnMessage().Add(
+        this, [&logged](Engine::Log::Level, std::string_view text) { logged.emplace_back(text); });
+    const auto league = Make(5, TierZeroClubs(3));
+    Engine::Log::OnMessage().Remove(this);
+    EXPECT_THAT(logged, Contains("Unable to fill league - only 4 teams allocated of 5"));
+    ASSERT_EQ(league->GetNumberOfTeams(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(league->GetTeamId(i), 0);
+    EXPECT_EQ(league->GetLeague(0)->GetNumberOfRows(), 4);
+    EXPECT_EQ(league->GetNumberOfRounds(), 6);
+    EXPECT_TRUE(league->GetUserFixture());
+}
+
+TEST_F(FranchiseDefinitionTest, ALeagueLargerThanItsLevelReachesEveryOtherFixture) {
+    const auto league = Make(10, TierZeroClubs(12));
+    ASSERT_EQ(league->GetNumberOfTeams(), 10);
+    std::set<int> others;
+    for (int index = -2; league->GetFixture(index); --index) others.insert(index);
+    EXPECT_EQ(others.size(), 4u);
+    EXPECT_TRUE(league->GetUserFixture());
+
+    league->Reset(false);
+    league->SetChampMode(true);
+    EXPECT_EQ(league->GetStatus(), Status::Created);
+}
+
+TEST_F(FranchiseDefinitionTest, ANewModeWithoutALeagueCanBeSetUp) {
+    auto definition = std::make_shared<FranchiseLeagueDefinition>();
+    definition->EligibleTeams = Engine::Resources::Require<TeamList>("club/teams");
+    const auto league = std::static_pointer_cast<FranchiseLeague>(definition->CreateChampionship());
+    ChampionshipManager::Instance()->ActiveChampionship = league;
+    league->SetChampMode(true);
+    EXPECT_EQ(league->GetStatus(), Status::Created);
+    EXPECT_TRUE(league->IsNonMatchStage());
+    // Without progression rows the level falls back on a league of five.
+    league->OnRoundComplete();
+    league->MatchPrepare();
+    EXPECT_EQ(league->GetNumberOfTeams(), 5);
+    EXPECT_FALSE(league->IsNonMatchStage());
+    EXPECT_TRUE(league->GetUserFixture());
+}
+
+}  // namespace
