@@ -15,7 +15,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "support/application_test.h"
+#include "fixtures/career_test.h"
 
 namespace {
 
@@ -25,77 +25,7 @@ using Status = FranchiseLeague::FranchiseStatus;
 using testing::Contains;
 using testing::Not;
 
-/// The menus' services for a user who has founded his club, up to an active league.
-class FranchiseLeagueTest : public Testing::ApplicationTest {
-protected:
-    FranchiseLeagueTest() { Start(); }
-
-    void Start() {
-        Engine::Scenes::OnLoaded().Add(nullptr, [] {
-            FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-            if (!club) return;
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
-        });
-        Engine::Scenes::LoadNow("FrontEnd");
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const TournamentRunner* runner = TournamentRunner::Instance();
-                return runner && runner->GetLeague() &&
-                       ChampionshipManager::Active() == runner->GetLeague().get();
-            },
-            10));
-    }
-    void RestartGame() {
-        Restart();
-        Start();
-    }
-
-    static TournamentRunner& Runner() { return *TournamentRunner::Instance(); }
-    static FranchiseLeague& League() { return *Runner().GetLeague(); }
-    static const Championship::LeagueBase& Table() { return *League().GetLeague(0); }
-    static int Opponent() {
-        const Fixture& fixture = *League().GetUserFixture();
-        return fixture.IsMatchFirstTeamYours() ? fixture.AwayTeamId() : fixture.HomeTeamId();
-    }
-    static std::vector<int> Teams() {
-        std::vector<int> ids;
-        for (int i = 0; i < League().GetNumberOfTeams(); ++i) ids.push_back(League().GetTeamId(i));
-        return ids;
-    }
-    /// Ids by table place.
-    static std::vector<int> Standings() {
-        std::vector<int> ids;
-        for (int row = 0; row < Table().GetNumberOfRows(); ++row)
-            ids.push_back(Table().GetRow(row)->TeamId);
-        return ids;
-    }
-
-    /// The user's match, as the match loader records it.
-    static void Play(int ours, int theirs, bool overtime = false) {
-        Fixture* fixture = League().GetUserFixture();
-        ASSERT_TRUE(fixture) << "round " << League().GetRound() << " has no match for the user";
-        HockeyMatchUserResult result;
-        result.Teams[HockeyMatchUserResult::User].Score = ours;
-        result.Teams[HockeyMatchUserResult::Other].Score = theirs;
-        result.Overtime = overtime;
-        ASSERT_TRUE(fixture->SetYourMatchResult(result));
-        Runner().AdvanceTournament();
-    }
-    /// Plays every match of the season, the n-th with `result(n)`.
-    template <class Result>
-    static int PlaySeason(Result result) {
-        int matches = 0;
-        while (League().GetStatus() != Status::SeasonEnded) {
-            const auto [ours, theirs, overtime] = result(matches++);
-            Play(ours, theirs, overtime);
-            if (testing::Test::HasFatalFailure()) return matches;
-        }
-        return matches;
-    }
-    static std::tuple<int, int, bool> Win(int) { return {3, 1, false}; }
-    static std::tuple<int, int, bool> Lose(int) { return {0, 2, false}; }
-};
+using FranchiseLeagueTest = Testing::CareerTest;
 
 TEST_F(FranchiseLeagueTest, ANewClubStartsInAFiveTeamLeagueOfTwoLegsWithItsByesSkipped) {
     EXPECT_EQ(League().GetLevel(), 0);
@@ -127,7 +57,7 @@ TEST_F(FranchiseLeagueTest, ANewClubStartsInAFiveTeamLeagueOfTwoLegsWithItsByesS
 }
 
 TEST_F(FranchiseLeagueTest, AWinIsTwoPointsAnOvertimeLossOneAndNoMatchIsDrawn) {
-    PlaySeason([](int match) -> std::tuple<int, int, bool> {
+    PlaySeason([](int match) -> Result {
         switch (match % 3) {
             case 0: return {3, 1, false};
             case 1: return {2, 3, true};

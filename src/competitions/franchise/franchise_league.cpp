@@ -1,5 +1,4 @@
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/objectives/objective_manager.h"
 
 #include <algorithm>
 
@@ -9,6 +8,8 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_fixture.h"
+#include "competitions/objectives/objective_manager.h"
+#include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
@@ -359,6 +360,8 @@ void FranchiseLeague::ProcessEndOfSeason() {
 
     if (userPromoted) {
         SetUpSeasonForLevel(SaveData->Level, promoted, others);
+        if (RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance())
+            awards->OnUserPromoted();
         CompleteAchievement(kPromotionAchievement);
         SetLeagueScore(SaveData->Level + 1);
     } else {

@@ -2,6 +2,8 @@
 
 #include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/menu_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +18,7 @@
 
 ENGINE_TYPE(EnergyShopPopup, Engine::Component)
     .Field("MenuNavigation", &EnergyShopPopup::MenuNavigation)
+    .Field("MenuController", &EnergyShopPopup::MenuController)
     .Field("CannotAffordPurchasePopup", &EnergyShopPopup::CannotAffordPurchasePopup)
     .Field("PurchaseConfirmPopup", &EnergyShopPopup::PurchaseConfirmPopup)
     .Field("TimerPanel", &EnergyShopPopup::TimerPanel)
@@ -28,7 +31,8 @@ ENGINE_TYPE(EnergyShopPopup, Engine::Component)
     .Field("RefillCurrencyIcon", &EnergyShopPopup::RefillCurrencyIcon)
     .Method("OnWatchVideoPressed", &EnergyShopPopup::OnWatchVideoPressed)
     .Method("OnBuyUnlimitedPressed", &EnergyShopPopup::OnBuyUnlimitedPressed)
-    .Method("OnBuyRefillPressed", &EnergyShopPopup::OnBuyRefillPressed);
+    .Method("OnBuyRefillPressed", &EnergyShopPopup::OnBuyRefillPressed)
+    .Method("Close", &EnergyShopPopup::Close);
 
 namespace {
 
@@ -81,7 +85,9 @@ void EnergyShopPopup::OnWatchVideoPressed() {
 void EnergyShopPopup::OnBuyUnlimitedPressed() {
     const EnergyController* energy = EnergyController::Instance();
     if (!energy) return;
-    if (!energy->BuyMedium()) Engine::Log::Info("The store could not be reached.");
+    if (MenuController) MenuController->ShowEconomyWaitingPopup(true);
+    if (energy->BuyMedium()) return;
+    if (MenuController) MenuController->ShowCannotConnectToStorePopup();
 }
 
 void EnergyShopPopup::OnBuyRefillPressed() {
@@ -91,11 +97,15 @@ void EnergyShopPopup::OnBuyRefillPressed() {
     const auto price = exchange->TakenCurrency();
     if (!price.Currency) return;
     if (price.Currency->Balance() < price.Amount) {
-        if (MenuNavigation && CannotAffordPurchasePopup)
-            MenuNavigation->PopupShow(CannotAffordPurchasePopup);
-        return;
+        if (!CannotAffordPurchasePopup) return;
+        CannotAffordPurchasePopup->SetTakenCurrency(price.Currency);
+        return CannotAffordPurchasePopup->JumpToStoreTab();
     }
     if (MenuNavigation && PurchaseConfirmPopup)
         return MenuNavigation->PopupShow(PurchaseConfirmPopup);
-    if (exchange->Buy() && MenuNavigation) MenuNavigation->PopupNavigateBack(false);
+    if (exchange->Buy()) Close();
+}
+
+void EnergyShopPopup::Close() {
+    if (MenuNavigation) MenuNavigation->PopupNavigateBack(false);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class CannotAffordPurchasePopup;
+class MenuController;
 class MenuNavigation;
 
 namespace Engine::UI {
@@ -17,7 +19,11 @@ public:
     static constexpr const char* kAdLocation = "EnergyShopPopup";
 
     Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<Engine::SceneObject> CannotAffordPurchasePopup, PurchaseConfirmPopup, TimerPanel;
+    Engine::Ref<::MenuController> MenuController;
+    Engine::Ref<::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
+    /// Confirms the refill before it is paid; without one the refill is paid at once.
+    Engine::Ref<Engine::SceneObject> PurchaseConfirmPopup;
+    Engine::Ref<Engine::SceneObject> TimerPanel;
     Engine::Ref<Engine::UI::Text> MediumInfiniteEnergyDuration, MediumInfiniteEnergyPrice,
         RefillsInTimerText, RefillPrice;
     Engine::Ref<Engine::UI::Button> VideoButton;
@@ -28,6 +34,7 @@ public:
     void OnWatchVideoPressed();
     void OnBuyUnlimitedPressed();
     void OnBuyRefillPressed();
+    void Close();
 
 private:
     /// Refreshes at once and then every second while enabled.
