@@ -12,6 +12,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/teams/team.h"
 #include "online/metrics.h"
+#include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using namespace HockeyBase;
@@ -117,6 +118,8 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
     record.UserScore = user.score;
     record.AIScore = computer.score;
     record.UserTeamOverall = user.teamData->TeamAttributes.Overall;
+    if (const auto* observer = match.FindObserver<MetricsMatchObserver>())
+        observer->FillCounters(record);
     record.EndType = EndTypeOf(endReason, clock);
     record.Period = clock.currentPeriodNumber + clock.IsShootout();
     if (clock.IsOvertime() || clock.IsShootout())
