@@ -191,13 +191,13 @@ bool PlayerCard::HasReachedThreshold(const EconomyPackSettings* packSettings) co
            Overall() >= static_cast<float>(packSettings->GetMaximumOverall(_rarity));
 }
 
-Card::Rarity PlayerCard::Promote() {
+Card::Rarity PlayerCard::Promote(bool checkAchievements) {
     if (_rarity == Rarity::Initial || _rarity >= Rarity::Legendary) return _rarity;
     _rarity = static_cast<Rarity>(static_cast<int>(_rarity) + 1);
     // Bronze is the first rarity whose contracts run out.
     if (_rarity == Rarity::Bronze && ManagerSettings())
         Contracts = ManagerSettings()->GetStartingContracts(_rarity);
-    CheckRarityAchievements(_rarity);
+    if (checkAchievements) CheckRarityAchievements(_rarity);
     return _rarity;
 }
 

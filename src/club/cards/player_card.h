@@ -98,8 +98,9 @@ public:
     static bool IsAttributeMaxed(int value) { return value >= kMaximumAttribute; }
     /// For one more point of an attribute.
     static int GetTrainingPointsRequired(int currentAttribute);
-    /// Raises the rarity by one, unless it is `Initial` or the highest, and returns it.
-    Rarity Promote();
+    /// Raises the rarity by one, unless it is `Initial` or the highest, and returns it. A preview
+    /// of a promotion that nobody bought counts for no achievement.
+    Rarity Promote(bool checkAchievements = true);
 
     // Availability.
     bool HasInfiniteContracts() const { return _rarity < Rarity::Bronze || Contracts < 0; }

@@ -1,0 +1,247 @@
+#include "club/screens/drag_drop.h"
+
+#include <cmath>
+
+#include "club/decks/deck.h"
+#include "club/franchise_team_manager.h"
+#include "club/player_data_extensions.h"
+#include "engine/core/log.h"
+#include "engine/core/per_application.h"
+#include "engine/core/time.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "shell/menus/menu_navigation.h"
+
+ENGINE_TYPE(DragPlayerHost, Engine::Component)
+    .Field("DragPlayer", &DragPlayerHost::DragPlayer)
+    .Field("DragGoalie", &DragPlayerHost::DragGoalie);
+
+ENGINE_TYPE(DragDropPlayerContainer, Engine::UI::Control)
+    .Field("DragDelay", &DragDropPlayerContainer::DragDelay)
+    .Field("PlayerView", &DragDropPlayerContainer::PlayerView)
+    .Field("ChosenMark", &DragDropPlayerContainer::ChosenMark)
+    .Field("PickOnClick", &DragDropPlayerContainer::PickOnClick);
+
+namespace {
+
+struct DragState {
+    Engine::Ref<DragPlayerHost> host;
+    Engine::Ref<DragDropPlayerContainer> chosen;
+};
+
+DragState& State() {
+    return Engine::PerApplication<DragState>();
+}
+
+bool IsGoalie(const PlayerCard& card) {
+    return card.Position == HockeyBase::PlayerPosition::Goalie;
+}
+
+std::string NameOn(PlayerCardView* view) {
+    if (!view || view->PlayerName.empty() || !view->PlayerName.front()) return {};
+    return view->PlayerName.front()->Value();
+}
+
+}  // namespace
+
+bool DragPlayerHost::IsShown() const {
+    return Object().IsActiveSelf();
+}
+
+void DragPlayerHost::SetPlayer(PlayerCard& card) {
+    const bool goalie = IsGoalie(card);
+    if (DragPlayer) {
+        DragPlayer->Object().SetActive(!goalie);
+        DragPlayer->SetPlayer(&card, PlayerCardView::InitialFacing::None);
+    }
+    if (DragGoalie) {
+        DragGoalie->Object().SetActive(goalie);
+        DragGoalie->SetPlayer(&card, PlayerCardView::InitialFacing::None);
+    }
+}
+
+Engine::Ref<DragPlayerHost>& DragDropPlayerContainer::DragContainer() {
+    return State().host;
+}
+
+DragDropPlayerContainer* DragDropPlayerContainer::Chosen() {
+    return State().chosen.Get();
+}
+
+void DragDropPlayerContainer::ClearChosen() {
+    if (DragDropPlayerContainer* chosen = Chosen()) chosen->MarkChosen(false);
+    State().chosen = nullptr;
+}
+
+void DragDropPlayerContainer::MarkChosen(bool chosen) {
+    if (ChosenMark) ChosenMark->SetActive(chosen);
+}
+
+PlayerCardView* DragDropPlayerContainer::View() {
+    if (!PlayerView) PlayerView = Object().GetComponentInChildren<PlayerCardView>();
+    return PlayerView.Get();
+}
+
+Engine::UI::ScrollView* DragDropPlayerContainer::ScrollParent() {
+    if (!_scrollParentLookedUp) {
+        _scrollParentLookedUp = true;
+        if (Engine::SceneObject* parent = Object().Parent())
+            _scrollParent = parent->GetComponentInParent<Engine::UI::ScrollView>();
+    }
+    return _scrollParent.Get();
+}
+
+void DragDropPlayerContainer::OnPointerPress(const Engine::UI::PointerEvent& pointer) {
+    Control::OnPointerPress(pointer);
+    _pickedUp = false;
+    if (!_dragDropEnabled) return;
+    _pickupCancelled = false;
+    _downTime = Engine::Time::RealSinceStart();
+    _pickup.Stop();
+    _pickup = StartRoutine(PickUpItem(DragDelay > 0 ? DragDelay : kDefaultPickupTime));
+}
+
+Engine::Routine DragDropPlayerContainer::PickUpItem(float delayTime) {
+    co_await Engine::WaitForSeconds(delayTime);
+    if (!_pickupCancelled) ShowDragObject();
+}
+
+void DragDropPlayerContainer::OnPointerRelease(const Engine::UI::PointerEvent& pointer) {
+    Control::OnPointerRelease(pointer);
+    // The event system also sends this when the finger begins to drag: the lifted card stays.
+    if (pointer.IsDragging) return;
+    _pickup.Stop();
+    HideDragObject();
+}
+
+void DragDropPlayerContainer::OnPointerClick(const Engine::UI::PointerEvent& pointer) {
+    // Neither a scroll nor a held card that was let go in place is a choice.
+    if (pointer.IsDragging || _pickedUp || !_dragDropEnabled || !IsInteractable()) return;
+    DragDropPlayerContainer* chosen = Chosen();
+    if (chosen == this) {
+        ClearChosen();
+        return;
+    }
+    if (!chosen) {
+        if (!PickOnClick || !View() || !View()->GetPlayerCard()) return;
+        State().chosen = this;
+        MarkChosen(true);
+        return;
+    }
+    ClearChosen();
+    chosen->_pickedUp = true;
+    chosen->_scrollPassThrough = false;
+    if (!DropFrom(*chosen)) chosen->_pickedUp = false;
+}
+
+void DragDropPlayerContainer::OnBeginDrag(const Engine::UI::PointerEvent& pointer) {
+    Engine::UI::ScrollView* scroll = ScrollParent();
+    if (DragDelay > 0) {
+        _scrollPassThrough = true;
+        const float now = Engine::Time::RealSinceStart();
+        bool drag = false;
+        if (_downTime > 0 && now - _downTime > DragDelay) {
+            drag = true;
+            _downTime = 0;
+        }
+        if (!scroll) drag = true;
+        if (scroll && !scroll->Horizontal) {
+            const Engine::UI::Box viewport = scroll->Viewport().Rect();
+            const bool nothingToScroll = scroll->NormalizedPosition().y == 1.0f &&
+                                         viewport.Size().y > scroll->Content->Rect().Size().y;
+            const Engine::Vector2 moved = pointer.Position - pointer.PressPosition;
+            if (nothingToScroll || std::abs(moved.x) > std::abs(moved.y)) drag = true;
+        }
+        if (drag) _scrollPassThrough = false;
+    } else {
+        _scrollPassThrough = false;
+    }
+    _dragWasEnabled = _dragDropEnabled;
+    View();
+
+    if (!_scrollPassThrough && _dragWasEnabled) {
+        const Engine::Ref<DragPlayerHost>& host = DragContainer();
+        if (host && !host->IsShown() && PlayerView) ShowDragObject();
+        return;
+    }
+    _pickupCancelled = true;
+    _pickup.Stop();
+    if (scroll) scroll->OnBeginDrag(pointer);
+}
+
+void DragDropPlayerContainer::OnDrag(const Engine::UI::PointerEvent& pointer) {
+    if (!_scrollPassThrough && _dragWasEnabled) {
+        const Engine::Ref<DragPlayerHost>& host = DragContainer();
+        if (!host || !PlayerView || !_pickedUp) return;
+        Engine::UI::RectTransform& rect = Engine::UI::RectTransform::Of(host->Object());
+        const Engine::Vector3 at = rect.WorldPosition();
+        rect.SetWorldPosition({at.x + pointer.Delta.x, at.y + pointer.Delta.y, at.z});
+        return;
+    }
+    if (Engine::UI::ScrollView* scroll = ScrollParent()) scroll->OnDrag(pointer);
+}
+
+void DragDropPlayerContainer::OnEndDrag(const Engine::UI::PointerEvent& pointer) {
+    if (!_scrollPassThrough && _dragWasEnabled) {
+        HideDragObject();
+        return;
+    }
+    if (Engine::UI::ScrollView* scroll = ScrollParent()) scroll->OnEndDrag(pointer);
+}
+
+void DragDropPlayerContainer::OnDrop(const Engine::UI::PointerEvent& pointer) {
+    if (!_dragDropEnabled || !pointer.Dragged) return;
+    auto* dragged = pointer.Dragged->GetComponent<DragDropPlayerContainer>();
+    if (!dragged || !dragged->_pickedUp || dragged->_scrollPassThrough || !dragged->View()) return;
+    DropFrom(*dragged);
+}
+
+bool DragDropPlayerContainer::DropFrom(DragDropPlayerContainer& dragged) {
+    if (!_dragDropEnabled || !View() || !dragged.View()) return false;
+    Engine::Log::Info("Dropping " + NameOn(dragged.PlayerView.Get()) + " on " +
+                      NameOn(PlayerView.Get()));
+    Deck* deck = Deck::GetActiveDeck();
+    PlayerCard* draggedCard = dragged.PlayerView->GetPlayerCard();
+    PlayerCard* targetCard = PlayerView->GetPlayerCard();
+    if (!deck || !deck->SwapPlayers(draggedCard, targetCard)) return false;
+
+    Deck::SaveActiveDeck();
+    dragged.PlayerView->SetPlayer(targetCard, PlayerCardView::InitialFacing::None);
+    PlayerView->SetPlayer(draggedCard, PlayerCardView::InitialFacing::None);
+    dragged._pickedUp = false;
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
+        if (manager->MenuNavigation) manager->MenuNavigation->OnSquadChanged();
+    }
+    return true;
+}
+
+void DragDropPlayerContainer::ShowDragObject() {
+    View();
+    const Engine::Ref<DragPlayerHost>& host = DragContainer();
+    if (host && !host->IsShown() && PlayerView && PlayerView->GetPlayerCard()) {
+        Engine::UI::RectTransform& place = Engine::UI::RectTransform::Of(Object());
+        Engine::UI::RectTransform& lifted = Engine::UI::RectTransform::Of(host->Object());
+        const Engine::Vector3 centre = place.WorldCenter();
+        const Engine::Vector2 size = place.Rect().Size() * Engine::Vector2(Object().WorldScale());
+        lifted.SetWorldPosition({centre.x + kLiftOffset.x * size.x,
+                                 centre.y + kLiftOffset.y * size.y, centre.z + kDragZOffset});
+        host->SetPlayer(*PlayerView->GetPlayerCard());
+        host->Object().SetActive(true);
+        _pickedUp = true;
+    }
+    _pickupCancelled = true;
+}
+
+void DragDropPlayerContainer::HideDragObject() {
+    const Engine::Ref<DragPlayerHost>& host = DragContainer();
+    if (host && host->IsShown()) host->Object().SetActive(false);
+    _pickupCancelled = true;
+}
+
+void DragDropPlayerContainer::OnDisable() {
+    Control::OnDisable();
+    if (Chosen() == this) ClearChosen();
+}

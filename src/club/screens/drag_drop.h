@@ -1,0 +1,89 @@
+#pragma once
+
+#include "club/screens/player_card_view.h"
+#include "engine/ui/widgets/control.h"
+
+namespace Engine::UI {
+class ScrollView;
+}
+
+/// The card that follows the finger while a card is dragged: one view for skaters and one for
+/// goalies, made by the screen that owns it. It never catches the pointer itself.
+class DragPlayerHost : public Engine::Component {
+public:
+    Engine::Ref<PlayerCardView> DragPlayer, DragGoalie;
+
+    void SetPlayer(PlayerCard& card);
+    bool IsShown() const;
+};
+
+/// A place that holds one card, which can be lifted and dropped on another such place to swap the
+/// two. Inside a scrolling list a quick drag scrolls, and a drag that begins after a hold lifts the
+/// card. By keys or a pad, choosing one card and then another swaps them too.
+class DragDropPlayerContainer : public Engine::UI::Control,
+                                public Engine::UI::DragHandler,
+                                public Engine::UI::DropHandler {
+public:
+    /// Set while a screen that owns one is enabled; nothing lifts without it.
+    static Engine::Ref<DragPlayerHost>& DragContainer();
+
+    static constexpr float kDragZOffset = -0.1f;
+    static constexpr float kDefaultPickupTime = 0.3f;
+    /// Where the lifted card sits from its place, in card sizes: up and to the left, so that the
+    /// finger covers none of it.
+    static constexpr Engine::Vector2 kLiftOffset{-0.5f, 0.5f};
+
+    /// Seconds of holding before a card lifts by itself; a positive value also lets a quick drag
+    /// scroll the list.
+    float DragDelay = 0;
+    Engine::Ref<PlayerCardView> PlayerView;
+    /// Whether a click chooses this card to be moved; otherwise a click only places a chosen one.
+    bool PickOnClick = true;
+    /// Shown while this card is the one chosen to be swapped.
+    Engine::Ref<Engine::SceneObject> ChosenMark;
+
+    bool IsScrolling() const { return _scrollPassThrough; }
+    bool WasPickedUp() const { return _pickedUp; }
+    void SetWasPickedUp(bool pickedUp) { _pickedUp = pickedUp; }
+    void SetDragDropEnabled(bool enabled) { _dragDropEnabled = enabled; }
+    bool IsDragDropEnabled() const { return _dragDropEnabled; }
+    PlayerCardView* View();
+
+    /// The card chosen by a click, waiting for the place that it goes to.
+    static DragDropPlayerContainer* Chosen();
+    static void ClearChosen();
+
+    void OnPointerPress(const Engine::UI::PointerEvent& pointer) override;
+    void OnPointerRelease(const Engine::UI::PointerEvent& pointer) override;
+    void OnPointerClick(const Engine::UI::PointerEvent& pointer) override;
+    void OnBeginDrag(const Engine::UI::PointerEvent& pointer) override;
+    void OnDrag(const Engine::UI::PointerEvent& pointer) override;
+    void OnEndDrag(const Engine::UI::PointerEvent& pointer) override;
+    void OnDrop(const Engine::UI::PointerEvent& pointer) override;
+
+    void ShowDragObject();
+    void HideDragObject();
+    /// Swaps this card with the dragged one, through the active deck. False if it refused.
+    bool DropFrom(DragDropPlayerContainer& dragged);
+
+protected:
+    void OnDisable() override;
+
+private:
+    template <class>
+    friend struct TypeTable;
+
+    Engine::Routine PickUpItem(float delayTime);
+    Engine::UI::ScrollView* ScrollParent();
+    void MarkChosen(bool chosen);
+
+    Engine::Ref<Engine::UI::ScrollView> _scrollParent;
+    bool _scrollParentLookedUp = false;
+    float _downTime = 0;
+    bool _scrollPassThrough = false;
+    bool _dragWasEnabled = true;
+    bool _dragDropEnabled = true;
+    bool _pickupCancelled = false;
+    bool _pickedUp = false;
+    Engine::RoutineHandle _pickup;
+};

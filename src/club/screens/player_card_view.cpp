@@ -1,0 +1,370 @@
+#include "club/screens/player_card_view.h"
+
+#include <algorithm>
+
+#include "club/decks/deck.h"
+#include "club/franchise_team_manager.h"
+#include "club/player_data_extensions.h"
+#include "club/screens/club_modes.h"
+#include "club/screens/team_management.h"
+#include "club/team_list.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "presentation/characters/kits/kit_data.h"
+
+using Engine::Localization::Translate;
+
+ENGINE_TYPE(FlagLookup::FlagPair)
+    .Field("Country", &FlagLookup::FlagPair::Country)
+    .Field("SpriteName", &FlagLookup::FlagPair::SpriteName)
+    .Field("Colours", &FlagLookup::FlagPair::Colours);
+
+ENGINE_TYPE(FlagLookup).Field("Flags", &FlagLookup::Flags);
+
+ENGINE_TYPE(FlagImage, Engine::Component).Field("Bands", &FlagImage::Bands);
+
+ENGINE_ENUM(PlayerCardView::InitialFacing).Values({"None", "FaceUp", "FaceDown"});
+
+ENGINE_TYPE(PlayerCardView, Engine::Component)
+    .Field("PlayerName", &PlayerCardView::PlayerName)
+    .Field("TextColour", &PlayerCardView::TextColour)
+    .Field("RecolourText", &PlayerCardView::RecolourText)
+    .Field("CardColour", &PlayerCardView::CardColour)
+    .Field("InitialObjects", &PlayerCardView::InitialObjects)
+    .Field("CommonObjects", &PlayerCardView::CommonObjects)
+    .Field("BronzeObjects", &PlayerCardView::BronzeObjects)
+    .Field("SilverObjects", &PlayerCardView::SilverObjects)
+    .Field("GoldObjects", &PlayerCardView::GoldObjects)
+    .Field("LegendaryObjects", &PlayerCardView::LegendaryObjects)
+    .Field("InitialColor", &PlayerCardView::InitialColor)
+    .Field("CommonColor", &PlayerCardView::CommonColor)
+    .Field("BronzeColor", &PlayerCardView::BronzeColor)
+    .Field("SilverColor", &PlayerCardView::SilverColor)
+    .Field("GoldColor", &PlayerCardView::GoldColor)
+    .Field("LegendaryColor", &PlayerCardView::LegendaryColor)
+    .Field("StatusColourImages", &PlayerCardView::StatusColourImages)
+    .Field("StatusMarkers", &PlayerCardView::StatusMarkers)
+    .Field("InjuredColour", &PlayerCardView::InjuredColour)
+    .Field("OutOfContractColour", &PlayerCardView::OutOfContractColour)
+    .Field("NewPlayerObjects", &PlayerCardView::NewPlayerObjects)
+    .Field("OriginalTeamName", &PlayerCardView::OriginalTeamName)
+    .Field("ContractRemaining", &PlayerCardView::ContractRemaining)
+    .Field("Overall", &PlayerCardView::Overall)
+    .Field("Role", &PlayerCardView::Role)
+    .Field("PlayingPosition", &PlayerCardView::PlayingPosition)
+    .Field("ShirtNumber", &PlayerCardView::ShirtNumber)
+    .Field("MaxPotential", &PlayerCardView::MaxPotential)
+    .Field("UltimateMaxPotential", &PlayerCardView::UltimateMaxPotential)
+    .Field("CurrentRarityType", &PlayerCardView::CurrentRarityType)
+    .Field("Speed", &PlayerCardView::Speed)
+    .Field("Stamina", &PlayerCardView::Stamina)
+    .Field("Control", &PlayerCardView::Control)
+    .Field("Passing", &PlayerCardView::Passing)
+    .Field("Shooting", &PlayerCardView::Shooting)
+    .Field("Checking", &PlayerCardView::Checking)
+    .Field("SaveHigh", &PlayerCardView::SaveHigh)
+    .Field("SaveLow", &PlayerCardView::SaveLow)
+    .Field("Agility", &PlayerCardView::Agility)
+    .Field("Played", &PlayerCardView::Played)
+    .Field("Goals", &PlayerCardView::Goals)
+    .Field("Assists", &PlayerCardView::Assists)
+    .Field("Points", &PlayerCardView::Points)
+    .Field("Wins", &PlayerCardView::Wins)
+    .Field("Losses", &PlayerCardView::Losses)
+    .Field("Shutouts", &PlayerCardView::Shutouts)
+    .Field("Nationality", &PlayerCardView::Nationality)
+    .Field("ContractIcon", &PlayerCardView::ContractIcon)
+    .Field("OverallBackground", &PlayerCardView::OverallBackground)
+    .Field("PlayerFace", &PlayerCardView::PlayerFace)
+    .Field("RoleObject", &PlayerCardView::RoleObject)
+    .Field("ContractsIconSprite", &PlayerCardView::ContractsIconSprite)
+    .Field("InjuredIconSprite", &PlayerCardView::InjuredIconSprite)
+    .Field("Flags", &PlayerCardView::Flags)
+    .Field("ThumbnailCacheName", &PlayerCardView::ThumbnailCacheName)
+    .Field("ThumbnailWidth", &PlayerCardView::ThumbnailWidth)
+    .Field("ThumbnailHeight", &PlayerCardView::ThumbnailHeight);
+
+// Flags.
+
+const FlagLookup::FlagPair* FlagLookup::GetFlag(HockeyConstants::Country country) const {
+    const auto found = std::ranges::find(Flags, country, &FlagPair::Country);
+    return found == Flags.end() || found->SpriteName.empty() ? nullptr : &*found;
+}
+
+void FlagImage::Show(const FlagLookup::FlagPair* flag) {
+    if (_everShown && flag == _shown) return;
+    _everShown = true;
+    _shown = flag;
+    Object().SetActive(flag != nullptr);
+    if (!flag) return;
+
+    using Engine::Vector2;
+    // Each band's share of the flag, as (left, bottom) to (right, top).
+    struct Band {
+        Vector2 min, max;
+    };
+    const std::string& pattern = flag->SpriteName;
+    std::array<Band, 3> bands{};
+    int count = 3;
+    if (pattern == "Vertical") {
+        bands = {
+            {{{0, 0}, {1 / 3.0f, 1}}, {{1 / 3.0f, 0}, {2 / 3.0f, 1}}, {{2 / 3.0f, 0}, {1, 1}}}};
+    } else if (pattern == "Halves") {
+        bands = {{{{0, 0.5f}, {1, 1}}, {{0, 0}, {1, 0.5f}}, {}}};
+        count = 2;
+    } else if (pattern == "Cross") {
+        // A field, and an upright and a bar set towards the hoist.
+        bands = {{{{0, 0}, {1, 1}}, {{0.28f, 0}, {0.44f, 1}}, {{0, 0.4f}, {1, 0.6f}}}};
+    } else {
+        bands = {
+            {{{0, 2 / 3.0f}, {1, 1}}, {{0, 1 / 3.0f}, {1, 2 / 3.0f}}, {{0, 0}, {1, 1 / 3.0f}}}};
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!Bands[i]) continue;
+        const bool used = i < count && i < std::ssize(flag->Colours);
+        Bands[i]->Object().SetActive(used);
+        if (!used) continue;
+        Engine::UI::RectTransform& rect = Bands[i]->Rect();
+        rect.SetAnchors(bands[i].min, bands[i].max);
+        rect.Size = {0, 0};
+        rect.Position = {0, 0};
+        Bands[i]->Color = flag->Colours[i];
+    }
+}
+
+// The card.
+
+PlayerCardView::PlayerCardView() = default;
+
+PlayerCardView::~PlayerCardView() = default;
+
+void PlayerCardView::Put(const TextRef& text, const std::string& value) {
+    if (text && text->Value() != value) text->SetValue(value);
+}
+
+void PlayerCardView::PutNumber(const TextRef& text, int value) {
+    if (text) Put(text, std::to_string(value));
+}
+
+void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forceCacheThumbnail) {
+    if (!card) return;
+    if (facing != InitialFacing::None) _wantFaceUp = facing == InitialFacing::FaceUp;
+    _card = card;
+
+    for (const TextRef& name : PlayerName) Put(name, card->FullName());
+    SetCardRarity(*card);
+
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    std::string teamName = card->OriginalTeamName;
+    if (manager && manager->GetFranchise().OriginalSource) {
+        if (const auto team = card->GetOriginalTeam(manager->GetFranchise().OriginalSource.get()))
+            teamName = team->GetName();
+    }
+    Put(OriginalTeamName, teamName);
+
+    if (Nationality) {
+        if (Flags) {
+            Nationality->Show(Flags->GetFlag(card->HomeCountry));
+        } else {
+            Engine::Log::Error("There is no flag table: can't show a flag!");
+        }
+    }
+
+    const bool injured = PlayerCard::GameModeUsesInjuries() && card->InjuredMatches > 0;
+    if (injured) {
+        if (ContractIcon && !InjuredIconSprite.empty())
+            ContractIcon->Sprite = Engine::UI::Sprite::Find(InjuredIconSprite);
+        PutNumber(ContractRemaining, card->InjuredMatches);
+    } else {
+        if (ContractIcon && !ContractsIconSprite.empty())
+            ContractIcon->Sprite = Engine::UI::Sprite::Find(ContractsIconSprite);
+        const bool unlimited = card->RarityType() <= Card::Rarity::Common || card->Contracts < 0;
+        Put(ContractRemaining, unlimited ? "\u221E" : std::to_string(card->Contracts));
+    }
+
+    PutNumber(Overall, Engine::FloorToInt(card->Overall()));
+    PutNumber(MaxPotential, card->CurrentPotential());
+    Put(UltimateMaxPotential, "(" + std::to_string(card->Potential) + ")");
+    if (CurrentRarityType) {
+        std::string category = Translate("Attributes/CategoryRating");
+        if (const auto at = category.find("{CATEGORY}"); at != std::string::npos)
+            category.replace(at, std::string_view("{CATEGORY}").size(), card->GetRarityName());
+        if (!category.empty()) Put(CurrentRarityType, category);
+    }
+
+    const HockeyConstants::SquadRole role = card->GetSquadRole(Deck::GetActiveDeck());
+    using enum HockeyConstants::SquadRole;
+    Put(Role, role == Captain ? Translate("PlayerCardDetails/Role_Captain")
+              : role == AlternateCaptain || role == AlternateCaptain2
+                  ? Translate("PlayerCardDetails/Role_AlternateCaptain")
+                  : std::string());
+    if (RoleObject) RoleObject->SetActive(role != None);
+
+    Put(PlayingPosition, PlayerDataExtensions::GetPositionShortName(card->Position));
+    PutNumber(ShirtNumber, card->ShirtNumber);
+    PutNumber(Speed, card->Speed);
+    PutNumber(Stamina, card->Stamina);
+    PutNumber(Control, card->Control);
+    PutNumber(Passing, card->Passing);
+    PutNumber(Shooting, card->Shooting);
+    PutNumber(Checking, card->Checking);
+    PutNumber(SaveHigh, card->SavingHigh);
+    PutNumber(SaveLow, card->SavingLow);
+    PutNumber(Agility, card->Agility);
+    PutNumber(Played, card->Played);
+    PutNumber(Goals, card->Goals);
+    PutNumber(Assists, card->Assists);
+    PutNumber(Points, card->Points());
+    PutNumber(Wins, card->Wins);
+    PutNumber(Losses, card->Losses);
+    PutNumber(Shutouts, card->Shutouts);
+
+    const bool outOfContract = PlayerCard::GameModeUsesContracts() &&
+                               card->RarityType() >= Card::Rarity::Bronze && card->Contracts == 0;
+    const Engine::Color status = injured         ? InjuredColour
+                                 : outOfContract ? OutOfContractColour
+                                                 : Engine::kWhite;
+    for (const ImageRef& image : StatusColourImages) {
+        if (image) image->Color = status;
+    }
+    for (const ObjectRef& marker : StatusMarkers) {
+        if (marker) marker->SetActive(injured || outOfContract);
+    }
+    if (_newPlayerAnimationEnabled) {
+        for (const ObjectRef& object : NewPlayerObjects) {
+            if (object) object->SetActive(card->JustAdded);
+        }
+    }
+    RefreshThumbnail(forceCacheThumbnail);
+}
+
+void PlayerCardView::SetCardRarity(const PlayerCard& card) {
+    for (const ImageRef& image : CardColour) {
+        if (image) image->Color = card.GetRarityUIColour();
+    }
+    for (const TextRef& text : TextColour) {
+        if (text) text->Color = card.GetRarityUIContrastColour();
+    }
+    const std::array sets{&InitialObjects, &CommonObjects, &BronzeObjects,
+                          &SilverObjects,  &GoldObjects,   &LegendaryObjects};
+    const std::array colours{InitialColor, CommonColor, BronzeColor,
+                             SilverColor,  GoldColor,   LegendaryColor};
+    const auto rarity = static_cast<std::size_t>(card.RarityType());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (i == rarity) continue;
+        for (const ObjectRef& object : *sets[i]) {
+            if (object) object->SetActive(false);
+        }
+    }
+    if (rarity < sets.size()) {
+        for (const ObjectRef& object : *sets[rarity]) {
+            if (object) object->SetActive(true);
+        }
+        RarityColour = colours[rarity];
+    }
+    for (const TextRef& text : RecolourText) {
+        if (text) text->Color = RarityColour;
+    }
+}
+
+void PlayerCardView::SetAnimationEnabled(bool enable) {
+    _newPlayerAnimationEnabled = enable;
+    if (enable) {
+        TeamManagement::OnRotateButtonEvent().Remove(this);
+        TeamManagement::OnRotateButtonEvent().Add(this, &PlayerCardView::RotateCard);
+        _animator = Object().GetComponent<Engine::Animator>();
+        if (_animator) _animator->SetEnabled(true);
+    } else {
+        if (_animator) TeamManagement::OnRotateButtonEvent().Remove(this);
+        _animator = nullptr;
+    }
+}
+
+bool PlayerCardView::IsShownOnScreen() const {
+    return Object().IsActiveInHierarchy();
+}
+
+void PlayerCardView::RotateCard(bool toAttributes) {
+    _wantFaceUp = !toAttributes;
+    if (!_animator || !IsShownOnScreen()) return;
+    _animator->speed = Engine::Random::Range(0.9f, 1.1f);
+    const float t = std::clamp(_animator->CurrentState().normalizedTime, 0.0f, 1.0f);
+    const bool midTurn = t > 0 && t < 1;
+    _animator->Play(toAttributes ? kTurnToAttributes : kTurnToPlayer, midTurn ? 1 - t : 0);
+    _faceUp = _wantFaceUp;
+}
+
+void PlayerCardView::ShowFace(bool front) {
+    if (!_animator || !IsShownOnScreen()) return;
+    _animator->Play(front ? kTurnToPlayer : kTurnToAttributes, 1);
+    _faceUp = front;
+}
+
+void PlayerCardView::Update() {
+    if (_wantFaceUp != _faceUp) ShowFace(_wantFaceUp);
+}
+
+HockeyBase::PlayerThumbnailsCache* PlayerCardView::ThumbnailCache() {
+    if (!_cacheLookedUp && !_thumbnailCache) {
+        _cacheLookedUp = true;
+        _thumbnailCache = HockeyBase::PlayerThumbnailsCache::GetCache(ThumbnailCacheName);
+    }
+    return _thumbnailCache.Get();
+}
+
+void PlayerCardView::SetThumbnail(HockeyBase::PlayerThumbnailsCache::Handle thumbnail) {
+    if (_thumbnail && _thumbnail != thumbnail) _thumbnail->Dispose();
+    _thumbnail = std::move(thumbnail);
+    if (!PlayerFace) return;
+    PlayerFace->PreserveAspect = true;
+    PlayerFace->Sprite = _thumbnail ? _thumbnail->Sprite() : Engine::UI::Sprite();
+    PlayerFace->Object().SetActive(static_cast<bool>(PlayerFace->Sprite));
+}
+
+void PlayerCardView::RefreshThumbnail(bool forceCache) {
+    if (!_card || (!IsActiveAndEnabled() && !forceCache)) return;
+    HockeyBase::PlayerThumbnailsCache* cache = ThumbnailCache();
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!cache || !manager || !manager->GetFranchise().OriginalSource) return;
+    const TeamList& source = *manager->GetFranchise().OriginalSource;
+    const auto player = _card->GetOriginalPlayer(source);
+    if (!player) return;
+    const int wanted = HockeyBase::PlayerThumbnailsCache::GetCacheID(*player);
+    if (_thumbnail && wanted == _thumbnailFor) return;
+    _thumbnailFor = wanted;
+    const auto team = _card->GetOriginalTeam(&source);
+    cache->GetThumbnail(player, team ? team->HomeKit() : nullptr, ThumbnailWidth.GetValue(),
+                        ThumbnailHeight.GetValue(),
+                        [self = Engine::Ref(this),
+                         wanted](const HockeyBase::PlayerThumbnailsCache::Handle& portrait) {
+                            if (!self || self->_thumbnailFor != wanted) {
+                                if (portrait) portrait->Dispose();
+                                return;
+                            }
+                            self->SetThumbnail(portrait);
+                        });
+}
+
+void PlayerCardView::OnEnable() {
+    if (_card) RefreshThumbnail(false);
+}
+
+void PlayerCardView::OnDisable() {
+    SetThumbnail(nullptr);
+    _thumbnailFor = 0;
+}
+
+void PlayerCardView::OnDestroy() {
+    TeamManagement::OnRotateButtonEvent().Remove(this);
+    _animator = nullptr;
+    _thumbnailCache = nullptr;
+    SetThumbnail(nullptr);
+}

@@ -1,0 +1,478 @@
+#include "club/screens/squad_problems.h"
+
+#include <algorithm>
+
+#include "club/franchise_team_manager.h"
+#include "club/player_data_extensions.h"
+#include "club/screens/club_popups.h"
+#include "club/screens/drag_drop.h"
+#include "economy/economy_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/stable_sort.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/inventory.h"
+#include "sdk/economy/virtual_item_info.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
+
+ENGINE_TYPE(SellPlayerArea, Engine::Component)
+    .Method("OnSellButtonPressed", &SellPlayerArea::OnSellButtonPressed)
+    .Method("OfferChosen", &SellPlayerArea::OfferChosen)
+    .Field("MenuNavigation", &SellPlayerArea::MenuNavigation)
+    .Field("ListParents", &SellPlayerArea::ListParents)
+    .Field("SellingPrice", &SellPlayerArea::SellingPrice)
+    .Field("TradePlayer", &SellPlayerArea::TradePlayer)
+    .Field("TradeGoalie", &SellPlayerArea::TradeGoalie)
+    .Field("CardHost", &SellPlayerArea::CardHost)
+    .Field("OfferObject", &SellPlayerArea::OfferObject)
+    .Field("HintObject", &SellPlayerArea::HintObject)
+    .Field("RefusalText", &SellPlayerArea::RefusalText);
+
+ENGINE_TYPE(TooManyPlayersPopup, Engine::Component)
+    .Field("MenuNavigation", &TooManyPlayersPopup::MenuNavigation)
+    .Field("Flags", &TooManyPlayersPopup::Flags)
+    .Field("SellPlayersMessage", &TooManyPlayersPopup::SellPlayersMessage)
+    .Field("CollectionParent", &TooManyPlayersPopup::CollectionParent)
+    .Field("PackParent", &TooManyPlayersPopup::PackParent)
+    .Field("ContainerPrefab", &TooManyPlayersPopup::ContainerPrefab)
+    .Field("PlayerPrefab", &TooManyPlayersPopup::PlayerPrefab)
+    .Field("GoaliePrefab", &TooManyPlayersPopup::GoaliePrefab)
+    .Field("DragItem", &TooManyPlayersPopup::DragItem)
+    .Field("TradePlayerArea", &TooManyPlayersPopup::TradePlayerArea);
+
+ENGINE_TYPE(InjuredRow, Engine::Component)
+    .Method("OnFixButtonPressed", &InjuredRow::OnFixButtonPressed)
+    .Field("PlayerName", &InjuredRow::PlayerName)
+    .Field("Position", &InjuredRow::Position)
+    .Field("Cost", &InjuredRow::Cost)
+    .Field("FixButton", &InjuredRow::FixButton);
+
+ENGINE_TYPE(OutOfContractRow, InjuredRow).Field("Amount", &OutOfContractRow::Amount);
+
+ENGINE_TYPE(IneligiblePlayerTable, Engine::Component)
+    .Method("OnFixAllButtonPressed", &IneligiblePlayerTable::OnFixAllButtonPressed)
+    .Method("OnAddCurrencyButtonPressed", &IneligiblePlayerTable::OnAddCurrencyButtonPressed)
+    .Field("TableParent", &IneligiblePlayerTable::TableParent)
+    .Field("RowPrefab", &IneligiblePlayerTable::RowPrefab)
+    .Field("CurrencyAmount", &IneligiblePlayerTable::CurrencyAmount)
+    .Field("FixAllCost", &IneligiblePlayerTable::FixAllCost)
+    .Field("FixAllButton", &IneligiblePlayerTable::FixAllButton)
+    .Field("StoreTab", &IneligiblePlayerTable::StoreTab);
+
+ENGINE_TYPE(IneligiblePlayersPopup, Engine::Component)
+    .Method("OnClosePressed", &IneligiblePlayersPopup::OnClosePressed)
+    .Field("OutOfContractTable", &IneligiblePlayersPopup::OutOfContractTable)
+    .Field("InjuredTable", &IneligiblePlayersPopup::InjuredTable)
+    .Field("MenuNavigation", &IneligiblePlayersPopup::MenuNavigation)
+    .Field("NotEnoughCurrencyPopup", &IneligiblePlayersPopup::NotEnoughCurrencyPopup)
+    .Field("StoreMenu", &IneligiblePlayersPopup::StoreMenu);
+
+namespace {
+
+bool IsGoalie(const PlayerCard& card) {
+    return card.Position == HockeyBase::PlayerPosition::Goalie;
+}
+
+void RaiseSquadChanged() {
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && manager->MenuNavigation) {
+        manager->MenuNavigation->OnSquadChanged();
+    }
+}
+
+void SaveClub() {
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
+        manager->GetFranchise().Save();
+}
+
+}  // namespace
+
+// The sell area.
+
+void SellPlayerArea::SetPlayer(PlayerCard* card) {
+    _sellPlayer = card;
+    const bool goalie = card && IsGoalie(*card);
+    if (TradePlayer) {
+        TradePlayer->Object().SetActive(card && !goalie);
+        if (card) TradePlayer->SetPlayer(card);
+    }
+    if (TradeGoalie) {
+        TradeGoalie->Object().SetActive(goalie);
+        if (card) TradeGoalie->SetPlayer(card);
+    }
+    if (SellingPrice)
+        SellingPrice->SetValue(card ? IntExtensions::GetLocalisedString(card->GetSalePrice())
+                                    : "0");
+    if (OfferObject) OfferObject->SetActive(card != nullptr);
+    if (HintObject) HintObject->SetActive(card == nullptr);
+    if (RefusalText) RefusalText->SetValue("");
+}
+
+void SellPlayerArea::OnDrop(const Engine::UI::PointerEvent& pointer) {
+    if (!pointer.Dragged) return;
+    auto* container = pointer.Dragged->GetComponent<DragDropPlayerContainer>();
+    if (!container || container->IsScrolling() || !container->View()) return;
+    PlayerCardView* view = container->View();
+    const std::string name = view->PlayerName.empty() || !view->PlayerName.front()
+                                 ? ""
+                                 : view->PlayerName.front()->Value();
+    Engine::Log::Info("Dropping " + name + " on Sell Area");
+    SetPlayer(view->GetPlayerCard());
+}
+
+void SellPlayerArea::OfferChosen() {
+    DragDropPlayerContainer* chosen = DragDropPlayerContainer::Chosen();
+    if (!chosen || !chosen->View() || !chosen->View()->GetPlayerCard()) return;
+    PlayerCard* card = chosen->View()->GetPlayerCard();
+    DragDropPlayerContainer::ClearChosen();
+    SetPlayer(card);
+}
+
+void SellPlayerArea::Refuse(const char* term) {
+    if (MenuNavigation) {
+        ClubPopups::ShowMessage(MenuNavigation.Get(), term, "Error/TradePlayers_Header");
+    }
+    // Without the message popup, as in the too-many-players popup, the area says why itself.
+    if (RefusalText) RefusalText->SetTerm(term);
+}
+
+void SellPlayerArea::OnSellButtonPressed() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!_sellPlayer || !manager) return;
+    if (_sellPlayer->RarityType() == Card::Rarity::Initial) {
+        Refuse("Error/TradePlayers_Initial22");
+        return;
+    }
+    const CardCollection& collection = manager->GetFranchise().Cards();
+    if (std::ranges::none_of(collection,
+                             [this](const auto& card) { return card.get() == _sellPlayer; })) {
+        Refuse("Error/TradePlayers_Squad");
+        return;
+    }
+    PlayerCard* sold = _sellPlayer;
+    // The sale raises the squad change, whose listeners may rebuild lists: the card stays alive
+    // until the containers that show it are gone.
+    const auto keep =
+        *std::ranges::find_if(collection, [sold](const auto& c) { return c.get() == sold; });
+    if (!manager->SellPlayer(*sold)) return;
+    for (const auto& parent : ListParents) {
+        if (!parent) continue;
+        const std::vector<Engine::SceneObject*> children = parent->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            auto* container = (*child)->GetComponent<DragDropPlayerContainer>();
+            if (container && container->View() && container->View()->GetPlayerCard() == sold)
+                Engine::DestroyImmediate(*child);
+        }
+    }
+    SetPlayer(nullptr);
+}
+
+// Too many players.
+
+void TooManyPlayersPopup::OnEnable() {
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && manager->MenuNavigation) {
+        manager->MenuNavigation->OnSquadChanged.Add(this,
+                                                    &TooManyPlayersPopup::OnSquadChangedEvent);
+    }
+    Fill();
+}
+
+void TooManyPlayersPopup::OnDisable() {
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && manager->MenuNavigation) {
+        manager->MenuNavigation->OnSquadChanged.Remove(this);
+    }
+    DragDropPlayerContainer::DragContainer() = nullptr;
+}
+
+void TooManyPlayersPopup::RefreshMessage() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    const int excess = manager ? static_cast<int>(manager->GetFranchise().Cards().size()) -
+                                     Franchise::kMaximumCollectionPlayers
+                               : 0;
+    if (!SellPlayersMessage) return;
+    std::string text = Engine::Localization::Translate("TooManyPlayers/SellMore");
+    if (const auto at = text.find("{num}"); at != std::string::npos)
+        text.replace(at, 5, std::to_string(excess));
+    SellPlayersMessage->SetValue(text);
+}
+
+PlayerCardView& TooManyPlayersPopup::MakeView(const PlayerCardView* prefab,
+                                              Engine::SceneObject& parent, PlayerCard* card) {
+    PlayerCardView& view = Engine::Instantiate(prefab, &parent);
+    view.Flags = Flags;
+    view.SetPlayer(card);
+    return view;
+}
+
+void TooManyPlayersPopup::FillList(Engine::SceneObject* parent, PlayerCards& cards) {
+    if (!parent || !ContainerPrefab) return;
+    for (Engine::SceneObject* child : std::vector(parent->Children())) {
+        if (child->GetComponent<DragDropPlayerContainer>()) Engine::DestroyImmediate(child);
+    }
+    Engine::StableSort(
+        cards, [](const auto& a, const auto& b) { return a->GetSortValue() < b->GetSortValue(); });
+    for (const auto& card : cards) {
+        auto& container = Engine::Instantiate(ContainerPrefab, parent);
+        const PlayerCardView* prefab =
+            IsGoalie(*card) && GoaliePrefab ? GoaliePrefab.Get() : PlayerPrefab.Get();
+        container.PlayerView = &MakeView(prefab, container.Object(), card.get());
+        container.Object().SetActive(true);
+    }
+}
+
+void TooManyPlayersPopup::Fill() {
+    _sellablePlayers.clear();
+    _packPlayers.clear();
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
+        for (const auto& card : manager->GetFranchise().Cards()) {
+            if (card->Provisional) {
+                _packPlayers.push_back(card);
+            } else if (card->RarityType() != Card::Rarity::Initial) {
+                _sellablePlayers.push_back(card);
+            }
+        }
+    }
+    RefreshMessage();
+    FillList(CollectionParent.Get(), _sellablePlayers);
+    FillList(PackParent.Get(), _packPlayers);
+
+    if (DragItem && !DragItem->DragPlayer && PlayerPrefab) {
+        DragItem->DragPlayer = &MakeView(PlayerPrefab.Get(), DragItem->Object(), nullptr);
+        if (GoaliePrefab)
+            DragItem->DragGoalie = &MakeView(GoaliePrefab.Get(), DragItem->Object(), nullptr);
+        DragItem->Object().SetActive(false);
+    }
+    if (DragItem && DragItem->DragPlayer) DragDropPlayerContainer::DragContainer() = DragItem;
+
+    if (TradePlayerArea && !TradePlayerArea->TradePlayer && PlayerPrefab) {
+        TradePlayerArea->MenuNavigation = nullptr;
+        TradePlayerArea->ListParents = {CollectionParent, PackParent};
+        Engine::SceneObject& host =
+            TradePlayerArea->CardHost ? *TradePlayerArea->CardHost : TradePlayerArea->Object();
+        TradePlayerArea->TradePlayer = &MakeView(PlayerPrefab.Get(), host, nullptr);
+        if (GoaliePrefab)
+            TradePlayerArea->TradeGoalie = &MakeView(GoaliePrefab.Get(), host, nullptr);
+    }
+    if (TradePlayerArea) TradePlayerArea->SetPlayer(nullptr);
+}
+
+void TooManyPlayersPopup::OnSquadChangedEvent() {
+    RefreshMessage();
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (MenuNavigation && manager && !manager->GetFranchise().HasTooManyPlayers()) {
+        // Now within the limit: the cards from the pack can join the club.
+        manager->GetFranchise().ConfirmPlayers();
+        manager->GetFranchise().Save();
+        MenuNavigation->PopupHideAll();
+    }
+}
+
+// Rows.
+
+void InjuredRow::OnCreate() {
+    if (FixButton) FixButton->OnClick.Add(this, &InjuredRow::OnFixButtonPressed);
+}
+
+void InjuredRow::SetPlayerData(PlayerCard* player) {
+    if (!PlayerName) return;
+    _rowData = player;
+    PlayerName->SetValue(player ? player->FullName() : "");
+    if (Position)
+        Position->SetValue(player ? PlayerDataExtensions::GetPositionShortName(player->Position)
+                                  : "");
+}
+
+void InjuredRow::SetRowData(PlayerCard* player) {
+    if (!PlayerName) return;
+    SetPlayerData(player);
+    if (player) {
+        const auto medical = player->GetMedicalItem();
+        if (medical.VItem) {
+            _cost = static_cast<int>(medical.Cost);
+            if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(_cost));
+        }
+    }
+    RefreshButton();
+}
+
+void InjuredRow::RefreshButton() {
+    if (!FixButton) return;
+    FixButton->Interactable = !_fixed;
+    if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(GetCost()));
+}
+
+void InjuredRow::Fixed() {
+    SaveClub();
+    _fixed = true;
+    if (_table) _table->RefreshTotals();
+}
+
+void InjuredRow::OnFixButtonPressed() {
+    if (_fixed || !_rowData) return;
+    const auto medical = _rowData->GetMedicalItem();
+    if (!medical.VItem) return;
+    if (!medical.CanBuy()) {
+        if (_table) _table->ShowCannotAffordPopup();
+        return;
+    }
+    if (!medical.Buy()) return;
+    _rowData->InjuredMatches = 0;
+    Fixed();
+}
+
+void OutOfContractRow::SetRowData(PlayerCard* player) {
+    if (!PlayerName) return;
+    SetPlayerData(player);
+    if (player) {
+        const auto renewal = player->GetContractRenewalInfo();
+        _cost = static_cast<int>(renewal.Cost);
+        if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(renewal.Cost));
+        if (Amount) Amount->SetValue(std::to_string(renewal.Seasons));
+    }
+    RefreshButton();
+}
+
+void OutOfContractRow::RefreshButton() {
+    if (!FixButton) return;
+    FixButton->Interactable = !_fixed;
+    if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(GetCost()));
+}
+
+void OutOfContractRow::OnFixButtonPressed() {
+    if (_fixed || !_rowData) return;
+    const auto renewal = _rowData->GetContractRenewalInfo();
+    if (!renewal.VItem) return;
+    EconomyController* economy = EconomyController::Instance();
+    if (!economy || !EconomyController::CanBuyItem(renewal.VItem)) {
+        if (_table) _table->ShowCannotAffordPopup();
+        return;
+    }
+    if (!economy->BuyItem(renewal.VItem)) return;
+    _rowData->Contracts = std::max(_rowData->Contracts, 0) + renewal.Seasons;
+    Fixed();
+}
+
+// Tables.
+
+std::vector<InjuredRow*> IneligiblePlayerTable::Rows() const {
+    std::vector<InjuredRow*> rows;
+    if (!TableParent) return rows;
+    for (Engine::SceneObject* child : TableParent->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (auto* row = child->GetComponent<InjuredRow>()) rows.push_back(row);
+    }
+    return rows;
+}
+
+void IneligiblePlayerTable::PopulateTable(const std::optional<PlayerCards>& players,
+                                          std::shared_ptr<Tolvane::Economy::Currency> currency) {
+    _players = players;
+    _currency = std::move(currency);
+    if (!TableParent || !RowPrefab) return;
+    ClearTable();
+    if (players) {
+        for (const auto& card : *players) {
+            if (!card) continue;
+            InjuredRow& row = Engine::Instantiate(RowPrefab, TableParent.Get());
+            row.Object().SetActive(true);
+            row.SetParent(this);
+            row.SetRowData(card.get());
+        }
+    }
+    RefreshTotals();
+}
+
+void IneligiblePlayerTable::ClearTable() {
+    if (!TableParent || !RowPrefab) return;
+    for (InjuredRow* row : Rows()) Engine::DestroyImmediate(&row->Object());
+}
+
+void IneligiblePlayerTable::RefreshTotals() {
+    const auto rows = Rows();
+    Engine::Log::Info("Found " + std::to_string(rows.size()) + " rows");
+    _totalCost = 0;
+    for (InjuredRow* row : rows) {
+        _totalCost += row->GetCost();
+        row->RefreshButton();
+    }
+    if (FixAllCost) FixAllCost->SetValue(IntExtensions::GetLocalisedString(_totalCost));
+    if (_currency) {
+        if (EconomyController* economy = EconomyController::Instance(); economy && FixAllCost)
+            FixAllCost->Color = economy->GetPriceColour(_currency, _totalCost);
+        if (FixAllButton) FixAllButton->Interactable = _totalCost > 0;
+        if (CurrencyAmount) CurrencyAmount->SetValue(std::to_string(_currency->DisplayBalance()));
+    }
+    if (ParentPopup) ParentPopup->CheckAllPlayers();
+}
+
+void IneligiblePlayerTable::OnFixAllButtonPressed() {
+    if (!_currency || _currency->DisplayBalance() < _totalCost) {
+        ShowCannotAffordPopup();
+        return;
+    }
+    for (InjuredRow* row : Rows()) {
+        // A fix may close the popup and clear the table.
+        const Engine::Ref<InjuredRow> kept(row);
+        if (kept && !kept->IsFixed()) kept->OnFixButtonPressed();
+    }
+}
+
+bool IneligiblePlayerTable::ShowCannotAffordPopup() {
+    return ClubPopups::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(),
+                                        _currency, true);
+}
+
+void IneligiblePlayerTable::OnAddCurrencyButtonPressed() {
+    Engine::Log::Info("Add currency pressed.");
+    if (MenuNavigation && StoreMenu) MenuNavigation->NavigateForward(StoreMenu);
+}
+
+bool IneligiblePlayerTable::AllFixed() const {
+    return std::ranges::all_of(Rows(), &InjuredRow::IsFixed);
+}
+
+// The popup.
+
+void IneligiblePlayersPopup::Prepare(IneligiblePlayerTable& table) {
+    table.MenuNavigation = MenuNavigation;
+    table.NotEnoughCurrencyPopup = NotEnoughCurrencyPopup;
+    table.StoreMenu = StoreMenu;
+    table.ParentPopup = this;
+}
+
+void IneligiblePlayersPopup::SetInjuredPlayers(const std::optional<PlayerCards>& players) {
+    if (!InjuredTable) return;
+    // The second table follows at once; until it is filled nothing counts as all fixed.
+    _filling = true;
+    Prepare(*InjuredTable);
+    EconomyController* economy = EconomyController::Instance();
+    InjuredTable->PopulateTable(players, economy ? economy->GetMedicalCurrency() : nullptr);
+}
+
+void IneligiblePlayersPopup::SetOutOfContractPlayers(const std::optional<PlayerCards>& players) {
+    _filling = false;
+    if (!OutOfContractTable) return;
+    Prepare(*OutOfContractTable);
+    EconomyController* economy = EconomyController::Instance();
+    OutOfContractTable->PopulateTable(players, economy ? economy->GetContractsCurrency() : nullptr);
+}
+
+void IneligiblePlayersPopup::CheckAllPlayers() {
+    if (_filling || !Object().IsActiveInHierarchy()) return;
+    const bool injuredFixed = !InjuredTable || InjuredTable->AllFixed();
+    const bool contractsFixed = !OutOfContractTable || OutOfContractTable->AllFixed();
+    if (injuredFixed && contractsFixed) OnClosePressed();
+}
+
+void IneligiblePlayersPopup::OnClosePressed() {
+    RaiseSquadChanged();
+    if (MenuNavigation) MenuNavigation->PopupHideAll();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "club/screens/player_card_view.h"
+#include "engine/core/event.h"
+
+class DragDropPlayerContainer;
+class DragPlayerHost;
+class IneligiblePlayersPopup;
+class MenuNavigation;
+class RenamePlayerPopup;
+class SellPlayerArea;
+class StatsPlayerView;
+class StrategyPopup;
+class TrainingPlayerView;
+struct FranchiseTeamInfo;
+
+namespace Engine {
+class Animator;
+}
+namespace Tolvane::Economy {
+class Currency;
+}
+namespace Engine::UI {
+class Button;
+class ScrollView;
+class Toggle;
+class ToggleGroup;
+}  // namespace Engine::UI
+
+/// The club's roster: the chosen line, the other three lines, and a slide-out panel with the
+/// chosen player's statistics, training and the collection. Cards swap by dragging one onto
+/// another, or by choosing one and then its new place.
+class TeamManagement : public Engine::Component {
+public:
+    enum class PlayerFilter { Offence, Defence, Goalie, All };
+
+    /// The cards of the three lines that are not chosen, in one of two panels.
+    struct LinePanelGroup {
+        Engine::Ref<Engine::SceneObject> Parent;
+        std::vector<Engine::Ref<Engine::UI::Text>> LineNumbers;
+        std::vector<Engine::Ref<Engine::SceneObject>> Slots;
+        std::vector<Engine::Ref<PlayerCardView>> Players;
+    };
+
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+    using TextRef = Engine::Ref<Engine::UI::Text>;
+    using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
+    using ButtonRef = Engine::Ref<Engine::UI::Button>;
+
+    int MatchesToShowRulesTutorial = 3;
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    std::shared_ptr<FlagLookup> Flags;
+    TextRef TeamName;
+    ObjectRef CollectionParent;
+    Engine::Ref<Engine::UI::ToggleGroup> FilterGroup;
+    Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
+    Engine::Ref<DragPlayerHost> DragItem;
+    Engine::Ref<SellPlayerArea> TradePlayerArea;
+    Engine::Ref<Engine::UI::ScrollView> AutoScroller;
+    Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;
+    std::vector<ObjectRef> LineContainers;
+    std::vector<Engine::Ref<PlayerCardView>> LinePlayers;
+    std::vector<ToggleRef> LinePlayerToggles;
+    Engine::Ref<Engine::UI::ToggleGroup> LineTabs;
+    TextRef LineOverall, LineBoost;
+    std::vector<ObjectRef> LineWarnings;
+    LinePanelGroup DefensiveLines, OffensiveLines;
+    Engine::Ref<TrainingPlayerView> TrainingPlayer, TrainingGoalie;
+    Engine::Ref<StatsPlayerView> StatsPlayer, StatsGoalie;
+    ToggleRef StatsTabToggle, CollectionTabToggle, TrainingTabToggle;
+    ObjectRef ContractsContainer;
+    ButtonRef ContractsButton;
+    TextRef ContractsButtonLabel, ContractsText;
+    ObjectRef HealContainer;
+    ButtonRef HealButton;
+    TextRef HealCost;
+    ButtonRef RenameButton;
+    Engine::Ref<Engine::Animator> SlideAnimator;
+    std::vector<ObjectRef> NoPlayerSelectedObjects;
+    ButtonRef ContinueButton, ContinueButtonEnergy;
+    /// Says why the match cannot start, such as an empty place in a line.
+    TextRef ContinueMessage;
+    Engine::Ref<IneligiblePlayersPopup> IneligiblePopup;
+    Engine::Ref<StrategyPopup> StrategySelectionPopup;
+    Engine::Ref<RenamePlayerPopup> RenamePopup;
+    ObjectRef NotEnoughCurrencyPopup;
+    std::vector<ObjectRef> OnlineModeObjects, FranchiseObjects, PlayOffModeObjects;
+    std::vector<ToggleRef> PlayOffTogglesDisabled;
+    std::vector<ObjectRef> PlayOffPanelsDisabled;
+    ToggleRef PlayOffDefaultToggle;
+    ObjectRef PlayOffDefaultPanel;
+
+    /// Every card view whose animation is on turns with it; true turns to the attributes.
+    static Engine::Event<bool>& OnRotateButtonEvent();
+    /// True when the screen is enabled, false when it is disabled.
+    Engine::Event<bool> OnTeamManagementEnable;
+
+    void Populate(bool forceCacheThumbnail);
+    void PreCacheThumbnails();
+    void CachePlayerThumbnails();
+    void ForceSlideAnimatorOpen() { _forceExtensionOpen = true; }
+    void ResetForTutorial();
+    void SetTeamInfo(const FranchiseTeamInfo& info);
+
+    // Bound to controls.
+    void OnLineToggleChanged(Engine::UI::Toggle* toggle);
+    void OnLinePlayerClick(Engine::UI::Toggle* toggle);
+    void OnPlayerFilterChanged(Engine::UI::Toggle* toggle);
+    void OnShowPlayersTab(bool show);
+    void RotateCardsButtonClick(bool showPlayer);
+    void RotateCards() {
+        RotateCardsButtonClick(_cardFacing == PlayerCardView::InitialFacing::FaceDown);
+    }
+    void OnPanelTabChosen();
+    void GoBack();
+    void ClosePanel();
+
+    // The actions.
+    void SetUpContractsAndMedical(PlayerCard* card);
+    void RenewContractsClicked();
+    void HealPlayerClicked();
+    bool ShowCannotAffordPopup(const std::shared_ptr<Tolvane::Economy::Currency>& currency);
+    void RefreshSelectedPlayer();
+    void RefreshLineOverallAndBoost();
+    void OnRenamePlayerClicked();
+    void OnStrategyButtonPressed();
+    void OnAutoButtonPressed();
+    void OnContinueButtonPressed();
+    /// Null, not empty, when there are none.
+    std::optional<PlayerCards> GetInjuredPlayers() const;
+    std::optional<PlayerCards> GetOutOfContractPlayers() const;
+
+    // For tests and tutorial steps.
+    int SelectedLine() const { return _selectedLine; }
+    PlayerCard* SelectedPlayer() const { return _selectedPlayer; }
+    PlayerFilter SelectedFilter() const { return _selectedFilter; }
+    bool IsExtensionOpen() const { return _extensionOpen; }
+    /// In their order on screen, hidden ones included.
+    std::vector<DragDropPlayerContainer*> CollectionEntries() const;
+    void FilterPlayerList(PlayerFilter filter);
+    void SortCollectionPlayers();
+    void PopulateLine(int line, bool forceCacheThumbnail);
+    void PopulateOtherLines(int selectedLine, HockeyBase::PlayerPosition selectedPosition,
+                            bool forceCacheThumbnail);
+    void ValidateLines();
+    void SetSelectedPlayer(PlayerCard* card);
+    void OnSquadChangedEvent();
+
+private:
+    template <class>
+    friend struct TypeTable;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ShowGameModeObjects();
+    void VerifySelectedTab();
+    void ClearCollection();
+    /// A view of the card's kind in the container: kept if it fits, else made.
+    PlayerCardView& ViewFor(DragDropPlayerContainer& container, PlayerCard& card);
+    DragDropPlayerContainer& TakeContainer(PlayerCard& card);
+    PlayerCardView& MakeView(const PlayerCardView* prefab, Engine::SceneObject& parent,
+                             PlayerCard* card, bool animate, bool force);
+    static bool MatchesFilter(const PlayerCard& card, PlayerFilter filter);
+    void ResetPlayerSelection();
+    void OpenPanelAtOnce();
+    void CheckAndShowNewPlayers();
+    void RefreshContinue();
+    void SelectFilterFor(HockeyBase::PlayerPosition position);
+
+    int _selectedLine = 0;
+    PlayerCard* _selectedPlayer = nullptr;
+    HockeyBase::PlayerPosition _selectedPosition = HockeyBase::PlayerPosition::None;
+    PlayerFilter _selectedFilter = PlayerFilter::Offence;
+    PlayerCardView::InitialFacing _cardFacing = PlayerCardView::InitialFacing::FaceUp;
+    bool _extensionOpen = false, _forceExtensionOpen = false, _canEditPlayerNames = true;
+    /// Containers that no card needs at present, kept to be used again, by kind.
+    std::vector<Engine::Ref<DragDropPlayerContainer>> _spareSkaters, _spareGoalies;
+    Engine::Ref<Engine::SceneObject> _spares;
+    bool _squadListened = false;
+};
