@@ -139,14 +139,18 @@ void PackOpening::OpenPack(
     Pack::PackType packType, int tier, Metrics::PackSource source,
     std::optional<std::vector<Tolvane::Economy::Currency::CurrencyPair>> awardCurrencies) {
     if (awardCurrencies) _awardCurrencies = std::move(awardCurrencies);
+    if (GivePack(packType, tier, source)) Object().SetActive(true);
+}
+
+bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSource source) {
     const std::shared_ptr<Pack> pack =
         FranchiseTeamManager::Instance()->GenerateCardPack(packType, tier);
-    if (!pack) return;
+    if (!pack) return false;
     Metrics::PackReceived(packType, source, tier);
     Metrics::PackOpened(*pack, source);
     SetPack(pack);
     pack->Apply();
-    Object().SetActive(true);
+    return true;
 }
 
 void PackOpening::SetPack(std::shared_ptr<Pack> pack) {

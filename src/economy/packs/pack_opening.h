@@ -66,6 +66,13 @@ public:
     void OpenPack(Pack::PackType packType, int tier, Metrics::PackSource source,
                   std::optional<std::vector<Tolvane::Economy::Currency::CurrencyPair>>
                       awardCurrencies = std::nullopt);
+    /// Draws a pack and gives it to the user, to be shown once the screen is switched on. False if
+    /// there is no such pack.
+    bool GivePack(Pack::PackType packType, int tier, Metrics::PackSource source);
+    /// Shown once the screen closes.
+    void KeepAwardCurrencies(std::vector<Tolvane::Economy::Currency::CurrencyPair> currencies) {
+        _awardCurrencies = std::move(currencies);
+    }
     /// Shows a pack that has already been given.
     void SetPack(std::shared_ptr<Pack> pack);
 

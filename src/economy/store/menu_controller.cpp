@@ -1,5 +1,8 @@
 #include "economy/store/menu_controller.h"
 
+#include "club/franchise_team_manager.h"
+#include "economy/offers/special_offer.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/currency_received_popup.h"
 #include "economy/store/purchase_confirm_popup.h"
@@ -22,6 +25,7 @@ ENGINE_TYPE(MenuController, Engine::Component)
     .Field("ConfirmPopup", &MenuController::ConfirmPopup)
     .Field("CannotAfford", &MenuController::CannotAfford)
     .Field("PaymentDialog", &MenuController::PaymentDialog)
+    .Field("Opening", &MenuController::Opening)
     .Field("MessagePopup", &MenuController::MessagePopup, Engine::kRequired)
     .Field("MessageTitle", &MenuController::MessageTitle, Engine::kRequired)
     .Field("MessageBody", &MenuController::MessageBody, Engine::kRequired);
@@ -84,8 +88,37 @@ void MenuController::ShowCannotConnectToStorePopup() {
 
 void MenuController::OnMessageClosed() {
     Navigation->PopupHideAll();
-    if (_showOnClose && !_showOnClose->empty() && ReceivedPopup) ReceivedPopup->Show(*_showOnClose);
+    if (std::exchange(_packOnClose, false) && Opening) {
+        // The pack passes the currencies on, to show once it closes.
+        if (_showOnClose && !_showOnClose->empty()) Opening->KeepAwardCurrencies(*_showOnClose);
+        Opening->Object().SetActive(true);
+    } else if (_showOnClose && !_showOnClose->empty() && ReceivedPopup) {
+        ReceivedPopup->Show(*_showOnClose);
+    }
     _showOnClose.reset();
+}
+
+bool MenuController::GrantOffer(const std::string& productId, bool showPackNow) {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    const SpecialOffer* offer = offers ? offers->FindOfferByIAPName(productId) : nullptr;
+    if (!offer) return false;
+    // Either road may come first, and a restart may repeat one: the record keeps it to once.
+    if (offers->HasPurchasedOffer(offer->UniqueId)) return true;
+    const std::string packItem = offer->RewardPackItemName();
+    offers->OnPurchasedOffer(offer->UniqueId);
+    offer->AwardCurrencyRewards();
+    if (Opening && !packItem.empty()) {
+        const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+        if (Opening->GivePack(Pack::GetPackTypeFromPrefixMatch(packItem), tier,
+                              Metrics::PackSource::SpecialOfferIAP)) {
+            if (showPackNow) {
+                Opening->Object().SetActive(true);
+            } else {
+                _packOnClose = true;
+            }
+        }
+    }
+    return true;
 }
 
 void MenuController::PurchaseFailed(std::shared_ptr<Product> iap, Product::PurchaseStatus, bool) {
@@ -96,6 +129,7 @@ void MenuController::PurchaseFailed(std::shared_ptr<Product> iap, Product::Purch
 void MenuController::PurchaseSuccess(std::shared_ptr<Product> iap, TransactionPtr transaction) {
     PretendStore::SetAnswer(Product::PurchaseStatus::NoError);
     ShowEconomyWaitingPopup(false);
+    GrantOffer(iap ? iap->ID() : "", false);
     if (transaction) transaction->ConfirmDelivery();
     Metrics::StoreAction(Action::PurchaseCompleted, iap ? iap->ID() : "", "");
     _showOnClose = _lastAttemptedCurrencyPurchases;
@@ -104,6 +138,9 @@ void MenuController::PurchaseSuccess(std::shared_ptr<Product> iap, TransactionPt
 
 void MenuController::Update() {
     if (InAppPurchaseCollection::NumberTransactionsAwaitingDelivery() <= 0) return;
-    if (const TransactionPtr next = InAppPurchaseCollection::NextTransactionAwaitingDelivery())
+    if (const TransactionPtr next = InAppPurchaseCollection::NextTransactionAwaitingDelivery()) {
+        // Paid on an earlier run: an offer's rewards come now, as the product itself did.
+        if (const auto product = next->Purchase()) GrantOffer(product->ID(), true);
         next->ConfirmDelivery();
+    }
 }

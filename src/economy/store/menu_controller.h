@@ -10,6 +10,7 @@
 #include "sdk/economy/in_app_purchase.h"
 
 class CannotAffordPurchasePopup;
+class PackOpening;
 class CurrencyReceivedPopup;
 class PretendPaymentPopup;
 class PurchaseConfirmPopup;
@@ -32,6 +33,7 @@ public:
     Engine::Ref<PurchaseConfirmPopup> ConfirmPopup;
     Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
     Engine::Ref<PretendPaymentPopup> PaymentDialog;
+    Engine::Ref<PackOpening> Opening;
     // The message popup: a title, a text, and what happens once it is closed.
     Engine::Ref<Engine::SceneObject> MessagePopup;
     Engine::Ref<Engine::UI::Text> MessageTitle, MessageBody;
@@ -60,6 +62,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
+    /// Pays a special offer's cash, pucks and pack, once; false if the product is no offer's.
+    /// The pack is the user's at once, and shows now or when the message closes.
+    bool GrantOffer(const std::string& productId, bool showPackNow);
     std::optional<std::vector<CurrencyPair>> _lastAttemptedCurrencyPurchases;
     std::optional<std::vector<CurrencyPair>> _showOnClose;
+    bool _packOnClose = false;
 };

@@ -2,13 +2,13 @@
 
 #include "economy/economy_controller.h"
 #include "economy/store/menu_controller.h"
-#include "engine/text/localization.h"
-#include "shell/text/int_extensions.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/pretend_store.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
 
 using Tolvane::Economy::PretendStore;
 

@@ -1,0 +1,127 @@
+#include "economy/offers/special_offer_popup.h"
+
+#include "economy/offers/special_offer.h"
+#include "economy/packs/pack_art.h"
+#include "economy/store/menu_controller.h"
+#include "economy/store/pretend_payment_popup.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "online/metrics.h"
+#include "sdk/economy/in_app_purchase.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
+#include "shell/time/time_span_extensions.h"
+
+using Action = Metrics::StoreActionType;
+
+ENGINE_TYPE(SpecialOfferPopup, Engine::Component)
+    .Method("Buy", &SpecialOfferPopup::Buy)
+    .Method("Close", &SpecialOfferPopup::Close)
+    .Field("Navigation", &SpecialOfferPopup::Navigation)
+    .Field("Controller", &SpecialOfferPopup::Controller)
+    .Field("Title", &SpecialOfferPopup::Title)
+    .Field("Price", &SpecialOfferPopup::Price)
+    .Field("Timer", &SpecialOfferPopup::Timer)
+    .Field("CashAmount", &SpecialOfferPopup::CashAmount)
+    .Field("PucksAmount", &SpecialOfferPopup::PucksAmount)
+    .Field("WorthValue", &SpecialOfferPopup::WorthValue)
+    .Field("PackImage", &SpecialOfferPopup::PackImage)
+    .Field("PackStripe", &SpecialOfferPopup::PackStripe);
+
+ENGINE_TYPE(StoreSpecialOfferButton, Engine::Component)
+    .Method("OnPressed", &StoreSpecialOfferButton::OnPressed)
+    .Field("Navigation", &StoreSpecialOfferButton::Navigation)
+    .Field("Container", &StoreSpecialOfferButton::Container)
+    .Field("Popup", &StoreSpecialOfferButton::Popup)
+    .Field("Timer", &StoreSpecialOfferButton::Timer)
+    .Field("Title", &StoreSpecialOfferButton::Title);
+
+namespace {
+
+std::string Countdown(int seconds) {
+    return TimeSpanExtensions::GetCountdownString(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+void SpecialOfferPopup::OnEnable() {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    if (!offers) return;
+    offers->TriggerOffer();
+    _offer = offers->FindActiveOffer();
+    Refresh();
+    CallEvery(1, 1, [this] { Refresh(); });
+}
+
+void SpecialOfferPopup::OnDisable() {
+    if (SpecialOfferController* offers = SpecialOfferController::Instance()) offers->Save();
+}
+
+void SpecialOfferPopup::Refresh() {
+    if (!_offer) return;
+    SpecialOfferController& offers = *SpecialOfferController::Instance();
+    if (Price) Price->SetValue(_offer->LocalisedPriceString());
+    if (Timer) Timer->SetValue(Countdown(offers.SecondsRemaining()));
+    const auto cash = _offer->RewardCashCurrencyPair(), pucks = _offer->RewardPucksCurrencyPair();
+    if (CashAmount && cash)
+        CashAmount->SetValue("x" + IntExtensions::GetLocalisedString(cash->Amount));
+    if (PucksAmount && pucks)
+        PucksAmount->SetValue("x" + IntExtensions::GetLocalisedString(pucks->Amount));
+    if (WorthValue) {
+        const auto worth = Tolvane::Economy::InAppPurchase::FormatNumberAsCurrencyPrice(
+            static_cast<double>(_offer->TotalValueTruncated()));
+        std::string text = Engine::Localization::Translate("Store/SpecialOfferWorth");
+        if (const auto at = text.find("{value}"); at != std::string::npos)
+            text.replace(at, 7, worth.value_or(""));
+        WorthValue->SetValue(text);
+    }
+    const PackLook look =
+        PackArt::LookOf(Pack::GetPackTypeFromPrefixMatch(_offer->RewardPackItemName()));
+    if (PackImage) PackImage->Color = look.Wrapper;
+    if (PackStripe) PackStripe->Color = look.Stripe;
+    if (Title) Title->SetValue(_offer->DisplayName());
+}
+
+void SpecialOfferPopup::Buy() {
+    Navigation->PopupNavigateBack(true);
+    if (!_offer) return;
+    std::vector<SpecialOffer::CurrencyPair> rewards;
+    for (const auto& pair : {_offer->RewardCashCurrencyPair(), _offer->RewardPucksCurrencyPair()}) {
+        if (pair) rewards.push_back(*pair);
+    }
+    MenuController* flow = Controller ? Controller.Get() : MenuController::Current();
+    if (flow) flow->ShowEconomyWaitingPopup(true, rewards);
+    PretendPaymentPopup::Begin(_offer->VirtualItemInAppPurchase(), [flow](auto) {
+        if (flow) flow->ShowCannotConnectToStorePopup();
+    });
+}
+
+void SpecialOfferPopup::Close() {
+    Navigation->PopupNavigateBack(true);
+}
+
+void StoreSpecialOfferButton::OnEnable() {
+    Refresh();
+    CallEvery(1, 1, [this] { Refresh(); });
+}
+
+void StoreSpecialOfferButton::Refresh() {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    const bool active = offers && (offers->OfferActive() || offers->ShouldShowPopup());
+    if (Container) Container->SetActive(active);
+    if (!active) return;
+    const SpecialOffer* offer = offers->FindActiveOffer();
+    if (Timer) Timer->SetValue(offer ? Countdown(offers->SecondsRemaining()) : "");
+    if (Title)
+        Title->SetValue(offer ? offer->DisplayName()
+                              : Engine::Localization::Translate("Store/SpecialOfferTitle"));
+}
+
+void StoreSpecialOfferButton::OnPressed() {
+    if (!Navigation || !Popup) return;
+    Metrics::StoreAction(Action::TapOnItem, "Players", "PackSpecialOffer");
+    Navigation->PopupShow(Popup);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class MenuController;
+class MenuNavigation;
+struct SpecialOffer;
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+/// The running special offer: what it holds, what it is worth, and how long it lasts.
+class SpecialOfferPopup : public Engine::Component {
+public:
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<MenuController> Controller;
+    Engine::Ref<Engine::UI::Text> Title, Price, Timer, CashAmount, PucksAmount, WorthValue;
+    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
+
+    void Buy();
+    void Close();
+    void Refresh();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const SpecialOffer* _offer = nullptr;
+};
+
+/// Shows the running offer's countdown wherever it is placed, and opens its popup.
+class StoreSpecialOfferButton : public Engine::Component {
+public:
+    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Engine::SceneObject> Container, Popup;
+    Engine::Ref<Engine::UI::Text> Timer, Title;
+
+    void OnPressed();
+    void Refresh();
+
+private:
+    void OnEnable() override;
+};

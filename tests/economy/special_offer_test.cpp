@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "backend/api/simulation.h"
+#include "economy/economy_controller.h"
+#include "economy/offers/special_offer.h"
+#include "economy/store/menu_controller.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/core/data_object_manager.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/in_app_purchase.h"
+
+namespace {
+
+using Tolvane::Economy::InAppPurchase;
+using Tolvane::Economy::InAppPurchaseCollection;
+
+class SpecialOfferTest : public Testing::FrontEndTest {
+protected:
+    static SpecialOfferController& Offers() { return *SpecialOfferController::Instance(); }
+    static std::int64_t Pucks() {
+        return EconomyController::Instance()->GetPucksCurrency()->Balance();
+    }
+};
+
+TEST_F(SpecialOfferTest, AnOfferRunsItsTimeAndTheNextWaitsForItsOwnConditions) {
+    ASSERT_TRUE(Offers().ShouldShowPopup());
+    Offers().TriggerOffer();
+    ASSERT_TRUE(Offers().OfferActive());
+    EXPECT_EQ(Offers().FindActiveOffer()->UniqueId, "Starter");
+    EXPECT_EQ(Offers().SecondsRemaining(), 172800);
+    EXPECT_FALSE(Offers().ShouldShowPopup());
+
+    Tolvane::Native::tolvaneSimulation_moveClock(172800);
+    EXPECT_FALSE(Offers().OfferActive());
+    EXPECT_TRUE(Offers().HasSeenOffer("Starter"));
+    EXPECT_FALSE(Offers().HasPurchasedOffer("Starter"));
+    // The next offer asks for ten matches played, which a new user has not.
+    EXPECT_EQ(Offers().FindOfferReadyToTrigger(), nullptr);
+}
+
+TEST_F(SpecialOfferTest, ASaveThatSaysAnOfferRunsWithoutNamingOneRunsNone) {
+    auto data = Offers().Data();
+    data->OfferTriggered = true;
+    data->ActiveOfferId.clear();
+    data->OnPostDeserialisation(&Offers());
+    EXPECT_FALSE(data->OfferTriggered);
+
+    // One from the single-offer days, still within its time, keeps running as the first offer.
+    SpecialOfferController::SaveStructure old;
+    old.MarkPurchasesUnread();
+    old.OfferTriggered = true;
+    old.OfferTriggeredTime = 1e12;  // far ahead of now, so within its time
+    old.OnPostDeserialisation(&Offers());
+    EXPECT_EQ(old.ActiveOfferId, "Starter");
+    EXPECT_TRUE(old.PurchasedOfferIds.empty());
+}
+
+TEST_F(SpecialOfferTest, APaymentFoundAwaitingDeliveryPaysTheOfferOnce) {
+    Offers().TriggerOffer();
+    const SpecialOffer& offer = *Offers().FindActiveOffer();
+    const auto pucks = Pucks();
+    // As after a kill: the store took the money, and the game never heard of it.
+    InAppPurchase::Events().OnBuyCompleted.Remove(MenuController::Current());
+    ASSERT_EQ(offer.VirtualItemInAppPurchase()->Buy(false), InAppPurchase::PurchaseStatus::NoError);
+    ASSERT_TRUE(RunUntil([] { return Offers().HasPurchasedOffer("Starter"); }, 2));
+    RunFrames(5);
+    EXPECT_EQ(InAppPurchaseCollection::NumberTransactionsAwaitingDelivery(), 0);
+    EXPECT_EQ(Pucks(), pucks + 60);
+    EXPECT_TRUE(Offers().HasPurchasedOffer("Starter"));
+    EXPECT_FALSE(Offers().OfferActive());
+
+    Relaunch();
+    RunFrames(10);
+    EXPECT_EQ(Pucks(), pucks + 60);
+    EXPECT_FALSE(Offers().ShouldShowPopup());
+}
+
+}  // namespace
