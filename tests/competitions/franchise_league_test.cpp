@@ -9,12 +9,15 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/career_test.h"
 
 namespace {
@@ -141,6 +144,49 @@ TEST_F(FranchiseLeagueTest, OnlyTheLastRoundIsImportantAndOnlyForAPlaceThatCanno
     EXPECT_TRUE(League().IsImportantMatchForTeam(user));
     // The third place is out of the promotion places whatever its points.
     EXPECT_FALSE(League().IsImportantMatchForTeam(Standings()[2]));
+}
+
+TEST_F(FranchiseLeagueTest, ATitleShowsItsTrophyInTheTiersMetal) {
+    auto& popup = *Engine::Scenes::FindComponent<TrophyAwardedPopup>(Engine::Inactive::Include);
+    // The model on show; those replaced are gone by the next frame.
+    const auto shown = [&popup] {
+        std::vector<const Engine::UI::Image*> models;
+        for (const Engine::SceneObject* child : popup.TrophyParent->Children()) {
+            if (child->IsActiveSelf())
+                models.push_back(
+                    child->GetComponentsInChildren<Engine::UI::Image>(Engine::Inactive::Include)
+                        .back());
+        }
+        return models;
+    };
+    using Type = UserStats::TrophyType;
+    struct Case {
+        Type type;
+        int tier;
+        const char* model;  ///< none if there is no popup to show
+        int colourOfTier;
+    };
+    std::vector<Engine::Color> colours;
+    for (const int tier : {0, 1, 2, 3, 4, 5}) {
+        ASSERT_TRUE(popup.SetTrophy({.Type = Type::Champions, .Tier = tier}));
+        colours.push_back(shown().at(0)->Color);
+    }
+    EXPECT_EQ(
+        std::set(colours.begin(), colours.end(),
+                 [](auto a, auto b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); })
+            .size(),
+        6u);
+    for (const auto [type, tier, model, colourOfTier] :
+         {Case{Type::Promotion, 2, "pennant", 2}, Case{Type::Promotion, 9, "pennant", 0},
+          Case{Type::Champions, 5, "trophy", 5}, Case{Type::Champions, 6, nullptr, 0},
+          Case{Type::Promotion, -1, nullptr, 0}}) {
+        EXPECT_EQ(popup.SetTrophy({.Type = type, .Tier = tier}), model != nullptr) << tier;
+        if (!model) continue;
+        ASSERT_EQ(shown().size(), 1u) << "one model at a time";
+        EXPECT_EQ(shown()[0]->Sprite.Shape, model);
+        EXPECT_EQ(shown()[0]->Color, colours[colourOfTier]);
+        EXPECT_FALSE(popup.Message->Value().empty());
+    }
 }
 
 /// A definition of the test's own, on a short list of clubs.
