@@ -5,6 +5,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/friendly.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -37,8 +38,10 @@ void DescribeSetUp(Metrics::StartGameOptions& record, const TeamData& user,
                    const TeamData& computer, const Rulebook& rules) {
     const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
     record.AITeamName = computer.TeamName;
-    record.UserTeamName =
-        user.TeamId == GameModeConstants::kUserTeamId ? Metrics::kFranchiseTeamName : user.TeamName;
+    // The club goes by the one name in its own league, and by its name elsewhere.
+    const bool inFranchise =
+        Championship::ChampionshipManager::Active<FranchiseLeague>() != nullptr;
+    record.UserTeamName = inFranchise ? Metrics::kFranchiseTeamName : user.TeamName;
     record.GamePadConnected = !Engine::Input::JoystickNames().empty();
     record.ControlScheme = settings.AssistsLevel();
     record.AutopilotActive = settings.AssistAutopilot();
