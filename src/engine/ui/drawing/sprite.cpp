@@ -1,5 +1,8 @@
 #include "engine/ui/drawing/sprite.h"
 
+#include <map>
+
+#include "engine/content/asset.h"
 #include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
 #include "engine/core/per_application.h"
@@ -8,7 +11,26 @@
 #include "engine/ui/drawing/shape_atlas.h"
 
 namespace Engine::UI {
+
+/// Pictures side by side in one texture, such as the flags: "ui/flags#se" is the cell "se" of the
+/// sheet "ui/flags". The baker makes them.
+struct PictureSheet : Asset {
+    std::shared_ptr<Texture> Picture;
+    std::map<std::string, Box, std::less<>> Cells;  ///< texture coordinates
+};
+
+ENGINE_TYPE(PictureSheet, Asset)
+    .Field("Picture", &PictureSheet::Picture)
+    .Field("Cells", &PictureSheet::Cells);
+
 namespace {
+
+Sprite FindInSheet(std::string_view sheetName, std::string_view cellName) {
+    const auto sheet = Resources::Load<PictureSheet>(sheetName);
+    if (!sheet) return {};
+    const auto cell = sheet->Cells.find(cellName);
+    return cell == sheet->Cells.end() ? Sprite{} : Sprite(sheet->Picture, cell->second);
+}
 
 void ParseSprite(Sprite& sprite, const Node& node) {
     sprite = {};
@@ -35,6 +57,8 @@ ENGINE_TYPE(Sprite)
     .Parse(&ParseSprite);
 
 Sprite Sprite::Find(std::string_view name) {
+    if (const std::size_t hash = name.find('#'); hash != name.npos)
+        return FindInSheet(name.substr(0, hash), name.substr(hash + 1));
     if (!FindShape(name)) return Sprite(RequestAtlas(name));
     Sprite sprite;
     sprite.Shape = name;

@@ -19,11 +19,12 @@ namespace Engine::UI {
 ///     Sprite: pause                 # content/sources/ui/icons/pause.svg
 ///     Sprite: logos/harbour         # a whole texture
 ///     Sprite: {Texture: sheets/flags, Uv: {Min: [0, 0], Max: [0.25, 0.5]}}
+///     Sprite: "ui/flags#se"         # a cell of a sheet of pictures
 struct Sprite {
     Sprite() = default;
     explicit Sprite(std::shared_ptr<Engine::Texture> texture, Box uv = {{0, 0}, {1, 1}})
         : Texture(std::move(texture)), Uv(uv) {}
-    /// The shape, or else the texture, of that name. Empty if there is neither.
+    /// The shape, or else the texture or the cell of a sheet, of that name. Empty if there is none.
     static Sprite Find(std::string_view name);
 
     std::string Shape;
