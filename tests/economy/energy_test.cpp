@@ -41,11 +41,13 @@ protected:
 };
 
 TEST_F(EnergyTest, ThreeMatchesEmptyTheBottlesAndTheFourthOpensTheShop) {
-    // The career league costs nothing.
+    // The career league costs nothing, and never sends the user to the shop.
+    SetBalance(0);
     HockeyBase::Match* league = Continue();
     ASSERT_TRUE(league);
     ASSERT_TRUE(Finish(*league, 2, 0));
-    EXPECT_EQ(Energy().CurrentBalance(), 9);
+    EXPECT_EQ(Energy().CurrentBalance(), 0);
+    SetBalance(9);
 
     Runner().OnStartPlayOffsClicked();
     ASSERT_TRUE(Runner().IsEnergyConsumingGameMode());

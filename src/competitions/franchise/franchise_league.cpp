@@ -178,6 +178,8 @@ void FranchiseLeague::MatchPrepare() {
                                                           : YourTeamInMatch::None;
         fixture.Round = round;
         fixture.Speed = SaveData->MatchSpeed;
+        // A hockey table has no points for a draw: a level score would count as an away win.
+        fixture.SetWinnerRequired(true);
         for (const auto& side : fixture.Teams) side->Rank = GetRank(side->TeamId);
         if (fixture.IsYourTeamPlaying()) {
             _myMatchIndex = index;
