@@ -7,7 +7,9 @@
 using Tolvane::Cloud::CloudServices;
 
 ENGINE_TYPE(TolvaneCloudController, Engine::Component)
-    .Field("UseLiveServer", &TolvaneCloudController::UseLiveServer);
+    .Field("UseLiveServer", &TolvaneCloudController::UseLiveServer)
+    .Field("OnlyEnableDebuggerIfCloudGrantsDebugAccess",
+           &TolvaneCloudController::OnlyEnableDebuggerIfCloudGrantsDebugAccess);
 
 void TolvaneCloudController::StartCloudServices() {
     CloudServices::Events().OnSynchroniseStatusChange.Add(
@@ -24,10 +26,23 @@ void TolvaneCloudController::StartCloudServices() {
 
 void TolvaneCloudController::Update() {
     const SyncStatus status = CloudServices::SynchroniseStatus();
+    if (!_debugAccessChecked ||
+        OnlyEnableDebuggerIfCloudGrantsDebugAccess != _onlyWithGrantChecked ||
+        status != _previousSyncStatus)
+        CheckDebugAccess();
     if (status == _previousSyncStatus) return;
     Engine::Log::Info("Cloud Sync Status changed from {} To {}",
                       Engine::NameOf(_previousSyncStatus), Engine::NameOf(status));
     _previousSyncStatus = status;
+}
+
+void TolvaneCloudController::CheckDebugAccess() {
+    _debugAccessChecked = true;
+    _onlyWithGrantChecked = OnlyEnableDebuggerIfCloudGrantsDebugAccess;
+    if (_debugAccessEnabled) return;
+    _debugAccessEnabled =
+        !OnlyEnableDebuggerIfCloudGrantsDebugAccess || CloudServices::HasDebugAccess();
+    if (_debugAccessEnabled) OnDebugAccessEnabled();
 }
 
 void TolvaneCloudController::CheckCloudServicesState(SyncStatus status) {

@@ -9,6 +9,12 @@ public:
     using SyncStatus = Tolvane::Cloud::CloudServices::SyncStatus;
 
     bool UseLiveServer = false;
+    /// Off, every player gets the debug console's cheats.
+    bool OnlyEnableDebuggerIfCloudGrantsDebugAccess = true;
+    /// Raised once, when debug access comes.
+    Engine::Event<> OnDebugAccessEnabled;
+
+    bool IsDebugAccessEnabled() const { return _debugAccessEnabled; }
 
     // Set when the status comes; whoever shows the matching popup clears it.
     bool NewCloudDataAvailable = false, InstallClash = false, UpdateRequired = false;
@@ -19,5 +25,9 @@ private:
     void StartCloudServices();
     void CheckCloudServicesState(SyncStatus status);
 
+    void CheckDebugAccess();
+
     SyncStatus _previousSyncStatus{};
+    bool _debugAccessEnabled = false, _debugAccessChecked = false;
+    bool _onlyWithGrantChecked = true;
 };

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "engine/core/per_application.h"
+#include "players/player_position.h"
 
-/// The options of the debug console.
+namespace HockeyBase {
+class Match;
+class Player;
+}  // namespace HockeyBase
+
+/// The values behind the debug console's cheats, and what acts on the running match. The
+/// players' AI reads the first four.
 class SROptions {
 public:
     static SROptions& Current() { return Engine::PerApplication<SROptions>(); }
@@ -11,4 +18,14 @@ public:
     bool HumanAlwaysWinPokeChecks = false;
     bool HumanAlwaysFailPokeChecks = false;
     bool DisableSaving = false;  ///< goalies start no saves
+    bool PenaltyIsHumanTeam = false;
+    HockeyBase::PlayerPosition PenalisedPosition = HockeyBase::PlayerPosition::Center;
+    int CashAmount = 0, PucksAmount = 0;
+
+    /// The match of the running scene; none in the menus.
+    static HockeyBase::Match* RunningMatch();
+    /// A goal for one side, announced as a real one.
+    static void ScoreGoal(bool human);
+    /// In the chosen side, the one on the ice at the chosen position, or else the first skater.
+    HockeyBase::Player* GetPenalisedPlayer() const;
 };

@@ -1,0 +1,402 @@
+#include "shell/debug/sr_options.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "club/franchise_team_manager.h"
+#include "competitions/objectives/objective_manager.h"
+#include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/economy_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/type_of.h"
+#include "engine/render/quality_settings.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "match/match.h"
+#include "match/rink/stadium.h"
+#include "match/rules/body_check_keeping.h"
+#include "match/rules/goal_keeping.h"
+#include "match/rules/icing_keeping.h"
+#include "match/rules/offside_keeping.h"
+#include "match/rules/poke_check_keeping.h"
+#include "match/rules/sin_bin_keeping.h"
+#include "match/rules/time_keeping.h"
+#include "match/states/match_state_manager.h"
+#include "match/teams/team.h"
+#include "players/player.h"
+#include "sdk/core/cloud_services.h"
+#include "sdk/core/server_testing.h"
+#include "sdk/economy/currency.h"
+#include "shell/debug/debug_options.h"
+#include "shell/quality/quality_settings_manager.h"
+
+using namespace HockeyBase;
+using Kind = DebugOption::Kind;
+using Tolvane::Cloud::CloudServices;
+using Tolvane::Cloud::ServerTesting;
+
+Match* SROptions::RunningMatch() {
+    return Engine::Scenes::FindComponent<Match>();
+}
+
+void SROptions::ScoreGoal(bool human) {
+    Match* match = RunningMatch();
+    Team* team = match ? (human ? match->HumanTeam() : match->AITeam()) : nullptr;
+    Team* opponent = team ? match->GetOpposingTeam(team) : nullptr;
+    if (!opponent) return;
+    const PlayerList& players = team->AllActivePlayers();
+    ScoredGoalInfo goal;
+    if (!players.empty()) goal.ScoringPlayer = players[0];
+    if (players.size() > 1) goal.AssistPlayer = players[1];
+    goal.Goal = opponent->CurrentTeamObjects().goal;
+    goal.ScoringTeamAdvantage = team->currentAdvantage();
+    match->StateManager->goalKeeping->TriggerGoalScored(goal);
+}
+
+Player* SROptions::GetPenalisedPlayer() const {
+    Match* match = RunningMatch();
+    const Team* team =
+        match ? (PenaltyIsHumanTeam ? match->HumanTeam() : match->AITeam()) : nullptr;
+    if (!team) return nullptr;
+    if (Player* player = team->GetActivePlayer(PenalisedPosition)) return player;
+    for (Player* player : team->ActiveRinkPlayers()) {
+        if (player && player->linePosition != PlayerPosition::GoalieOrExtra) return player;
+    }
+    return nullptr;
+}
+
+namespace {
+
+SROptions& Options() {
+    return SROptions::Current();
+}
+
+/// Runs `act` on the running match's state manager; in the menus it does nothing.
+void WithMatch(const std::function<void(Match&, MatchStateManager&)>& act) {
+    if (Match* match = SROptions::RunningMatch(); match && match->StateManager)
+        act(*match, *match->StateManager);
+}
+
+void ToggleTeam(bool human, bool exceptCenter) {
+    WithMatch([&](Match& match, MatchStateManager&) {
+        if (Team* team = human ? match.HumanTeam() : match.AITeam())
+            team->DebugDisableToggle(exceptCenter);
+    });
+}
+
+void SetClock(float remaining, std::optional<Rulebook::PeriodType> type = std::nullopt) {
+    WithMatch([&](Match&, MatchStateManager& states) {
+        TimeKeeping& clock = *states.timeKeeping;
+        if (type) {
+            clock.currentPeriodNumber = 1;
+            clock.currentPeriodType = *type;
+        }
+        clock.remainingTime = remaining;
+    });
+}
+
+/// Raises an infringement of the penalised player; a foul not if his side has all the penalties
+/// that it can take.
+void Infringe(const std::function<void(MatchStateManager&, Player*)>& raise, bool isFoul) {
+    WithMatch([&](Match&, MatchStateManager& states) {
+        Player* player = Options().GetPenalisedPlayer();
+        if (!player) return;
+        if (isFoul && !states.sinBinKeeping->IsFoulPossible(player->team.Get())) {
+            Engine::Log::Error("sinBinKeeping reports foul is not possible!");
+            return;
+        }
+        raise(states, player);
+    });
+}
+
+DebugOption Switch(const char* category, const char* name, bool SROptions::* flag) {
+    return {.category = category,
+            .name = name,
+            .kind = Kind::Toggle,
+            .isOn = [flag] { return Options().*flag; },
+            .setOn = [flag](bool on) { Options().*flag = on; }};
+}
+
+DebugOption Readout(const char* category, int sort, const char* name,
+                    std::function<std::string()> read) {
+    return {.category = category,
+            .name = name,
+            .kind = Kind::Readout,
+            .sort = sort,
+            .read = std::move(read)};
+}
+
+void Award(const EconomyController::CurrencyPtr& currency, int amount, const char* reason) {
+    if (currency && amount > 0) currency->AwardCurrency(reason, amount);
+}
+
+void ResetClubTutorials(const std::function<void(TutorialProgressData&)>& change) {
+    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+    if (!club) return;
+    change(club->GetFranchise().Tutorials());
+    club->GetFranchise().Save();
+}
+
+const DebugOptions::Registration kMatchOptions({
+    {.category = "Match", .name = "AI Team On/Off", .press = [] { ToggleTeam(false, false); }},
+    {.category = "Match",
+     .name = "AI Team On/Off except Center",
+     .press = [] { ToggleTeam(false, true); }},
+    {.category = "Match", .name = "Human Team On/Off", .press = [] { ToggleTeam(true, false); }},
+    {.category = "Match", .name = "End Period", .press = [] { SetClock(1); }},
+    {.category = "Match",
+     .name = "Go To Overtime End",
+     .press = [] { SetClock(1, Rulebook::PeriodType::Overtime); }},
+    {.category = "Match", .name = "+1 Human Goal", .press = [] { SROptions::ScoreGoal(true); }},
+    {.category = "Match", .name = "+1 AI Goal", .press = [] { SROptions::ScoreGoal(false); }},
+    {.category = "Match",
+     .name = "Infinite Time",
+     .press = [] { SetClock(std::numeric_limits<float>::infinity()); }},
+    Switch("Match", "AI always fail poke checks?", &SROptions::AIAlwaysFailPokeChecks),
+    Switch("Match", "Human always win poke checks?", &SROptions::HumanAlwaysWinPokeChecks),
+    Switch("Match", "Human always fail poke checks?", &SROptions::HumanAlwaysFailPokeChecks),
+    Switch("Match", "Disable saving?", &SROptions::DisableSaving),
+    {.category = "Match",
+     .name = "Timescale",
+     .kind = Kind::Number,
+     .number = [] { return Engine::Time::Scale(); },
+     .setNumber = [](float scale) { Engine::Time::SetScale(scale); },
+     .step = 0.25f},
+});
+
+const DebugOptions::Registration kPenaltyOptions({
+    {.category = "Match - Penalties",
+     .name = "Penalise Player Position",
+     .kind = Kind::Number,
+     .sort = -2,
+     .number = [] { return static_cast<float>(Options().PenalisedPosition); },
+     .setNumber =
+         [](float position) {
+             constexpr int kLast = static_cast<int>(PlayerPosition::GoalieOrExtra);
+             Options().PenalisedPosition =
+                 static_cast<PlayerPosition>(std::clamp(static_cast<int>(position), 0, kLast));
+         },
+     .read = [] { return Engine::NameOf(Options().PenalisedPosition); }},
+    {.category = "Match - Penalties",
+     .name = "Penalise Human Team?",
+     .kind = Kind::Toggle,
+     .sort = -1,
+     .isOn = [] { return Options().PenaltyIsHumanTeam; },
+     .setOn = [](bool on) { Options().PenaltyIsHumanTeam = on; }},
+    {.category = "Match - Penalties",
+     .name = "Offside",
+     .press =
+         [] {
+             Infringe([](MatchStateManager& s, Player* p) { s.offsideKeeping->OnOffside({p, {}}); },
+                      false);
+         }},
+    {.category = "Match - Penalties",
+     .name = "Icing",
+     .press =
+         [] {
+             Infringe([](MatchStateManager& s, Player* p) { s.icingKeeping->OnIcing({p, {}}); },
+                      false);
+         }},
+    {.category = "Match - Penalties",
+     .name = "Check From Behind",
+     .sort = 1,
+     .press =
+         [] {
+             Infringe([](MatchStateManager& s,
+                         Player* p) { s.bodyCheckKeeping->OnCheckingFromBehind({p, {}}); },
+                      true);
+         }},
+    {.category = "Match - Penalties",
+     .name = "Tripping",
+     .sort = 1,
+     .press =
+         [] {
+             Infringe(
+                 [](MatchStateManager& s, Player* p) { s.pokeCheckKeeping->OnTripping({p, {}}); },
+                 true);
+         }},
+    {.category = "Match - Penalties",
+     .name = "Charging",
+     .sort = 1,
+     .press =
+         [] {
+             Infringe(
+                 [](MatchStateManager& s, Player* p) { s.bodyCheckKeeping->OnCharging({p, {}}); },
+                 true);
+         }},
+});
+
+const DebugOptions::Registration kQualityOptions({
+    Readout("Quality", 0, "BenchmarkClassification",
+            [] {
+                const auto* manager =
+                    WexmoorPackages::AutoQualitySettings::QualitySettingsManager::Instance();
+                return manager ? Engine::NameOf(manager->GetDeviceBenchmarkClassification())
+                               : std::string("-");
+            }),
+    {.category = "Quality",
+     .name = "TargetFrameRate",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Engine::Application::TargetFrameRate()); },
+     .setNumber =
+         [](float rate) {
+             if (rate > 0) Engine::Application::SetTargetFrameRate(static_cast<int>(rate));
+         },
+     .step = 30},
+    {.category = "Quality",
+     .name = "Antialiasing",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Engine::Quality().AntiAliasing); },
+     .setNumber = [](float samples) { Engine::Quality().AntiAliasing = std::max(0, int(samples)); },
+     .step = 2},
+    {.category = "Quality",
+     .name = "QualityLevel",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Engine::Quality().Level); },
+     .setNumber = [](float level) { Engine::Quality().SetLevel(static_cast<int>(level)); }},
+    {.category = "Quality",
+     .name = "LODBias",
+     .kind = Kind::Number,
+     .number = [] { return Engine::Quality().LodBias; },
+     .setNumber = [](float bias) { Engine::Quality().LodBias = std::max(0.25f, bias); },
+     .step = 0.25f},
+    {.category = "Quality",
+     .name = "MaximumLODLevel",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Engine::Quality().MaximumLodLevel); },
+     .setNumber = [](float level) { Engine::Quality().MaximumLodLevel = std::max(0, int(level)); }},
+});
+
+const DebugOptions::Registration kGameLogicOptions({
+    {.category = "Game Logic",
+     .name = "ResetObjectives",
+     .press =
+         [] {
+             if (ObjectiveManager* objectives = ObjectiveManager::GetInstance()) {
+                 objectives->Clear();
+                 objectives->Save();
+             }
+         }},
+    {.category = "Game Logic",
+     .name = "ResetTutorialsExceptMatch",
+     .press =
+         [] {
+             ResetClubTutorials([](TutorialProgressData& log) {
+                 log.EventLog.clear();
+                 log.AddEvent(TutorialConstants::kMatchPlayed);
+             });
+         }},
+    {.category = "Game Logic",
+     .name = "ResetSwapPlayersTutorial",
+     .press =
+         [] {
+             ResetClubTutorials([](TutorialProgressData& log) {
+                 for (const char* event :
+                      {"swapPlayers1", "swapPlayers2", TutorialConstants::kSwappedPlayers,
+                       TutorialConstants::kPlayPressed})
+                     log.RemoveEvent(event);
+             });
+         }},
+});
+
+const DebugOptions::Registration kCloudOptions({
+    Readout("Cloud", 0, "AppID", [] { return CloudServices::AppID().value_or(""); }),
+    Readout("Cloud", 1, "URL",
+            [] {
+                return fmt::format("{0}: {1}", CloudServices::URLName().value_or(""),
+                                   CloudServices::GetURLPath(CloudServices::URL()).value_or(""));
+            }),
+    Readout("Cloud", 2, "DisplayUserID", [] { return CloudServices::DisplayUID().value_or(""); }),
+    Readout("Cloud", 3, "UserID", [] { return CloudServices::CurrentUserID().value_or(""); }),
+    Readout("Cloud", 4, "SyncStatus",
+            [] { return Engine::NameOf(CloudServices::SynchroniseStatus()); }),
+    Readout("Cloud", 5, "LastFailure",
+            [] {
+                return fmt::format("({0}) {1}", CloudServices::LastFailureErrorCode(),
+                                   CloudServices::LastFailureErrorString().value_or(""));
+            }),
+    Readout("Cloud", 6, "DaysSinceInstall",
+            [] { return std::to_string(CloudServices::DaysSinceInstall()); }),
+    Readout("Cloud", 7, "ConsecutiveDaysOfUse",
+            [] { return std::to_string(CloudServices::ConsecutiveDaysOfUse()); }),
+    {.category = "Cloud",
+     .name = "StartService",
+     .sort = 8,
+     .press = [] { CloudServices::ServiceStart(false); }},
+});
+
+/// The stand-in game server's troubles, for the roads that only a real server would open.
+DebugOption NextCall(const char* name, ServerTesting::Outcome outcome) {
+    return {.category = "Server", .name = name, .press = [outcome] {
+                ServerTesting::FailNextRequest(outcome);
+            }};
+}
+
+struct NetworkState {
+    bool offline = false, noWifi = false;
+};
+
+const DebugOptions::Registration kServerOptions({
+    NextCall("Next Call: HTTP Error", ServerTesting::Outcome::HttpError),
+    NextCall("Next Call: Server Error", ServerTesting::Outcome::ServerError),
+    NextCall("Next Call: Cancelled", ServerTesting::Outcome::Cancelled),
+    NextCall("Next Call: No Answer", ServerTesting::Outcome::NoAnswer),
+    NextCall("Next Call: Cannot Connect", ServerTesting::Outcome::ConnectionRefused),
+    NextCall("Next Call: User Changed", ServerTesting::Outcome::UserChanged),
+    {.category = "Server",
+     .name = "Offline",
+     .kind = Kind::Toggle,
+     .sort = 1,
+     .isOn = [] { return Engine::PerApplication<NetworkState>().offline; },
+     .setOn =
+         [](bool on) {
+             Engine::PerApplication<NetworkState>().offline = on;
+             ServerTesting::SetOffline(on);
+         }},
+    {.category = "Server",
+     .name = "No Wi-Fi",
+     .kind = Kind::Toggle,
+     .sort = 1,
+     .isOn = [] { return Engine::PerApplication<NetworkState>().noWifi; },
+     .setOn =
+         [](bool on) {
+             Engine::PerApplication<NetworkState>().noWifi = on;
+             ServerTesting::SetWifi(!on);
+         }},
+});
+
+const DebugOptions::Registration kEconomyOptions({
+    {.category = "Economy",
+     .name = "Cash Amount",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Options().CashAmount); },
+     .setNumber = [](float amount) { Options().CashAmount = std::max(0, int(amount)); },
+     .step = 1000},
+    {.category = "Economy",
+     .name = "Add Cash",
+     .sort = 1,
+     .press =
+         [] {
+             if (const auto* economy = EconomyController::Instance())
+                 Award(economy->GetCashCurrency(), Options().CashAmount, "CheatCash");
+         }},
+    {.category = "Economy",
+     .name = "Pucks Amount",
+     .kind = Kind::Number,
+     .sort = 2,
+     .number = [] { return static_cast<float>(Options().PucksAmount); },
+     .setNumber = [](float amount) { Options().PucksAmount = std::max(0, int(amount)); },
+     .step = 10},
+    {.category = "Economy",
+     .name = "Add Pucks",
+     .sort = 3,
+     .press =
+         [] {
+             if (const auto* economy = EconomyController::Instance())
+                 Award(economy->GetPucksCurrency(), Options().PucksAmount, "CheatPucks");
+         }},
+});
+
+}  // namespace
