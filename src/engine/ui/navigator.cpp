@@ -301,12 +301,15 @@ void Navigator::Step() {
     }
     if (IsEditingText(_focus.Get())) return;
     const Command command = ReadCommand();
-    const bool looked = !std::exchange(_wasEnabled, true) || _seenChanges != ControlChanges() ||
-                        (_focus && !IsUsable(_focus.Get()));
-    if (command == Command::None && !(looked && _marking)) {
+    const bool mustLook = !std::exchange(_wasEnabled, true) || _seenChanges != ControlChanges() ||
+                          (_focus && !IsUsable(_focus.Get()));
+    if (command == Command::None && !(mustLook && _marking)) {
         if (_marking) ShowMark();
         return;
     }
+    // Where nothing could be worked and no control has come since, such as in a match, the keys
+    // are the game's: the screen is not mustLook at again for each of them.
+    if (!mustLook && _candidates.empty()) return;
     Gather();
     const Control* before = _focus.Get();
     Validate();
