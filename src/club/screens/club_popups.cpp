@@ -1,14 +1,19 @@
 #include "club/screens/club_popups.h"
 
+#include "economy/store/cannot_afford_purchase_popup.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/popups/generic_error_popup.h"
 
 namespace ClubPopups {
 
 bool ShowCannotAfford(MenuNavigation* navigation, Engine::SceneObject* popup,
-                      const std::shared_ptr<Tolvane::Economy::Currency>&, bool overCurrentPopup) {
+                      const std::shared_ptr<Tolvane::Economy::Currency>& currency,
+                      bool overCurrentPopup) {
     if (!navigation || !popup) return false;
+    if (auto* cannotAfford = popup->GetComponent<CannotAffordPurchasePopup>())
+        cannotAfford->SetTakenCurrency(currency);
     if (overCurrentPopup) {
         navigation->PopupNavigateForward(popup);
     } else {
@@ -17,12 +22,20 @@ bool ShowCannotAfford(MenuNavigation* navigation, Engine::SceneObject* popup,
     return true;
 }
 
-void ShowMessage(MenuNavigation*, const std::string& bodyTerm, const std::string& titleTerm) {
-    Engine::Log::Info("Message: " + titleTerm + ": " + bodyTerm);
+void ShowMessage(MenuNavigation* navigation, const std::string& bodyTerm,
+                 const std::string& titleTerm) {
+    if (!navigation || !navigation->GenericErrorPopup) {
+        Engine::Log::Info("No message popup for " + bodyTerm);
+        return;
+    }
+    navigation->GenericErrorPopup->SetMessageKeys(bodyTerm, titleTerm);
+    navigation->PopupShow(&navigation->GenericErrorPopup->Object());
 }
 
-void ShowCannotConnectToStore(MenuNavigation*) {
-    Engine::Log::Info("Message: cannot connect to the store");
+void ShowCannotConnectToStore(MenuNavigation* navigation) {
+    if (!navigation || !navigation->GenericErrorPopup) return;
+    navigation->GenericErrorPopup->SetCannotConnectToStore();
+    navigation->PopupShow(&navigation->GenericErrorPopup->Object());
 }
 
 }  // namespace ClubPopups

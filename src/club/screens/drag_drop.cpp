@@ -53,13 +53,16 @@ bool DragPlayerHost::IsShown() const {
 
 void DragPlayerHost::SetPlayer(PlayerCard& card) {
     const bool goalie = IsGoalie(card);
-    if (DragPlayer) {
-        DragPlayer->Object().SetActive(!goalie);
-        DragPlayer->SetPlayer(&card, PlayerCardView::InitialFacing::None);
-    }
-    if (DragGoalie) {
-        DragGoalie->Object().SetActive(goalie);
-        DragGoalie->SetPlayer(&card, PlayerCardView::InitialFacing::None);
+    // The card first: a view that comes on shows what it holds, which may be a card sold since.
+    for (const auto& [view, shown] :
+         {std::pair{DragPlayer, !goalie}, std::pair{DragGoalie, goalie}}) {
+        if (!view) continue;
+        if (shown) {
+            view->SetPlayer(&card, PlayerCardView::InitialFacing::None);
+        } else {
+            view->Forget();
+        }
+        view->Object().SetActive(shown);
     }
 }
 

@@ -19,17 +19,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "presentation/characters/kits/kit_data.h"
+#include "shell/assets/menu_asset_references.h"
 
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(FlagLookup::FlagPair)
     .Field("Country", &FlagLookup::FlagPair::Country)
-    .Field("SpriteName", &FlagLookup::FlagPair::SpriteName)
-    .Field("Colours", &FlagLookup::FlagPair::Colours);
+    .Field("SpriteName", &FlagLookup::FlagPair::SpriteName);
 
 ENGINE_TYPE(FlagLookup).Field("Flags", &FlagLookup::Flags);
-
-ENGINE_TYPE(FlagImage, Engine::Component).Field("Bands", &FlagImage::Bands);
 
 ENGINE_ENUM(PlayerCardView::InitialFacing).Values({"None", "FaceUp", "FaceDown"});
 
@@ -87,57 +85,17 @@ ENGINE_TYPE(PlayerCardView, Engine::Component)
     .Field("RoleObject", &PlayerCardView::RoleObject)
     .Field("ContractsIconSprite", &PlayerCardView::ContractsIconSprite)
     .Field("InjuredIconSprite", &PlayerCardView::InjuredIconSprite)
-    .Field("Flags", &PlayerCardView::Flags)
+    .Field("MenuAssetReferences", &PlayerCardView::MenuAssetReferences)
     .Field("ThumbnailCacheName", &PlayerCardView::ThumbnailCacheName)
     .Field("ThumbnailWidth", &PlayerCardView::ThumbnailWidth)
     .Field("ThumbnailHeight", &PlayerCardView::ThumbnailHeight);
 
 // Flags.
 
-const FlagLookup::FlagPair* FlagLookup::GetFlag(HockeyConstants::Country country) const {
+Engine::UI::Sprite FlagLookup::GetFlag(HockeyConstants::Country country) const {
     const auto found = std::ranges::find(Flags, country, &FlagPair::Country);
-    return found == Flags.end() || found->SpriteName.empty() ? nullptr : &*found;
-}
-
-void FlagImage::Show(const FlagLookup::FlagPair* flag) {
-    if (_everShown && flag == _shown) return;
-    _everShown = true;
-    _shown = flag;
-    Object().SetActive(flag != nullptr);
-    if (!flag) return;
-
-    using Engine::Vector2;
-    // Each band's share of the flag, as (left, bottom) to (right, top).
-    struct Band {
-        Vector2 min, max;
-    };
-    const std::string& pattern = flag->SpriteName;
-    std::array<Band, 3> bands{};
-    int count = 3;
-    if (pattern == "Vertical") {
-        bands = {
-            {{{0, 0}, {1 / 3.0f, 1}}, {{1 / 3.0f, 0}, {2 / 3.0f, 1}}, {{2 / 3.0f, 0}, {1, 1}}}};
-    } else if (pattern == "Halves") {
-        bands = {{{{0, 0.5f}, {1, 1}}, {{0, 0}, {1, 0.5f}}, {}}};
-        count = 2;
-    } else if (pattern == "Cross") {
-        // A field, and an upright and a bar set towards the hoist.
-        bands = {{{{0, 0}, {1, 1}}, {{0.28f, 0}, {0.44f, 1}}, {{0, 0.4f}, {1, 0.6f}}}};
-    } else {
-        bands = {
-            {{{0, 2 / 3.0f}, {1, 1}}, {{0, 1 / 3.0f}, {1, 2 / 3.0f}}, {{0, 0}, {1, 1 / 3.0f}}}};
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (!Bands[i]) continue;
-        const bool used = i < count && i < std::ssize(flag->Colours);
-        Bands[i]->Object().SetActive(used);
-        if (!used) continue;
-        Engine::UI::RectTransform& rect = Bands[i]->Rect();
-        rect.SetAnchors(bands[i].min, bands[i].max);
-        rect.Size = {0, 0};
-        rect.Position = {0, 0};
-        Bands[i]->Color = flag->Colours[i];
-    }
+    if (found == Flags.end() || found->SpriteName.empty()) return {};
+    return Engine::UI::Sprite::Find(std::string(kDirectory) + "#" + found->SpriteName);
 }
 
 // The card.
@@ -171,10 +129,12 @@ void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forc
     Put(OriginalTeamName, teamName);
 
     if (Nationality) {
-        if (Flags) {
-            Nationality->Show(Flags->GetFlag(card->HomeCountry));
+        const ::MenuAssetReferences* assets =
+            MenuAssetReferences ? MenuAssetReferences.Get() : ::MenuAssetReferences::Instance();
+        if (assets) {
+            Nationality->Sprite = assets->GetFlagSprite(card->HomeCountry);
         } else {
-            Engine::Log::Error("There is no flag table: can't show a flag!");
+            Engine::Log::Error("MenuAssetReferences is null - can't render flag!");
         }
     }
 
@@ -246,6 +206,12 @@ void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forc
     RefreshThumbnail(forceCacheThumbnail);
 }
 
+void PlayerCardView::Forget() {
+    _card = nullptr;
+    SetThumbnail(nullptr);
+    _thumbnailFor = 0;
+}
+
 void PlayerCardView::SetCardRarity(const PlayerCard& card) {
     for (const ImageRef& image : CardColour) {
         if (image) image->Color = card.GetRarityUIColour();
@@ -296,9 +262,11 @@ void PlayerCardView::RotateCard(bool toAttributes) {
     _wantFaceUp = !toAttributes;
     if (!_animator || !IsShownOnScreen()) return;
     _animator->speed = Engine::Random::Range(0.9f, 1.1f);
-    const float t = std::clamp(_animator->CurrentState().normalizedTime, 0.0f, 1.0f);
-    const bool midTurn = t > 0 && t < 1;
-    _animator->Play(toAttributes ? kTurnToAttributes : kTurnToPlayer, midTurn ? 1 - t : 0);
+    // A card still turning the other way turns back from where it is.
+    const Engine::AnimatorStateInfo state = _animator->CurrentState();
+    const bool turning = state.IsName(kTurnToAttributes) || state.IsName(kTurnToPlayer);
+    const float t = turning ? std::clamp(state.normalizedTime, 0.0f, 1.0f) : 0.0f;
+    _animator->Play(toAttributes ? kTurnToAttributes : kTurnToPlayer, t > 0 ? 1 - t : 0);
     _faceUp = _wantFaceUp;
 }
 

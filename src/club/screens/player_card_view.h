@@ -8,8 +8,11 @@
 #include "club/cards/player_card.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
+#include "engine/ui/drawing/sprite.h"
 #include "presentation/characters/menus/player_thumbnails_cache.h"
 #include "shell/quality/quality_field.h"
+
+class MenuAssetReferences;
 
 namespace Engine {
 class Animator;
@@ -19,33 +22,20 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-/// Which flag each country flies: a pattern of up to three bands and their colours.
+/// Which flag each country flies: the name of its picture among the flags.
 class FlagLookup : public Engine::Asset {
 public:
+    static constexpr char kDirectory[] = "ui/flags";
+
     struct FlagPair {
         HockeyConstants::Country Country = HockeyConstants::Country::None;
-        /// "Horizontal", "Vertical", "Halves" or "Cross"; empty for no flag.
         std::string SpriteName;
-        std::vector<Engine::Color> Colours;
     };
 
     std::vector<FlagPair> Flags;
 
-    /// The first flag of the country; null if it has none, or its pattern is empty.
-    const FlagPair* GetFlag(HockeyConstants::Country country) const;
-};
-
-/// Paints a flag from the lookup into its three band images.
-class FlagImage : public Engine::Component {
-public:
-    std::array<Engine::Ref<Engine::UI::Image>, 3> Bands;
-
-    /// Hides the flag for null.
-    void Show(const FlagLookup::FlagPair* flag);
-
-private:
-    const FlagLookup::FlagPair* _shown = nullptr;
-    bool _everShown = false;
+    /// The first flag of the country; empty if it has none, or its name is empty.
+    Engine::UI::Sprite GetFlag(HockeyConstants::Country country) const;
 };
 
 /// A player card on screen: the player's side with his portrait, and the attribute side. The card
@@ -76,11 +66,10 @@ public:
         MaxPotential, UltimateMaxPotential, CurrentRarityType;
     TextRef Speed, Stamina, Control, Passing, Shooting, Checking, SaveHigh, SaveLow, Agility;
     TextRef Played, Goals, Assists, Points, Wins, Losses, Shutouts;
-    Engine::Ref<FlagImage> Nationality;
-    ImageRef ContractIcon, OverallBackground, PlayerFace;
+    ImageRef Nationality, ContractIcon, OverallBackground, PlayerFace;
     ObjectRef RoleObject;
     std::string ContractsIconSprite = "contract", InjuredIconSprite = "medical";
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
 
     std::string ThumbnailCacheName = "PlayerThumbnails";
     QualityFieldInt ThumbnailWidth{256, 256, 256, 256}, ThumbnailHeight{128, 128, 128, 128};
@@ -96,6 +85,8 @@ public:
     void SetCardRarity(const PlayerCard& card);
     void Refresh() { SetPlayer(_card, InitialFacing::None, false); }
     PlayerCard* GetPlayerCard() const { return _card; }
+    /// Lets go of the card, for a view that is hidden because its card may be gone.
+    void Forget();
 
     /// Also makes the card turn with the team screen's rotate button.
     void SetAnimationEnabled(bool enable);

@@ -36,7 +36,7 @@ ENGINE_TYPE(SellPlayerArea, Engine::Component)
 
 ENGINE_TYPE(TooManyPlayersPopup, Engine::Component)
     .Field("MenuNavigation", &TooManyPlayersPopup::MenuNavigation)
-    .Field("Flags", &TooManyPlayersPopup::Flags)
+    .Field("MenuAssetReferences", &TooManyPlayersPopup::MenuAssetReferences)
     .Field("SellPlayersMessage", &TooManyPlayersPopup::SellPlayersMessage)
     .Field("CollectionParent", &TooManyPlayersPopup::CollectionParent)
     .Field("PackParent", &TooManyPlayersPopup::PackParent)
@@ -98,13 +98,16 @@ void SaveClub() {
 void SellPlayerArea::SetPlayer(PlayerCard* card) {
     _sellPlayer = card;
     const bool goalie = card && IsGoalie(*card);
-    if (TradePlayer) {
-        TradePlayer->Object().SetActive(card && !goalie);
-        if (card) TradePlayer->SetPlayer(card);
-    }
-    if (TradeGoalie) {
-        TradeGoalie->Object().SetActive(goalie);
-        if (card) TradeGoalie->SetPlayer(card);
+    // The card first: a view that comes on shows what it holds, which may be a card sold since.
+    for (const auto& [view, shown] :
+         {std::pair{TradePlayer, card && !goalie}, std::pair{TradeGoalie, goalie}}) {
+        if (!view) continue;
+        if (shown) {
+            view->SetPlayer(card);
+        } else {
+            view->Forget();
+        }
+        view->Object().SetActive(shown);
     }
     if (SellingPrice)
         SellingPrice->SetValue(card ? IntExtensions::GetLocalisedString(card->GetSalePrice())
@@ -207,7 +210,7 @@ void TooManyPlayersPopup::RefreshMessage() {
 PlayerCardView& TooManyPlayersPopup::MakeView(const PlayerCardView* prefab,
                                               Engine::SceneObject& parent, PlayerCard* card) {
     PlayerCardView& view = Engine::Instantiate(prefab, &parent);
-    view.Flags = Flags;
+    view.MenuAssetReferences = MenuAssetReferences;
     view.SetPlayer(card);
     return view;
 }

@@ -55,7 +55,7 @@ private:
 class TooManyPlayersPopup : public Engine::Component {
 public:
     Engine::Ref<::MenuNavigation> MenuNavigation;
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<Engine::UI::Text> SellPlayersMessage;
     Engine::Ref<Engine::SceneObject> CollectionParent, PackParent;
     Engine::Ref<DragDropPlayerContainer> ContainerPrefab;

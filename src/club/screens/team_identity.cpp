@@ -46,7 +46,7 @@ ENGINE_TYPE(EditTeamInfo, Engine::Component)
 ENGINE_TYPE(RenamePlayerPopup, Engine::Component)
     .Method("OnRenameClicked", &RenamePlayerPopup::OnRenameClicked)
     .Method("OnCloseClicked", &RenamePlayerPopup::OnCloseClicked)
-    .Field("Flags", &RenamePlayerPopup::Flags)
+    .Field("MenuAssetReferences", &RenamePlayerPopup::MenuAssetReferences)
     .Field("Cost", &RenamePlayerPopup::Cost)
     .Field("Initial", &RenamePlayerPopup::Initial)
     .Field("Surname", &RenamePlayerPopup::Surname)
@@ -352,7 +352,7 @@ void RenamePlayerPopup::SetPlayer(PlayerCard* card) {
     const PlayerCardView* prefab = goalie && GoaliePrefab ? GoaliePrefab.Get() : PlayerPrefab.Get();
     if (prefab && PlayerCardContainer) {
         _view = &Engine::Instantiate(prefab, PlayerCardContainer.Get());
-        _view->Flags = Flags;
+        _view->MenuAssetReferences = MenuAssetReferences;
         _view->Object().SetActive(true);
         _view->SetPlayer(card);
     }

@@ -86,7 +86,7 @@ private:
 /// Gives one player a new initial and surname, for the price of a rename.
 class RenamePlayerPopup : public Engine::Component {
 public:
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<Engine::UI::Text> Cost;
     Engine::Ref<Engine::UI::TextField> Initial, Surname;
     Engine::Ref<Engine::UI::Button> RenameButton;

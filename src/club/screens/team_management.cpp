@@ -59,7 +59,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Method("PreCacheThumbnails", &TeamManagement::PreCacheThumbnails)
     .Field("MatchesToShowRulesTutorial", &TeamManagement::MatchesToShowRulesTutorial)
     .Field("MenuNavigation", &TeamManagement::MenuNavigation)
-    .Field("Flags", &TeamManagement::Flags)
+    .Field("MenuAssetReferences", &TeamManagement::MenuAssetReferences)
     .Field("TeamName", &TeamManagement::TeamName)
     .Field("CollectionParent", &TeamManagement::CollectionParent)
     .Field("FilterGroup", &TeamManagement::FilterGroup)
@@ -100,6 +100,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Field("ContinueButtonEnergy", &TeamManagement::ContinueButtonEnergy)
     .Field("ContinueMessage", &TeamManagement::ContinueMessage)
     .Field("IneligiblePopup", &TeamManagement::IneligiblePopup)
+    .Field("TooManyPlayersPopup", &TeamManagement::TooManyPlayersPopup)
     .Field("StrategySelectionPopup", &TeamManagement::StrategySelectionPopup)
     .Field("RenamePopup", &TeamManagement::RenamePopup)
     .Field("NotEnoughCurrencyPopup", &TeamManagement::NotEnoughCurrencyPopup)
@@ -178,6 +179,11 @@ void TeamManagement::OnEnable() {
         _forceExtensionOpen = false;
         OpenPanelAtOnce();
     }
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (TooManyPlayersPopup && MenuNavigation && manager &&
+        manager->GetFranchise().HasTooManyPlayers()) {
+        MenuNavigation->PopupShow(TooManyPlayersPopup);
+    }
 }
 
 void TeamManagement::OnDisable() {
@@ -243,18 +249,33 @@ std::vector<DragDropPlayerContainer*> TeamManagement::CollectionEntries() const 
 void TeamManagement::ClearCollection() {
     // Entries go to the spares rather than being destroyed: a population that follows takes them
     // up again without building a card.
-    for (DragDropPlayerContainer* container : CollectionEntries()) {
-        PlayerCardView* view = container->View();
-        const bool goalie = view && view->GetPlayerCard() && IsGoalie(*view->GetPlayerCard());
+    for (auto& [container, goalie] : _entries) {
+        if (!container) continue;
+        if (PlayerCardView* view = container->View()) view->Forget();
         container->Object().SetParent(_spares.Get(), Engine::Keep::LocalPose);
-        (goalie ? _spareGoalies : _spareSkaters).emplace_back(container);
+        (goalie ? _spareGoalies : _spareSkaters).push_back(container);
     }
+    _entries.clear();
+}
+
+void TeamManagement::FillCollection() {
+    Deck* deck = Deck::GetActiveDeck();
+    ClearCollection();
+    if (!deck || !CollectionParent || !LinePlayerPrefab || !ContainerPrefab) return;
+    // The deck's list is read once: some decks make it afresh at every reading.
+    CardCollection& cards = deck->Cards();
+    Engine::StableSort(
+        cards, [](const auto& a, const auto& b) { return a->GetSortValue() > b->GetSortValue(); });
+    for (const auto& card : cards) {
+        if (card) _entries.emplace_back(&TakeContainer(*card), IsGoalie(*card));
+    }
+    FilterPlayerList(_selectedFilter);
 }
 
 PlayerCardView& TeamManagement::MakeView(const PlayerCardView* prefab, Engine::SceneObject& parent,
                                          PlayerCard* card, bool animate, bool force) {
     PlayerCardView& view = Engine::Instantiate(prefab, &parent);
-    view.Flags = Flags;
+    view.MenuAssetReferences = MenuAssetReferences;
     if (animate) view.SetAnimationEnabled(true);
     view.SetPlayer(card, _cardFacing, force);
     return view;
@@ -265,24 +286,27 @@ DragDropPlayerContainer& TeamManagement::TakeContainer(PlayerCard& card) {
     while (!spares.empty()) {
         Engine::Ref<DragDropPlayerContainer> container = spares.back();
         spares.pop_back();
-        if (!container) continue;
+        if (!container || !container->View()) continue;
         container->Object().SetParent(CollectionParent.Get(), Engine::Keep::LocalPose);
         container->Object().SetSiblingIndex(static_cast<int>(CollectionParent->Children().size()));
-        ViewFor(*container, card).SetPlayer(&card, _cardFacing);
+        container->View()->SetPlayer(&card, _cardFacing);
         return *container;
     }
     auto& container = Engine::Instantiate(ContainerPrefab, CollectionParent.Get());
-    container.PlayerView = nullptr;
-    ViewFor(container, card);
+    container.PlayerView = &MakeView(
+        IsGoalie(card) && LineGoaliePrefab ? LineGoaliePrefab.Get() : LinePlayerPrefab.Get(),
+        container.Object(), &card, true, false);
     return container;
 }
 
 PlayerCardView& TeamManagement::ViewFor(DragDropPlayerContainer& container, PlayerCard& card) {
     const bool sameTemplates =
         !LineGoaliePrefab || LineGoaliePrefab.Get() == LinePlayerPrefab.Get();
+    auto entry = std::ranges::find_if(
+        _entries, [&container](const auto& e) { return e.first.Get() == &container; });
+    const bool heldGoalie = entry != _entries.end() && entry->second;
     if (PlayerCardView* view = container.View()) {
-        const PlayerCard* old = view->GetPlayerCard();
-        if (!old || sameTemplates || IsGoalie(*old) == IsGoalie(card)) return *view;
+        if (sameTemplates || heldGoalie == IsGoalie(card)) return *view;
         Engine::DestroyImmediate(&view->Object());
         container.PlayerView = nullptr;
     }
@@ -290,6 +314,7 @@ PlayerCardView& TeamManagement::ViewFor(DragDropPlayerContainer& container, Play
         IsGoalie(card) && LineGoaliePrefab ? LineGoaliePrefab.Get() : LinePlayerPrefab.Get();
     PlayerCardView& view = MakeView(prefab, container.Object(), &card, true, false);
     container.PlayerView = &view;
+    if (entry != _entries.end()) entry->second = IsGoalie(card);
     return view;
 }
 
@@ -308,18 +333,7 @@ void TeamManagement::Populate(bool forceCacheThumbnail) {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         SetTeamInfo(manager->GetFranchise().TeamInfo());
 
-    ClearCollection();
-    if (CollectionParent && LinePlayerPrefab && ContainerPrefab) {
-        // The deck's list is read once: some decks make it afresh at every reading.
-        CardCollection& cards = deck->Cards();
-        Engine::StableSort(cards, [](const auto& a, const auto& b) {
-            return a->GetSortValue() > b->GetSortValue();
-        });
-        for (const auto& card : cards) {
-            if (card) TakeContainer(*card);
-        }
-        FilterPlayerList(_selectedFilter);
-    }
+    FillCollection();
 
     if (LinePlayers.empty() || !LinePlayers.front()) {
         LinePlayers.clear();
@@ -646,7 +660,9 @@ void TeamManagement::OnSquadChangedEvent() {
                                  static_cast<PlayerCardView*>(TrainingGoalie.Get())}) {
         if (view && view->GetPlayerCard()) view->Refresh();
     }
-    // A swap changes the lines' look, so the other lines and the collection follow.
+    // A swap or a sale changes the other lines and the collection too. Its containers are used
+    // again, so this builds a card only for a card that is new.
+    FillCollection();
     PopulateLine(_selectedLine, false);
     PopulateOtherLines(_selectedLine, _selectedPosition, false);
     RefreshContinue();

@@ -52,7 +52,7 @@ public:
 
     int MatchesToShowRulesTutorial = 3;
     Engine::Ref<::MenuNavigation> MenuNavigation;
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
     TextRef TeamName;
     ObjectRef CollectionParent;
     Engine::Ref<Engine::UI::ToggleGroup> FilterGroup;
@@ -84,6 +84,8 @@ public:
     /// Says why the match cannot start, such as an empty place in a line.
     TextRef ContinueMessage;
     Engine::Ref<IneligiblePlayersPopup> IneligiblePopup;
+    /// Shown over the screen while the club holds more cards than it may keep.
+    ObjectRef TooManyPlayersPopup;
     Engine::Ref<StrategyPopup> StrategySelectionPopup;
     Engine::Ref<RenamePlayerPopup> RenamePopup;
     ObjectRef NotEnoughCurrencyPopup;
@@ -161,6 +163,8 @@ private:
     void ShowGameModeObjects();
     void VerifySelectedTab();
     void ClearCollection();
+    /// Shows the deck's cards in the collection again, in their order, with the containers it has.
+    void FillCollection();
     /// A view of the card's kind in the container: kept if it fits, else made.
     PlayerCardView& ViewFor(DragDropPlayerContainer& container, PlayerCard& card);
     DragDropPlayerContainer& TakeContainer(PlayerCard& card);
@@ -181,6 +185,9 @@ private:
     bool _extensionOpen = false, _forceExtensionOpen = false, _canEditPlayerNames = true;
     /// Containers that no card needs at present, kept to be used again, by kind.
     std::vector<Engine::Ref<DragDropPlayerContainer>> _spareSkaters, _spareGoalies;
+    /// The collection's containers, with whether each holds a goalie's view: a card that was sold
+    /// is gone, so its container cannot ask it.
+    std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false;
 };

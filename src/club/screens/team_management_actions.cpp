@@ -227,8 +227,8 @@ void TeamManagement::OnContinueButtonPressed() {
         }
     }
     TournamentRunner* runner = TournamentRunner::Instance();
-    if (!runner) return;
+    if (!runner || !runner->CheckEnergy()) return;
     if (MenuNavigation && MenuNavigation::Flow() == MenuNavigation::FlowType::PreMatch)
         MenuNavigation->EndFlow();
-    runner->GoIntoGame();
+    runner->OnTournamentPlayClicked();
 }

@@ -58,7 +58,7 @@ ENGINE_TYPE(TrainingPointsPopup, Engine::Component)
 
 ENGINE_TYPE(TrainingQualityLimitPopup, Engine::Component)
     .Method("OnUpgradeButtonPressed", &TrainingQualityLimitPopup::OnUpgradeButtonPressed)
-    .Field("Flags", &TrainingQualityLimitPopup::Flags)
+    .Field("MenuAssetReferences", &TrainingQualityLimitPopup::MenuAssetReferences)
     .Field("MenuNavigation", &TrainingQualityLimitPopup::MenuNavigation)
     .Field("CannotAffordPurchasePopup", &TrainingQualityLimitPopup::CannotAffordPurchasePopup)
     .Field("CardPrefab", &TrainingQualityLimitPopup::CardPrefab)
@@ -71,7 +71,7 @@ ENGINE_TYPE(TrainingQualityLimitPopup, Engine::Component)
     .Field("ColourChange", &TrainingQualityLimitPopup::ColourChange);
 
 ENGINE_TYPE(TrainingMaxPotentialPopup, Engine::Component)
-    .Field("Flags", &TrainingMaxPotentialPopup::Flags)
+    .Field("MenuAssetReferences", &TrainingMaxPotentialPopup::MenuAssetReferences)
     .Field("CardPrefab", &TrainingMaxPotentialPopup::CardPrefab)
     .Field("GoaliePrefab", &TrainingMaxPotentialPopup::GoaliePrefab)
     .Field("CardHost", &TrainingMaxPotentialPopup::CardHost)
@@ -99,9 +99,9 @@ void Replace(std::string& text, std::string_view token, const std::string& value
 }
 
 PlayerCardView& MakeCard(const PlayerCardView* prefab, Engine::SceneObject* host,
-                         const std::shared_ptr<FlagLookup>& flags) {
+                         const Engine::Ref<MenuAssetReferences>& assets) {
     PlayerCardView& view = Engine::Instantiate(prefab, host);
-    view.Flags = flags;
+    view.MenuAssetReferences = assets;
     view.Object().SetActive(true);
     return view;
 }
@@ -348,9 +348,9 @@ void TrainingQualityLimitPopup::SetPlayer(PlayerCard* card) {
     const PlayerCardView* prefab =
         IsGoalie(*card) && GoaliePrefab ? GoaliePrefab.Get() : CardPrefab.Get();
     if (!prefab) return;
-    _cardView = &MakeCard(prefab, CardHost ? CardHost.Get() : &Object(), Flags);
-    _upgradedCardView =
-        &MakeCard(prefab, UpgradedCardHost ? UpgradedCardHost.Get() : &Object(), Flags);
+    _cardView = &MakeCard(prefab, CardHost ? CardHost.Get() : &Object(), MenuAssetReferences);
+    _upgradedCardView = &MakeCard(prefab, UpgradedCardHost ? UpgradedCardHost.Get() : &Object(),
+                                  MenuAssetReferences);
     _cardView->SetPlayer(card);
     _preview = card->Clone();
     // Only a look at what the user would buy: no achievement for it.
@@ -410,7 +410,8 @@ void TrainingMaxPotentialPopup::SetPlayer(PlayerCard* card) {
     Engine::Ref<PlayerCardView>& chosen = goalie ? _goalieCard : _playerCard;
     Engine::Ref<PlayerCardView>& other = goalie ? _playerCard : _goalieCard;
     const PlayerCardView* prefab = goalie && GoaliePrefab ? GoaliePrefab.Get() : CardPrefab.Get();
-    if (!chosen && prefab) chosen = &MakeCard(prefab, CardHost ? CardHost.Get() : &Object(), Flags);
+    if (!chosen && prefab)
+        chosen = &MakeCard(prefab, CardHost ? CardHost.Get() : &Object(), MenuAssetReferences);
     if (other) other->Object().SetActive(false);
     if (!chosen) return;
     chosen->SetPlayer(card);

@@ -116,7 +116,7 @@ private:
 /// Offers the promotion of a card that has reached the top of its rarity.
 class TrainingQualityLimitPopup : public Engine::Component {
 public:
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> CannotAffordPurchasePopup;
     Engine::Ref<PlayerCardView> CardPrefab, GoaliePrefab;
@@ -141,7 +141,7 @@ private:
 /// Tells that a card has reached its potential.
 class TrainingMaxPotentialPopup : public Engine::Component {
 public:
-    std::shared_ptr<FlagLookup> Flags;
+    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<PlayerCardView> CardPrefab, GoaliePrefab;
     Engine::Ref<Engine::SceneObject> CardHost;
     Engine::Ref<Engine::UI::Text> MaxPotential;
