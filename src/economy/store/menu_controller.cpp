@@ -13,22 +13,19 @@
 #include "online/metrics.h"
 #include "sdk/economy/pretend_store.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/popups/generic_error_popup.h"
 
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
 
 ENGINE_TYPE(MenuController, Engine::Component)
-    .Method("OnMessageClosed", &MenuController::OnMessageClosed)
     .Field("Navigation", &MenuController::Navigation)
     .Field("EconomyWaitingPopup", &MenuController::EconomyWaitingPopup, Engine::kRequired)
     .Field("ReceivedPopup", &MenuController::ReceivedPopup)
     .Field("ConfirmPopup", &MenuController::ConfirmPopup)
     .Field("CannotAfford", &MenuController::CannotAfford)
     .Field("PaymentDialog", &MenuController::PaymentDialog)
-    .Field("Opening", &MenuController::Opening)
-    .Field("MessagePopup", &MenuController::MessagePopup, Engine::kRequired)
-    .Field("MessageTitle", &MenuController::MessageTitle, Engine::kRequired)
-    .Field("MessageBody", &MenuController::MessageBody, Engine::kRequired);
+    .Field("Opening", &MenuController::Opening);
 
 namespace {
 
@@ -72,30 +69,21 @@ void MenuController::ShowEconomyWaitingPopup(bool show, std::vector<CurrencyPair
     if (show) _lastAttemptedCurrencyPurchases = std::move(attempted);
 }
 
-void MenuController::ShowMessage(const std::string& titleTerm, const std::string& bodyTerm) {
-    MenuController* controller = Current();
-    if (!controller) return;
-    controller->MessageTitle->SetTerm(titleTerm);
-    controller->MessageBody->SetTerm(bodyTerm);
-    controller->Navigation->PopupShow(controller->MessagePopup);
+GenericErrorPopup* MenuController::Messages() const {
+    return Navigation ? Navigation->GenericErrorPopup.Get() : nullptr;
 }
 
 void MenuController::ShowCannotConnectToStorePopup() {
     ShowEconomyWaitingPopup(false);
-    _showOnClose.reset();
-    ShowMessage("Purchase/CannotConnectTitle", "Purchase/CannotConnectMessage");
+    GenericErrorPopup* messages = Messages();
+    if (!messages) return;
+    messages->SetCannotConnectToStore();
+    Navigation->PopupShow(&messages->Object());
 }
 
-void MenuController::OnMessageClosed() {
-    Navigation->PopupHideAll();
-    if (std::exchange(_packOnClose, false) && Opening) {
-        // The pack passes the currencies on, to show once it closes.
-        if (_showOnClose && !_showOnClose->empty()) Opening->KeepAwardCurrencies(*_showOnClose);
-        Opening->Object().SetActive(true);
-    } else if (_showOnClose && !_showOnClose->empty() && ReceivedPopup) {
-        ReceivedPopup->Show(*_showOnClose);
-    }
-    _showOnClose.reset();
+void MenuController::ShowPackAfterMessage() {
+    Navigation->AllPopupsClosedEvent.Remove(this, &MenuController::ShowPackAfterMessage);
+    if (Opening) Opening->Object().SetActive(true);
 }
 
 bool MenuController::GrantOffer(const std::string& productId, bool showPackNow) {
@@ -114,7 +102,7 @@ bool MenuController::GrantOffer(const std::string& productId, bool showPackNow) 
             if (showPackNow) {
                 Opening->Object().SetActive(true);
             } else {
-                _packOnClose = true;
+                Navigation->AllPopupsClosedEvent.Add(this, &MenuController::ShowPackAfterMessage);
             }
         }
     }
@@ -129,11 +117,22 @@ void MenuController::PurchaseFailed(std::shared_ptr<Product> iap, Product::Purch
 void MenuController::PurchaseSuccess(std::shared_ptr<Product> iap, TransactionPtr transaction) {
     PretendStore::SetAnswer(Product::PurchaseStatus::NoError);
     ShowEconomyWaitingPopup(false);
-    GrantOffer(iap ? iap->ID() : "", false);
+    const bool offer = GrantOffer(iap ? iap->ID() : "", false);
     if (transaction) transaction->ConfirmDelivery();
     Metrics::StoreAction(Action::PurchaseCompleted, iap ? iap->ID() : "", "");
-    _showOnClose = _lastAttemptedCurrencyPurchases;
-    ShowMessage("Purchase/SuccessTitle", "Purchase/SuccessMessage");
+    GenericErrorPopup* messages = Messages();
+    if (!messages) return;
+    messages->SetInAppPurchaseSuccess(iap.get());
+    const auto& bought = _lastAttemptedCurrencyPurchases;
+    if (bought && !bought->empty()) {
+        // With an offer's pack, the pack shows them once it closes.
+        if (offer && Opening) {
+            Opening->KeepAwardCurrencies(*bought);
+        } else {
+            messages->SetShowCurrenciesReceivedOnClose(*bought);
+        }
+    }
+    Navigation->PopupShow(&messages->Object());
 }
 
 void MenuController::Update() {

@@ -10,6 +10,7 @@
 #include "sdk/economy/in_app_purchase.h"
 
 class CannotAffordPurchasePopup;
+class GenericErrorPopup;
 class PackOpening;
 class CurrencyReceivedPopup;
 class PretendPaymentPopup;
@@ -34,9 +35,6 @@ public:
     Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
     Engine::Ref<PretendPaymentPopup> PaymentDialog;
     Engine::Ref<PackOpening> Opening;
-    // The message popup: a title, a text, and what happens once it is closed.
-    Engine::Ref<Engine::SceneObject> MessagePopup;
-    Engine::Ref<Engine::UI::Text> MessageTitle, MessageBody;
 
     static MenuController* Current();
 
@@ -44,10 +42,6 @@ public:
     void ShowEconomyWaitingPopup(bool show, const CurrencyPair& attemptedPurchase);
     void ShowEconomyWaitingPopup(bool show, std::vector<CurrencyPair> attemptedPurchases);
     void ShowCannotConnectToStorePopup();
-    /// Through the message popup, if there is a controller.
-    static void ShowMessage(const std::string& titleTerm, const std::string& bodyTerm);
-    /// The message popup's close button: it shows what the purchase brought.
-    void OnMessageClosed();
 
     void PurchaseFailed(std::shared_ptr<Product> iap, Product::PurchaseStatus errorCode,
                         bool willAutoRetry);
@@ -66,6 +60,7 @@ private:
     /// The pack is the user's at once, and shows now or when the message closes.
     bool GrantOffer(const std::string& productId, bool showPackNow);
     std::optional<std::vector<CurrencyPair>> _lastAttemptedCurrencyPurchases;
-    std::optional<std::vector<CurrencyPair>> _showOnClose;
-    bool _packOnClose = false;
+    /// Shows the pack that a purchase gave, once its message has closed.
+    void ShowPackAfterMessage();
+    GenericErrorPopup* Messages() const;
 };

@@ -260,7 +260,7 @@ bool PlayerPackEntry::Buy() {
         return false;
     }
     if (EconomyController::Instance()->BuyItem(info)) return true;
-    MenuController::ShowMessage("Purchase/CannotConnectTitle", "Purchase/CannotConnectMessage");
+    if (MenuController* flow = MenuController::Current()) flow->ShowCannotConnectToStorePopup();
     return false;
 }
 
