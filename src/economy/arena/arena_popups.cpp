@@ -1,0 +1,293 @@
+#include "economy/arena/arena_popups.h"
+
+#include "club/franchise_team_manager.h"
+#include "economy/arena/store_arena.h"
+#include "economy/economy_controller.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/currency_received_popup.h"
+#include "economy/store/menu_controller.h"
+#include "economy/store/store.h"
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "online/metrics.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
+#include "shell/time/time_span_extensions.h"
+
+using Action = Metrics::StoreActionType;
+using Engine::Localization::Translate;
+
+ENGINE_TYPE(ArenaPurchaseConfirmPopup, Engine::Component)
+    .Method("Confirm", &ArenaPurchaseConfirmPopup::Confirm)
+    .Method("Close", &ArenaPurchaseConfirmPopup::Close)
+    .Field("Navigation", &ArenaPurchaseConfirmPopup::Navigation)
+    .Field("CannotAffordPurchasePopup", &ArenaPurchaseConfirmPopup::CannotAffordPurchasePopup)
+    .Field("GivenItemName", &ArenaPurchaseConfirmPopup::GivenItemName)
+    .Field("TakenAmount", &ArenaPurchaseConfirmPopup::TakenAmount)
+    .Field("TakenCurrencyIcon", &ArenaPurchaseConfirmPopup::TakenCurrencyIcon);
+
+ENGINE_TYPE(BuildingAlreadyInProgressPopup, Engine::Component)
+    .Method("OnButtonRushBuy", &BuildingAlreadyInProgressPopup::OnButtonRushBuy)
+    .Method("OnButtonCancel", &BuildingAlreadyInProgressPopup::OnButtonCancel)
+    .Field("Navigation", &BuildingAlreadyInProgressPopup::Navigation)
+    .Field("HeaderText", &BuildingAlreadyInProgressPopup::HeaderText)
+    .Field("MessageText", &BuildingAlreadyInProgressPopup::MessageText)
+    .Field("CostText", &BuildingAlreadyInProgressPopup::CostText)
+    .Field("CannotAffordPurchasePopup", &BuildingAlreadyInProgressPopup::CannotAffordPurchasePopup)
+    .Field("BuildingCompletePopup", &BuildingAlreadyInProgressPopup::BuildingCompletePopup);
+
+ENGINE_TYPE(BuildingCompletePopup, Engine::Component)
+    .Method("OnClickGoToStore", &BuildingCompletePopup::OnClickGoToStore)
+    .Field("Message", &BuildingCompletePopup::Message)
+    .Field("IncomeBoost", &BuildingCompletePopup::IncomeBoost)
+    .Field("IncomeBoostContainer", &BuildingCompletePopup::IncomeBoostContainer)
+    .Field("ArenaStoreButton", &BuildingCompletePopup::ArenaStoreButton)
+    .Field("Navigation", &BuildingCompletePopup::Navigation)
+    .Field("ArenaStore", &BuildingCompletePopup::ArenaStore);
+
+ENGINE_TYPE(CannotAffordPurchaseArenaPopup, Engine::Component)
+    .Method("OnButtonGoToStore", &CannotAffordPurchaseArenaPopup::OnButtonGoToStore)
+    .Method("Close", &CannotAffordPurchaseArenaPopup::Close)
+    .Field("Navigation", &CannotAffordPurchaseArenaPopup::Navigation)
+    .Field("Store", &CannotAffordPurchaseArenaPopup::Store)
+    .Field("FreeRewardsButton", &CannotAffordPurchaseArenaPopup::FreeRewardsButton);
+
+ENGINE_TYPE(ArenaButton, Engine::Component)
+    .Method("OnPressed", &ArenaButton::OnPressed)
+    .Field("BuildingContainer", &ArenaButton::BuildingContainer)
+    .Field("CurrentContainer", &ArenaButton::CurrentContainer)
+    .Field("BuildTime", &ArenaButton::BuildTime)
+    .Field("RushAmount", &ArenaButton::RushAmount)
+    .Field("IncomeBoost", &ArenaButton::IncomeBoost)
+    .Field("CurrentStadium", &ArenaButton::CurrentStadium)
+    .Field("Navigation", &ArenaButton::Navigation)
+    .Field("ArenaStore", &ArenaButton::ArenaStore);
+
+namespace {
+
+Franchise* Club() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    return manager ? &manager->GetFranchise() : nullptr;
+}
+
+void ForgetBuild(const std::string& itemId) {
+    if (Franchise* club = Club()) {
+        club->StadiumInfo().ClearBuildItem(itemId);
+        club->Save();
+    }
+}
+
+void ShowCannotConnect() {
+    if (MenuController* flow = MenuController::Current()) flow->ShowCannotConnectToStorePopup();
+}
+
+EconomyController::ItemPtr UnderConstruction() {
+    const EconomyController* economy = EconomyController::Instance();
+    return economy ? economy->GetUndeliveredItemInArenaStore() : nullptr;
+}
+
+std::string ArenaText(const std::string& id) {
+    return EconomyController::GetArenaVirtualItemI2Text(id);
+}
+
+}  // namespace
+
+void ArenaPurchaseConfirmPopup::OnEnable() {
+    const auto info = EconomyController::GetVirtualItemInfo(VirtualItemName);
+    if (!info) return;
+    const auto price = info->PurchaseCurrency();
+    if (TakenCurrencyIcon && price.Currency)
+        TakenCurrencyIcon->Sprite =
+            Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
+    if (GivenItemName) GivenItemName->SetValue(ArenaText(VirtualItemName));
+    if (TakenAmount) TakenAmount->SetValue(IntExtensions::GetLocalisedString(price.Amount));
+}
+
+void ArenaPurchaseConfirmPopup::Confirm() {
+    const std::string name = VirtualItemName;
+    const bool bought = EconomyController::Instance()->BuyItem(name);
+    Navigation->PopupNavigateBack(true);
+    if (bought) {
+        Metrics::StoreAction(Action::PurchaseCompleted, name, "");
+        if (Franchise* club = Club()) {
+            club->StadiumInfo().SetBuildItem(name);
+            club->Save();
+        }
+        return;
+    }
+    Metrics::StoreAction(Action::PurchaseFailed, name, "");
+    const auto info = EconomyController::GetVirtualItemInfo(name);
+    if (info && CannotAffordPurchasePopup) {
+        CannotAffordPurchasePopup->SetTakenCurrency(info->PurchaseCurrency().Currency);
+        Navigation->PopupShow(&CannotAffordPurchasePopup->Object());
+    }
+}
+
+void ArenaPurchaseConfirmPopup::Close() {
+    if (!Navigation) return;
+    Metrics::StoreAction(Action::PurchaseCancelled, VirtualItemName, "");
+    Navigation->PopupNavigateBack(true);
+}
+
+void BuildingAlreadyInProgressPopup::OnEnable() {
+    _closing = false;
+    RefreshText();
+    CallEvery(1, 1, [this] { RefreshText(); });
+}
+
+void BuildingAlreadyInProgressPopup::Update() {
+    if (!_closing && !UnderConstruction()) {
+        _closing = true;
+        Navigation->PopupNavigateBack(true);
+    }
+}
+
+void BuildingAlreadyInProgressPopup::RefreshText() {
+    const auto item = UnderConstruction();
+    if (!item) return;
+    const std::string id = item->Info()->ID();
+    if (MessageText) {
+        MessageText->SetValue(Engine::Format(
+            Translate(_rushConfirm ? "Arenas/RushBuyMessage"
+                                   : "Arenas/BuildingAlreadyInProgressBody"),
+            ArenaText(id), TimeSpanExtensions::GetCountdownString(item->RemainingDeliveryTime())));
+    }
+    if (HeaderText)
+        HeaderText->SetTerm(_rushConfirm ? "Arenas/BuildInProgress"
+                                         : "Arenas/BuildingAlreadyInProgressHeader");
+    if (const auto rush = item->RushCurrency(); rush && CostText)
+        CostText->SetValue(IntExtensions::GetLocalisedString(rush->Amount));
+}
+
+void BuildingAlreadyInProgressPopup::OnButtonRushBuy() {
+    const auto item = UnderConstruction();
+    if (!item) return Navigation->PopupNavigateBack(true);
+    const std::string id = item->Info()->ID();
+    if (!item->CanRushBuy()) {
+        Metrics::StoreAction(Action::PurchaseFailed, id, "Rush");
+        if (CannotAffordPurchasePopup) {
+            CannotAffordPurchasePopup->SetTakenCurrency(item->Info()->RushCurrency());
+            Navigation->PopupNavigateForward(&CannotAffordPurchasePopup->Object());
+        }
+        return;
+    }
+    const bool rushed = EconomyController::Instance()->RushBuyItem(item);
+    _closing = true;
+    Navigation->PopupHideAll();
+    if (!rushed) {
+        Metrics::StoreAction(Action::PurchaseFailed, id, "Rush");
+        return ShowCannotConnect();
+    }
+    Metrics::StoreAction(Action::PurchaseCompleted, id, "Rush");
+    ForgetBuild(id);
+    if (BuildingCompletePopup) {
+        BuildingCompletePopup->SetCompletedItem(id, false);
+        Navigation->PopupShow(&BuildingCompletePopup->Object());
+    }
+}
+
+void BuildingAlreadyInProgressPopup::OnButtonCancel() {
+    if (_rushConfirm) {
+        if (const auto item = UnderConstruction())
+            Metrics::StoreAction(Action::PurchaseCancelled, item->Info()->ID(), "Rush");
+    }
+    Navigation->PopupNavigateBack(true);
+}
+
+void BuildingCompletePopup::SetCompletedItem(const std::string& itemId, bool showStoreButton) {
+    _itemId = itemId;
+    if (EconomyController::Instance() && EconomyController::GetVirtualItem(itemId)) {
+        if (Message) {
+            std::string text = Translate("Arenas/BuildingCompleteMessage");
+            const std::string token = "{ARENA_ITEM}";
+            for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at))
+                text.replace(at, token.size(), ArenaText(itemId));
+            Message->SetValue(text);
+        }
+        if (IncomeBoost) {
+            const auto data = EconomyController::GetVirtualItemInfo(itemId)->GamePerformanceData();
+            IncomeBoost->SetValue(Engine::Format("{0}%", data.empty() ? 0 : data[0]));
+        }
+    }
+    ShowStoreButton(showStoreButton);
+}
+
+void BuildingCompletePopup::ShowStoreButton(bool enable) {
+    if (ArenaStoreButton) ArenaStoreButton->SetActive(enable);
+}
+
+void BuildingCompletePopup::OnClickGoToStore() {
+    if (!ArenaStore || !Navigation) return;
+    ArenaStore->SetTargetTab(StoreArena::Tab::Arenas);
+    Navigation->PopupHideAll();
+    Navigation->NavigateForward(&ArenaStore->Object());
+}
+
+void CannotAffordPurchaseArenaPopup::OnEnable() {
+    // The free-rewards ladder pays no blueprints.
+    if (FreeRewardsButton) FreeRewardsButton->SetActive(false);
+}
+
+void CannotAffordPurchaseArenaPopup::OnButtonGoToStore() {
+    if (!Store || !Navigation) return;
+    Store->SetTargetTab(Store::Tab::Players);
+    Navigation->PopupHideAll();
+    Metrics::StoreAction(Action::VisitStore, Navigation->GetCurrentMenuName() + "_CantAfford",
+                         Store::TabName(Store::Tab::Players));
+    Navigation->NavigateForward(&Store->Object());
+}
+
+void CannotAffordPurchaseArenaPopup::Close() {
+    Navigation->PopupNavigateBack(true);
+}
+
+void ArenaButton::OnEnable() {
+    Refresh();
+    CallEvery(0.5f, 0.5f, [this] { Refresh(); });
+}
+
+void ArenaButton::Refresh() {
+    const EconomyController* economy = EconomyController::Instance();
+    if (!economy) return;
+    const auto building = economy->GetUndeliveredItemInArenaStore();
+    if (BuildingContainer) BuildingContainer->SetActive(building != nullptr);
+    if (CurrentContainer) CurrentContainer->SetActive(building == nullptr);
+    if (building) {
+        const std::string id = building->Info()->ID();
+        if (BuildTime)
+            BuildTime->SetValue(
+                TimeSpanExtensions::GetCountdownString(building->RemainingDeliveryTime()));
+        if (const auto rush = building->RushCurrency(); rush && RushAmount) {
+            RushAmount->SetValue(IntExtensions::GetLocalisedString(rush->Amount));
+            RushAmount->Color = economy->GetPriceColour(rush->Currency, rush->Amount);
+        }
+        if (Franchise* club = Club(); club && club->StadiumInfo().GetBuildItem() != id) {
+            Engine::Log::Info("We are building a {} but apparently don't know it.", id);
+            if (club->StadiumInfo().WasBuildingItem()) {
+                Engine::Log::Info("We think we are building {}",
+                                  club->StadiumInfo().GetBuildItem());
+            } else {
+                club->StadiumInfo().SetBuildItem(id);
+                club->Save();
+            }
+        }
+        return;
+    }
+    const std::string stadium = EconomyController::GetUserStadiumItemName();
+    if (CurrentStadium) CurrentStadium->SetValue(stadium.empty() ? "" : ArenaText(stadium));
+    if (IncomeBoost)
+        IncomeBoost->SetValue(Engine::Format("+{0}%", economy->GetUserIncomeBoostPercent()));
+}
+
+void ArenaButton::OnPressed() {
+    if (!Navigation || !ArenaStore) return;
+    Metrics::StoreAction(Action::VisitStore, Navigation->GetCurrentMenuName(),
+                         StoreArena::TabName(ArenaStore->SelectedTab()));
+    Navigation->NavigateForward(&ArenaStore->Object());
+}

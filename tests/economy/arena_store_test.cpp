@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "economy/arena/arena_popups.h"
+#include "economy/arena/store_arena.h"
+#include "economy/economy_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/modifier.h"
+#include "engine/ui/text/text.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/menus/menu_navigation.h"
+
+namespace {
+
+using Tab = StoreArena::Tab;
+
+class ArenaStoreTest : public Testing::FrontEndTest {
+protected:
+    ArenaStoreTest()
+        : store(*Engine::Scenes::FindComponent<StoreArena>(Engine::Inactive::Include)),
+          navigation(*Engine::Scenes::FindComponent<MenuNavigation>()) {}
+
+    StoreArenaTabBase& OpenTab(Tab tab) {
+        store.SetTargetTab(tab);
+        navigation.NavigateForward(&store.Object());
+        EXPECT_TRUE(
+            RunUntil([&] { return store.GetTab(static_cast<int>(tab))->IsActiveAndEnabled(); }, 2));
+        return *store.GetTab(static_cast<int>(tab));
+    }
+    static void Give(int blueprints, int pucks) {
+        EconomyController& economy = *EconomyController::Instance();
+        economy.GetArenaCurrency()->AwardCurrency("test", blueprints);
+        economy.GetPucksCurrency()->AwardCurrency("test", pucks);
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& object) {
+        return object && object->IsActiveSelf();
+    }
+
+    StoreArena& store;
+    MenuNavigation& navigation;
+};
+
+TEST_F(ArenaStoreTest, OneThingIsBuiltAtATimeAndARushFinishesIt) {
+    Give(100, 100);
+    StoreArenaTabBase& seats = OpenTab(Tab::Seating);
+    seats.PurchaseConfirmationPopup = nullptr;  // buys at once
+    seats.Buy(0);
+    ASSERT_TRUE(EconomyController::GetVirtualItem("seats_01"));
+    EXPECT_EQ(Club().StadiumInfo().GetBuildItem(), "seats_01");
+    EXPECT_TRUE(Shown(seats.PurchasableItems()[0]->BuildingInfoContainer));
+
+    // A second purchase is refused: the popup tells of the first, and asks nothing.
+    const auto blueprints = EconomyController::Instance()->GetArenaCurrency()->Balance();
+    StoreArenaTabBase& screens = OpenTab(Tab::Screens);
+    screens.Buy(0);
+    EXPECT_EQ(navigation.GetCurrentPopupName(), "BuildingInProgressPopup");
+    EXPECT_FALSE(EconomyController::GetVirtualItem("jumbotron_01"));
+    EXPECT_EQ(EconomyController::Instance()->GetArenaCurrency()->Balance(), blueprints);
+
+    store.InProgressPopup->OnButtonRushBuy();
+    EXPECT_TRUE(EconomyController::GetVirtualItem("seats_01")->IsDelivered());
+    EXPECT_FALSE(Club().StadiumInfo().WasBuildingItem());
+    EXPECT_EQ(navigation.GetCurrentPopupName(), "BuildingCompletePopup");
+    EXPECT_FALSE(Shown(store.CompletePopup->ArenaStoreButton));
+}
+
+TEST_F(ArenaStoreTest, BoostsOfFifteenPercentMakeAHomeGameWorthFiftySevenOfFifty) {
+    Give(100, 100);
+    EconomyController& economy = *EconomyController::Instance();
+    for (const char* item : {"seats_01", "jumbotron_01", "food_01"})
+        ASSERT_TRUE(economy.BuyItem(item) && economy.RushBuyItem(item)) << item;
+    economy.EquipHighestOwnedPerArenaStoreGroup();
+    EXPECT_EQ(economy.GetUserIncomeBoostPercent(), 15);
+    EXPECT_EQ(economy.GetUserStadiumGameDayIncome(false, false, false), 57);
+}
+
+TEST_F(ArenaStoreTest, ItemsWaitForTheOneBeforeAndScreensForTheirStadiums) {
+    StoreArenaTabBase& screens = OpenTab(Tab::Screens);
+    const auto& items = screens.PurchasableItems();
+    EXPECT_FALSE(Shown(items[0]->Locked));
+    EXPECT_TRUE(Shown(items[1]->Locked));
+    EXPECT_EQ(items[1]->LockedMessage->Term(), "Arenas/LockedMessage_RequiresArena2");
+    EXPECT_EQ(items[2]->LockedMessage->Term(), "Arenas/LockedMessage_RequiresArena5");
+
+    // With the first three stadiums built the tab centres on the third, and dims the two below it.
+    Give(300, 0);
+    EconomyController& economy = *EconomyController::Instance();
+    for (const char* item : {"stadium_02", "stadium_03"})
+        ASSERT_TRUE(economy.BuyItem(item) && economy.RushBuyItem(item)) << item;
+    StoreArenaTabBase& stadiums = OpenTab(Tab::Arenas);
+    stadiums.Refresh();
+    EXPECT_EQ(stadiums.GetHighestDeliveredPurchaseableItemIndex(), 2);
+    EXPECT_FLOAT_EQ(stadiums.PurchasableItems()[0]->Group->Alpha, 0.4f);
+    EXPECT_FLOAT_EQ(stadiums.PurchasableItems()[1]->Group->Alpha, 0.4f);
+    EXPECT_FLOAT_EQ(stadiums.PurchasableItems()[2]->Group->Alpha, 1);
+    EXPECT_EQ(stadiums.PurchasableItems()[4]->LockedMessage->Term(),
+              "Arenas/LockedMessage_Previous");
+    // The starter stadium was never built, so its bar shows nothing left rather than no number.
+    EXPECT_EQ(stadiums.PurchasableItems()[0]->BuildCompleteSlider->FillAmount, 0);
+}
+
+}  // namespace
