@@ -1,11 +1,18 @@
 #include "club/franchise_team_manager.h"
 #include "competitions/objectives/objective.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/store/currency_received_popup.h"
 #include "sdk/economy/currency.h"
 
-bool OpenRewardPack(Pack::PackType /*type*/, PackOpening* screen) {
-    return screen != nullptr && false;
+bool OpenRewardPack(Pack::PackType type, PackOpening* screen) {
+    if (!screen) return false;
+    const FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+    const int tier = club ? const_cast<FranchiseTeamManager*>(club)->GetFranchise().Data->Tier : 0;
+    screen->OpenPack(type, tier, Metrics::PackSource::Other);
+    return true;
 }
 
-void ShowReceivedCurrency(CurrencyReceivedPopup* /*popup*/,
-                          const std::shared_ptr<Tolvane::Economy::Currency>& /*currency*/,
-                          int /*amount*/) {}
+void ShowReceivedCurrency(CurrencyReceivedPopup* popup,
+                          const std::shared_ptr<Tolvane::Economy::Currency>& currency, int amount) {
+    if (popup && currency) popup->Show(currency->ID(), amount);
+}
