@@ -52,7 +52,7 @@ ENGINE_TYPE(ObjectiveEntry, Engine::Component)
     .Method("RightArrowPressed", &ObjectiveEntry::RightArrowPressed);
 
 ENGINE_TYPE(ObjectivesPopup, Engine::Component)
-    .Field("ObjectiveController", &ObjectivesPopup::ObjectiveController, Engine::kRequired)
+    .Field("ObjectiveController", &ObjectivesPopup::ObjectiveController)
     .Field("MenuNavigation", &ObjectivesPopup::MenuNavigation)
     .Field("ObjectivePrefab", &ObjectivesPopup::ObjectivePrefab, Engine::kRequired)
     .Field("Toggles", &ObjectivesPopup::Toggles)
