@@ -3,6 +3,7 @@
 #include "backend/api/simulation.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/playoffs/team_select.h"
 #include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_display.h"
@@ -50,6 +51,9 @@ TEST_F(EnergyTest, ThreeMatchesEmptyTheBottlesAndTheFourthOpensTheShop) {
     SetBalance(9);
 
     Runner().OnStartPlayOffsClicked();
+    // The team screen comes first, and its choice starts the play-offs.
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::FindComponent<TeamSelect>(); }, 2));
+    Engine::Scenes::FindComponent<TeamSelect>()->AdvanceButton();
     ASSERT_TRUE(Runner().IsEnergyConsumingGameMode());
     for (const int left : {6, 3, 0}) {
         HockeyBase::Match* match = Continue();
