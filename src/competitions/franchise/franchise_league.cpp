@@ -180,13 +180,19 @@ void FranchiseLeague::MatchPrepare() {
         fixture.Speed = SaveData->MatchSpeed;
         // A hockey table has no points for a draw: a level score would count as an away win.
         fixture.SetWinnerRequired(true);
-        for (const auto& side : fixture.Teams) side->Rank = GetRank(side->TeamId);
+        for (const auto& side : fixture.Teams)
+            PreMatchStore(*side, side->TeamId, GetRank(side->TeamId));
         if (fixture.IsYourTeamPlaying()) {
             _myMatchIndex = index;
         } else {
             _otherMatches.push_back(index);
         }
     }
+}
+
+void FranchiseLeague::PreMatchStore(Championship::FixtureResultTeam& res, int team, int rank) {
+    res.TeamId = team;
+    res.Rank = rank;
 }
 
 Fixture* FranchiseLeague::GetFixture(int index) const {

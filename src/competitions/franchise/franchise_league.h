@@ -105,6 +105,8 @@ public:
     /// The table's leader; -1 without one.
     int GetWinner() const;
     int GetMatchPlayCount() const { return _matchCount; }
+    /// Writes a side of a fixture before its match.
+    static void PreMatchStore(Championship::FixtureResultTeam& res, int team, int rank);
     int GetLevel() const { return SaveData->Level; }
     FranchiseStatus GetStatus() const { return SaveData->Status; }
     const FranchiseLeagueDefinition& Definition() const { return *_definition; }
