@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,9 @@ struct Registry {
     /// Short and full names. Filled at the first look-up, when the tables have given theirs.
     std::multimap<std::string, const TypeInfo*, std::less<>> byName;
     std::vector<std::string> fullNames;
+    /// What each stored name was made from its C++ one, so that one given by a table is kept.
+    std::vector<std::string> madeStoredNames;
+    std::set<std::string, std::less<>> classes;
 };
 
 Registry& Types() {
@@ -51,17 +55,39 @@ TypeKind IntegerKind(const TypeInfo& type) {
                             : TypeKind::Int64;
 }
 
+/// As saved data names it: "Namespace.Outer+Inner", with a "+" after each scope that is a class.
+std::string StoredNameOf(std::string_view fullName) {
+    const std::size_t end = std::min(fullName.find('<'), fullName.size());
+    std::string stored;
+    std::size_t start = 0;
+    for (std::size_t scope; (scope = fullName.find("::", start)) < end; start = scope + 2) {
+        stored += fullName.substr(start, scope - start);
+        stored += Types().classes.contains(fullName.substr(0, scope)) ? '+' : '.';
+    }
+    return stored + ReplaceAll(fullName.substr(start), "::", ".");
+}
+
 }  // namespace
 
 void RegisterType(TypeInfo& info, const std::type_info& type) {
+    Registry& types = Types();
     const std::string fullName = FullName(type);
     const std::size_t lastScope = fullName.rfind("::", fullName.find('<'));
     info.name = lastScope == std::string::npos ? fullName : fullName.substr(lastScope + 2);
-    info.storedName = ReplaceAll(fullName, "::", ".");
-    Types().all.push_back(&info);
-    Types().fullNames.push_back(fullName);
-    Types().byType[type] = &info;
-    Types().byName.clear();
+    types.classes.insert(fullName);
+    info.storedName = StoredNameOf(fullName);
+    types.all.push_back(&info);
+    types.fullNames.push_back(fullName);
+    types.madeStoredNames.push_back(info.storedName);
+    types.byType[type] = &info;
+    types.byName.clear();
+    // Classes nested in this one that were described before it.
+    for (std::size_t i = 0; i + 1 < types.all.size(); ++i) {
+        if (!types.fullNames[i].starts_with(fullName + "::")) continue;
+        auto* nested = const_cast<TypeInfo*>(types.all[i]);
+        if (nested->storedName != types.madeStoredNames[i]) continue;
+        nested->storedName = types.madeStoredNames[i] = StoredNameOf(types.fullNames[i]);
+    }
 }
 
 void AddField(TypeInfo& owner, const char* name, const TypeInfo& type, std::ptrdiff_t offset,

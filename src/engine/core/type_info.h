@@ -61,6 +61,7 @@ struct FieldInfo {
     const TypeInfo* type;
     std::ptrdiff_t offset;
     FieldFlags flags;
+    std::vector<std::string> formerNames;  ///< under which saved data may still hold it
 
     void* In(const void* object) const {
         return static_cast<char*>(const_cast<void*>(object)) + offset;
@@ -99,9 +100,10 @@ struct TypeInfo {
     void (*assign)(void* to, const void* from) = nullptr;
 
     // Classes and enumerations.
-    std::string storedName;     ///< in saved data: "Namespace.Outer+Inner"
-    std::string storedLibrary;  ///< empty for the game's own
-    bool isValueType = false;   ///< saved as a value that cannot be null
+    std::string storedName;                      ///< in saved data: "Namespace.Outer+Inner"
+    std::string storedLibrary;                   ///< empty for the game's own
+    std::vector<std::string> formerStoredNames;  ///< under which saved data may still hold it
+    bool isValueType = false;                    ///< saved as a value that cannot be null
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;  ///< without the base's
     std::vector<MethodInfo> methods;

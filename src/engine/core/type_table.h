@@ -104,11 +104,21 @@ public:
         Info().name = name;
         return *this;
     }
-    /// The name in saved data, where it is not the C++ one with dots: "Outer+Inner" for a nested
-    /// class, "Stage`1[[Item]]" for a generic one.
+    /// The name in saved data, where it is not the C++ one with dots and a "+" after each class
+    /// that encloses it: "Stage`1[[Item]]" for a generic one.
     ClassTable& StoredAs(const char* name, const char* library = "") {
         Info().storedName = name;
         Info().storedLibrary = library;
+        return *this;
+    }
+    /// A stored name that saves written earlier use, so that a renamed class still reads them.
+    ClassTable& FormerlyStoredAs(const char* name) {
+        Info().formerStoredNames.emplace_back(name);
+        return *this;
+    }
+    /// The same for the field named last.
+    ClassTable& FormerlyNamed(const char* name) {
+        Info().fields.back().formerNames.emplace_back(name);
         return *this;
     }
     /// Saved as a value type, inside its holder.
@@ -173,6 +183,10 @@ public:
     EnumTable& StoredAs(const char* name, const char* library = "") {
         DeclaredType<E>().storedName = name;
         DeclaredType<E>().storedLibrary = library;
+        return *this;
+    }
+    EnumTable& FormerlyStoredAs(const char* name) {
+        DeclaredType<E>().formerStoredNames.emplace_back(name);
         return *this;
     }
 };

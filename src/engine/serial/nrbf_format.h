@@ -13,6 +13,8 @@ namespace Engine::Nrbf {
 enum class Record : std::uint8_t {
     Header = 0,
     ClassWithId = 1,
+    UntypedSystemClass = 2,  ///< read, never written: its members say nothing of their types
+    UntypedClass = 3,
     SystemClass = 4,
     Class = 5,
     String = 6,
@@ -69,10 +71,13 @@ struct Member {
     std::string name;
     TypedValue value;
     FieldFlags flags;
+    std::vector<std::string> formerNames;  ///< with the same prefix
 };
 
-/// In stored order: the class's own fields, the inherited ones that it can see, then each base's
-/// hidden ones as "Base+name". The members of a list that the class derives from are not included.
+/// In stored order: the class's own fields and the inherited ones that it can see; then for each
+/// base, its hidden ones and the protected ones that it inherits, as "Base+name". A protected field
+/// two bases up is thus stored twice. The members of a list that the class derives from are not
+/// included.
 std::vector<Member> MembersOf(TypedValue object);
 /// The list that an object is, or derives from.
 TypedValue ListPartOf(TypedValue object);

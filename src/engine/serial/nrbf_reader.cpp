@@ -3,6 +3,7 @@
 
 #include "engine/serial/nrbf.h"
 #include "engine/serial/nrbf_stream.h"
+#include "engine/text/strings.h"
 
 namespace Engine {
 namespace {
@@ -45,7 +46,8 @@ void Zero(TypedValue value) {
 /// Fills our classes from a stream's records.
 class Binder {
 public:
-    explicit Binder(std::span<const std::uint8_t> bytes) : _stream(bytes) {}
+    Binder(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+        : _stream(bytes), _limits(limits) {}
 
     std::shared_ptr<void> BindRoot(const TypeInfo& type) {
         return BindShared(type, _stream.Root(), 0);
@@ -62,16 +64,30 @@ private:
         return static_cast<Number>(*real);
     }
 
+    /// Also under a former name, and with the dots for "+" that earlier builds wrote.
+    static bool IsStoredAs(const TypeInfo& type, std::string_view name) {
+        return type.storedName == name || ReplaceAll(type.storedName, "+", ".") == name ||
+               std::ranges::find(type.formerStoredNames, name) != type.formerStoredNames.end();
+    }
+
     const TypeInfo& ClassOf(const Stream::Object& object, const TypeInfo& wanted) {
         const TypeInfo*& known = _classes[{object.type.get(), &wanted}];
         if (known) return *known;
-        _stream.Spend(AllTypes().size());
+        _stream.Spend(AllTypes().size() * sizeof(void*));
         const std::string name = WithoutLibraries(object.type->name);
         for (const TypeInfo* type : AllTypes()) {
-            if (type->storedName == name && type->create && type->DerivesFrom(wanted))
+            if (type->create && type->DerivesFrom(wanted) && IsStoredAs(*type, name))
                 return *(known = type);
         }
         throw NrbfError("the stream has an object that is not a " + wanted.name);
+    }
+
+    static const Stream::Value* Find(const Stream::Object& stored, const Member& member) {
+        if (const Stream::Value* value = stored.Find(member.name)) return value;
+        for (const std::string& former : member.formerNames) {
+            if (const Stream::Value* value = stored.Find(former)) return value;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<void> BindShared(const TypeInfo& wanted, const Stream::Value& value,
@@ -80,7 +96,12 @@ private:
         const TypeInfo& type = ClassOf(stored, wanted);
         // Known before it is filled, so that a cycle comes back to the same object.
         auto [known, isNew] = _shared.try_emplace({&stored, &type});
-        if (isNew) known->second = type.create();
+        if (isNew) {
+            if (++_objectCount > _limits.mostObjects)
+                throw NrbfError("the stream holds more objects than it may");
+            _stream.Spend(type.size);
+            known->second = type.create();
+        }
         const std::shared_ptr<void> object = known->second;
         if (isNew) BindObject({object.get(), &type}, stored, depth);
         return {object, type.CastTo(wanted, object.get())};
@@ -88,11 +109,11 @@ private:
 
     void BindObject(TypedValue object, const Stream::Object& stored, int depth) {
         const std::vector<Member> members = MembersOf(object);
-        _stream.Spend(members.size() + stored.values.size());
+        _stream.Spend(members.size() * sizeof(Member));
         for (const Member& member : members) Zero(member.value);
         RunHooks(object, &TypeInfo::beforeRestore);
         for (const Member& member : members) {
-            if (const Stream::Value* value = stored.Find(member.name))
+            if (const Stream::Value* value = Find(stored, member))
                 Bind(member.value, *value, depth + 1);
         }
         if (const TypedValue list = ListPartOf(object))
@@ -119,7 +140,7 @@ private:
 
     void BindElements(TypedValue list, std::span<const Stream::Value> elements, int depth) {
         const TypeInfo& type = *list.type;
-        _stream.Spend(elements.size());
+        _stream.Spend(elements.size() * type.element->size);
         if (type.kind != TypeKind::Grid) type.reset(list.address, elements.size());
         for (std::size_t i = 0; i < std::min(elements.size(), type.count(list.address)); ++i) {
             Bind({type.at(list.address, i), type.element}, elements[i], depth + 1);
@@ -162,7 +183,7 @@ private:
                 break;
             case TypeKind::String: {
                 const std::string_view text = _stream.Get(value, Kind::Text).text;
-                _stream.Spend(text.size() / sizeof(Stream::Value));
+                _stream.Spend(text.size());
                 As<std::string>(target.address) = text;
                 break;
             }
@@ -183,14 +204,17 @@ private:
     }
 
     Stream _stream;
+    const NrbfLimits _limits;
+    std::size_t _objectCount = 0;
     std::map<std::pair<const Stream::Class*, const TypeInfo*>, const TypeInfo*> _classes;
     std::map<std::pair<const Stream::Object*, const TypeInfo*>, std::shared_ptr<void>> _shared;
 };
 
 }  // namespace
 
-std::shared_ptr<void> ReadNrbf(std::span<const std::uint8_t> bytes, const TypeInfo& type) {
-    return Binder(bytes).BindRoot(type);
+std::shared_ptr<void> ReadNrbf(std::span<const std::uint8_t> bytes, const TypeInfo& type,
+                               const NrbfLimits& limits) {
+    return Binder(bytes, limits).BindRoot(type);
 }
 
 }  // namespace Engine

@@ -8,7 +8,8 @@
 namespace Engine::Nrbf {
 namespace {
 
-constexpr std::size_t kBaseAllowance = 1 << 16, kAllowancePerByte = 8;
+/// In bytes of memory, of the records taken apart and then of the objects built from them.
+constexpr std::size_t kBaseAllowance = 1 << 20, kAllowancePerByte = 16;
 
 }  // namespace
 
@@ -38,9 +39,9 @@ const Stream::Object& Stream::Get(const Value& value, Object::Kind kind) const {
     return _objects.at(std::get<ObjectId>(value).id);
 }
 
-void Stream::Spend(std::size_t work) {
-    if (work > _allowance) throw NrbfError("the stream describes far more than it holds");
-    _allowance -= work;
+void Stream::Spend(std::size_t bytes) {
+    if (bytes > _allowance) throw NrbfError("the stream describes far more than it holds");
+    _allowance -= bytes;
 }
 
 std::string_view Stream::TakeBytes(std::size_t count) {
@@ -116,10 +117,16 @@ std::shared_ptr<const Stream::Class> Stream::TakeClass(Record record) {
     }
     const auto type = std::make_shared<Class>(TakeText());
     const std::size_t count = TakeCount();
+    Spend(count * (sizeof(std::string_view) + sizeof(Declaration)));
     for (std::size_t i = 0; i < count; ++i) type->memberNames.push_back(TakeText());
-    for (std::size_t i = 0; i < count; ++i) type->declarations.push_back({Take<Declared>()});
-    for (Declaration& declaration : type->declarations) TakeDetails(declaration);
-    if (record == Record::Class) Take<std::int32_t>();
+    // Without member types every value is a record of its own.
+    const bool hasTypes = record == Record::SystemClass || record == Record::Class;
+    for (std::size_t i = 0; i < count; ++i)
+        type->declarations.push_back({hasTypes ? Take<Declared>() : Declared::Object});
+    if (hasTypes) {
+        for (Declaration& declaration : type->declarations) TakeDetails(declaration);
+    }
+    if (record == Record::Class || record == Record::UntypedClass) Take<std::int32_t>();
     return type;
 }
 
@@ -147,7 +154,7 @@ Stream::Object Stream::TakeArray(Record record, int depth) {
 /// An array has one declaration for all its elements.
 void Stream::TakeValues(std::vector<Value>& values, std::size_t count,
                         std::span<const Declaration> declarations, int depth) {
-    Spend(count);
+    Spend(count * sizeof(Value));
     values.reserve(count);
     while (values.size() < count) {
         const Declaration& declaration =
@@ -186,6 +193,8 @@ Stream::Value Stream::TakeRecord(Record record, int depth) {
         case Record::Reference: return id;
         case Record::String: object = {Object::Kind::Text, nullptr, TakeText()}; break;
         case Record::ClassWithId:
+        case Record::UntypedSystemClass:
+        case Record::UntypedClass:
         case Record::SystemClass:
         case Record::Class:
             object.type = TakeClass(record);
@@ -199,6 +208,7 @@ Stream::Value Stream::TakeRecord(Record record, int depth) {
         case Record::StringArray: object = TakeArray(record, depth); break;
         default: throw NrbfError("a record of a kind that we never store");
     }
+    Spend(sizeof(Object) + 2 * sizeof(void*));
     if (!_objects.emplace(id.id, std::move(object)).second)
         throw NrbfError("two objects have one id");
     return id;

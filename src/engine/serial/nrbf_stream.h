@@ -52,9 +52,9 @@ public:
     /// Throws unless the value names an object of this kind.
     const Object& Get(const Value& value, Object::Kind kind) const;
 
-    /// Counts work against an allowance that grows with the stream's size, so that a few hostile
-    /// bytes cannot ask for much memory or time.
-    void Spend(std::size_t work);
+    /// Counts bytes of memory, and time in their stead, against an allowance that grows with the
+    /// stream's size, so that a few hostile bytes cannot ask for much of either.
+    void Spend(std::size_t bytes);
 
 private:
     template <class T>

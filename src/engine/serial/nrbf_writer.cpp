@@ -202,7 +202,7 @@ private:
             return {{"value__", {Declared::Primitive, width}}};
         }
         NamedDeclarations declarations;
-        for (const auto& [name, value, memberFlags] : members) {
+        for (const auto& [name, value, memberFlags, formerNames] : members) {
             Declaration declaration = Declare(*value.type, memberFlags);
             // A number that may be absent is declared by what it holds.
             const TypedValue held = Follow(value);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/serial/nrbf_format.h"
+
 #include "engine/content/files.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
@@ -134,7 +136,93 @@ ENGINE_TYPE(LaterScalars)
     .Field("Volume", &LaterScalars::Volume)
     .Field("Plain", &LaterScalars::Plain);
 
+/// Three levels, each hiding something from the next.
+struct Base {
+    int P = 0, R = 0, Q = 0;
+};
+struct Mid : Base {
+    int M = 0;
+};
+struct Leaf : Mid {
+    int L = 0;
+};
+/// Described before the class that it is nested in, as tables in separate files may be.
+struct Outer {
+    struct Inner {
+        int Depth = 0;
+    };
+    Inner inner;
+};
+/// What `Scalars` became: another name, and its count under another.
+struct Renamed {
+    int Tally = 0;
+};
+struct Book {
+    std::vector<std::string> Lines;
+};
+
+ENGINE_TYPE(Base)
+    .StoredAs("Samples.Base", kLibrary)
+    .Field("P", &Base::P, kProtected)
+    .Field("R", &Base::R)
+    .Field("Q", &Base::Q, kPrivate);
+ENGINE_TYPE(Mid, Base).StoredAs("Samples.Mid", kLibrary).Field("M", &Mid::M, kPrivate);
+ENGINE_TYPE(Leaf, Mid).StoredAs("Samples.Leaf", kLibrary).Field("L", &Leaf::L);
+ENGINE_TYPE(Outer::Inner).Field("Depth", &Outer::Inner::Depth);
+ENGINE_TYPE(Outer).Field("inner", &Outer::inner);
+ENGINE_TYPE(Renamed)
+    .StoredAs("Samples.Tally")
+    .FormerlyStoredAs("Samples.Scalars")
+    .Field("Tally", &Renamed::Tally)
+    .FormerlyNamed("Count");
+ENGINE_TYPE(Book).StoredAs("Samples.Book", kLibrary).Field("Lines", &Book::Lines, kArray);
+
 using Bytes = std::vector<std::uint8_t>;
+
+/// A stream written by hand, record by record.
+class Writing {
+public:
+    template <class T>
+    Writing& Put(T value) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        _bytes.insert(_bytes.end(), bytes, bytes + sizeof(T));
+        return *this;
+    }
+    Writing& Text(std::string_view text) {
+        for (std::size_t length = text.size();; length >>= 7) {
+            Put(static_cast<std::uint8_t>(length > 0x7F ? (length & 0x7F) | 0x80 : length));
+            if (length <= 0x7F) break;
+        }
+        _bytes.insert(_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    Writing& Header() {
+        return Put<std::uint8_t>(0)
+            .Put<std::int32_t>(1)
+            .Put<std::int32_t>(-1)
+            .Put<std::int32_t>(1)
+            .Put<std::int32_t>(0)
+            .Put<std::uint8_t>(12)
+            .Put<std::int32_t>(2)
+            .Text(kLibrary);
+    }
+    Bytes End() {
+        Put<std::uint8_t>(11);
+        return std::move(_bytes);
+    }
+
+private:
+    Bytes _bytes;
+};
+
+std::string MemberNames(const auto& object) {
+    std::string names;
+    for (const Nrbf::Member& member :
+         Nrbf::MembersOf({const_cast<void*>(static_cast<const void*>(&object)),
+                          &TypeOf<std::remove_cvref_t<decltype(object)>>()}))
+        names += (names.empty() ? "" : " ") + member.name;
+    return names;
+}
 
 Bytes Sample(const std::string& name) {
     return ReadBinaryFile(Testing::TestFile("engine/serial/samples/" + name + ".bin"));
@@ -207,6 +295,73 @@ TEST(NrbfTest, OldDataLeavesNewMembersAtTheirLoadingDefaultOrZero) {
     EXPECT_EQ(later->Count, -7);
     EXPECT_EQ(later->Volume, 11);
     EXPECT_EQ(later->Plain, 0);
+}
+
+TEST(NrbfTest, ThreeLevelsListTheMembersThatTheFormatterDoes) {
+    Leaf leaf;
+    EXPECT_EQ(MemberNames(leaf), "L P R Mid+M Mid+P Base+P Base+Q");
+    leaf.L = 1, leaf.M = 2, leaf.P = 3, leaf.Q = 4, leaf.R = 5;
+    const auto back = FromNrbf<Leaf>(ToNrbf(leaf));
+    EXPECT_EQ(std::tie(back->L, back->M, back->P, back->Q, back->R),
+              std::tie(leaf.L, leaf.M, leaf.P, leaf.Q, leaf.R));
+}
+
+TEST(NrbfTest, NestedClassesAreStoredWithAPlusAndReadUnderTheirOlderNames) {
+    EXPECT_EQ(TypeOf<Outer::Inner>().storedName, "Samples.Outer+Inner");
+    Bytes bytes = ToNrbf(Outer::Inner{7});
+    const std::string_view stored = "Samples.Outer+Inner";
+    const auto at = std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end());
+    ASSERT_NE(at, bytes.end());
+    at[std::string_view("Samples.Outer").size()] = '.';
+    EXPECT_EQ(FromNrbf<Outer::Inner>(bytes)->Depth, 7);
+
+    EXPECT_EQ(FromNrbf<Renamed>(Sample("scalars"))->Tally, -7);
+}
+
+TEST(NrbfTest, ClassRecordsWithoutMemberTypesAreRead) {
+    for (const std::uint8_t record : {2, 3}) {
+        Writing stream;
+        stream.Header()
+            .Put(record)
+            .Put<std::int32_t>(1)
+            .Text("Samples.Span")
+            .Put<std::int32_t>(2)
+            .Text("From")
+            .Text("To");
+        if (record == 3) stream.Put<std::int32_t>(2);
+        // Each member a typed primitive of its own: an Int32, then a Single.
+        stream.Put<std::uint8_t>(8).Put<std::uint8_t>(8).Put<std::int32_t>(-3);
+        stream.Put<std::uint8_t>(8).Put<std::uint8_t>(11).Put(2.5f);
+        const auto span = FromNrbf<Span>(stream.End());
+        EXPECT_EQ(span->From, -3) << int{record};
+        EXPECT_EQ(span->To, 2.5f) << int{record};
+    }
+}
+
+TEST(NrbfTest, AStreamMayNotAskForMuchMoreMemoryThanItsSize) {
+    // Four million nulls in one record, beside a megabyte of text: 64 MB to take apart.
+    constexpr int kNulls = 1 << 22;
+    Writing stream;
+    stream.Header()
+        .Put<std::uint8_t>(5)
+        .Put<std::int32_t>(1)
+        .Text("Samples.Book")
+        .Put<std::int32_t>(1)
+        .Text("Lines")
+        .Put<std::uint8_t>(6)
+        .Put<std::int32_t>(2);
+    stream.Put<std::uint8_t>(9).Put<std::int32_t>(3);
+    stream.Put<std::uint8_t>(17).Put<std::int32_t>(3).Put<std::int32_t>(kNulls);
+    stream.Put<std::uint8_t>(14).Put<std::int32_t>(kNulls);
+    stream.Put<std::uint8_t>(6).Put<std::int32_t>(4).Text(std::string(1'100'000, 'w'));
+    EXPECT_THROW(FromNrbf<Book>(stream.End()), NrbfError);
+
+    Roster many;
+    many.resize(2'000);
+    for (auto& token : many) token = std::make_shared<Named>();
+    const Bytes bytes = ToNrbf(many);
+    EXPECT_EQ(FromNrbf<Roster>(bytes)->size(), many.size());
+    EXPECT_THROW(FromNrbf<Roster>(bytes, {.mostObjects = 500}), NrbfError);
 }
 
 TEST(NrbfTest, DamagedStreamsAreRefusedCleanly) {
