@@ -56,6 +56,11 @@ Registry& TheRegistry() {
     return Engine::PerApplication<Registry>();
 }
 
+std::vector<const Engine::TypeInfo& (*)()>& Listed() {
+    static std::vector<const Engine::TypeInfo& (*)()> classes;
+    return classes;
+}
+
 void LogAlways(std::string_view operation, std::string_view text) {
     Engine::Log::Error("[CloudSaveData.DataObjectManager.{}] ERROR: {}", operation, text);
 }
@@ -312,6 +317,17 @@ Status DataObjectManager::DeleteDataObject(const MetaData& metaData) {
 bool DataObjectManager::DoesDataObjectExistForCurrentUser(Text identifier) {
     const auto record = CloudServices::ReadCurrentUserCloudSaveDataObject(identifier);
     return record && record->HasValidRawData();
+}
+
+bool DataObjectManager::List(const Engine::TypeInfo& (*type)()) {
+    Listed().push_back(type);
+    return true;
+}
+
+std::vector<const Engine::TypeInfo*> DataObjectManager::SaveClasses() {
+    std::vector<const Engine::TypeInfo*> classes;
+    for (const auto type : Listed()) classes.push_back(&type());
+    return classes;
 }
 
 Engine::Event<>& DataObjectManager::OnDataObjectsReloaded() {

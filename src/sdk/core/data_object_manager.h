@@ -63,6 +63,9 @@ public:
     static DebugOutputLevel DebugLevel();
     static void SetDebugLevel(DebugOutputLevel level);
 
+    /// Every class that the program saves through the manager, whether or not it has run yet.
+    static std::vector<const Engine::TypeInfo*> SaveClasses();
+
     /// What the manager needs to know of a save class.
     struct SaveClass {
         const Engine::TypeInfo& type;
@@ -71,8 +74,14 @@ public:
     };
 
 private:
+    static bool List(const Engine::TypeInfo& (*type)());
+    /// Made as the program starts, for each class that the program saves.
+    template <class T>
+    static inline const bool kListed = List(&Engine::TypeOf<T>);
+
     template <class T>
     static SaveClass ClassOf() {
+        static_cast<void>(kListed<T>);
         return {Engine::TypeOf<T>(),
                 []() -> std::shared_ptr<IDataObject> { return std::make_shared<T>(); },
                 [](std::span<const uint8_t> bytes) -> std::shared_ptr<IDataObject> {

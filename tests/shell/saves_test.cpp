@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "club/franchise.h"
+#include "engine/content/files.h"
+#include "engine/serial/nrbf.h"
+#include "engine/serial/nrbf_format.h"
+#include "engine/text/strings.h"
+#include "presentation/match_presenter.h"
+#include "sdk/core/data_object_manager.h"
+#include "support/application_test.h"
+
+namespace {
+
+using namespace Engine;
+using Tolvane::Cloud::CloudSaveData::DataObjectManager;
+
+bool IsSaved(const FieldInfo& field) {
+    return !(field.flags & kNotSaved) && field.type->kind != TypeKind::Event &&
+           field.type->kind != TypeKind::Ref;
+}
+
+/// Every class and enumeration that a save can hold: the save classes, what their saved fields
+/// hold, and every class derived from one of those, since a pointer may hold it.
+std::set<const TypeInfo*> SavedTypes() {
+    std::set<const TypeInfo*> found;
+    std::vector<const TypeInfo*> waiting = DataObjectManager::SaveClasses();
+    while (!waiting.empty()) {
+        const TypeInfo* type = waiting.back();
+        waiting.pop_back();
+        if (!type || !found.insert(type).second) continue;
+        waiting.insert(waiting.end(), {type->element, type->key, type->base});
+        for (const FieldInfo& field : type->fields) {
+            if (IsSaved(field)) waiting.push_back(field.type);
+        }
+        if (type->kind != TypeKind::Class) continue;
+        for (const TypeInfo* other : AllTypes()) {
+            if (other->DerivesFrom(*type)) waiting.push_back(other);
+        }
+    }
+    std::erase_if(found, [](const TypeInfo* type) {
+        return type->kind != TypeKind::Class && type->kind != TypeKind::Enum;
+    });
+    return found;
+}
+
+std::vector<std::string> MemberNames(const TypeInfo& type) {
+    std::vector<std::string> names;
+    if (type.kind != TypeKind::Class || !type.create) return names;
+    const std::shared_ptr<void> object = type.create();
+    for (const Nrbf::Member& member : Nrbf::MembersOf({object.get(), &type})) {
+        names.push_back(member.name);
+        names.insert(names.end(), member.formerNames.begin(), member.formerNames.end());
+    }
+    return names;
+}
+
+/// "Namespace.Outer+Inner`1[[Item]]" as "Namespace.Outer+Inner".
+std::string PlainName(const std::string& stored) {
+    return stored.substr(0, std::min(stored.find('`'), stored.find('[')));
+}
+
+TEST(SavesTest, ThereAreSaveClassesAndEveryNestedTypeIsStoredWithAPlus) {
+    const std::set<const TypeInfo*> saved = SavedTypes();
+    EXPECT_GT(saved.size(), 20u);
+    EXPECT_TRUE(saved.contains(&TypeOf<Franchise::SaveData>()));
+    EXPECT_EQ(TypeOf<HockeyBase::MatchPresenter::FollowType>().storedName,
+              "HockeyBase.MatchPresenter+FollowType");
+    for (const TypeInfo* type : saved) {
+        if (!type->storedLibrary.empty()) continue;
+        const std::string name = PlainName(type->storedName);
+        // Each scope that ends in a dot must be a namespace, not a class of ours.
+        for (std::size_t dot = name.find('.'); dot != std::string::npos;
+             dot = name.find('.', dot + 1)) {
+            const std::string scope =
+                ReplaceAll(ReplaceAll(name.substr(0, dot), ".", "::"), "+", "::");
+            EXPECT_EQ(FindType(scope), nullptr)
+                << type->storedName << ": a class, " << scope << ", is stored as a namespace";
+        }
+    }
+}
+
+/// tests/shell/saves/names.txt lists saved classes with their members, one class a line. A
+/// class or member that is no longer saved under its listed name would leave older saves unread:
+/// a rename needs `FormerlyStoredAs` or `FormerlyNamed`. New ones may be added to the list; with
+/// SAVED_NAMES set to a file, the test writes the whole list there instead.
+TEST(SavesTest, EveryListedClassAndMemberIsStillSavedUnderItsName) {
+    std::map<std::string, std::vector<std::string>> current;
+    for (const TypeInfo* type : SavedTypes()) {
+        const std::vector<std::string> members = MemberNames(*type);
+        current[type->storedName] = members;
+        for (const std::string& former : type->formerStoredNames) current[former] = members;
+    }
+    if (const char* out = std::getenv("SAVED_NAMES")) {
+        std::ofstream file(out);
+        for (const TypeInfo* type : SavedTypes()) {
+            file << type->storedName;
+            for (const std::string& member : MemberNames(*type)) file << ' ' << member;
+            file << '\n';
+        }
+        return;
+    }
+    std::ifstream list(Testing::TestFile("shell/saves/names.txt"));
+    ASSERT_TRUE(list);
+    int classes = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        ++classes;
+        const auto found = current.find(name);
+        if (found == current.end()) {
+            ADD_FAILURE() << name << " is no longer saved under that name";
+            continue;
+        }
+        for (std::string member; words >> member;) {
+            EXPECT_THAT(found->second, testing::Contains(member))
+                << name << " no longer saves " << member;
+        }
+    }
+    EXPECT_GT(classes, 20);
+}
+
+class StoredSaveTest : public Testing::ApplicationTest {};
+
+/// The club as this version saved it after the tutorial and one match, in saves/.
+TEST_F(StoredSaveTest, ASaveOfThisVersionStillLoads) {
+    const auto club = FromNrbf<Franchise::SaveData>(
+        ReadBinaryFile(Testing::TestFile("shell/saves/franchise.bin")));
+    EXPECT_EQ(club->TeamInfo.TeamName, std::optional<std::string>("Aurora Falls Elks"));
+    EXPECT_EQ(club->Squad.size(), 22u);
+    EXPECT_EQ(club->Squad.front()->Position, HockeyBase::PlayerPosition::Goalie);
+    EXPECT_FALSE(club->Squad.back()->LastName.empty());
+    EXPECT_TRUE(club->Tutorials.HasEventFired(TutorialConstants::kMatchPlayed));
+}
+
+}  // namespace
