@@ -244,6 +244,23 @@ void DragDropPlayerContainer::HideDragObject() {
     _pickupCancelled = true;
 }
 
+void DragDropPlayerContainer::Update() {
+    Engine::UI::ScrollView* scroll = ScrollParent();
+    if (!scroll || !View() || _pickedUp) return;
+    if (!_viewport) _viewport = &scroll->Viewport();
+    auto corners = [](Engine::UI::RectTransform& rect) {
+        const Engine::UI::Box box = rect.Rect();
+        return std::pair{rect.LocalToScreen(box.Min), rect.LocalToScreen(box.Max)};
+    };
+    const auto [min, max] = corners(Engine::UI::RectTransform::Of(Object()));
+    const auto [viewMin, viewMax] = corners(*_viewport);
+    // A card's height of room above and below, so that a slow scroll shows no gap.
+    const float room = max.y - min.y;
+    const bool near = max.y > viewMin.y - room && min.y < viewMax.y + room && max.x > viewMin.x &&
+                      min.x < viewMax.x;
+    if (PlayerView->Object().IsActiveSelf() != near) PlayerView->Object().SetActive(near);
+}
+
 void DragDropPlayerContainer::OnDisable() {
     Control::OnDisable();
     if (Chosen() == this) ClearChosen();

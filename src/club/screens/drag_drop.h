@@ -4,8 +4,9 @@
 #include "engine/ui/widgets/control.h"
 
 namespace Engine::UI {
+class RectTransform;
 class ScrollView;
-}
+}  // namespace Engine::UI
 
 /// The card that follows the finger while a card is dragged: one view for skaters and one for
 /// goalies, made by the screen that owns it. It never catches the pointer itself.
@@ -68,6 +69,9 @@ public:
 
 protected:
     void OnDisable() override;
+    /// In a scrolling list, the card is built into the frame only near what the list shows: a
+    /// long collection would otherwise be laid out whole in every frame.
+    void Update() override;
 
 private:
     template <class>
@@ -78,6 +82,7 @@ private:
     void MarkChosen(bool chosen);
 
     Engine::Ref<Engine::UI::ScrollView> _scrollParent;
+    Engine::Ref<Engine::UI::RectTransform> _viewport;
     bool _scrollParentLookedUp = false;
     float _downTime = 0;
     bool _scrollPassThrough = false;

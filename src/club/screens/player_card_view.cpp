@@ -18,6 +18,7 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "presentation/characters/kits/kit_data.h"
 #include "shell/assets/menu_asset_references.h"
 
@@ -247,7 +248,6 @@ void PlayerCardView::SetAnimationEnabled(bool enable) {
         TeamManagement::OnRotateButtonEvent().Remove(this);
         TeamManagement::OnRotateButtonEvent().Add(this, &PlayerCardView::RotateCard);
         _animator = Object().GetComponent<Engine::Animator>();
-        if (_animator) _animator->SetEnabled(true);
     } else {
         if (_animator) TeamManagement::OnRotateButtonEvent().Remove(this);
         _animator = nullptr;
@@ -261,6 +261,7 @@ bool PlayerCardView::IsShownOnScreen() const {
 void PlayerCardView::RotateCard(bool toAttributes) {
     _wantFaceUp = !toAttributes;
     if (!_animator || !IsShownOnScreen()) return;
+    _animator->SetEnabled(true);
     _animator->speed = Engine::Random::Range(0.9f, 1.1f);
     // A card still turning the other way turns back from where it is.
     const Engine::AnimatorStateInfo state = _animator->CurrentState();
@@ -272,12 +273,40 @@ void PlayerCardView::RotateCard(bool toAttributes) {
 
 void PlayerCardView::ShowFace(bool front) {
     if (!_animator || !IsShownOnScreen()) return;
+    _animator->SetEnabled(true);
     _animator->Play(front ? kTurnToPlayer : kTurnToAttributes, 1);
     _faceUp = front;
 }
 
+bool PlayerCardView::IsInsideViewport() {
+    if (!_viewportLookedUp) {
+        _viewportLookedUp = true;
+        if (auto* scroll = Object().GetComponentInParent<Engine::UI::ScrollView>())
+            _viewport = &scroll->Viewport();
+    }
+    if (!_viewport) return true;
+    auto corners = [](Engine::UI::RectTransform& rect) {
+        const Engine::UI::Box box = rect.Rect();
+        return std::pair{rect.LocalToScreen(box.Min), rect.LocalToScreen(box.Max)};
+    };
+    const auto [min, max] = corners(Engine::UI::RectTransform::Of(Object()));
+    const auto [viewMin, viewMax] = corners(*_viewport);
+    return max.x > viewMin.x && min.x < viewMax.x && max.y > viewMin.y && min.y < viewMax.y;
+}
+
 void PlayerCardView::Update() {
     if (_wantFaceUp != _faceUp) ShowFace(_wantFaceUp);
+    // Once laid out, a card of a scrolling list that is in view asks for its portrait.
+    if (_thumbnailDeferred && std::exchange(_laidOut, true) && IsInsideViewport()) {
+        _thumbnailDeferred = false;
+        RequestThumbnail();
+    }
+    // An animator that has finished its turn rests: a screen of cards would otherwise pose them
+    // all in every frame.
+    if (_animator && _animator->IsEnabled() && _animator->CurrentState().normalizedTime >= 1) {
+        _animator->Advance(0);
+        _animator->SetEnabled(false);
+    }
 }
 
 HockeyBase::PlayerThumbnailsCache* PlayerCardView::ThumbnailCache() {
@@ -298,7 +327,21 @@ void PlayerCardView::SetThumbnail(HockeyBase::PlayerThumbnailsCache::Handle thum
 }
 
 void PlayerCardView::RefreshThumbnail(bool forceCache) {
-    if (!_card || (!IsActiveAndEnabled() && !forceCache)) return;
+    if (!_card || !PlayerFace || (!IsActiveAndEnabled() && !forceCache)) return;
+    IsInsideViewport();
+    if (!forceCache && _viewport) {
+        _thumbnailDeferred = true;
+        _laidOut = false;
+        return;
+    }
+    RequestThumbnail();
+}
+
+bool PlayerCardView::AwaitsPortrait() {
+    return _card && PlayerFace && IsActiveAndEnabled() && !_thumbnail && IsInsideViewport();
+}
+
+void PlayerCardView::RequestThumbnail() {
     HockeyBase::PlayerThumbnailsCache* cache = ThumbnailCache();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!cache || !manager || !manager->GetFranchise().OriginalSource) return;
@@ -328,6 +371,7 @@ void PlayerCardView::OnEnable() {
 void PlayerCardView::OnDisable() {
     SetThumbnail(nullptr);
     _thumbnailFor = 0;
+    _thumbnailDeferred = false;
 }
 
 void PlayerCardView::OnDestroy() {

@@ -19,6 +19,7 @@ class Animator;
 }
 namespace Engine::UI {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
@@ -100,6 +101,10 @@ public:
     const HockeyBase::PlayerThumbnailsCache::Handle& Thumbnail() const { return _thumbnail; }
     void SetThumbnail(HockeyBase::PlayerThumbnailsCache::Handle thumbnail);
     void RefreshThumbnail(bool forceCache);
+    /// False for a card of a scrolling list that lies outside what the list shows.
+    bool IsInsideViewport();
+    /// It is on screen, and still without the portrait that it shows.
+    bool AwaitsPortrait();
 
 protected:
     void OnEnable() override;
@@ -117,6 +122,7 @@ private:
     static void Put(const TextRef& text, const std::string& value);
     static void PutNumber(const TextRef& text, int value);
     bool IsShownOnScreen() const;
+    void RequestThumbnail();
 
     Engine::Ref<Engine::Animator> _animator;
     bool _faceUp = true, _wantFaceUp = true;
@@ -126,4 +132,8 @@ private:
     HockeyBase::PlayerThumbnailsCache::Handle _thumbnail;
     /// The player whose portrait is shown or on its way; a late answer for another is dropped.
     int _thumbnailFor = 0;
+    /// A card of a scrolling list asks for its portrait only once it has been laid out in view.
+    bool _thumbnailDeferred = false, _laidOut = false;
+    Engine::Ref<Engine::UI::RectTransform> _viewport;
+    bool _viewportLookedUp = false;
 };

@@ -9,6 +9,9 @@
 
 #include "app/first_scene.h"
 #include "club/franchise_team_manager.h"
+#include "club/screens/drag_drop.h"
+#include "club/screens/team_management.h"
+#include "club/search/player_search.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/friendly.h"
 #include "competitions/hockey/hockey_team_data.h"
@@ -21,6 +24,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widgets/toggle.h"
 #include "lab/bench/allocation_count.h"
 #include "lab/drive/driver.h"
 #include "lab/match_setup.h"
@@ -28,6 +32,7 @@
 #include "lab/verb.h"
 #include "match/match.h"
 #include "match/states/match_state_manager.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace Lab {
 namespace {
@@ -193,6 +198,75 @@ void MeasureDrawing(Game& game, double processStart) {
     fmt::print("peak_mb: {}\n", usage.ru_maxrss / 1024);
 }
 
+/// Fills the collection to the most it holds, and a few over, as a user who opened many packs.
+void SignPlayers(Franchise& club, int collection) {
+    const FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+    const PlayerSearch search(*manager.SearchData);
+    using enum HockeyBase::PlayerPosition;
+    const HockeyBase::PlayerPosition positions[] = {Center,     LeftWing,    RightWing,
+                                                    LeftDefend, RightDefend, Goalie};
+    for (int i = 0; std::ssize(club.Cards()) < collection; ++i) {
+        const auto card = search.GetRandomResultForPosition(positions[i % 6])
+                              ->CreateCard(Card::Rarity::Bronze, 2, manager.TeamSource.get());
+        card->ShirtNumber =
+            FranchiseTeamManager::Instance()->GetDeck().AssignShirtNumber(card->ShirtNumber);
+        club.Cards().push_back(card);
+    }
+    club.Save();
+}
+
+/// From the tap that opens the team screen until every card on it has its portrait; then the
+/// frames while a card of the collection is dragged.
+void MeasureTeamScreen(Game& game) {
+    constexpr int kCollection = Franchise::kMaximumCollectionPlayers + 3, kDragFrames = 600;
+    game.ShowTitleScreen();
+    SignPlayers(FranchiseTeamManager::Instance()->GetFranchise(), kCollection);
+    Engine::SceneObject& screenObject = *Scenes::FindObject("Menus")->Find("TeamScreen");
+    TeamManagement& screen = *screenObject.GetComponent<TeamManagement>();
+    auto* navigation = Scenes::FindComponent<MenuNavigation>();
+
+    const double start = WallSeconds();
+    screen.PreCacheThumbnails();
+    navigation->NavigateForwardNoFade(&screenObject, false);
+    game.ShowUntil([&] {
+        if (!screenObject.IsActiveInHierarchy()) return false;
+        for (PlayerCardView* view : screenObject.GetComponentsInChildren<PlayerCardView>()) {
+            if (view->AwaitsPortrait()) return false;
+        }
+        return true;
+    });
+    fmt::print("team_screen_open_seconds: {:.3f}\n", WallSeconds() - start);
+
+    // Over the collection: the panel is open at the chosen player's place in the lines.
+    navigation->PopupHideAll();
+    screen.LinePlayerToggles[0]->SetIsOn(true);
+    screen.CollectionTabToggle->SetIsOn(true);
+    game.ShowUntil([&] { return screen.IsExtensionOpen(); });
+    for (int i = 0; i < 30; ++i) game.RunFrame();
+    DragDropPlayerContainer& dragged = *screen.CollectionEntries().front();
+    Engine::UI::PointerEvent pointer;
+    pointer.Dragged = &dragged.Object();
+    dragged.OnPointerPress(pointer);
+    pointer.IsDragging = true;
+    dragged.SetWasPickedUp(false);
+    dragged.ShowDragObject();
+    dragged.OnBeginDrag(pointer);
+    // As for the match's frames: drawn, culled and counted, but not handed to the driver.
+    Graphics::SetRehearsing(true);
+    double seconds = 0;
+    for (int frame = 0; frame < kDragFrames; ++frame) {
+        // Round and round over the lines and the collection.
+        const float angle = static_cast<float>(frame) * 0.05f;
+        pointer.Delta = {std::cos(angle) * 12.0f, std::sin(angle) * 12.0f};
+        const double before = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        dragged.OnDrag(pointer);
+        game.RunFrame();
+        seconds += SecondsOn(CLOCK_THREAD_CPUTIME_ID) - before;
+    }
+    dragged.OnEndDrag(pointer);
+    fmt::print("team_screen_frame_ms: {:.3f}\n", 1000 * seconds / kDragFrames);
+}
+
 /// What the stage printed.
 std::string RunStage(const char* stage, const std::filesystem::path& dataFolder,
                      std::uint64_t seed) {
@@ -211,7 +285,7 @@ std::string RunStage(const char* stage, const std::filesystem::path& dataFolder,
 
 void RunAllStages(std::uint64_t seed) {
     std::string figures;
-    for (const char* stage : {"frames", "drawing"}) {
+    for (const char* stage : {"frames", "drawing", "team"}) {
         const Engine::ScratchFolder saves;
         RunStage("profile", saves.Path(), seed);
         figures += RunStage(stage, saves.Path(), seed);
@@ -230,7 +304,7 @@ int Bench(int count, char** arguments) {
                                     "Measures the game; see docs/performance.md.");
     commandLine.Option("--seed", seed, "Starts the random source");
     commandLine.Option("--stage", stage,
-                       "Only this stage, for a profiler: profile, frames or drawing");
+                       "Only this stage, for a profiler: profile, frames, drawing or team");
     commandLine.Option("--data-dir", dataFolder,
                        "The stage's saves, which the stage 'profile' makes");
     commandLine.Option("--started", started, "When the stage's process was started");
@@ -250,6 +324,8 @@ int Bench(int count, char** arguments) {
         MeasureFrames(game);
     } else if (stage == "drawing") {
         MeasureDrawing(game, std::stod(started));
+    } else if (stage == "team") {
+        MeasureTeamScreen(game);
     } else {
         throw std::runtime_error("there is no stage '" + stage + "'");
     }
