@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "club/cards/player_card.h"
 #include "club/franchise_team_manager.h"
 #include "club/search/team_search.h"
 #include "club/team_list.h"
@@ -144,6 +145,20 @@ TEST_F(FranchiseLeagueTest, OnlyTheLastRoundIsImportantAndOnlyForAPlaceThatCanno
     EXPECT_TRUE(League().IsImportantMatchForTeam(user));
     // The third place is out of the promotion places whatever its points.
     EXPECT_FALSE(League().IsImportantMatchForTeam(Standings()[2]));
+}
+
+TEST_F(FranchiseLeagueTest, APlayedLeagueMatchCountsOnceForTheCardsAndTheTable) {
+    Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    PlayerCard& goalie = *club.Squad().At(0);
+    const int played = goalie.Played;
+
+    HockeyBase::Match* match = Continue();
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(Finish(*match, 3, 2));
+    Franchise& reloaded = FranchiseTeamManager::Instance()->GetFranchise();
+    EXPECT_EQ(reloaded.Squad().At(0)->Played, played + 1);
+    const auto& user = *League().GetUserLeagueTeam();
+    EXPECT_EQ(std::tie(user.Played, user.Wins, user.For, user.Against), std::tuple(1, 1, 3, 2));
 }
 
 TEST_F(FranchiseLeagueTest, ATitleShowsItsTrophyInTheTiersMetal) {
