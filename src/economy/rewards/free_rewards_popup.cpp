@@ -132,6 +132,6 @@ void FreeRewardsPopup::ClaimShortTerm() {
 }
 
 void FreeRewardsPopup::Close() {
-    if (Navigation) return Navigation->PopupNavigateBack(false);
+    if (Navigation) return Navigation->PopupNavigateBack(true);
     Object().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/adverts/ad_provider_admob.h"
+#include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/local/local_ad_network.h"
 #include "economy/economy_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
@@ -54,7 +55,7 @@ protected:
 TEST_F(FreeRewardsTest, TheLadderIsClaimedInOrderAndItsFirstClaimSpendsTheDay) {
     // Make every row a currency one, so that each claim shows in a balance.
     Controller().Progress().RandomEntryIndices = {0, 0, 0, 1};
-    Open();
+    auto& popup = Open();
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
     RunSeconds(1.1f);
@@ -77,6 +78,15 @@ TEST_F(FreeRewardsTest, TheLadderIsClaimedInOrderAndItsFirstClaimSpendsTheDay) {
     EXPECT_EQ(Balance("Training"), training + 40);
     EXPECT_FALSE(Shown(rows[0]->WatchVideoGameObject));
     EXPECT_TRUE(Shown(rows[2]->WatchVideoGameObject) || Shown(rows[2]->FetchingAdGameObject));
+
+    // Closed, it no longer takes the rewards of other adverts for its rows.
+    popup.Close();
+    RunFrames(30);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    ASSERT_TRUE(Engine::Scenes::FindComponent<AdvertisementController>()->ShowAd("EnergyRefill",
+                                                                                 "Test", false));
+    RunSeconds(8);
+    EXPECT_EQ(Claimed(), 1);
 }
 
 TEST_F(FreeRewardsTest, ASkippedAdvertPaysNothing) {
