@@ -7,6 +7,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/objectives/objective_manager.h"
+#include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/core/log.h"
 #include "match/match_stats.h"
 #include "match/teams/team.h"
@@ -108,6 +109,8 @@ void RecordMatchResult(Match* match, EndReason endReason) {
             club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
         club.OnMatchEnded(match);
     }
+    if (RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance())
+        awards->OnMatchEnded(*match);
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())
         objectives->OnMatchEnded(match);
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);

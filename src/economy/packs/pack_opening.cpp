@@ -5,6 +5,7 @@
 #include "club/cards/player_card.h"
 #include "club/decks/franchise_squad.h"
 #include "club/franchise_team_manager.h"
+#include "club/screens/player_card_view.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "players/player_position.h"
 
 using State = PackOpening::State;
 
@@ -97,10 +97,7 @@ ENGINE_TYPE(CardItem, Engine::Component)
     .Field("RarityColour1", &CardItem::RarityColour1)
     .Field("RarityColour2", &CardItem::RarityColour2)
     .Field("CardAnimator", &CardItem::CardAnimator)
-    .Field("PlayerName", &CardItem::PlayerName)
-    .Field("PlayerOverall", &CardItem::PlayerOverall)
-    .Field("PlayerPosition", &CardItem::PlayerPosition)
-    .Field("PlayerRarity", &CardItem::PlayerRarity);
+    .Field("PlayerView", &CardItem::PlayerView);
 
 ENGINE_TYPE(CardSineWobble, Engine::Component)
     .Field("SpeedX", &CardSineWobble::SpeedX)
@@ -120,18 +117,6 @@ void Play(const Engine::Ref<Engine::Animator>& animator, const std::string& stat
 
 constexpr std::string_view kCurrencyNames[] = {"Cash",    "Pucks",     "Arena",   "Training",
                                                "Medical", "Contracts", "Strategy"};
-
-std::string PositionTerm(HockeyBase::PlayerPosition position) {
-    using enum HockeyBase::PlayerPosition;
-    switch (position) {
-        case Center: return "PlayerCardDetails/Center";
-        case LeftWing: return "PlayerCardDetails/LeftWing";
-        case RightWing: return "PlayerCardDetails/RightWing";
-        case LeftDefend: return "PlayerCardDetails/LeftDefence";
-        case RightDefend: return "PlayerCardDetails/RightDefence";
-        default: return "PlayerCardDetails/Goalie";
-    }
-}
 
 }  // namespace
 
@@ -222,7 +207,7 @@ void PackOpening::CreateCard(int index, const std::shared_ptr<Card>& card) {
             if (item->CardImage)
                 item->CardImage->Sprite = Engine::UI::Sprite::Find(settings.CardImage);
         }
-    } else if (const auto* player = dynamic_cast<const PlayerCard*>(card.get())) {
+    } else if (auto* player = dynamic_cast<PlayerCard*>(card.get())) {
         item->ShowPlayer(*player);
     }
     for (Engine::UI::Image* band : {item->RarityColour1.Get(), item->RarityColour2.Get()}) {
@@ -427,12 +412,9 @@ PackOpening* CardItem::Screen() const {
     return Object().GetComponentInParent<PackOpening>();
 }
 
-void CardItem::ShowPlayer(const PlayerCard& card) {
-    if (PlayerName) PlayerName->SetValue(card.FullName());
-    if (PlayerOverall)
-        PlayerOverall->SetValue(Engine::FormatNumber(std::floor(card.Overall()), "0"));
-    if (PlayerPosition) PlayerPosition->SetTerm(PositionTerm(card.Position));
-    if (PlayerRarity) PlayerRarity->SetValue(card.GetRarityName());
+void CardItem::ShowPlayer(PlayerCard& card) {
+    if (!PlayerView) return;
+    PlayerView->SetPlayer(&card);
     if (PlayerFace) PlayerFace->SetActive(false);
 }
 

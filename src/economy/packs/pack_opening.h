@@ -15,6 +15,7 @@
 class CardItem;
 class CurrencyReceivedPopup;
 class PlayerCard;
+class PlayerCardView;
 
 namespace Engine {
 class Animator;
@@ -153,13 +154,13 @@ public:
     Engine::Ref<Engine::UI::Text> CardText, CardItemText, CardAmount;
     Engine::Ref<Engine::UI::Image> CardImage, RarityColour1, RarityColour2;
     Engine::Ref<Engine::Animator> CardAnimator;
-    // The player's face.
-    Engine::Ref<Engine::UI::Text> PlayerName, PlayerOverall, PlayerPosition, PlayerRarity;
+    /// The club's card view, for a player.
+    Engine::Ref<PlayerCardView> PlayerView;
 
     std::shared_ptr<Card> Shown;
 
     /// Fills the face; it stays hidden until the card turns.
-    void ShowPlayer(const PlayerCard& card);
+    void ShowPlayer(PlayerCard& card);
     void EventCardFlipOnEdge();
     void EventCardRevealed();
     void EventRarityAnimFinished();

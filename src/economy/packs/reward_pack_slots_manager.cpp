@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "club/franchise_team_manager.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
@@ -429,8 +431,10 @@ void RewardPackSlotsManager::OnDestroy() {
     Slots().clear();
 }
 
-void RewardPackAwardsManager::OnMatchEnded(const HockeyBase::Match& match, bool inFranchiseLeague) {
+void RewardPackAwardsManager::OnMatchEnded(const HockeyBase::Match& match) {
     AwardPackDueForWinningMatch = false;
+    const bool inFranchiseLeague =
+        Championship::ChampionshipManager::Active<FranchiseLeague>() != nullptr;
     const HockeyBase::Team* human = match.HumanTeam();
     const HockeyBase::Team* computer = match.AITeam();
     if (inFranchiseLeague && human && computer && human->score > computer->score)

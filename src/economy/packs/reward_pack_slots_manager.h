@@ -108,7 +108,8 @@ public:
     bool AwardPackDueForWinningMatch = false;
     bool AwardPackDueForUserPromotion = false;
 
-    /// After the result is recorded, a shootout's winner one goal up.
-    void OnMatchEnded(const HockeyBase::Match& match, bool inFranchiseLeague);
+    /// After the result is recorded, a shootout's winner one goal up: a win in the career league
+    /// earns a pack.
+    void OnMatchEnded(const HockeyBase::Match& match);
     void OnUserPromoted() { AwardPackDueForUserPromotion = true; }
 };
