@@ -2,7 +2,9 @@
 
 #include "backend/api/simulation.h"
 #include "economy/economy_controller.h"
+#include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/reward_pack_slots_manager.h"
+#include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
@@ -96,6 +98,38 @@ TEST_F(RewardPackSlotsTest, ItemNamesGiveTheirKind) {
     EXPECT_EQ(Slots::GetPackTypeFromName("gold"), Type::Gold);
     ExpectError("GetPackTypeFromName");
     EXPECT_EQ(Slots::GetPackTypeFromName("Oddity"), Type::Free);
+}
+
+TEST_F(RewardPackSlotsTest, TheFirstWonPackMustBeUnlockedAtOnce) {
+    auto& popup = *Engine::Scenes::FindComponent<CardPackAwardedPopup>(Engine::Inactive::Include);
+    for (const bool first : {true, false}) {
+        const auto slot = Slots::AddPack(Type::Free, 0);
+        ASSERT_TRUE(slot);
+        popup.SetPackDetails(true, *slot, Type::Free);
+        popup.Object().SetActive(true);
+        EXPECT_EQ(popup.UnlockLater->IsActiveSelf(), !first);
+        EXPECT_TRUE(popup.UnlockNowButtonPanel->IsActiveSelf());
+        popup.Object().SetActive(false);
+    }
+    // While one pack unlocks, another cannot start.
+    ASSERT_TRUE(Slots::UnlockItemInSlot(0));
+    popup.SetPackDetails(true, 1, Type::Free);
+    popup.Object().SetActive(true);
+    EXPECT_FALSE(popup.UnlockNowButtonPanel->IsActiveSelf());
+}
+
+TEST_F(RewardPackSlotsTest, APackWithNoRoomOpensForTheRushPriceOfItsTimer) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<CardPackNotAwardedPopup>(Engine::Inactive::Include);
+    const auto pucks = EconomyController::Instance()->GetPucksCurrency();
+    // Three hours at ten minutes a puck cost eighteen; the new club has 25.
+    ASSERT_TRUE(popup.SetPackDetails(true, Type::Free, 0));
+    const auto cards = ClubCards();
+    popup.OnButtonPressedBuy();
+    EXPECT_EQ(pucks->Balance(), 25 - 18);
+    EXPECT_GT(ClubCards(), cards);
+    EXPECT_FALSE(popup.SetPackDetails(true, Type::Gold, 5));
+    EXPECT_FALSE(popup.SetPackDetails(true, Type::Legendary, 0));
 }
 
 }  // namespace

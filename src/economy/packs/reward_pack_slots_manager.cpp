@@ -335,6 +335,10 @@ Pack::PackType RewardPackSlotsManager::GetPackTypeFromName(std::string_view name
     return Pack::PackType::Free;
 }
 
+std::string_view RewardPackSlotsManager::PackName(Pack::PackType type) {
+    return kPackNames[static_cast<int>(type)];
+}
+
 int RewardPackSlotsManager::GetSlotTier(int slot) {
     const RewardPackSlots* record = Record();
     if (!record) return 0;
