@@ -46,7 +46,9 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
         ContractsButton->Interactable = renewal.VItem && !card->HasInfiniteContracts();
     if (ContractsButtonLabel)
         ContractsButtonLabel->SetValue(IntExtensions::GetLocalisedString(renewal.Cost));
-    if (ContractsText) {
+    if (ContractsText && card->HasInfiniteContracts()) {
+        ContractsText->SetTerm("Roster/NoContractLimit");
+    } else if (ContractsText) {
         std::string text = Engine::Localization::Translate("Contract/ExtendContractMessage");
         if (!text.empty()) {
             if (const auto at = text.find("{NUM}"); at != std::string::npos)
