@@ -9,6 +9,12 @@ OnlineTest::OnlineTest() {
     Await([] { return CloudServices::Synchronised(); });
 }
 
+void OnlineTest::Reopen() {
+    Restart();
+    CloudServices::ServiceStart(false);
+    Await([] { return CloudServices::Synchronised(); });
+}
+
 void OnlineTest::Await(const std::function<bool()>& done) {
     constexpr float kPatience = 60;
     ASSERT_TRUE(RunUntil(done, kPatience));

@@ -15,6 +15,8 @@ protected:
 
     OnlineTest();
 
+    /// Restarts the application on the same data folder, and synchronises again.
+    void Reopen();
     static std::string User() { return Tolvane::Cloud::CloudServices::CurrentUserID().value(); }
     static void FailNext(Outcome outcome) {
         Tolvane::Cloud::ServerTesting::FailNextRequest(outcome);
