@@ -14,6 +14,7 @@
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -91,6 +92,7 @@ TEST_F(FranchiseLeagueTest, TheTopTwoGoUpTogetherAndTheOthersAreLeftBehind) {
     Runner().OnTournamentPlayClicked();
     EXPECT_EQ(League().GetLevel(), 1);
     EXPECT_EQ(League().GetStatus(), Status::SeasonReady);
+    EXPECT_TRUE(RewardPackAwardsManager::Instance()->AwardPackDueForUserPromotion);
     const std::vector<int> teams = Teams();
     EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
     EXPECT_THAT(teams, Contains(final[1]));
@@ -113,6 +115,7 @@ TEST_F(FranchiseLeagueTest, BelowThePromotionPlacesTheLevelIsPlayedAgainWithoutT
 
     Runner().OnTournamentPlayClicked();
     EXPECT_EQ(League().GetLevel(), 0);
+    EXPECT_FALSE(RewardPackAwardsManager::Instance()->AwardPackDueForUserPromotion);
     const std::vector<int> teams = Teams();
     ASSERT_EQ(teams.size(), 5u);
     EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
