@@ -13,7 +13,10 @@
 
 namespace HockeyBase {
 
-ENGINE_ENUM(MatchPresenter::FollowType).Values({"Medium", "Low", "High"});
+// Saved, under the name it had when it was nested in the presenter.
+ENGINE_ENUM(CameraFollowType)
+    .StoredAs("HockeyBase.MatchPresenter+FollowType")
+    .Values({"Medium", "Low", "High"});
 
 ENGINE_TYPE(MatchPresenter, Engine::Component)
     .Field("MainFollowCamera", &MatchPresenter::MainFollowCamera, Engine::kRequired)

@@ -8,6 +8,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "presentation/camera_follow_type.h"
 
 namespace HockeyBase {
 
@@ -23,7 +24,7 @@ using MatchUIEvent = Engine::Event<Match*>;
 /// the panels of the display.
 class MatchPresenter : public Engine::Component {
 public:
-    enum class FollowType { Medium, Low, High };
+    using FollowType = CameraFollowType;
 
     Engine::Ref<GameCamera> MainFollowCamera;    ///< medium
     Engine::Ref<GameCamera> ExtraFollowCamera1;  ///< low

@@ -9,7 +9,7 @@
 #include "engine/serial/nrbf.h"
 #include "engine/serial/nrbf_format.h"
 #include "engine/text/strings.h"
-#include "presentation/match_presenter.h"
+#include "presentation/camera_follow_type.h"
 #include "sdk/core/data_object_manager.h"
 #include "support/application_test.h"
 
@@ -67,7 +67,7 @@ TEST(SavesTest, ThereAreSaveClassesAndEveryNestedTypeIsStoredWithAPlus) {
     const std::set<const TypeInfo*> saved = SavedTypes();
     EXPECT_GT(saved.size(), 20u);
     EXPECT_TRUE(saved.contains(&TypeOf<Franchise::SaveData>()));
-    EXPECT_EQ(TypeOf<HockeyBase::MatchPresenter::FollowType>().storedName,
+    EXPECT_EQ(TypeOf<HockeyBase::CameraFollowType>().storedName,
               "HockeyBase.MatchPresenter+FollowType");
     for (const TypeInfo* type : saved) {
         if (!type->storedLibrary.empty()) continue;

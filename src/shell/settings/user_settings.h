@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/match_presenter.h"
+#include "presentation/camera_follow_type.h"
 #include "sdk/core/data_object.h"
 
 /// What the user has chosen, as it is saved. The game goes through `UserSettingsAccessor`.
@@ -19,8 +19,7 @@ public:
 
     bool SoundOn = true;
     bool SendStats = true;
-    HockeyBase::MatchPresenter::FollowType GameCamera =
-        HockeyBase::MatchPresenter::FollowType::Medium;
+    HockeyBase::CameraFollowType GameCamera = HockeyBase::CameraFollowType::Medium;
     bool EnableVisualAssist = true;
 
     // Live values, copied once so that the controls never change under a user's hands.

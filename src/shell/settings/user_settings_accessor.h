@@ -11,7 +11,7 @@ class UserSettingsAccessor : public Engine::Tracked {
 public:
     using AssistsLevelType = UserSettings::AssistsLevelType;
     using RulesSettings = UserSettings::RulesSettings;
-    using FollowType = HockeyBase::MatchPresenter::FollowType;
+    using FollowType = HockeyBase::CameraFollowType;
 
     static constexpr const char* kFilename = "Settings";
     static constexpr int kMatchesCompletedBeforeDisableDarkButtons = 2;

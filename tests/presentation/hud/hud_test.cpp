@@ -21,6 +21,7 @@
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
 #include "presentation/hud/string_helpers.h"
+#include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace HockeyBase {

@@ -12,6 +12,7 @@
 #include "match/rink/puck.h"
 #include "presentation/hud/match_hud_game.h"
 #include "presentation/hud/pause/confirm_quit.h"
+#include "presentation/match_presenter.h"
 #include "sdk/community/device/capabilities.h"
 #include "shell/settings/user_settings_accessor.h"
 

@@ -16,7 +16,7 @@ class IceAiming;
 class MatchHUDPause : public HockeyBase::MatchHUDPanel {
 public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
-    using FollowType = HockeyBase::MatchPresenter::FollowType;
+    using FollowType = HockeyBase::CameraFollowType;
     using AssistsLevelType = UserSettings::AssistsLevelType;
 
     HockeyBase::ObjectRef ContentPanel;
