@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider_shapes.h"
+#include "engine/scene/instantiate.h"
 #include "match/rink/mathf_extensions.h"
 #include "match/rink/rink_constants.h"
+#include "support/application_test.h"
 
 namespace HockeyBase {
 namespace {
@@ -22,6 +25,22 @@ TEST(RinkGeometry, ALineBelongsToTheZoneNearerTheCentre) {
     }
     EXPECT_EQ(GetIcingZone({0, 27.165f}), IcingZone::AwayBehindGoal);
     EXPECT_EQ(GetIcingZone({0, -27.165f}), IcingZone::HomeNeutral);
+}
+
+using RinkContentTest = Testing::ApplicationTest;
+
+TEST_F(RinkContentTest, TheCollidersAndGoalsHaveTheRinksMeasures) {
+    Engine::SceneObject& rink = Engine::Instantiate("match/rink");
+    const auto& boards =
+        *rink.FindDescendant("BoardsAndGlass")->GetComponent<Engine::EnclosureCollider>();
+    EXPECT_EQ(boards.size, Vector2(RinkMeasures::kWidth, RinkMeasures::kLength));
+    EXPECT_EQ(boards.cornerRadius, RinkMeasures::kCornerRadius);
+    EXPECT_EQ(boards.top, RinkMeasures::kGlassHeight);
+    for (const char* goal : {"HomeGoal", "AwayGoal"}) {
+        EXPECT_EQ(std::abs(rink.FindDescendant(goal)->LocalPosition().z),
+                  RinkMeasures::kGoalLineOffset)
+            << goal;
+    }
 }
 
 TEST(RinkGeometry, FaceoffSpotsMirrorAndAreChosenAmongThoseAllowed) {

@@ -4,19 +4,20 @@
 #include <string_view>
 
 #include "engine/math/vector.h"
+#include "match/rink/rink_measures.h"
 
 /// The rink, in metres. A rink vector (x, y) is the world's (x, z); the home end lies at negative
 /// y. A forward value (+1 or -1) is the sign of y that a side attacks.
 namespace HockeyBase::RinkConstants {
 
-inline constexpr float kRinkWidth = 26.0f;
-inline constexpr float kRinkLength = 61.0f;
-inline constexpr float kRinkCornerRadius = 8.5f;
+inline constexpr float kRinkWidth = RinkMeasures::kWidth;
+inline constexpr float kRinkLength = RinkMeasures::kLength;
+inline constexpr float kRinkCornerRadius = RinkMeasures::kCornerRadius;
 inline constexpr float kHalfRinkWidth = kRinkWidth / 2;
 inline constexpr float kHalfRinkLength = kRinkLength / 2;
-inline constexpr float kBlueLineOffset = 7.64f;
+inline constexpr float kBlueLineOffset = RinkMeasures::kBlueLineOffset;
 inline constexpr float kBlueLineHalfThickness = 0.185f;
-inline constexpr float kGoalLineOffset = 27.165f;
+inline constexpr float kGoalLineOffset = RinkMeasures::kGoalLineOffset;
 inline constexpr float kGoalPostRadius = 0.03f;
 inline constexpr float kPuckHeight = 0.025f;
 inline constexpr float kPuckRadius = 0.035f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "match/rink/rink_measures.h"
 #include "presentation/audio/impact_audio.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ class PuckAudio : public Engine::Component {
 public:
     using HitAudio = ImpactAudio;
 
-    static constexpr float kBoardHeight = 1.0f;
+    static constexpr float kBoardHeight = RinkMeasures::kBoardHeight;
 
     HitAudio HitFrame;
     HitAudio HitBoards;

@@ -4,18 +4,17 @@
 #include <vector>
 
 #include "bake/model/mesh_builder.h"
+#include "match/rink/rink_measures.h"
 
 namespace Bake {
 
-/// The rink's measures in metres. The colliders of content/match/rink.yaml have the same.
+/// The rink's measures in metres, as play has them.
 namespace Rink {
-constexpr float kHalfWidth = 13.0f;
-constexpr float kHalfLength = 30.5f;
-constexpr float kCornerRadius = 8.5f;
-constexpr float kBlueLine = 7.64f;
-constexpr float kGoalLine = 27.165f;
-constexpr float kBoardHeight = 1.05f;
-constexpr float kGlassHeight = 2.9f;
+using namespace HockeyBase::RinkMeasures;
+constexpr float kHalfWidth = kWidth / 2;
+constexpr float kHalfLength = kLength / 2;
+constexpr float kBlueLine = kBlueLineOffset;
+constexpr float kGoalLine = kGoalLineOffset;
 constexpr float kGateHalfWidth = 1.4f;
 /// The benches stand in bays cut out of the stands: the teams' at +x, the sin bins at -x.
 constexpr float kBayDepth = 3.0f;
