@@ -301,6 +301,16 @@ const DebugOptions::Registration kGameLogicOptions({
          }},
 });
 
+const DebugOptions::Registration kMenuOptions({
+    {.category = "Menus",
+     .name = "Reset Daily Rewards",
+     .press =
+         [] {
+             if (const auto* economy = EconomyController::Instance())
+                 Award(economy->GetFreeRewardsAvailableCurrency(), 1, "CheatResetRewards");
+         }},
+});
+
 const DebugOptions::Registration kCloudOptions({
     Readout("Cloud", 0, "AppID", [] { return CloudServices::AppID().value_or(""); }),
     Readout("Cloud", 1, "URL",
