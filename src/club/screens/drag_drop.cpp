@@ -134,10 +134,18 @@ void DragDropPlayerContainer::OnPointerClick(const Engine::UI::PointerEvent& poi
         MarkChosen(true);
         return;
     }
+    PlaceChosen();
+}
+
+bool DragDropPlayerContainer::PlaceChosen() {
+    DragDropPlayerContainer* chosen = Chosen();
+    if (!chosen || chosen == this) return false;
     ClearChosen();
     chosen->_pickedUp = true;
     chosen->_scrollPassThrough = false;
-    if (!DropFrom(*chosen)) chosen->_pickedUp = false;
+    const bool placed = DropFrom(*chosen);
+    if (!placed) chosen->_pickedUp = false;
+    return placed;
 }
 
 void DragDropPlayerContainer::OnBeginDrag(const Engine::UI::PointerEvent& pointer) {

@@ -53,6 +53,8 @@ public:
     /// The card chosen by a click, waiting for the place that it goes to.
     static DragDropPlayerContainer* Chosen();
     static void ClearChosen();
+    /// Swaps the chosen card with this one. False if none is chosen, or the deck refused.
+    bool PlaceChosen();
 
     void OnPointerPress(const Engine::UI::PointerEvent& pointer) override;
     void OnPointerRelease(const Engine::UI::PointerEvent& pointer) override;

@@ -567,6 +567,11 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
         LinePlayerToggles, [toggle](const ToggleRef& t) { return t.Get() == toggle; });
     if (slot == LinePlayerToggles.end()) return;
     const auto index = static_cast<std::size_t>(slot - LinePlayerToggles.begin());
+    // A pad or the keys click the place's toggle alone: a card chosen before goes there.
+    if (index < LineContainers.size() && LineContainers[index]) {
+        if (auto* place = LineContainers[index]->GetComponent<DragDropPlayerContainer>())
+            place->PlaceChosen();
+    }
     if (toggle->IsOn()) {
         for (const ToggleRef& other : LinePlayerToggles) {
             if (other && other.Get() != toggle) other->SetIsOn(false);

@@ -42,8 +42,11 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
     if (HealContainer) HealContainer->SetActive(injured);
 
     const auto renewal = card->GetContractRenewalInfo();
-    if (ContractsButton)
+    if (ContractsButton) {
         ContractsButton->Interactable = renewal.VItem && !card->HasInfiniteContracts();
+        // A contract that never runs out has nothing to renew.
+        ContractsButton->Object().SetActive(!card->HasInfiniteContracts());
+    }
     if (ContractsButtonLabel)
         ContractsButtonLabel->SetValue(IntExtensions::GetLocalisedString(renewal.Cost));
     if (ContractsText && card->HasInfiniteContracts()) {
