@@ -155,6 +155,8 @@ Navigator::Command Navigator::ReadCommand() {
 }
 
 void Navigator::Gather() {
+    // Controls that came this frame have not been laid out yet.
+    ForceUpdateCanvases();
     _seenChanges = ControlChanges();
     _candidates.clear();
     ListScreenGraphics(_graphics);
@@ -182,7 +184,12 @@ void Navigator::Gather() {
         }
         SceneObject* front = FrontmostAt(_graphics, probe);
         if (!front || !(front->IsInside(*within) || within->IsInside(*front))) continue;
-        _candidates.push_back({control, rect});
+        _candidates.push_back({control, rect, graphic.Look.SortOrder});
+    }
+    // An open list, drawn over everything on a canvas of its own, is all there is to choose from.
+    if (!_candidates.empty()) {
+        const int front = std::ranges::max(_candidates, {}, &Candidate::sortOrder).sortOrder;
+        std::erase_if(_candidates, [front](const Candidate& c) { return c.sortOrder < front; });
     }
     // Reading order: rows from the top, each from the left. A row holds what begins within half
     // a height of its first control.
@@ -299,7 +306,9 @@ void Navigator::Step() {
         HideMark();
         return;
     }
-    if (IsEditingText(_focus.Get())) return;
+    // The keys that end the typing must not also click the field again.
+    const bool editing = IsEditingText(_focus.Get());
+    if (std::exchange(_wasEditing, editing) || editing) return;
     const Command command = ReadCommand();
     const bool mustLook = !std::exchange(_wasEnabled, true) || _seenChanges != ControlChanges() ||
                           (_focus && !IsUsable(_focus.Get()));

@@ -20,8 +20,9 @@ class NoNavigation : public Component {};
 
 /// Works every control on the screen by pad and keys: the arrows, the d-pad and the left stick move
 /// the mark to the nearest control that way, Tab and Shift+Tab go through them in reading order,
-/// and Return, Space or A click the marked one. Only controls within reach of a finger count, so a
-/// popup or an open list takes the mark; when it closes, the mark goes back where it was. A press
+/// and Return, Space or A click the marked one. Only controls within reach of a finger and on the
+/// frontmost canvas that has any count, so a popup or an open list takes the mark; when it closes,
+/// the mark goes back where it was. A press
 /// of a finger or the mouse moves the mark too. Going back is the menus' own business.
 ///
 /// It looks at the screen only when a key asks it to or when controls come and go, never merely
@@ -44,7 +45,8 @@ public:
 private:
     struct Candidate {
         Control* control;
-        Box rect;  ///< in screen pixels
+        Box rect;       ///< in screen pixels
+        int sortOrder;  ///< of its canvas
     };
     enum class Command { None, Up, Down, Left, Right, Next, Previous, Submit };
 
@@ -66,6 +68,7 @@ private:
     Ref<SceneObject> _mark;
     bool _marking = false;
     bool _wasEnabled = false;
+    bool _wasEditing = false;
     int _seenChanges = -1;
     Command _held = Command::None;
     float _repeatAt = 0.0f;
