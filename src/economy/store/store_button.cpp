@@ -14,5 +14,6 @@ ENGINE_TYPE(StoreButton, Engine::Component)
 void StoreButton::OnPressed() {
     Metrics::StoreAction(Metrics::StoreActionType::VisitStore, Navigation->GetCurrentMenuName(),
                          Store::TabName(StoreScreen->SelectedTab()));
-    Navigation->NavigateForward(&StoreScreen->Object());
+    // The store fades in over the home screen at once: it is opened often, and quickly.
+    Navigation->NavigateForwardNoFade(&StoreScreen->Object(), false);
 }

@@ -25,6 +25,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/store/store_button.h"
+#include "engine/ui/modifier.h"
 #include "lab/bench/allocation_count.h"
 #include "lab/drive/driver.h"
 #include "lab/match_setup.h"
@@ -267,6 +270,37 @@ void MeasureTeamScreen(Game& game) {
     fmt::print("team_screen_frame_ms: {:.3f}\n", 1000 * seconds / kDragFrames);
 }
 
+/// From the store button's tap until the store can be used; then the frames of a pack opening while
+/// its cards fly and turn.
+void MeasureStore(Game& game) {
+    game.ShowTitleScreen();
+    auto* navigation = Scenes::FindComponent<MenuNavigation>();
+    Engine::SceneObject& storeObject = *Scenes::FindObject("Menus")->Find("Store");
+    auto* fade = storeObject.GetComponent<Engine::UI::CanvasGroup>();
+    const double start = WallSeconds();
+    Scenes::FindComponent<StoreButton>()->OnPressed();
+    game.ShowUntil([&] {
+        return navigation->GetCurrentMenu() == &storeObject && (!fade || fade->Alpha >= 1);
+    });
+    fmt::print("store_open_seconds: {:.3f}\n", WallSeconds() - start);
+
+    PackOpening& opening = *Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    opening.OpenPack(Pack::PackType::Gold, 0, Metrics::PackSource::Other);
+    for (int i = 0; i < 30; ++i) game.RunFrame();
+    opening.TearCardPack();
+    game.ShowUntil([&] { return opening.CurrentState() == PackOpening::State::SpreadingCards; });
+    Graphics::SetRehearsing(true);
+    double seconds = 0;
+    int frames = 0;
+    for (; opening.CurrentState() != PackOpening::State::Finished && frames < kMostWaitingFrames;
+         ++frames) {
+        const double before = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        game.RunFrame();
+        seconds += SecondsOn(CLOCK_THREAD_CPUTIME_ID) - before;
+    }
+    fmt::print("pack_opening_frame_ms: {:.3f}\n", 1000 * seconds / std::max(frames, 1));
+}
+
 /// What the stage printed.
 std::string RunStage(const char* stage, const std::filesystem::path& dataFolder,
                      std::uint64_t seed) {
@@ -285,7 +319,7 @@ std::string RunStage(const char* stage, const std::filesystem::path& dataFolder,
 
 void RunAllStages(std::uint64_t seed) {
     std::string figures;
-    for (const char* stage : {"frames", "drawing", "team"}) {
+    for (const char* stage : {"frames", "drawing", "team", "store"}) {
         const Engine::ScratchFolder saves;
         RunStage("profile", saves.Path(), seed);
         figures += RunStage(stage, saves.Path(), seed);
@@ -304,7 +338,7 @@ int Bench(int count, char** arguments) {
                                     "Measures the game; see docs/performance.md.");
     commandLine.Option("--seed", seed, "Starts the random source");
     commandLine.Option("--stage", stage,
-                       "Only this stage, for a profiler: profile, frames, drawing or team");
+                       "Only this stage, for a profiler: profile, frames, drawing, team or store");
     commandLine.Option("--data-dir", dataFolder,
                        "The stage's saves, which the stage 'profile' makes");
     commandLine.Option("--started", started, "When the stage's process was started");
@@ -326,6 +360,8 @@ int Bench(int count, char** arguments) {
         MeasureDrawing(game, std::stod(started));
     } else if (stage == "team") {
         MeasureTeamScreen(game);
+    } else if (stage == "store") {
+        MeasureStore(game);
     } else {
         throw std::runtime_error("there is no stage '" + stage + "'");
     }

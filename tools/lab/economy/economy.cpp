@@ -1,0 +1,402 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/api/simulation.h"
+#include "club/cards/card.h"
+#include "club/franchise_team_manager.h"
+#include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/economy_controller.h"
+#include "economy/offers/special_offer.h"
+#include "economy/offers/special_offer_popup.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/packs/reward_pack_slots_manager.h"
+#include "economy/store/menu_controller.h"
+#include "economy/store/pretend_payment_popup.h"
+#include "economy/store/purchase_confirm_popup.h"
+#include "economy/store/store_players.h"
+#include "engine/core/random.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "lab/verb.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/currency_exchange.h"
+#include "sdk/economy/in_app_purchase.h"
+#include "sdk/economy/inventory.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/menus/menu_navigation.h"
+
+namespace Lab {
+namespace {
+
+using namespace Tolvane::Economy;
+using Slots = RewardPackSlotsManager;
+
+/// The currencies that only change when something is bought, won or opened.
+const char* const kCurrencies[] = {"Cash",      "Pucks",   "Blueprints", "Training",
+                                   "Contracts", "Medical", "Strategy"};
+const char* const kArenaItems[] = {"stadium_02",   "stadium_03",   "seats_01", "seats_02",
+                                   "jumbotron_01", "jumbotron_02", "shop_01",  "shop_02",
+                                   "food_01",      "food_02"};
+/// Each currency card's kind, by `CurrencyCard::CurrencyType`.
+const char* const kCardCurrencies[] = {"Cash",    "Pucks",     "Blueprints", "Training",
+                                       "Medical", "Contracts", "Strategy"};
+
+std::int64_t BalanceOf(const std::string& id) {
+    const auto currency = EconomyController::Instance()->GetCurrency(id);
+    return currency ? currency->Balance() : 0;
+}
+
+/// What the user should hold: what he began with, and every payment in and out since.
+class Ledger {
+public:
+    void Begin() {
+        for (const char* id : kCurrencies) _expected[id] = BalanceOf(id);
+    }
+    void Add(const std::string& currency, std::int64_t amount) {
+        if (_expected.contains(currency)) _expected[currency] += amount;
+    }
+    void AddPair(const Currency::CurrencyPair& pair, int sign) {
+        if (pair.Currency) Add(pair.Currency->ID(), sign * pair.Amount);
+    }
+    void AddPack(const Pack& pack) {
+        for (const auto& card : pack.Cards) {
+            if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get()))
+                Add(kCardCurrencies[static_cast<int>(money->Currency)], money->Amount);
+        }
+    }
+    const std::map<std::string, std::int64_t>& Expected() const { return _expected; }
+
+private:
+    std::map<std::string, std::int64_t> _expected;
+};
+
+/// A purchase for money that the store has not answered yet.
+struct Pending {
+    std::shared_ptr<InAppPurchase> product;
+    int countBefore = 0;
+    const SpecialOffer* offer = nullptr;
+};
+
+class Run {
+public:
+    Run(std::uint64_t seed, const std::filesystem::path& data) : _seed(seed), _data(data) {}
+
+    void Launch(bool first) {
+        _opening = nullptr;
+        _shownPack = nullptr;
+        _app.reset();
+        _app.emplace(
+            Engine::ApplicationOptions{_data, Engine::ShippedContentFolders(), _seed + _lives++});
+        Engine::Scenes::OnLoaded().Add(nullptr, [] {
+            if (FranchiseTeamManager* club = FranchiseTeamManager::Instance()) {
+                // A user who has played the tutorial.
+                club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+            }
+        });
+        Engine::Scenes::LoadNow("PreFrontEnd");
+        for (int frame = 0; frame < 1200 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
+            Frame();
+        if (!Engine::Scenes::FindObject("TitleScreen")) throw std::runtime_error("no title screen");
+        _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+        _shownPack = _opening->ShownPack();
+        if (first) _ledger.Begin();
+        // Whatever is bought for game currency is paid for inside the call that buys it.
+        EconomyController::Instance()->OnStorePurchase.Add(nullptr, [this](const std::string& id) {
+            if (const auto info = EconomyController::GetVirtualItemInfo(id))
+                _ledger.AddPair(info->PurchaseCurrency(), -1);
+        });
+        // A purchase that the kill cut off before the store answered is gone with it.
+        if (_pending && InAppPurchaseCollection::TotalPurchaseCount() == _pending->countBefore)
+            _pending.reset();
+        Frame();
+    }
+
+    void Frame() {
+        _app->RunFrame();
+        if (!_opening) return;
+        // Every pack reaches the user through the opening screen, whoever gives it.
+        if (const auto& pack = _opening->ShownPack(); pack && pack != _shownPack) {
+            _shownPack = pack;
+            _ledger.AddPack(*pack);
+            ++_packsOpened;
+        }
+        Settle();
+    }
+
+    /// Credits a purchase for money once the store has taken it.
+    void Settle() {
+        if (!_pending || InAppPurchaseCollection::TotalPurchaseCount() == _pending->countBefore)
+            return;
+        if (const auto* money = dynamic_cast<CurrencyInAppPurchase*>(_pending->product.get())) {
+            _ledger.AddPair(money->GivenCurrency(), +1);
+        } else if (_pending->offer) {
+            for (const auto& pair : {_pending->offer->RewardCashCurrencyPair(),
+                                     _pending->offer->RewardPucksCurrencyPair()}) {
+                if (pair) _ledger.AddPair(*pair, +1);
+            }
+            _offersBought.insert(_pending->offer->UniqueId);
+        }
+        _pending.reset();
+    }
+
+    void Operate(int operations, int kills) {
+        Launch(true);
+        const double killChance = operations > 0 ? static_cast<double>(kills) / operations : 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int op = 0; op < operations; ++op) {
+            if (Engine::Random::Value() < killChance) {
+                ++_kills;
+                Launch(false);
+            }
+            OneOperation();
+            for (int frame = Engine::Random::Range(1, 4); frame > 0; --frame) Frame();
+            if ((op + 1) % 10000 == 0) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                fmt::print(stderr, "{} operations in {:.1f} s\n", op + 1, seconds);
+            }
+        }
+        for (int frame = 0; frame < 10; ++frame) Frame();
+    }
+
+    void OneOperation() {
+        switch (Engine::Random::Range(0, 10)) {
+            case 0: BuyStorePack(); break;
+            case 1: Exchange(); break;
+            case 2: BuyForMoney(); break;
+            case 3: BuySpecialOffer(); break;
+            case 4: Build(); break;
+            case 5: AddRewardPack(); break;
+            case 6: UnlockOrRushSlot(); break;
+            case 7: OpenReadySlot(); break;
+            case 8:
+                Tolvane::Native::tolvaneSimulation_moveClock(Engine::Random::Range(60, 4 * 3600));
+                break;
+            default: Gift(); break;
+        }
+        CloseScreens();
+    }
+
+    void CloseScreens() {
+        if (_opening && _opening->Object().IsActiveSelf()) _opening->Object().SetActive(false);
+        if (MenuController* flow = MenuController::Current(); flow && flow->Navigation)
+            flow->Navigation->PopupHideAll();
+    }
+
+    /// The store's players tab, as its buy button does.
+    void BuyStorePack() {
+        auto entries = Engine::Scenes::FindComponents<PlayerPackEntry>(Engine::Inactive::Include);
+        if (entries.empty()) return;
+        PlayerPackEntry& entry =
+            *entries[Engine::Random::Range(0, static_cast<int>(entries.size()))];
+        entry.OnBuyButtonClick();
+    }
+
+    void Exchange() {
+        const char* id = kCurrencies[Engine::Random::Range(0, 7)];
+        const auto currency = EconomyController::Instance()->GetCurrency(id);
+        if (!currency || currency->CurrencyExchangeCount() == 0) return;
+        const auto exchange = currency->GetCurrencyExchange(
+            Engine::Random::Range(0, currency->CurrencyExchangeCount()));
+        auto* popup =
+            Engine::Scenes::FindComponent<PurchaseConfirmPopup>(Engine::Inactive::Include);
+        if (!popup) return;
+        const auto given = exchange->GivenCurrency(), taken = exchange->TakenCurrency();
+        const auto before = BalanceOf(id);
+        popup->CurrencyExchange = exchange;
+        popup->ConfirmButton();
+        if (BalanceOf(id) != before) {
+            _ledger.AddPair(given, +1);
+            _ledger.AddPair(taken, -1);
+        }
+    }
+
+    void Answer() {
+        PretendPaymentPopup* dialog = PretendPaymentPopup::Current();
+        if (!dialog || !dialog->IsAsking()) return;
+        switch (Engine::Random::Range(0, 4)) {
+            case 0: dialog->Cancel(); break;
+            case 1: dialog->Fail(); break;
+            default: dialog->Pay(); break;
+        }
+    }
+
+    void BuyForMoney() {
+        if (_pending) return;
+        const char* id = Engine::Random::Value() < 0.5f ? "Cash" : "Pucks";
+        const auto currency = EconomyController::Instance()->GetCurrency(id);
+        if (!currency || currency->InAppPurchaseCount() == 0) return;
+        const auto product =
+            currency->GetInAppPurchase(Engine::Random::Range(0, currency->InAppPurchaseCount()));
+        if (MenuController* flow = MenuController::Current())
+            flow->ShowEconomyWaitingPopup(true, product->GivenCurrency());
+        _pending = Pending{product, InAppPurchaseCollection::TotalPurchaseCount()};
+        PretendPaymentPopup::Begin(product, nullptr);
+        Answer();
+    }
+
+    void BuySpecialOffer() {
+        if (_pending) return;
+        SpecialOfferController* offers = SpecialOfferController::Instance();
+        if (!offers) return;
+        if (!offers->OfferActive()) {
+            if (!offers->ShouldShowPopup()) return;
+            offers->TriggerOffer();
+        }
+        const SpecialOffer* offer = offers->FindActiveOffer();
+        auto* popup = Engine::Scenes::FindComponent<SpecialOfferPopup>(Engine::Inactive::Include);
+        if (!offer || !popup) return;
+        _pending = Pending{offer->VirtualItemInAppPurchase(),
+                           InAppPurchaseCollection::TotalPurchaseCount(), offer};
+        popup->Object().SetActive(true);
+        popup->Buy();
+        Answer();
+    }
+
+    void Build() {
+        EconomyController& economy = *EconomyController::Instance();
+        if (const auto building = economy.GetUndeliveredItemInArenaStore()) {
+            const auto rush = building->RushCurrency();
+            if (rush && economy.RushBuyItem(building)) _ledger.AddPair(*rush, -1);
+            return;
+        }
+        economy.BuyItem(
+            kArenaItems[Engine::Random::Range(0, static_cast<int>(std::size(kArenaItems)))]);
+    }
+
+    void AddRewardPack() {
+        const Pack::PackType kinds[] = {Pack::PackType::Free, Pack::PackType::Club,
+                                        Pack::PackType::Bronze, Pack::PackType::Silver};
+        Slots::AddPack(kinds[Engine::Random::Range(0, 4)], Engine::Random::Range(0, 6));
+    }
+
+    void UnlockOrRushSlot() {
+        if (const auto timer = Slots::FindTimerItem()) {
+            const auto rush = timer->RushCurrency();
+            if (rush && rush->Currency && rush->Currency->Balance() >= rush->Amount &&
+                EconomyController::Instance()->RushBuyItem(timer))
+                _ledger.AddPair(*rush, -1);
+            Slots::RefreshSlots();
+            return;
+        }
+        Slots::UnlockItemInSlot(Engine::Random::Range(0, Slots::kSlotCount));
+    }
+
+    void OpenReadySlot() {
+        Slots::RefreshSlots();
+        auto* manager =
+            Engine::Scenes::FindComponent<RewardPackSlotsManager>(Engine::Inactive::Include);
+        if (!manager) return;
+        for (int slot = 0; slot < Slots::kSlotCount; ++slot) {
+            const auto item = Slots::FindSlotVirtualItem(slot);
+            if (!item ||
+                item->Info()->ConsumptionUnits() != std::string(Slots::OpenedConsumptionUnit))
+                continue;
+            const int before = _packsOpened;
+            manager->ReadyToOpenPackSlotIndexPressed(slot);
+            Frame();
+            if (_packsOpened != before + 1)
+                _violations.push_back(
+                    fmt::format("slot {} opened {} packs", slot, _packsOpened - before));
+            if (!Slots::IsSlotEmpty(slot))
+                _violations.push_back(fmt::format("slot {} kept its pack after opening", slot));
+            return;
+        }
+    }
+
+    /// Currencies won elsewhere, as match rewards pay them.
+    void Gift() {
+        const char* id = kCurrencies[Engine::Random::Range(0, 3)];
+        const int amount = Engine::Random::Range(1, 200);
+        if (const auto currency = EconomyController::Instance()->GetCurrency(id)) {
+            currency->AwardCurrency("lab", amount);
+            _ledger.Add(id, amount);
+        }
+    }
+
+    void Check() {
+        SpecialOfferController* offers = SpecialOfferController::Instance();
+        for (const std::string& id : _offersBought) {
+            if (offers && !offers->HasPurchasedOffer(id))
+                _violations.push_back(fmt::format("offer {} was paid for and never delivered", id));
+        }
+        const auto root = InventoryCollection::Root();
+        for (const char* id : kArenaItems) {
+            if (root->Items.GetVirtualItemCount(id) > 1)
+                _violations.push_back(
+                    fmt::format("{} is owned {} times", id, root->Items.GetVirtualItemCount(id)));
+        }
+        for (const auto& [id, expected] : _ledger.Expected()) {
+            if (BalanceOf(id) != expected)
+                _violations.push_back(
+                    fmt::format("{} is {} where the ledger says {}", id, BalanceOf(id), expected));
+        }
+    }
+
+    std::string Report(int operations) const {
+        std::vector<std::string> currencies;
+        for (const auto& [id, expected] : _ledger.Expected())
+            currencies.push_back(fmt::format("\"{}\": {{\"balance\": {}, \"ledger\": {}}}", id,
+                                             BalanceOf(id), expected));
+        std::vector<std::string> violations;
+        for (const std::string& violation : _violations)
+            violations.push_back(fmt::format("\"{}\"", violation));
+        return fmt::format(
+            "{{\"operations\": {}, \"kills\": {}, \"packs_opened\": {}, \"currencies\": {{{}}}, "
+            "\"violations\": [{}]}}",
+            operations, _kills, _packsOpened, fmt::join(currencies, ", "),
+            fmt::join(violations, ", "));
+    }
+
+    bool Clean() const { return _violations.empty(); }
+
+private:
+    std::uint64_t _seed;
+    std::filesystem::path _data;
+    std::optional<Engine::Application> _app;
+    int _lives = 0, _kills = 0, _packsOpened = 0;
+    Ledger _ledger;
+    PackOpening* _opening = nullptr;
+    std::shared_ptr<Pack> _shownPack;
+    std::optional<Pending> _pending;
+    std::set<std::string> _offersBought;
+    std::vector<std::string> _violations;
+};
+
+int Economy(int count, char** arguments) {
+    std::optional<std::uint64_t> seed;
+    int operations = 1000, kills = 10;
+    Engine::CommandLine line("hockey-lab economy",
+                             "Buys, rushes, opens packs and offers at random, kills the game now "
+                             "and then, and compares every balance with what was paid in and out.");
+    line.Option("--seed", seed, "Of the random operations (1)");
+    line.Option("--operations", operations, "How many");
+    line.Option("--kills", kills, "How many restarts without warning, spread among them");
+    if (const auto exit = line.Parse(count, arguments)) return *exit;
+    if (operations < 0 || kills < 0)
+        throw std::runtime_error("--operations and --kills count up from 0.");
+
+    const Engine::ScratchFolder data;
+    Run run(seed.value_or(1), data.Path());
+    Engine::Random::Seed(seed.value_or(1));
+    run.Operate(operations, kills);
+    run.Check();
+    fmt::print("{}\n", run.Report(operations));
+    return run.Clean() ? 0 : 1;
+}
+
+const Verb kVerb("economy", "Buys and kills at random, and checks that no money is made or lost",
+                 &Economy);
+
+}  // namespace
+}  // namespace Lab
