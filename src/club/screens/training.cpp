@@ -68,7 +68,8 @@ ENGINE_TYPE(TrainingQualityLimitPopup, Engine::Component)
     .Field("Header", &TrainingQualityLimitPopup::Header)
     .Field("Message", &TrainingQualityLimitPopup::Message)
     .Field("Cost", &TrainingQualityLimitPopup::Cost)
-    .Field("ColourChange", &TrainingQualityLimitPopup::ColourChange);
+    .Field("ColourChange", &TrainingQualityLimitPopup::ColourChange)
+    .Field("BuyButton", &TrainingQualityLimitPopup::BuyButton);
 
 ENGINE_TYPE(TrainingMaxPotentialPopup, Engine::Component)
     .Field("MenuAssetReferences", &TrainingMaxPotentialPopup::MenuAssetReferences)
@@ -379,6 +380,8 @@ void TrainingQualityLimitPopup::SetPlayer(PlayerCard* card) {
                                                   _upgradeInfo.Cost);
     }
     if (ColourChange) ColourChange->Color = card->GetRarityUIColour();
+    // A card that no promotion exists for offers none.
+    if (BuyButton) BuyButton->Interactable = static_cast<bool>(_upgradeInfo.VItem);
 }
 
 void TrainingQualityLimitPopup::OnUpgradeButtonPressed() {

@@ -123,6 +123,7 @@ public:
     Engine::Ref<Engine::SceneObject> CardHost, UpgradedCardHost;
     Engine::Ref<Engine::UI::Text> Header, Message, Cost;
     Engine::Ref<Engine::UI::Image> ColourChange;
+    Engine::Ref<Engine::UI::Button> BuyButton;
 
     void SetPlayer(PlayerCard* card);
     void OnUpgradeButtonPressed();
