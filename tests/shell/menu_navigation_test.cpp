@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/navigator.h"
 #include "support/application_test.h"
 
 namespace {
@@ -68,13 +69,19 @@ TEST_F(MenuNavigationTest, EscapeClosesPopupsUnwindsTheMenusAndOffersTheExit) {
     }
 }
 
-TEST_F(MenuNavigationTest, PopupsStackAndALessonBlocksTheBackKey) {
+TEST_F(MenuNavigationTest, PopupsStackAndALessonOrABusyWidgetBlocksTheBackKey) {
     navigation->PopupShow(Screen("Info"));
     navigation->PopupNavigateForward(Screen("Details"));
     Screen("Lesson")->SetActive(true);
     PressEscape();
     EXPECT_EQ(Shown(), "Hub Details");
     Screen("Lesson")->SetActive(false);
+    // A field being typed in, or an open list, has the back key to itself.
+    Engine::UI::NoteBackTaken(true);
+    PressEscape();
+    EXPECT_EQ(Shown(), "Hub Details");
+    Engine::UI::NoteBackTaken(false);
+    RunFrames();
     PressEscape();
     EXPECT_EQ(Shown(), "Hub Info");
     EXPECT_EQ(MenuNavigation::LastOperation(), PopupBackwards);

@@ -38,6 +38,11 @@ struct Changes {
     int count = 0;
 };
 
+struct BackTakers {
+    int count = 0;
+    std::int64_t releasedInFrame = -1;
+};
+
 Box ScreenRect(SceneObject& object) {
     RectTransform& rect = RectTransform::Of(object);
     const Box local = rect.Rect();
@@ -91,6 +96,17 @@ int ControlChanges() {
 
 void NoteControlChange() {
     ++PerApplication<Changes>().count;
+}
+
+bool IsBackTakenByWidget() {
+    const BackTakers& takers = PerApplication<BackTakers>();
+    return takers.count > 0 || takers.releasedInFrame == Time::FrameCount();
+}
+
+void NoteBackTaken(bool taken) {
+    BackTakers& takers = PerApplication<BackTakers>();
+    takers.count += taken ? 1 : -1;
+    if (!taken) takers.releasedInFrame = Time::FrameCount();
 }
 
 Navigator& Navigator::Instance() {

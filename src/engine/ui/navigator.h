@@ -78,4 +78,9 @@ private:
 int ControlChanges();
 void NoteControlChange();
 
+/// While a drop-down's list is open or a field is being typed in, and in the frame that it closes,
+/// Escape, B and Back are that widget's: the menus do not go back on them.
+bool IsBackTakenByWidget();
+void NoteBackTaken(bool taken);
+
 }  // namespace Engine::UI

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/modifier.h"
+#include "engine/ui/navigator.h"
 #include "online/metrics.h"
 #include "presentation/audio/mixer_controller.h"
 #include "shell/popups/generic_error_popup.h"
@@ -160,7 +161,9 @@ void MenuNavigation::Update() {
     // A controller's Back button arrives as Escape; its B goes back too.
     const bool back =
         Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::KeyDown(Engine::Key::PadB);
-    if (EventSystem::Current() && back && !IsNonMenuCustomBack()) HandleBackKey();
+    if (EventSystem::Current() && back && !Engine::UI::IsBackTakenByWidget() &&
+        !IsNonMenuCustomBack())
+        HandleBackKey();
 }
 
 bool MenuNavigation::IsNonMenuCustomBack() const {

@@ -3,7 +3,9 @@
 #include "engine/ui/interface_test.h"
 #include "engine/ui/navigator.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/text_field.h"
 
 namespace Engine::UI {
 namespace {
@@ -122,6 +124,25 @@ TEST_F(NavigatorTest, APressMovesTheMarkAndAListScrollsToTheMarkedRow) {
     EXPECT_EQ(Marked(), "Row5");
     EXPECT_GT(Get("Content").Position.y, scrolled + 100);
     EXPECT_TRUE(Get("Viewport").ContainsScreenPoint(Get("Row5").WorldCenter()));
+}
+
+TEST_F(NavigatorTest, BackClosesAnOpenListAloneAndIsTheFieldsWhileItIsTypedIn) {
+    Show(R"(
+      - {name: Level, from: ui/dropdown, with: {at: [0, 200], options: [Rookie, Star]}}
+      - {name: Club, from: ui/text_field, with: {at: [0, -200]}})");
+    EXPECT_FALSE(IsBackTakenByWidget());
+    Tap("Level");
+    EXPECT_TRUE(IsBackTakenByWidget());
+    Press(Key::Escape);
+    EXPECT_FALSE(screen->FindDescendant("Rookie"));
+    EXPECT_FALSE(IsBackTakenByWidget());
+
+    Tap("Club");
+    ASSERT_TRUE(Get<TextField>("Club").IsEditing());
+    EXPECT_TRUE(IsBackTakenByWidget());
+    Press(Key::Escape);
+    EXPECT_FALSE(Get<TextField>("Club").IsEditing());
+    EXPECT_FALSE(IsBackTakenByWidget());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/ui/widgets/dropdown.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/navigator.h"
+
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/layout.h"
@@ -42,10 +46,12 @@ void Dropdown::Open() {
         ++index;
     }
     _popup->SetActive(true);
+    NoteBackTaken(true);
     PlaceList();
 }
 
 void Dropdown::Close() {
+    if (_popup->IsActiveSelf()) NoteBackTaken(false);
     _popup->SetActive(false);
     for (SceneObject* item : _list->Content->Object().Children()) {
         item->SetActive(false);
@@ -59,10 +65,16 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
 
 void Dropdown::OnDisable() {
     Control::OnDisable();
+    if (_popup && _popup->IsActiveSelf()) NoteBackTaken(false);
     if (_popup) _popup->SetActive(false);
 }
 
 void Dropdown::LateUpdate() {
+    // Back closes the list, and only the list.
+    if (_popup->IsActiveSelf() && EventSystem::Current() &&
+        (Input::KeyDown(Key::Escape) || Input::KeyDown(Key::PadB))) {
+        Close();
+    }
     const auto index = static_cast<std::size_t>(_value);
     _caption->SetValue(index < Options.size() ? Options[index] : "");
 }

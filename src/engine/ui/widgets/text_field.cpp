@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/text_field.h"
 
+#include "engine/ui/navigator.h"
+
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
@@ -33,12 +35,14 @@ void TextField::SetValue(std::string value) {
 }
 
 void TextField::BeginEditing() {
-    _isEditing = true;
+    if (!std::exchange(_isEditing, true)) NoteBackTaken(true);
     _beganInFrame = Time::FrameCount();
 }
 
 void TextField::EndEditing() {
-    if (std::exchange(_isEditing, false)) OnEndEdit(_value);
+    if (!std::exchange(_isEditing, false)) return;
+    NoteBackTaken(false);
+    OnEndEdit(_value);
 }
 
 void TextField::OnPointerClick(const PointerEvent&) {
@@ -47,7 +51,7 @@ void TextField::OnPointerClick(const PointerEvent&) {
 
 void TextField::OnDisable() {
     Control::OnDisable();
-    _isEditing = false;
+    if (std::exchange(_isEditing, false)) NoteBackTaken(false);
 }
 
 void TextField::Update() {
