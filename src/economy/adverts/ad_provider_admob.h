@@ -9,7 +9,7 @@
 #include "economy/adverts/ad_network.h"
 #include "economy/adverts/ad_provider.h"
 #include "engine/core/ref.h"
-#include "online/privacy/gdpr_consent_controller.h"
+#include "online/gdpr_consent_controller.h"
 
 /// Something that the network told the provider, queued from its thread for the main one.
 struct AdProviderEvent {

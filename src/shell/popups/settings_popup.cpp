@@ -16,6 +16,7 @@
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
+#include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/language_choice.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -79,21 +80,6 @@ std::string CapabilityNames() {
     return names;
 }
 
-/// In the system's browser. Only a web address is handed over, and to no shell.
-void OpenLink(const std::string& url) {
-    if (!url.starts_with("https://")) return Engine::Log::Warning("Not a web link: {}", url);
-    Engine::Log::Info("Opening {}", url);
-    if (Engine::Application::IsSeeded() ||
-        (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
-        return;
-    char opener[] = "xdg-open";
-    std::string address = url;
-    char* arguments[] = {opener, address.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0)
-        Engine::Log::Warning("Could not open {}", url);
-}
-
 }  // namespace
 
 void SettingsPopup::OnEnable() {
@@ -149,7 +135,7 @@ void SettingsPopup::OnCloseButton() {
 }
 
 void SettingsPopup::GoToMoreGames() {
-    OpenLink(MoreGamesUrl);
+    LinkOpener::OpenLink(MoreGamesUrl);
 }
 
 void SettingsPopup::GoToAchievements() {
