@@ -77,6 +77,11 @@ public:
     auto& CurrentPeriodTeamStats() { return CurrentPeriodStats().TeamPeriodStats; }
     const TeamPeriodStats& GetTeamPeriodStats(const Team* team, int periodNumber,
                                               PeriodType periodType) const;
+    /// For a record of a match that was not played out, as a simulation writes it.
+    TeamPeriodStats& GetTeamPeriodStats(const Team* team, int periodNumber, PeriodType periodType) {
+        return _periodStats.at(GetPeriodIndex(periodNumber, periodType))
+            .TeamPeriodStats[GetTeamIndex(team)];
+    }
 
     int GetShotCount(const Team* team, int periodNumber, PeriodType periodType) const;
     int GetGoalCountNoAdvantage(const Team* team, int periodNumber, PeriodType periodType) const;
