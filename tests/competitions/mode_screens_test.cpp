@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "club/team_list.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/playoffs/play_off_mode.h"
+#include "competitions/playoffs/play_off_tree.h"
+#include "competitions/playoffs/team_select.h"
+#include "competitions/standings/standings_screen.h"
+#include "competitions/trophies/trophy_room.h"
+#include "engine/content/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
+#include "fixtures/front_end_test.h"
+#include "shell/settings/user_settings_accessor.h"
+
+namespace {
+
+using TeamType = HockeyBase::TeamData::TeamType;
+
+template <class T>
+T& Screen() {
+    return *Engine::Scenes::FindComponent<T>(Engine::Inactive::Include);
+}
+
+class ModeScreensTest : public Testing::FrontEndTest {
+protected:
+    std::shared_ptr<PlayOffModeDefinition> playoffs =
+        Engine::Resources::Require<PlayOffModeDefinition>("competitions/playoffs");
+};
+
+TEST_F(ModeScreensTest, TeamSelectStepsThroughAGroupAndKeepsAStoredChoiceInsideItsLists) {
+    TeamSelect& select = Screen<TeamSelect>();
+    select.SetTeamList(*playoffs);
+    // A difficulty from beyond the list must not be used as a position in it.
+    select.SetInitialValues(-5, 9, 7);
+    EXPECT_EQ(select.SelectedTeam(), playoffs->EligibleTeams->Teams.front().get());
+    EXPECT_EQ(select.GetDifficultyIndex(), static_cast<int>(select.Difficulties.size()) - 1);
+    EXPECT_EQ(select.BestOfs[select.GetBestOfIndex()].Value, 7);
+
+    const TeamType type = select.SelectedTeam()->Type;
+    const int count = static_cast<int>(playoffs->GetTeamIdsForType(type).size());
+    std::set<int> seen;
+    for (int step = 0; step < count; ++step) {
+        select.ChangeIndex(false);
+        EXPECT_EQ(select.SelectedTeam()->Type, type);
+        seen.insert(select.SelectedTeam()->TeamId);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), count) << "a group's teams come round in turn";
+    select.ChangeIndex(true);
+    select.ChangeIndex(false);
+    EXPECT_EQ(select.SelectedTeam()->Type, type);
+
+    // The nations' group has no team in the play-offs' list: only the group bar moves.
+    const auto nations =
+        std::ranges::find(select.Groups, TeamType::International, &TeamSelect::GroupLookup::Value);
+    ASSERT_NE(nations, select.Groups.end());
+    while (select.GetGroupIndex() + 1 != nations - select.Groups.begin())
+        select.ChangeGroupIndex(false);
+    const HockeyTeamData* before = select.SelectedTeam();
+    select.ChangeGroupIndex(false);
+    EXPECT_EQ(select.Groups[select.GetGroupIndex()].Value, TeamType::International);
+    EXPECT_EQ(select.SelectedTeam(), before);
+}
+
+TEST(StandingsTable, AWindowOfALongTableHasTheUserInItsMiddleUnlessAtAnEnd) {
+    EXPECT_EQ(StandingsTable::Window(8, 5, 6), std::pair(3, 5));
+    EXPECT_EQ(StandingsTable::Window(8, 5, 1), std::pair(0, 5));
+    EXPECT_EQ(StandingsTable::Window(8, 5, 4), std::pair(2, 5));
+    EXPECT_EQ(StandingsTable::Window(8, 6, 4), std::pair(2, 5)) << "an even window loses a row";
+    EXPECT_EQ(StandingsTable::Window(8, 5, std::nullopt), std::pair(0, 5));
+    EXPECT_EQ(StandingsTable::Window(8, 0, 6), std::pair(0, 8));
+    EXPECT_EQ(StandingsTable::Window(4, 5, 2), std::pair(0, 4));
+}
+
+TEST_F(ModeScreensTest, ABracketBeforeItsFirstGameShowsEveryTeamWithNoWins) {
+    auto mode = std::make_shared<PlayOffMode>(playoffs);
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = mode;
+    mode->SetDefaults();
+    mode->SetChampMode(true);
+    mode->SetUserTeamId(playoffs->GetTeamIdsForType(TeamType::Western).front());
+    mode->SetupChampionship();
+    mode->MatchPrepare();
+    PlayOffTree& tree = Screen<PlayOffTree>();
+    ASSERT_EQ(tree.TeamRows.size(), 30u);
+    tree.Populate();
+    for (int row = 0; row < 16; ++row) {
+        EXPECT_EQ(tree.TeamRows[row].Wins->Value(), "0") << "row " << row;
+        EXPECT_FALSE(tree.TeamRows[row].Eliminated->IsActiveSelf()) << "row " << row;
+        EXPECT_NE(tree.TeamRows[row].TeamName->Value(), "");
+    }
+    EXPECT_EQ(tree.TeamRows[16].Wins->Value(), "") << "a tie still to be drawn has no score";
+}
+
+TEST_F(ModeScreensTest, TheRulesPopupSavesOnlyAChangeAndOnlyForTheActiveMode) {
+    UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    const auto before = settings.PlayOffRules();
+    auto mode = std::make_shared<PlayOffMode>(playoffs);
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = mode;
+    RulesPopup& rules = Screen<RulesPopup>();
+    rules.Object().SetActive(true);
+    EXPECT_EQ(rules.Mode(), RulesPopup::ChampionshipType::PlayOff);
+    rules.OnCloseButton();
+    EXPECT_EQ(settings.PlayOffRules(), before);
+
+    rules.Object().SetActive(false);
+    rules.Object().SetActive(true);
+    rules.IcingToggle->SetIsOn(!before.IcingOn);
+    rules.OnCloseButton();
+    EXPECT_EQ(settings.PlayOffRules().IcingOn, !before.IcingOn);
+    EXPECT_EQ(settings.PlayOffRules().ThreePeriods, before.ThreePeriods);
+
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = nullptr;
+    rules.Object().SetActive(false);
+    rules.Object().SetActive(true);
+    EXPECT_EQ(rules.Mode(), RulesPopup::ChampionshipType::Unknown);
+    EXPECT_EQ(rules.ModeText->Value(), "???");
+    EXPECT_TRUE(rules.PeriodsToggle->IsOn() && rules.PenaltiesToggle->IsOn() &&
+                rules.OffsidesToggle->IsOn() && rules.IcingToggle->IsOn());
+}
+
+}  // namespace
