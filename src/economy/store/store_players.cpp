@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "club/franchise_team_manager.h"
+#include "economy/adverts/advertisement_controller.h"
+#include "economy/adverts/advertisement_placement.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
@@ -12,13 +14,16 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/serial/preferences.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
+#include "sdk/community/device/reachability.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/text_replacement.h"
+#include "shell/time/time_span_extensions.h"
 
 using Engine::Localization::Translate;
 using Action = Metrics::StoreActionType;
@@ -56,7 +61,8 @@ ENGINE_TYPE(PlayerPackEntry, Engine::Component)
     .Field("LockedReason", &PlayerPackEntry::LockedReason)
     .Field("Opening", &PlayerPackEntry::Opening)
     .Field("CannotAfford", &PlayerPackEntry::CannotAfford)
-    .Field("Navigation", &PlayerPackEntry::Navigation);
+    .Field("Navigation", &PlayerPackEntry::Navigation)
+    .Field("IsDaily", &PlayerPackEntry::IsDaily);
 
 namespace {
 
@@ -99,12 +105,19 @@ void StorePlayers::OnStart() {
 
 void StorePlayers::OnEnable() {
     Opening->PackOpeningCompleteEvent.Add(this, &StorePlayers::OnPackOpened);
+    AdvertisementPlacement::RewardGivenEvent().Add(
+        this, [this](AdvertisementPlacement* placement, AdvertisementPlacement::AdRewardType,
+                     const std::string&, int) {
+            if (placement && placement->PlacementName == kAdPlacementNameDailyFreePack && PackDaily)
+                PackDaily->Open(true);
+        });
     Refresh();
     CallEvery(1, 1, [this] { Refresh(); });
 }
 
 void StorePlayers::OnDisable() {
     Opening->PackOpeningCompleteEvent.Remove(this);
+    AdvertisementPlacement::RewardGivenEvent().Remove(this);
 }
 
 void StorePlayers::OnPackOpened() {
@@ -131,13 +144,24 @@ void StorePlayers::Tap(const Engine::Ref<PlayerPackEntry>& entry) {
     }
 }
 
-void StorePlayers::OnButtonClickDailyPack() {
-    Metrics::StoreAction(Action::TapOnItem, "Players", "DailyPack");
-    // The advert and its placement are not part of this game yet; nothing is shown.
+bool StorePlayers::DailyBonusReadyToUnlockViaAd() {
+    AdvertisementController* adverts = AdvertisementController::Instance();
+    if (!adverts) return false;
+    adverts->EvaluateAdAvailable(kAdPlacementNameDailyFreePack, 0);
+    return adverts->ShouldShowAd(kAdPlacementNameDailyFreePack, 0, true) &&
+           Tolvane::Networking::Reachability::IsReachable() &&
+           static_cast<int>(adverts->SecondsUntilAdCanBeShown(kAdPlacementNameDailyFreePack)) == 0;
 }
 
-void StorePlayers::OnDailyReward() {
-    if (PackDaily) PackDaily->Open(true);
+void StorePlayers::OnButtonClickDailyPack() {
+    Metrics::StoreAction(Action::TapOnItem, "Players", "DailyPack");
+    AdvertisementController* adverts = AdvertisementController::Instance();
+    if (!adverts || !Tolvane::Networking::Reachability::IsReachable()) return;
+    adverts->EvaluateAdAvailable(kAdPlacementNameDailyFreePack, 0);
+    if (!adverts->ShouldShowAd(kAdPlacementNameDailyFreePack, 0, true)) return;
+    // Once the next daily pack is ready, the user is to be told.
+    Engine::Preferences::SetInt(kShowDailyBonusReadyPopupWhenReady, 1);
+    adverts->ShowAd(kAdPlacementNameDailyFreePack, "PlayerStore", true);
 }
 
 int PlayerPackEntry::WholePercent(float chance) {
@@ -221,6 +245,7 @@ void PlayerPackEntry::Refresh() {
     if (ChancePercentStrategy) ChancePercentStrategy->SetValue(chance(row->StrategyChance));
     if (ChancePercentContracts) ChancePercentContracts->SetValue(chance(row->ContractsChance));
 
+    if (IsDaily) return RefreshDailyLock();
     const bool silver = PackType == Pack::PackType::Silver, gold = PackType == Pack::PackType::Gold;
     if (!(silver || gold) || !Locked) return;
     const bool available = IsPackAvailable();
@@ -234,6 +259,26 @@ void PlayerPackEntry::Refresh() {
         TextReplacement::ReplaceText(message, TextReplacement::Token::Type,
                                      Translate(silver ? "Store/Bronze" : "Store/Silver"), false);
     LockedReason->SetValue(message);
+}
+
+void PlayerPackEntry::RefreshDailyLock() {
+    if (!Locked) return;
+    AdvertisementController* adverts = AdvertisementController::Instance();
+    const int seconds = adverts ? static_cast<int>(adverts->SecondsUntilAdCanBeShown(
+                                      StorePlayers::kAdPlacementNameDailyFreePack))
+                                : 0;
+    if (seconds <= 0) {
+        const bool ready = StorePlayers::DailyBonusReadyToUnlockViaAd();
+        Locked->SetActive(!ready);
+        if (!ready && LockedReason) LockedReason->SetTerm("Store/NoAdAvailable");
+        return;
+    }
+    Locked->SetActive(true);
+    if (LockedReason) {
+        LockedReason->SetValue(TextReplacement::ReplaceText(
+            Translate("Store/DailyPackAdAvailableIn"), TextReplacement::Token::Countdown,
+            TimeSpanExtensions::GetCountdownString(std::chrono::duration<double>(seconds)), false));
+    }
 }
 
 void PlayerPackEntry::OnBuyButtonClick() {

@@ -20,6 +20,8 @@ class Text;
 class StorePlayers : public Engine::Component {
 public:
     static constexpr const char* kAdPlacementNameDailyFreePack = "PlayerStoreDaily";
+    static constexpr const char* kShowDailyBonusReadyPopupWhenReady =
+        "ShowDailyBonusReadyPopupWhenReady";
 
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
@@ -35,8 +37,8 @@ public:
     void OnButtonClickDailyPack();
     void Refresh();
 
-    /// Once the "PlayerStoreDaily" advert pays out, its pack opens.
-    void OnDailyReward();
+    /// Whether the daily pack's advert can be watched now.
+    static bool DailyBonusReadyToUnlockViaAd();
 
 private:
     void OnStart() override;
@@ -44,6 +46,9 @@ private:
     void OnDisable() override;
     void Tap(const Engine::Ref<PlayerPackEntry>& entry);
     void OnPackOpened();
+    /// The daily pack opens once its advert has paid out.
+    void OnAdvertReward(class AdvertisementPlacement* placement, int rewardType,
+                        const std::string& identifier, int amount);
 };
 
 /// One pack for sale in the players tab.
@@ -60,6 +65,8 @@ public:
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
     Engine::Ref<MenuNavigation> Navigation;  ///< set by the tab
+    /// The pack that an advert pays for once a day: locked while no advert can be watched.
+    bool IsDaily = false;
 
     void Refresh();
     /// Buys one and opens it, or sends the user where the missing money is sold.
@@ -76,4 +83,7 @@ public:
     static int MininumSilverPlayersToUnlockGold();
     /// The whole percentage of a chance, truncated; 0 for what is not a number.
     static int WholePercent(float chance);
+
+private:
+    void RefreshDailyLock();
 };

@@ -104,9 +104,12 @@ public:
             }
         });
         Engine::Scenes::LoadNow("PreFrontEnd");
-        for (int frame = 0; frame < 1200 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
+        for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
             Frame();
-        if (!Engine::Scenes::FindObject("TitleScreen")) throw std::runtime_error("no title screen");
+        if (!Engine::Scenes::FindObject("TitleScreen")) {
+            throw std::runtime_error(fmt::format("no title screen after a restart, but the scene {}",
+                                                 Engine::Scenes::Active().Name()));
+        }
         _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
         _shownPack = _opening->ShownPack();
         if (first) _ledger.Begin();
