@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
+#include "online/tolvane_cloud_controller.h"
 #include "presentation/audio/mixer_controller.h"
 #include "sdk/community/device/capabilities.h"
 #include "sdk/community/social/scores_service.h"
@@ -117,7 +118,9 @@ void SettingsPopup::UpdateCreditsText() {
         Engine::ReplaceAll(Translate("Settings/CreditList"), "{UserID}", DisplayUserId());
     credits =
         Engine::ReplaceAll(credits, "{VersionNumber}", std::string(Engine::Application::kVersion));
-    if (ShowCapabilities) credits += "\n Capabilities \n" + CapabilityNames();
+    const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
+    if (ShowCapabilities || (cloud && cloud->IsDebugAccessEnabled()))
+        credits += "\n Capabilities \n" + CapabilityNames();
     Credits->SetValue(credits);
 }
 
