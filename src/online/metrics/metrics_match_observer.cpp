@@ -5,6 +5,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/picked_team_mode.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/tutorials/tutorial_recap.h"
@@ -380,6 +381,9 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
 
     const auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
     if (mode) o.GameMode = mode->GetInternalName();
+    if (const auto* league = Championship::ChampionshipManager::Active<FranchiseLeague>();
+        league && forPeriod)
+        o.LeagueLevel = league->GetLevel();
     FranchiseTeamManager* club = FranchiseTeamManager::Instance();
     constexpr int kHardestReported = 2;
     o.Difficulty = club ? Engine::Clamp(club->GetFranchise().Data->Tier, 0, kHardestReported) : 0;

@@ -51,11 +51,6 @@ float Now() {
     return Engine::Time::RealSinceStart();
 }
 
-bool ChosenByTheUser(ProfilePictureSource source) {
-    return source == ProfilePictureSource::kChosenGameImage ||
-           source == ProfilePictureSource::kUserPhoto;
-}
-
 /// A picture from PNG or JPEG bytes; none if they are neither or do not decode.
 std::shared_ptr<Engine::Texture> PictureOf(std::span<const uint8_t> bytes) {
     if (!ProfilePictureCache::IsDataPngOrJpg(bytes)) return nullptr;
@@ -88,6 +83,24 @@ Engine::Event<const std::string&, bool>& ProfilePictureCache::ProfilePictureUpda
 Engine::Event<>& ProfilePictureCache::LobbySearchProfilePicturesUpdatedEvent() {
     struct Lobby : Engine::Event<> {};
     return Engine::PerApplication<Lobby>();
+}
+
+ProfilePictureCache::Source ProfilePictureCache::SourceToCachedSource(ProfilePictureSource source) {
+    switch (source) {
+        case ProfilePictureSource::kFacebook: return Source::kFacebookLogin;
+        case ProfilePictureSource::kChosenGameImage: return Source::kUserChosenGameImage;
+        case ProfilePictureSource::kUserPhoto: return Source::kPhonePhotos;
+        default: return Source::kUndefined;
+    }
+}
+
+bool ProfilePictureCache::ShouldSaveSourceToPersistentLocalStorage(ProfilePictureSource source) {
+    return source == ProfilePictureSource::kChosenGameImage ||
+           source == ProfilePictureSource::kUserPhoto;
+}
+
+bool ProfilePictureCache::ShouldUploadSourceToPersistentServerStorage(ProfilePictureSource source) {
+    return ShouldSaveSourceToPersistentLocalStorage(source);
 }
 
 bool ProfilePictureCache::IsDataPngOrJpg(std::span<const uint8_t> bytes) {
@@ -201,23 +214,11 @@ void ProfilePictureCache::SetCacheEntryForUser(const std::string& userID,
 void ProfilePictureCache::SetCurrentUserProfilePicture(std::shared_ptr<Engine::Texture> texture,
                                                        ProfilePictureSource source) {
     const std::string user = _currentUserID;
-    switch (source) {
-        case ProfilePictureSource::kUserPhoto:
-            SetCacheEntryForUser(user, std::move(texture), Source::kPhonePhotos);
-            SaveLocalCopy(user);
-            break;
-        case ProfilePictureSource::kChosenGameImage:
-            SetCacheEntryForUser(user, std::move(texture), Source::kUserChosenGameImage);
-            SaveLocalCopy(user);
-            break;
-        case ProfilePictureSource::kFacebook:
-            SetCacheEntryForUser(user, std::move(texture), Source::kFacebookLogin);
-            DeleteLocalCopy(user);
-            break;
-        default:
-            SetCacheEntryForUser(user, std::move(texture), Source::kUndefined);
-            DeleteLocalCopy(user);
-            break;
+    SetCacheEntryForUser(user, std::move(texture), SourceToCachedSource(source));
+    if (ShouldSaveSourceToPersistentLocalStorage(source)) {
+        SaveLocalCopy(user);
+    } else {
+        DeleteLocalCopy(user);
     }
     _persistentData->MyProfilePictureSource = source;
     _persistentData->ForceProfilePictureUpload();
@@ -267,7 +268,8 @@ void ProfilePictureCache::RestoreOwnPicture() {
         return;
     if (!UserFileDownloader::IsServerAccessible()) return;
     const std::string user = _currentUserID;
-    const bool chosen = ChosenByTheUser(_persistentData->MyProfilePictureSource);
+    const bool chosen =
+        ShouldSaveSourceToPersistentLocalStorage(_persistentData->MyProfilePictureSource);
     GetProfilePictureCacheEntry(user, true);
     if (chosen) LoadLocalCopy(user);
     ProfilePictureCacheEntry& entry = *GetProfilePictureCacheEntry(user, true);
@@ -361,7 +363,8 @@ Engine::Routine ProfilePictureCache::MyProfilePictureUploader(std::string userID
             if (!temporary) {
                 const auto* entry = GetProfilePictureCacheEntry(userID, false);
                 if (!entry || entry->ImageSource() == Source::kServerPersistent ||
-                    !ChosenByTheUser(_persistentData->MyProfilePictureSource))
+                    !ShouldUploadSourceToPersistentServerStorage(
+                        _persistentData->MyProfilePictureSource))
                     break;
             }
             UserFileUploader upload(kRemotePicturePath, temporary, std::span<const uint8_t>(*png));

@@ -41,6 +41,10 @@ public:
     static Engine::Event<const std::string&, bool>& ProfilePictureUpdatedEvent();
     static Engine::Event<>& LobbySearchProfilePicturesUpdatedEvent();
 
+    static Source SourceToCachedSource(ProfilePictureSource source);
+    /// Only a picture that the user chose is kept on the device and in the lasting area.
+    static bool ShouldSaveSourceToPersistentLocalStorage(ProfilePictureSource source);
+    static bool ShouldUploadSourceToPersistentServerStorage(ProfilePictureSource source);
     static bool IsDataPngOrJpg(std::span<const uint8_t> bytes);
     static std::optional<std::vector<uint8_t>> EncodeTextureToPng(const Engine::Texture& texture);
     /// The files and their owners from a listing; none unless it succeeded and names an owner

@@ -2,6 +2,8 @@
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/navigator.h"
 #include "online/tolvane_cloud_controller.h"
 #include "shell/debug/debug_console.h"
 
@@ -18,11 +20,22 @@ bool HasDebugAccess() {
 
 void DebugButton::OnStart() {
     Object().SetActive(HasDebugAccess());
+    OnSceneLoaded();
+    Engine::Scenes::OnLoaded().Add(this, &DebugButton::OnSceneLoaded);
     if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
         cloud->OnDebugAccessEnabled.Add(this, &DebugButton::Show);
 }
 
+void DebugButton::OnSceneLoaded() {
+    constexpr std::string_view kMenuScene = "FrontEnd";
+    const bool inMenus = Engine::Scenes::Active().Name() == kMenuScene;
+    auto* shield = Object().GetComponent<Engine::UI::NoNavigation>();
+    if (inMenus && shield) Engine::Destroy(shield);
+    if (!inMenus && !shield) Object().AddComponent<Engine::UI::NoNavigation>();
+}
+
 void DebugButton::OnDestroy() {
+    Engine::Scenes::OnLoaded().Remove(this);
     if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
         cloud->OnDebugAccessEnabled.Remove(this);
 }

@@ -76,8 +76,9 @@ void DebugConsole::AddRow(const DebugOption& option) {
     static constexpr const char* kTemplates[] = {
         "shell/debug/option_button", "shell/debug/option_toggle", "shell/debug/option_number",
         "shell/debug/option_readout"};
-    Engine::SceneObject& row =
-        Engine::Instantiate(kTemplates[static_cast<int>(option.kind)], Options);
+    Engine::SceneObject& row = Engine::Instantiate(
+        option.kind == Kind::Panel ? option.panel : kTemplates[static_cast<int>(option.kind)],
+        Options);
     row.SetName(option.name);
     Row shown{&option, nullptr, nullptr};
     switch (option.kind) {
@@ -103,6 +104,7 @@ void DebugConsole::AddRow(const DebugOption& option) {
             TextOf(row, "Name").SetValue(option.name);
             shown.value = &TextOf(row, "Value");
             break;
+        case Kind::Panel: break;
     }
     Refresh(_rows.emplace_back(shown));
 }

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-/// One entry of the debug console: a button, a switch, a number to step or a readout. The console
-/// lists its categories alphabetically down its side, and within one the entries by `sort`, then
-/// in the order they were added.
+/// One entry of the debug console: a button, a switch, a number to step, a readout, or a tool of
+/// its own made from a template (`panel`) and shown as the row. The console lists its categories
+/// alphabetically down its side, and within one the entries by `sort`, then in the order they were
+/// added.
 struct DebugOption {
-    enum class Kind { Button, Toggle, Number, Readout };
+    enum class Kind { Button, Toggle, Number, Readout, Panel };
 
     std::string category, name;
     Kind kind = Kind::Button;
@@ -21,6 +22,7 @@ struct DebugOption {
     std::function<void(float)> setNumber;  ///< a number
     float step = 1;                        ///< what one press of its arrows adds or takes
     std::function<std::string()> read;     ///< a readout
+    std::string panel;  ///< a tool's template, such as "online/pictures/picture_tester"
 };
 
 /// The option table of the debug console. Add options from anywhere, once at start-up:

@@ -140,7 +140,7 @@ void ResetClubTutorials(const std::function<void(TutorialProgressData&)>& change
 }
 
 const DebugOptions::Registration kMatchOptions({
-    {.category = "Match", .name = "AI Team On/Off", .press = [] { ToggleTeam(false, false); }},
+    {.category = "Match", .name = "AI Team On/Off", .press = SROptions::DisableAITeamToggle},
     {.category = "Match",
      .name = "AI Team On/Off except Center",
      .press = [] { ToggleTeam(false, true); }},
@@ -270,45 +270,17 @@ const DebugOptions::Registration kQualityOptions({
 });
 
 const DebugOptions::Registration kGameLogicOptions({
-    {.category = "Game Logic",
-     .name = "ResetObjectives",
-     .press =
-         [] {
-             if (ObjectiveManager* objectives = ObjectiveManager::GetInstance()) {
-                 objectives->Clear();
-                 objectives->Save();
-             }
-         }},
+    {.category = "Game Logic", .name = "ResetObjectives", .press = SROptions::ResetObjectives},
     {.category = "Game Logic",
      .name = "ResetTutorialsExceptMatch",
-     .press =
-         [] {
-             ResetClubTutorials([](TutorialProgressData& log) {
-                 log.EventLog.clear();
-                 log.AddEvent(TutorialConstants::kMatchPlayed);
-             });
-         }},
+     .press = SROptions::ResetTutorialsExceptMatch},
     {.category = "Game Logic",
      .name = "ResetSwapPlayersTutorial",
-     .press =
-         [] {
-             ResetClubTutorials([](TutorialProgressData& log) {
-                 for (const char* event :
-                      {"swapPlayers1", "swapPlayers2", TutorialConstants::kSwappedPlayers,
-                       TutorialConstants::kPlayPressed})
-                     log.RemoveEvent(event);
-             });
-         }},
+     .press = SROptions::ResetSwapPlayersTutorial},
 });
 
 const DebugOptions::Registration kMenuOptions({
-    {.category = "Menus",
-     .name = "Reset Daily Rewards",
-     .press =
-         [] {
-             if (const auto* economy = EconomyController::Instance())
-                 Award(economy->GetFreeRewardsAvailableCurrency(), 1, "CheatResetRewards");
-         }},
+    {.category = "Menus", .name = "Reset Daily Rewards", .press = SROptions::ResetAdProgress},
 });
 
 const DebugOptions::Registration kCloudOptions({
@@ -410,3 +382,35 @@ const DebugOptions::Registration kEconomyOptions({
 });
 
 }  // namespace
+
+void SROptions::DisableAITeamToggle() {
+    ToggleTeam(false, false);
+}
+
+void SROptions::ResetObjectives() {
+    if (ObjectiveManager* objectives = ObjectiveManager::GetInstance()) {
+        objectives->Clear();
+        objectives->Save();
+    }
+}
+
+void SROptions::ResetTutorialsExceptMatch() {
+    ResetClubTutorials([](TutorialProgressData& log) {
+        log.EventLog.clear();
+        log.AddEvent(TutorialConstants::kMatchPlayed);
+    });
+}
+
+void SROptions::ResetSwapPlayersTutorial() {
+    ResetClubTutorials([](TutorialProgressData& log) {
+        for (const char* event :
+             {"swapPlayers1", "swapPlayers2", TutorialConstants::kSwappedPlayers,
+              TutorialConstants::kPlayPressed})
+            log.RemoveEvent(event);
+    });
+}
+
+void SROptions::ResetAdProgress() {
+    if (const auto* economy = EconomyController::Instance())
+        Award(economy->GetFreeRewardsAvailableCurrency(), 1, "CheatResetRewards");
+}

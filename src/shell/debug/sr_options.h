@@ -28,4 +28,11 @@ public:
     static void ScoreGoal(bool human);
     /// In the chosen side, the one on the ice at the chosen position, or else the first skater.
     HockeyBase::Player* GetPenalisedPlayer() const;
+
+    // Buttons of the console; each does nothing where there is nothing to act on.
+    static void DisableAITeamToggle();
+    static void ResetObjectives();
+    static void ResetTutorialsExceptMatch();
+    static void ResetSwapPlayersTutorial();
+    static void ResetAdProgress();
 };
