@@ -229,14 +229,15 @@ void Navigator::Gather() {
     _candidates = std::move(sorted);
 }
 
-/// Moves the mark off a control that has gone or been covered, back to one that was covered
+/// Moves the mark off a control that has gone, been hidden or been covered, back to one that went
 /// before if it is within reach again.
 void Navigator::Validate() {
     const auto isCandidate = [this](const Control* control) {
         return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
     };
     if (isCandidate(_focus.Get())) return;
-    if (IsUsable(_focus.Get())) {
+    // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
+    if (_focus) {
         _covered.push_back(_focus);
         if (_covered.size() > 16) _covered.erase(_covered.begin());
     }
@@ -253,7 +254,7 @@ Control* Navigator::Pick() const {
     for (auto entry = covered.rbegin(); entry != covered.rend(); ++entry) {
         if (!isCandidate(entry->Get())) continue;
         Control* control = entry->Get();
-        covered.erase(std::prev(entry.base()), covered.end());
+        covered.erase(std::prev(entry.base()));
         return control;
     }
     for (const Candidate& candidate : _candidates) {

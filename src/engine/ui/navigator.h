@@ -61,7 +61,7 @@ private:
     void HideMark();
 
     Ref<Control> _focus;
-    /// Marked controls that something came over, the latest last.
+    /// Marked controls that went out of reach, the latest last.
     std::vector<Ref<Control>> _covered;
     std::vector<Candidate> _candidates;
     std::vector<ShownGraphic> _graphics;

@@ -96,6 +96,15 @@ TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsM
     EXPECT_EQ(Marked(), "Leave");
     Press(Key::Return);
     EXPECT_EQ(clicks, 2);
+    Press(Key::Left);
+    EXPECT_EQ(Marked(), "Stay");
+    // A popup that goes and comes back finds its mark again.
+    Get("Popup").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "TopRight");
+    Get("Popup").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Stay");
     Get("Popup").Object().SetActive(false);
     RunFrames();
     EXPECT_EQ(Marked(), "TopRight");
