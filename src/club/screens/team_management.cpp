@@ -50,6 +50,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Method("OnPanelTabChosen", &TeamManagement::OnPanelTabChosen)
     .Method("ClosePanel", &TeamManagement::ClosePanel)
     .Method("GoBack", &TeamManagement::GoBack)
+    .Method("OpenIdentity", &TeamManagement::OpenIdentity)
     .Method("RenewContractsClicked", &TeamManagement::RenewContractsClicked)
     .Method("HealPlayerClicked", &TeamManagement::HealPlayerClicked)
     .Method("OnRenamePlayerClicked", &TeamManagement::OnRenamePlayerClicked)
@@ -104,6 +105,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Field("StrategySelectionPopup", &TeamManagement::StrategySelectionPopup)
     .Field("RenamePopup", &TeamManagement::RenamePopup)
     .Field("NotEnoughCurrencyPopup", &TeamManagement::NotEnoughCurrencyPopup)
+    .Field("IdentityMenu", &TeamManagement::IdentityMenu)
     .Field("OnlineModeObjects", &TeamManagement::OnlineModeObjects)
     .Field("FranchiseObjects", &TeamManagement::FranchiseObjects)
     .Field("PlayOffModeObjects", &TeamManagement::PlayOffModeObjects)
@@ -701,6 +703,10 @@ void TeamManagement::OnPanelTabChosen() {
 
 void TeamManagement::GoBack() {
     if (MenuNavigation) MenuNavigation->NavigateBack();
+}
+
+void TeamManagement::OpenIdentity() {
+    if (MenuNavigation && IdentityMenu) MenuNavigation->NavigateForward(IdentityMenu);
 }
 
 void TeamManagement::ClosePanel() {

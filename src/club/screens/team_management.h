@@ -89,6 +89,7 @@ public:
     Engine::Ref<StrategyPopup> StrategySelectionPopup;
     Engine::Ref<RenamePlayerPopup> RenamePopup;
     ObjectRef NotEnoughCurrencyPopup;
+    ObjectRef IdentityMenu;
     std::vector<ObjectRef> OnlineModeObjects, FranchiseObjects, PlayOffModeObjects;
     std::vector<ToggleRef> PlayOffTogglesDisabled;
     std::vector<ObjectRef> PlayOffPanelsDisabled;
@@ -118,6 +119,8 @@ public:
     }
     void OnPanelTabChosen();
     void GoBack();
+    /// The club's name, region and colours.
+    void OpenIdentity();
     void ClosePanel();
 
     // The actions.
