@@ -46,8 +46,9 @@ struct BackTakers {
 Box ScreenRect(SceneObject& object) {
     RectTransform& rect = RectTransform::Of(object);
     const Box local = rect.Rect();
-    return Box{rect.LocalToScreen(local.Min), rect.LocalToScreen(local.Max)}.Including(
-        rect.LocalToScreen(local.Max));
+    const Vector2 corner = rect.LocalToScreen(local.Min);
+    const Vector2 opposite = rect.LocalToScreen(local.Max);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
 /// The control that a graphic belongs to, unless navigation is kept away from it.
@@ -232,10 +233,7 @@ void Navigator::Gather() {
 /// Moves the mark off a control that has gone, been hidden or been covered, back to one that went
 /// before if it is within reach again.
 void Navigator::Validate() {
-    const auto isCandidate = [this](const Control* control) {
-        return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
-    };
-    if (isCandidate(_focus.Get())) return;
+    if (IsCandidate(_focus.Get())) return;
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) {
         _covered.push_back(_focus);
@@ -245,16 +243,17 @@ void Navigator::Validate() {
     if (Control* next = Pick()) Focus(*next);
 }
 
-Control* Navigator::Pick() const {
-    const auto isCandidate = [this](const Control* control) {
-        return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
-    };
-    auto& covered = const_cast<std::vector<Ref<Control>>&>(_covered);
-    std::erase_if(covered, [](const Ref<Control>& control) { return !control; });
-    for (auto entry = covered.rbegin(); entry != covered.rend(); ++entry) {
-        if (!isCandidate(entry->Get())) continue;
+bool Navigator::IsCandidate(const Control* control) const {
+    return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
+}
+
+/// The latest control that went out of reach and is back, else the main button, else the first.
+Control* Navigator::Pick() {
+    std::erase_if(_covered, [](const Ref<Control>& control) { return !control; });
+    for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
+        if (!IsCandidate(entry->Get())) continue;
         Control* control = entry->Get();
-        covered.erase(std::prev(entry.base()));
+        _covered.erase(std::prev(entry.base()));
         return control;
     }
     for (const Candidate& candidate : _candidates) {

@@ -53,7 +53,8 @@ private:
     Command ReadCommand();
     void Gather();
     void Validate();
-    Control* Pick() const;
+    bool IsCandidate(const Control* control) const;
+    Control* Pick();
     Control* Beside(Command direction) const;
     Control* Following(int step) const;
     bool Adjusts(Command command) const;
