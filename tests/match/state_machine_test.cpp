@@ -38,6 +38,24 @@ TEST_F(StateMachineTest, AnUnknownNameEndsTheOwnerOfANestedMachine) {
     EXPECT_EQ(period.SubStateMachine.CurrentState(), nullptr);
 }
 
+TEST_F(StateMachineTest, AMisspeltTargetIsRefusedWhenTheTreeIsBuiltAndWhenItIsTaken) {
+    EXPECT_NO_THROW(root.CheckTargets());
+    for (const auto& [state, misspelt] :
+         {std::pair{&period.SubStateMachine, "Secnod"}, {&root, "Aftre"}}) {
+        MatchStateBase& first = *state->Item(state == &root ? "After" : "First");
+        first.ExitStateName = misspelt;
+        EXPECT_THROW(root.CheckTargets(), std::logic_error) << misspelt;
+        first.ExitStateName.clear();
+    }
+    period.EntrySubStateName = "Frist";
+    EXPECT_THROW(root.CheckTargets(), std::logic_error);
+    period.EntrySubStateName = "First";
+
+    ExpectError("no state \"Nowhere\"");
+    root.SetState("Period");
+    period.SetSubState("Nowhere");
+}
+
 TEST_F(StateMachineTest, AnEntryOverrideLastsOnceAndALeftSubStateExitsAtTheNextEntry) {
     root.SetState("Period", "Second");
     root.SetState("After");

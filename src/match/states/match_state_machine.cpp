@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include <stdexcept>
+
+#include "engine/core/log.h"
 #include "engine/core/per_application.h"
+#include "match/states/match_state_composite.h"
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_sub_state_machine.h"
 
@@ -88,6 +92,8 @@ void MatchStateMachine::SetState(std::string name, const std::string& entrySubSt
     }
 
     MatchStateBase* next = Item(name);
+    if (!next && !name.empty() && name != kExit)
+        Engine::Log::Error("The match has no state \"{}\" to go to", name);
     MatchStateSubStateMachine* overridden = entrySubState.empty() ? nullptr : AsMachine(next);
     const std::string usualEntry =
         overridden ? std::exchange(overridden->EntrySubStateName, entrySubState) : "";
@@ -100,6 +106,30 @@ void MatchStateMachine::SetState(std::string name, const std::string& entrySubSt
         OnEnterState(_currentStateName, _currentState);
     }
     if (overridden) overridden->EntrySubStateName = usualEntry;
+}
+
+void MatchStateMachine::CheckTargets() {
+    const auto check = [this](const std::string& owner, const std::string& target) {
+        if (target.empty() || target == kExit || Item(target)) return;
+        throw std::logic_error("The match state " + owner + " leads to \"" + target +
+                               "\", which there is not");
+    };
+    for (const auto& [name, state] : _matchStates) {
+        check(name, state->ExitStateName);
+        check(name, state->SkipTargetStateName);
+        if (const auto* composite = dynamic_cast<const MatchStateComposite*>(state.get())) {
+            for (const auto& part : composite->CompositeStates()) {
+                check(name, part->ExitStateName);
+                check(name, part->SkipTargetStateName);
+            }
+        }
+        if (MatchStateSubStateMachine* nested = AsMachine(state.get())) {
+            if (!nested->EntrySubStateName.empty() && !nested->Item(nested->EntrySubStateName))
+                throw std::logic_error("The match state " + name + " begins with \"" +
+                                       nested->EntrySubStateName + "\", which there is not");
+            nested->SubStateMachine.CheckTargets();
+        }
+    }
 }
 
 void MatchStateMachine::Update() {

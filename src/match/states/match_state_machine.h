@@ -14,6 +14,9 @@ namespace HockeyBase {
 /// starts one from the root. Changes are immediate and re-entrant.
 class MatchStateMachine {
 public:
+    /// The target that leaves a nested machine, so that the state holding it finishes.
+    static constexpr std::string_view kExit = "Exit";
+
     explicit MatchStateMachine(MatchStateManager* manager = nullptr) : _stateManager(manager) {}
     MatchStateMachine(const MatchStateMachine&) = delete;
     MatchStateMachine& operator=(const MatchStateMachine&) = delete;
@@ -56,7 +59,11 @@ public:
 
     /// An unknown name leaves the machine without a state, which ends a nested machine's owner.
     /// `entrySubState` replaces the entry state of a sub-state machine for this once.
+    /// A name that the machine does not hold, other than `kExit`, is an error.
     void SetState(std::string name, const std::string& entrySubState = {});
+    /// Throws unless every state's exit, skip and entry target names a state (or is `kExit`),
+    /// so that a misspelt one shows when the tree is built rather than when play reaches it.
+    void CheckTargets();
     void Update();
     bool Skip();
 

@@ -57,6 +57,7 @@ ENGINE_TYPE(MatchStateManager, Engine::Component)
 
 MatchStateManager::MatchStateManager() {
     SetupStateMachine();
+    StateMachine.CheckTargets();
 }
 
 void MatchStateManager::OnCreate() {
