@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "engine/animation/name_hash.h"
 #include "engine/content/reading/node.h"
+#include "engine/core/type_info.h"
 
 namespace Engine {
 
 void ParameterTable::Read(const Node& declarations) {
-    declarations.AllowOnly({"triggers", "bools", "ints", "floats", "defaults"});
+    declarations.AllowOnly({"triggers", "bools", "ints", "floats", "defaults", "named"});
     for (const auto& [key, kind] : {std::pair{"triggers", ParameterKind::Trigger},
                                     {"bools", ParameterKind::Bool},
                                     {"ints", ParameterKind::Int},
@@ -21,6 +23,21 @@ void ParameterTable::Read(const Node& declarations) {
         const Node* names = declarations.Find(key);
         if (!names) continue;
         for (const Node& name : names->Items()) Declare(name, kind);
+    }
+    if (const Node* named = declarations.Find("named")) {
+        for (const Node& entry : named->Entries()) {
+            const int index = Require(entry.Key(), entry);
+            if (_kinds[index] != ParameterKind::Int) entry.Fail("only an integer has named values");
+            for (const Node& name : entry.Items()) {
+                const auto& types = AllTypes();
+                const auto type = std::ranges::find_if(types, [&](const TypeInfo* candidate) {
+                    return candidate->kind == TypeKind::Enum && candidate->name == name.Text();
+                });
+                if (type == types.end())
+                    name.Fail(fmt::format("there is no enumeration '{}'", name.Text()));
+                _namingEnums[index].push_back(*type);
+            }
+        }
     }
     if (const Node* defaults = declarations.Find("defaults")) {
         for (const Node& value : defaults->Entries()) {
@@ -46,6 +63,27 @@ int ParameterTable::Require(std::string_view name, const Node& where) const {
     return index;
 }
 
+float ParameterTable::NamedValue(int parameter, std::string_view name, const Node& where) const {
+    const std::size_t dot = name.find('.');
+    const std::string_view scope = dot == std::string_view::npos ? "" : name.substr(0, dot);
+    const std::string_view value = dot == std::string_view::npos ? name : name.substr(dot + 1);
+    std::optional<std::int64_t> found;
+    const auto named = _namingEnums.find(parameter);
+    for (const TypeInfo* type :
+         named == _namingEnums.end() ? std::vector<const TypeInfo*>{} : named->second) {
+        if (!scope.empty() && type->name != scope) continue;
+        for (const Enumerator& enumerator : type->enumerators) {
+            if (enumerator.name != value) continue;
+            if (found && *found != enumerator.value)
+                where.Fail(
+                    fmt::format("'{}' has two values; write it as Enumeration.{}", name, value));
+            found = enumerator.value;
+        }
+    }
+    if (!found) where.Fail(fmt::format("expected a number or a named value, not '{}'", name));
+    return static_cast<float>(*found);
+}
+
 Condition Condition::Read(const Node& text, const ParameterTable& parameters) {
     static const std::unordered_map<std::string, int> kComparisons{
         {"==", kEqual},         {"!=", kLess | kGreater}, {"<", kLess},
@@ -69,10 +107,11 @@ Condition Condition::Read(const Node& text, const ParameterTable& parameters) {
         if (const auto comparison = kComparisons.find(word); comparison != kComparisons.end()) {
             test.accepts = comparison->second;
             const std::string number = nextWord();
+            if (number.empty()) text.Fail(fmt::format("expected a value after '{}'", word));
             const char* end = number.data() + number.size();
             const auto [stop, error] = std::from_chars(number.data(), end, test.value);
             if (error != std::errc() || stop != end)
-                text.Fail(fmt::format("expected a number after '{}'", word));
+                test.value = parameters.NamedValue(test.parameter, number, text);
             word = nextWord();
         }
         if (isNegated) test.accepts ^= kLess | kEqual | kGreater;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct TypeInfo;
+
 class Node;
 
 enum class ParameterKind { Trigger, Bool, Int, Float };
@@ -22,6 +24,9 @@ public:
         return found == _indexByHash.end() ? -1 : found->second;
     }
     int Require(std::string_view name, const Node& where) const;
+    /// A value of an integer parameter by the name of an enumerator of one of the enumerations
+    /// that the graph gave it: "ChasePuck", or "Enumeration.Name" where two have the name.
+    float NamedValue(int parameter, std::string_view name, const Node& where) const;
     ParameterKind KindOf(int index) const { return _kinds[index]; }
     const std::vector<float>& Defaults() const { return _defaults; }
 
@@ -29,6 +34,7 @@ private:
     void Declare(const Node& name, ParameterKind kind);
 
     std::unordered_map<int, int> _indexByHash;
+    std::unordered_map<int, std::vector<const TypeInfo*>> _namingEnums;
     std::vector<ParameterKind> _kinds;
     std::vector<float> _defaults;
 };

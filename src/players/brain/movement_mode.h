@@ -1,24 +1,30 @@
 #pragma once
 
 /// The values of the brain's "MovementMode". They overlap, so each set means something only inside
-/// its own part of the graph.
+/// its own part of the graph. The graphs name them, by the names of the type table.
 namespace HockeyBase::MovementMode {
 
 inline constexpr int None = -1;
 
 /// The opponents have the puck, or nobody does.
 namespace WithoutPossession {
-enum MovementDecision : int { Mark = 0, CoverGoal, ChasePuck = 3, ChasePlayer, ChasePlayerClose };
+enum WithoutPossessionMode : int {
+    Mark = 0,
+    CoverGoal,
+    ChasePuck = 3,
+    ChasePlayer,
+    ChasePlayerClose
+};
 }
 
 /// A team-mate has it.
 namespace TeamPossession {
-enum Decision : int { FollowFormation = 0, FindSpace, QuickBreak };
+enum TeamPossessionMode : int { FollowFormation = 0, FindSpace, QuickBreak };
 }
 
 /// He has it himself.
 namespace OwnPossession {
-enum Decision : int {
+enum OwnPossessionMode : int {
     MoveUp = 5,
     AvoidOffsideToCenter,
     AvoidOffsideToSide,

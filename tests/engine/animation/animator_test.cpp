@@ -42,6 +42,12 @@ struct AnimatedDial : Component {
     void OnFieldsWritten() override { ++writes; }
 };
 
+/// Two sets of named values, which share one name.
+enum class Gait { Walk, Run = 4 };
+enum class Stride { Walk = 1, Long };
+ENGINE_ENUM(Gait).Value("Walk", Gait::Walk).Value("Run", Gait::Run);
+ENGINE_ENUM(Stride).Value("Walk", Stride::Walk).Value("Long", Stride::Long);
+
 ENGINE_TYPE(NotingBehaviour, StateBehaviour)
     .Field("as", &NotingBehaviour::as)
     .Field("hides", &NotingBehaviour::hides);
@@ -295,6 +301,32 @@ TEST_F(AnimatorTest, AGraphThatNamesWhatDoesNotExistIsAContentError) {
         EXPECT_THAT([&] { Start(graph.c_str()); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(
                         testing::HasSubstr("graph.yaml:5"), testing::HasSubstr(fault))));
+    }
+}
+
+TEST_F(AnimatorTest, AnIntegerIsComparedWithTheValuesThatItsEnumerationsName) {
+    const auto graph = [](const char* condition) {
+        return fmt::format(R"(
+type: AnimatorGraph
+parameters: {{ints: [Mode], named: {{Mode: [Gait, Stride]}}, defaults: {{Mode: -1}}}}
+layers:
+  - default: A
+    states:
+      A: {{transitions: [{{to: B, when: {}}}]}}
+      B: {{transitions: [{{to: A, when: Mode < Gait.Walk}}]}}
+)",
+                           condition);
+    };
+    Start(graph("Mode == Run or Mode == Long").c_str());
+    for (const auto [mode, state] : {std::pair{4, "B"}, {-1, "A"}, {2, "B"}, {1, "B"}}) {
+        animator->SetInteger("Mode", mode);
+        RunFrames();
+        EXPECT_TRUE(IsIn(state)) << mode;
+    }
+    for (const auto& [condition, fault] :
+         {std::pair{"Mode == Walk", "has two values"}, {"Mode == Trot", "not 'Trot'"}}) {
+        EXPECT_THAT([&] { Start(graph(condition).c_str()); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)));
     }
 }
 
