@@ -42,6 +42,19 @@ const DriveCommand kSign(
         club.Save();
     });
 
+const DriveCommand kInjure("injure SLOT MATCHES",
+                           "Keeps the player of that squad place out for some matches",
+                           [](Driver&, Words& words) {
+                               const int slot = words.Integer();
+                               const int matches = words.Integer();
+                               FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+                               PlayerCard* card =
+                                   manager ? manager->GetFranchise().Squad().At(slot) : nullptr;
+                               if (!card) throw std::runtime_error("there is no player there");
+                               card->InjuredMatches = matches;
+                               manager->GetFranchise().Save();
+                           });
+
 const DriveCommand kAward("award CURRENCY AMOUNT",
                           "Gives the user some of a currency: Cash, Training, ...",
                           [](Driver&, Words& words) {
