@@ -10,6 +10,7 @@
 
 #include "backend/api/simulation.h"
 #include "club/cards/card.h"
+#include "club/cards/player_card.h"
 #include "club/franchise_team_manager.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/economy_controller.h"
@@ -107,8 +108,9 @@ public:
         for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
             Frame();
         if (!Engine::Scenes::FindObject("TitleScreen")) {
-            throw std::runtime_error(fmt::format("no title screen after a restart, but the scene {}",
-                                                 Engine::Scenes::Active().Name()));
+            throw std::runtime_error(
+                fmt::format("no title screen after a restart, but the scene {}",
+                            Engine::Scenes::Active().Name()));
         }
         _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
         _shownPack = _opening->ShownPack();
@@ -188,6 +190,21 @@ public:
             default: Gift(); break;
         }
         CloseScreens();
+        KeepCollectionInBounds();
+    }
+
+    /// A full collection makes the user sell, as the too-many-players popup does; the sales pay
+    /// training points.
+    void KeepCollectionInBounds() {
+        FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+        Franchise& club = manager.GetFranchise();
+        while (club.HasTooManyPlayers()) {
+            const std::shared_ptr<PlayerCard> card = club.Cards().back();
+            const int price = card->GetSalePrice();
+            if (!manager.SellPlayer(*card)) break;
+            _ledger.Add("Training", price);
+            ++_sold;
+        }
     }
 
     void CloseScreens() {
@@ -355,9 +372,9 @@ public:
         for (const std::string& violation : _violations)
             violations.push_back(fmt::format("\"{}\"", violation));
         return fmt::format(
-            "{{\"operations\": {}, \"kills\": {}, \"packs_opened\": {}, \"currencies\": {{{}}}, "
-            "\"violations\": [{}]}}",
-            operations, _kills, _packsOpened, fmt::join(currencies, ", "),
+            "{{\"operations\": {}, \"kills\": {}, \"packs_opened\": {}, \"cards_sold\": {}, "
+            "\"currencies\": {{{}}}, \"violations\": [{}]}}",
+            operations, _kills, _packsOpened, _sold, fmt::join(currencies, ", "),
             fmt::join(violations, ", "));
     }
 
@@ -367,7 +384,7 @@ private:
     std::uint64_t _seed;
     std::filesystem::path _data;
     std::optional<Engine::Application> _app;
-    int _lives = 0, _kills = 0, _packsOpened = 0;
+    int _lives = 0, _kills = 0, _packsOpened = 0, _sold = 0;
     Ledger _ledger;
     PackOpening* _opening = nullptr;
     std::shared_ptr<Pack> _shownPack;
