@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "economy/economy_controller.h"
+#include "economy/offers/item_offer.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/store.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
+#include "sdk/economy/offer.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
@@ -65,6 +69,30 @@ TEST_F(StoreTest, APurchaseThatBringsNoCurrencyForgetsWhatAnEarlierOneTried) {
     flow.ShowEconomyWaitingPopup(false);
     flow.ShowEconomyWaitingPopup(true);
     EXPECT_FALSE(flow.LastAttemptedPurchases());
+}
+
+TEST_F(StoreTest, ADailyPackOfferOpensItsPackUntilItIsSoldOut) {
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    store.SetTargetTab(Tab::Offers);
+    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(&store.Object());
+    auto& tab = *Engine::Scenes::FindComponent<StoreDailyOffer>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return tab.IsActiveAndEnabled(); }, 2));
+    auto& opening = *Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    for (int index = 0; index < std::ssize(tab.OfferItems); ++index) {
+        const auto offer = Tolvane::Economy::OfferCollection::GetDailyOffer(index);
+        if (!std::dynamic_pointer_cast<Tolvane::Economy::OfferVirtualItem>(offer)) continue;
+        offer->Price().Currency->AwardCurrency("test", 10 * offer->Price().Amount);
+        ItemOffer& item = *tab.OfferItems[index];
+        for (int bought = 0; bought < offer->BuyLimit(); ++bought) {
+            EXPECT_FALSE(item.SoldOut->IsActiveSelf());
+            const auto shown = opening.ShownPack();
+            item.OnBuyPressed();
+            EXPECT_NE(opening.ShownPack(), shown);
+            opening.Object().SetActive(false);
+        }
+        EXPECT_TRUE(item.SoldOut->IsActiveSelf());
+        EXPECT_TRUE(item.LockedGameObject->IsActiveSelf());
+    }
 }
 
 }  // namespace

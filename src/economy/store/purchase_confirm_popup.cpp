@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/economy/currency_exchange.h"
+#include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/int_extensions.h"
 
@@ -36,6 +37,12 @@ void ShowPair(const Tolvane::Economy::Currency::CurrencyPair& pair, Engine::UI::
 }  // namespace
 
 void PurchaseConfirmPopup::OnEnable() {
+    if (!CurrencyExchange && OfferCurrencyExchange) {
+        if (const auto exchange = OfferCurrencyExchange->ItemOnOffer())
+            ShowPair(exchange->GivenCurrency(), GivenCurrencyIcon, GivenAmount);
+        ShowPair(OfferCurrencyExchange->Price(), TakenCurrencyIcon, TakenAmount);
+        return;
+    }
     if (!CurrencyExchange) return;
     ShowPair(CurrencyExchange->GivenCurrency(), GivenCurrencyIcon, GivenAmount);
     ShowPair(CurrencyExchange->TakenCurrency(), TakenCurrencyIcon, TakenAmount);
@@ -43,10 +50,12 @@ void PurchaseConfirmPopup::OnEnable() {
 
 void PurchaseConfirmPopup::OnDisable() {
     CurrencyExchange = nullptr;
+    OfferCurrencyExchange = nullptr;
 }
 
 void PurchaseConfirmPopup::ConfirmButton() {
     // Closing forgets the exchange, so what it gave and took is read first.
+    if (!CurrencyExchange && OfferCurrencyExchange) return ConfirmOffer();
     const std::shared_ptr<Tolvane::Economy::CurrencyExchange> exchange = CurrencyExchange;
     if (!exchange) return Navigation->PopupNavigateBack(true);
     const auto given = exchange->GivenCurrency(), taken = exchange->TakenCurrency();
@@ -66,8 +75,33 @@ void PurchaseConfirmPopup::ConfirmButton() {
     }
 }
 
+void PurchaseConfirmPopup::ConfirmOffer() {
+    const auto offer = OfferCurrencyExchange;
+    const auto exchange = offer->ItemOnOffer();
+    const auto price = offer->Price();
+    const auto given =
+        exchange ? exchange->GivenCurrency() : Tolvane::Economy::Currency::CurrencyPair{};
+    const std::string id = offer->GUID().value_or("");
+    const bool bought = offer->Buy();
+    Navigation->PopupNavigateBack(true);
+    if (bought) {
+        if (ReceivedPopup && given.Currency) ReceivedPopup->Show(given);
+        Metrics::StoreAction(Action::PurchaseCompleted, id, "");
+        Metrics::CurrencyConverted(price.Currency ? price.Currency->ID() : "", price.Amount,
+                                   given.Currency ? given.Currency->ID() : "", given.Amount);
+        return;
+    }
+    Metrics::StoreAction(Action::PurchaseFailed, id, "");
+    if (CannotAfford) {
+        CannotAfford->SetTakenCurrency(price.Currency);
+        Navigation->PopupShow(&CannotAfford->Object());
+    }
+}
+
 void PurchaseConfirmPopup::CancelButton() {
-    const std::string id = CurrencyExchange ? CurrencyExchange->ID() : "";
+    const std::string id = CurrencyExchange        ? CurrencyExchange->ID()
+                           : OfferCurrencyExchange ? OfferCurrencyExchange->GUID().value_or("")
+                                                   : "";
     Navigation->PopupNavigateBack(true);
     Metrics::StoreAction(Action::PurchaseCancelled, id, "");
 }

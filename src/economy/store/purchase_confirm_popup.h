@@ -10,7 +10,8 @@ class MenuNavigation;
 
 namespace Tolvane::Economy {
 class CurrencyExchange;
-}
+class OfferCurrencyExchange;
+}  // namespace Tolvane::Economy
 
 namespace Engine::UI {
 class Image;
@@ -27,11 +28,14 @@ public:
     Engine::Ref<Engine::UI::Text> GivenAmount, TakenAmount;
     /// Set before it is shown; forgotten when it closes.
     std::shared_ptr<Tolvane::Economy::CurrencyExchange> CurrencyExchange;
+    /// The same for a trade among the day's offers, at the offer's price.
+    std::shared_ptr<Tolvane::Economy::OfferCurrencyExchange> OfferCurrencyExchange;
 
     void ConfirmButton();
     void CancelButton();
 
 private:
     void OnEnable() override;
+    void ConfirmOffer();
     void OnDisable() override;
 };

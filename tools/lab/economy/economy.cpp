@@ -22,6 +22,7 @@
 #include "economy/store/pretend_payment_popup.h"
 #include "economy/store/purchase_confirm_popup.h"
 #include "economy/store/store_players.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/folders.h"
@@ -93,6 +94,7 @@ public:
     Run(std::uint64_t seed, const std::filesystem::path& data) : _seed(seed), _data(data) {}
 
     void Launch(bool first) {
+        _errors.clear();
         _opening = nullptr;
         _shownPack = nullptr;
         _app.reset();
@@ -104,6 +106,11 @@ public:
                 club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
             }
         });
+        Engine::Log::OnMessage().Add(nullptr,
+                                     [this](Engine::Log::Level level, std::string_view text) {
+                                         if (level == Engine::Log::Level::Error)
+                                             _errors.emplace_back(text);
+                                     });
         Engine::Scenes::LoadNow("PreFrontEnd");
         for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
             Frame();
@@ -391,6 +398,7 @@ private:
     std::optional<Pending> _pending;
     std::set<std::string> _offersBought;
     std::vector<std::string> _violations;
+    std::vector<std::string> _errors;
 };
 
 int Economy(int count, char** arguments) {

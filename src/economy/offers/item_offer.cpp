@@ -1,0 +1,203 @@
+#include "economy/offers/item_offer.h"
+
+#include "club/franchise_team_manager.h"
+#include "economy/economy_controller.h"
+#include "economy/packs/pack_art.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
+#include "economy/store/currency_received_popup.h"
+#include "economy/store/menu_controller.h"
+#include "economy/store/purchase_confirm_popup.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "online/metrics.h"
+#include "sdk/community/device/timing.h"
+#include "sdk/economy/currency_exchange.h"
+#include "sdk/economy/inventory.h"
+#include "sdk/economy/offer.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
+#include "shell/time/time_span_extensions.h"
+
+using namespace Tolvane::Economy;
+using Engine::Localization::Translate;
+
+ENGINE_TYPE(ItemOffer, Engine::Component)
+    .Method("OnBuyPressed", &ItemOffer::OnBuyPressed)
+    .Field("ItemGameObject", &ItemOffer::ItemGameObject)
+    .Field("PackGameObject", &ItemOffer::PackGameObject)
+    .Field("LockedGameObject", &ItemOffer::LockedGameObject)
+    .Field("WaitingForOffers", &ItemOffer::WaitingForOffers)
+    .Field("SoldOut", &ItemOffer::SoldOut)
+    .Field("CostObject", &ItemOffer::CostObject)
+    .Field("OldCostObject", &ItemOffer::OldCostObject)
+    .Field("TitleText", &ItemOffer::TitleText)
+    .Field("CurrencyValue", &ItemOffer::CurrencyValue)
+    .Field("PackName", &ItemOffer::PackName)
+    .Field("CostValue", &ItemOffer::CostValue)
+    .Field("OldCostValue", &ItemOffer::OldCostValue)
+    .Field("CurrencyIcon", &ItemOffer::CurrencyIcon)
+    .Field("PackIcon", &ItemOffer::PackIcon)
+    .Field("PackStripe", &ItemOffer::PackStripe)
+    .Field("CostIcon", &ItemOffer::CostIcon)
+    .Field("OldCostIcon", &ItemOffer::OldCostIcon);
+
+ENGINE_TYPE(StoreDailyOffer, Engine::Component)
+    .Field("Navigation", &StoreDailyOffer::Navigation)
+    .Field("Opening", &StoreDailyOffer::Opening)
+    .Field("ConfirmPopup", &StoreDailyOffer::ConfirmPopup)
+    .Field("CannotAffordPopup", &StoreDailyOffer::CannotAffordPopup)
+    .Field("ResetTimerText", &StoreDailyOffer::ResetTimerText)
+    .Field("OfferItems", &StoreDailyOffer::OfferItems);
+
+namespace {
+
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowPrice(const Currency::CurrencyPair& price, Engine::UI::Image* icon, Engine::UI::Text* text,
+               bool coloured) {
+    if (icon && price.Currency)
+        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
+    if (!text) return;
+    text->SetValue(IntExtensions::GetLocalisedString(price.Amount));
+    if (coloured)
+        text->Color = EconomyController::Instance()->GetPriceColour(price.Currency, price.Amount);
+}
+
+int ClubTier() {
+    return FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+}
+
+}  // namespace
+
+void ItemOffer::Initialise(StoreDailyOffer& storeDailyOffer, int offerIndex) {
+    _owner = &storeDailyOffer;
+    _offerIndex = offerIndex;
+    Refresh();
+}
+
+void ItemOffer::Refresh() {
+    if (_offerIndex < 0 || _offerIndex >= OfferCollection::DailyOfferCount()) {
+        if (TitleText) TitleText->SetValue("");
+        for (const auto* object :
+             {&ItemGameObject, &PackGameObject, &CostObject, &OldCostObject, &SoldOut})
+            Show(*object, false);
+        Show(WaitingForOffers, true);
+        Show(LockedGameObject, true);
+        return;
+    }
+    Show(CostObject, true);
+    Show(OldCostObject, true);
+    const auto offer = OfferCollection::GetDailyOffer(_offerIndex);
+    ShowPrice(offer->Price(), CostIcon, CostValue, true);
+    if (const auto* trade = dynamic_cast<const OfferCurrencyExchange*>(offer.get())) {
+        Show(ItemGameObject, true);
+        Show(PackGameObject, false);
+        if (const auto exchange = trade->ItemOnOffer()) {
+            const auto given = exchange->GivenCurrency();
+            const std::string term =
+                given.Currency ? EconomyController::Instance()->GetCurrencyI2Term(*given.Currency)
+                               : "";
+            if (TitleText) TitleText->SetValue(Translate(term));
+            if (CurrencyIcon && given.Currency)
+                CurrencyIcon->Sprite =
+                    Engine::UI::Sprite::Find(CurrencyIcons::IconOf(given.Currency->ID()));
+            if (CurrencyValue)
+                CurrencyValue->SetValue(IntExtensions::GetLocalisedString(given.Amount));
+            ShowPrice(exchange->TakenCurrency(), OldCostIcon, OldCostValue, false);
+        }
+    } else if (const auto* item = dynamic_cast<const OfferVirtualItem*>(offer.get())) {
+        Show(ItemGameObject, false);
+        Show(PackGameObject, true);
+        if (const auto info = item->ItemOnOffer()) {
+            const Pack::PackType type = Pack::GetPackTypeFromPrefixMatch(info->ID());
+            const std::string name = Translate(PackArt::NameTermOf(type));
+            if (TitleText) TitleText->SetValue(name);
+            if (PackName) PackName->SetValue(name);
+            const PackLook look = PackArt::LookOf(type);
+            if (PackIcon) PackIcon->Color = look.Wrapper;
+            if (PackStripe) PackStripe->Color = look.Stripe;
+            ShowPrice(info->PurchaseCurrency(), OldCostIcon, OldCostValue, false);
+        }
+    }
+    const bool soldOut = offer->HasRechedBuyLimit();
+    Show(SoldOut, soldOut);
+    Show(LockedGameObject, soldOut);
+    Show(WaitingForOffers, !soldOut);
+}
+
+void ItemOffer::OnBuyPressed() {
+    if (!_owner || _offerIndex < 0 || _offerIndex >= OfferCollection::DailyOfferCount()) return;
+    const auto offer = OfferCollection::GetDailyOffer(_offerIndex);
+    const auto price = offer->Price();
+    const auto cannotAfford = [&] {
+        if (!_owner->CannotAffordPopup) return;
+        _owner->CannotAffordPopup->SetTakenCurrency(price.Currency);
+        _owner->CannotAffordPopup->JumpToStoreTab();
+    };
+    if (const auto trade = std::dynamic_pointer_cast<OfferCurrencyExchange>(offer)) {
+        if (!price.Currency || price.Currency->Balance() < price.Amount) return cannotAfford();
+        if (_owner->ConfirmPopup && _owner->Navigation) {
+            _owner->ConfirmPopup->OfferCurrencyExchange = trade;
+            _owner->Navigation->PopupShow(&_owner->ConfirmPopup->Object());
+        }
+        return;
+    }
+    const auto item = std::dynamic_pointer_cast<OfferVirtualItem>(offer);
+    if (!item) return;
+    Metrics::StoreAction(Metrics::StoreActionType::TapOnItem, "Offer", offer->GUID().value_or(""));
+    const auto info = item->ItemOnOffer();
+    if (!info || !item->Buy(InventoryCollection::Root(), false, true)) return cannotAfford();
+    _owner->OnDailyOffersUpdated();
+    if (_owner->Opening)
+        _owner->Opening->OpenPack(Pack::GetPackTypeFromPrefixMatch(info->ID()), ClubTier(),
+                                  Metrics::PackSource::Daily);
+}
+
+void StoreDailyOffer::OnEnable() {
+    if (const MenuController* flow = MenuController::Current()) {
+        if (!Navigation) Navigation = flow->Navigation;
+        if (!ConfirmPopup) ConfirmPopup = flow->ConfirmPopup;
+        if (!CannotAffordPopup) CannotAffordPopup = flow->CannotAfford;
+        if (!Opening) Opening = flow->Opening;
+    }
+    OfferCollection::Events().OnDailyOffersUpdated.Add(this,
+                                                       &StoreDailyOffer::OnDailyOffersUpdated);
+    for (int index = 0; index < std::ssize(OfferItems); ++index) {
+        if (OfferItems[index]) OfferItems[index]->Initialise(*this, index);
+    }
+    Refresh();
+    CallEvery(1, 1, [this] { Refresh(); });
+}
+
+void StoreDailyOffer::OnDisable() {
+    OfferCollection::Events().OnDailyOffersUpdated.Remove(this);
+}
+
+void StoreDailyOffer::Refresh() {
+    RefreshTimer();
+    OnDailyOffersUpdated();
+}
+
+void StoreDailyOffer::RefreshTimer() {
+    if (!ResetTimerText) return;
+    const double seconds =
+        OfferCollection::DailyOfferExpiry().SecondsSince(Tolvane::Device::Timing::CurrentTime());
+    ResetTimerText->Object().SetActive(true);
+    ResetTimerText->SetValue(
+        Engine::Format(Translate("Store/NewDailyOffers"),
+                       TimeSpanExtensions::GetCountdownString(
+                           std::chrono::duration<double>(std::max(seconds, 0.0)))));
+}
+
+void StoreDailyOffer::OnDailyOffersUpdated() {
+    for (const auto& item : OfferItems) {
+        if (item) item->OffersUpdated();
+    }
+}
