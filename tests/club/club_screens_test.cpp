@@ -460,6 +460,27 @@ TEST_F(ClubScreensTest, BuyingTheThreeAttackFormationsOfALineRaisesItsBoostByOne
     EXPECT_TRUE(Club().Strategy().Line1.HasCompletedSet(FranchiseLineStrategy::kOffenseSet));
 }
 
+TEST_F(ClubScreensTest, TheTutorialLogNotesABoughtFormationAndTrainingOnceItIsDue) {
+    TeamManagement& screen = OpenTeamScreen();
+    auto& log = Club().Tutorials();
+    screen.EvaluateStrategyTutorial();
+    EXPECT_FALSE(log.HasEventFired(TutorialConstants::kStrategyIntroReady));
+    Club().Strategy().Line2.Unlock(HockeyBase::FormationConstants::Formation::Zone);
+    screen.EvaluateStrategyTutorial();
+    for (const char* event :
+         {TutorialConstants::kStrategyItemBought, TutorialConstants::kStrategyIntroReady,
+          TutorialConstants::kStrategyIntroSeen})
+        EXPECT_TRUE(log.HasEventFired(event)) << event;
+
+    // Training is offered once the user has pressed play and trained before.
+    screen.EvaluateTrainingTutorial();
+    EXPECT_FALSE(log.HasEventFired(TutorialConstants::kTrainingReady));
+    log.AddEvent(TutorialConstants::kPlayPressed);
+    log.AddEvent(TutorialConstants::kTrainingBought);
+    screen.EvaluateTrainingTutorial();
+    EXPECT_TRUE(log.HasEventFired(TutorialConstants::kTrainingReady));
+}
+
 TEST_F(ClubScreensTest, StrategyQueriesCountItemsOfEveryGroup) {
     OpenTeamScreen();
     StrategyPopup& popup = Of<StrategyPopup>("StrategyPopup");

@@ -12,7 +12,9 @@
 #include "club/screens/team_identity.h"
 #include "club/screens/training.h"
 #include "club/team_list.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/tournament_runner.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
@@ -175,6 +177,8 @@ void TeamManagement::OnEnable() {
         _squadListened = true;
     }
     Populate(false);
+    EvaluateStrategyTutorial();
+    EvaluateTrainingTutorial();
     CheckAndShowNewPlayers();
     OnTeamManagementEnable(true);
     if (_forceExtensionOpen && !_extensionOpen) {
@@ -768,6 +772,54 @@ void TeamManagement::CheckAndShowNewPlayers() {
         });
         break;
     }
+}
+
+namespace {
+
+int SeasonsPlayedInLeague() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto league = runner ? runner->GetLeague() : nullptr;
+    return league && league->SaveData ? league->SaveData->SeasonsPlayed : 0;
+}
+
+}  // namespace
+
+void TeamManagement::EvaluateStrategyTutorial() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!manager) return;
+    Franchise& club = manager->GetFranchise();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialConstants::kStrategyIntroReady) || !StrategySelectionPopup)
+        return;
+    if (StrategySelectionPopup->HasBoughtAnything()) {
+        log.AddEvent(TutorialConstants::kStrategyItemBought);
+        log.AddEvent(TutorialConstants::kStrategyIntroReady);
+        log.AddEvent(TutorialConstants::kStrategyIntroSeen);
+        club.Save();
+    } else if (IsFranchiseLeagueActive() && SeasonsPlayedInLeague() >= 2 &&
+               StrategySelectionPopup->CanBuyQuantity(2)) {
+        log.AddEvent(TutorialConstants::kStrategyIntroReady);
+        club.Save();
+    }
+}
+
+void TeamManagement::EvaluateTrainingTutorial() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (_extensionOpen || !manager) return;
+    Franchise& club = manager->GetFranchise();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialConstants::kTrainingReady) ||
+        (log.HasEventFired(TutorialConstants::kStrategyIntroReady) &&
+         !log.HasEventFired(TutorialConstants::kStrategyIntroSeen)) ||
+        !log.HasEventFired(TutorialConstants::kPlayPressed)) {
+        return;
+    }
+    if (!log.HasEventFired(TutorialConstants::kTrainingBought) &&
+        (!IsFranchiseLeagueActive() || SeasonsPlayedInLeague() <= 0)) {
+        return;
+    }
+    log.AddEvent(TutorialConstants::kTrainingReady);
+    club.Save();
 }
 
 void TeamManagement::PreCacheThumbnails() {

@@ -153,6 +153,9 @@ public:
     void ValidateLines();
     void SetSelectedPlayer(PlayerCard* card);
     void OnSquadChangedEvent();
+    /// Note in the club's tutorial log when the strategy and training steps are due.
+    void EvaluateStrategyTutorial();
+    void EvaluateTrainingTutorial();
 
 private:
     template <class>
