@@ -65,7 +65,8 @@ Franchise& FranchiseTeamManager::LoadOrCreateFranchise(const std::optional<std::
     if (wasStored) {
         Info("Loaded existing franchise.");
     } else {
-        if (_franchise->ReplacesUnreadable())
+        _lostClubUntold = _franchise->ReplacesUnreadable();
+        if (_lostClubUntold)
             Engine::Log::Warning(
                 "The stored club could be read neither here nor in the cloud; a new club begins.");
         SetInitialTeamInfo();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/cards/economy_settings.h"
@@ -34,6 +35,8 @@ public:
 
     /// The club is new, and the user has not confirmed its name and colours.
     bool NeedsInitialEdit = false;
+    /// Once after a stored club that could not be read was replaced by a new one.
+    bool TakeLostClubNotice() { return std::exchange(_lostClubUntold, false); }
     Engine::Ref<::MenuNavigation> MenuNavigation;
 
     /// With whether there was a stored club.
@@ -74,6 +77,7 @@ public:
     Engine::Color GetColour(int colourIndex);
 
 private:
+    bool _lostClubUntold = false;
     void SetInitialTeamInfo();
     void RepairStoredFranchise();
 

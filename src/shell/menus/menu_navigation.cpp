@@ -151,6 +151,11 @@ void MenuNavigation::OnStart() {
     if (!HasPlayedTutorialMatch()) return TutorialMatchSetup();
     if (MixerController* mixer = MixerController::Instance()) mixer->SetInMenu();
     SelectStartingMenu(false);
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && GenericErrorPopup && manager->TakeLostClubNotice()) {
+        GenericErrorPopup->SetMessageKeys("Shell/ClubLost", "Shell/ClubLostTitle");
+        PopupShow(&GenericErrorPopup->Object());
+    }
 }
 
 void MenuNavigation::OnDestroy() {
