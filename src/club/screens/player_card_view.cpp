@@ -170,23 +170,24 @@ void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forc
     if (RoleObject) RoleObject->SetActive(role != None);
 
     Put(PlayingPosition, PlayerDataExtensions::GetPositionShortName(card->Position));
-    PutNumber(ShirtNumber, card->ShirtNumber);
-    PutNumber(Speed, card->Speed);
-    PutNumber(Stamina, card->Stamina);
-    PutNumber(Control, card->Control);
-    PutNumber(Passing, card->Passing);
-    PutNumber(Shooting, card->Shooting);
-    PutNumber(Checking, card->Checking);
-    PutNumber(SaveHigh, card->SavingHigh);
-    PutNumber(SaveLow, card->SavingLow);
-    PutNumber(Agility, card->Agility);
-    PutNumber(Played, card->Played);
-    PutNumber(Goals, card->Goals);
-    PutNumber(Assists, card->Assists);
-    PutNumber(Points, card->Points());
-    PutNumber(Wins, card->Wins);
-    PutNumber(Losses, card->Losses);
-    PutNumber(Shutouts, card->Shutouts);
+    const std::pair<const TextRef*, int> numbers[] = {{&ShirtNumber, card->ShirtNumber},
+                                                      {&Speed, card->Speed},
+                                                      {&Stamina, card->Stamina},
+                                                      {&Control, card->Control},
+                                                      {&Passing, card->Passing},
+                                                      {&Shooting, card->Shooting},
+                                                      {&Checking, card->Checking},
+                                                      {&SaveHigh, card->SavingHigh},
+                                                      {&SaveLow, card->SavingLow},
+                                                      {&Agility, card->Agility},
+                                                      {&Played, card->Played},
+                                                      {&Goals, card->Goals},
+                                                      {&Assists, card->Assists},
+                                                      {&Points, card->Points()},
+                                                      {&Wins, card->Wins},
+                                                      {&Losses, card->Losses},
+                                                      {&Shutouts, card->Shutouts}};
+    for (const auto& [text, value] : numbers) PutNumber(*text, value);
 
     const bool outOfContract = PlayerCard::GameModeUsesContracts() &&
                                card->RarityType() >= Card::Rarity::Bronze && card->Contracts == 0;
@@ -260,6 +261,7 @@ bool PlayerCardView::IsShownOnScreen() const {
 
 void PlayerCardView::RotateCard(bool toAttributes) {
     _wantFaceUp = !toAttributes;
+    Engine::Log::Info(std::string("Should be face ") + (toAttributes ? "down" : "up"));
     if (!_animator || !IsShownOnScreen()) return;
     _animator->SetEnabled(true);
     _animator->speed = Engine::Random::Range(0.9f, 1.1f);
@@ -295,7 +297,12 @@ bool PlayerCardView::IsInsideViewport() {
 }
 
 void PlayerCardView::Update() {
-    if (_wantFaceUp != _faceUp) ShowFace(_wantFaceUp);
+    // A card without a turning animator has only the one face to show.
+    if (_wantFaceUp != _faceUp && _animator) {
+        Engine::Log::Info(std::string("Update: should be face ") + (_wantFaceUp ? "up" : "down") +
+                          " but apparently isn't");
+        ShowFace(_wantFaceUp);
+    }
     // Once laid out, a card of a scrolling list that is in view asks for its portrait.
     if (_thumbnailDeferred && std::exchange(_laidOut, true) && IsInsideViewport()) {
         _thumbnailDeferred = false;
