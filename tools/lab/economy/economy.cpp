@@ -116,8 +116,8 @@ public:
             Frame();
         if (!Engine::Scenes::FindObject("TitleScreen")) {
             throw std::runtime_error(
-                fmt::format("no title screen after a restart, but the scene {}",
-                            Engine::Scenes::Active().Name()));
+                fmt::format("no title screen after restart {}, but the scene {}; the log: {}",
+                            _lives, Engine::Scenes::Active().Name(), fmt::join(_errors, " | ")));
         }
         _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
         _shownPack = _opening->ShownPack();
