@@ -7,6 +7,7 @@
 #include "economy/store/menu_controller.h"
 #include "economy/store/store.h"
 #include "economy/store/store_currency_exchange.h"
+#include "economy/store/store_players.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
@@ -93,6 +94,26 @@ TEST_F(StoreTest, ADailyPackOfferOpensItsPackUntilItIsSoldOut) {
         EXPECT_TRUE(item.SoldOut->IsActiveSelf());
         EXPECT_TRUE(item.LockedGameObject->IsActiveSelf());
     }
+}
+
+TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {
+    using HockeyBase::PlayerPosition;
+    // Two Bronze and five Gold are not enough: only Bronze cards count towards Silver.
+    for (int i = 0; i < 5; ++i) Sign(PlayerPosition::Center, 80, Card::Rarity::Gold);
+    ASSERT_EQ(PlayerPackEntry::OwnedBronzePlayers(), 0);
+    for (int i = 0; i < 2; ++i) Sign(PlayerPosition::LeftWing, 60);
+    EXPECT_FALSE(PlayerPackEntry::IsSilverPackAvailable());
+    Sign(PlayerPosition::RightWing, 60);
+    EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
+    EXPECT_FALSE(PlayerPackEntry::IsGoldPackAvailable());
+    Club().Save();
+
+    // Selling them changes nothing.
+    std::erase_if(Club().Cards(),
+                  [](const auto& card) { return card->RarityType() == Card::Rarity::Bronze; });
+    Club().Save();
+    Relaunch();
+    EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
 }
 
 }  // namespace
