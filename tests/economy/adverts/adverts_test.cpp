@@ -74,6 +74,7 @@ TEST_F(AdvertsTest, ARewardCountsWhenItComesBeforeTheCloseOrJustAfterIt) {
         {LocalAdNetwork::RewardTiming::AfterClose, 1.0f, 6, Result::kShownNoReward, false},
         {LocalAdNetwork::RewardTiming::BeforeClose, 0, 1, Result::kShownNoReward, false},  // a skip
     };
+    Network().SkippableBeforeReward = true;
     for (const Case& test : cases) {
         Network().RewardArrives = test.timing;
         Network().RewardAfterCloseSeconds = test.afterClose;

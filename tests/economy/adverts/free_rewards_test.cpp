@@ -90,6 +90,7 @@ TEST_F(FreeRewardsTest, TheLadderIsClaimedInOrderAndItsFirstClaimSpendsTheDay) {
 }
 
 TEST_F(FreeRewardsTest, ASkippedAdvertPaysNothing) {
+    Network().SkippableBeforeReward = true;
     Network().UserClosesAfterSeconds = 1;
     Open();
     RunSeconds(1.1f);

@@ -58,6 +58,7 @@ TEST_F(StoreFreeRewardTest, TheStripClaimsTheNextRowAndIgnoresOtherAdverts) {
 
     // Its advert skipped, the strip waits on; another placement's reward does not claim its row.
     auto& network = *AdProviderAdMob::Instance()->Object().GetComponent<LocalAdNetwork>();
+    network.SkippableBeforeReward = true;
     network.UserClosesAfterSeconds = 1;
     Strip().OnWatchVideoPressed();
     RunSeconds(8);
