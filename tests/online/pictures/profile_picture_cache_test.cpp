@@ -131,6 +131,45 @@ TEST_F(ProfilePictureCacheTest, AChosenPictureIsUploadedKeptAndRestoredAndASignI
     EXPECT_EQ(OwnSource(third), Source::kServerPersistent);
 }
 
+TEST_F(ProfilePictureCacheTest, AnotherDeviceOfTheSameUserRestoresTheChosenPictureFromTheServer) {
+    using Tolvane::Cloud::CloudServices;
+    const auto signIn = [this] {
+        CloudServices::SetIdentityLoginProcessingAllowed(true);
+        CloudServices::SignalIdentityProviderLogin(CloudServices::IdentityProvider::Facebook,
+                                                   "skater-1", "skater-1");
+        RunSeconds(1);
+        CloudServices::ConfirmOrCancelSwitchAccount(true);
+        Await([] { return CloudServices::Synchronised(); });
+    };
+    signIn();
+    const std::string user = User();
+    ProfilePictureCache* cache = &MakeCache();
+    Await([&] {
+        const auto* own = cache->GetProfilePictureCacheEntry(user, false);
+        return own && own->RestoreProcessed() && !own->RequestInProgress();
+    });
+    cache->SetCurrentUserProfilePicture(Picture(60), ProfilePictureSource::kChosenGameImage);
+    RunFrames();
+    Await([&] { return !cache->IsUploading(); });
+    ASSERT_TRUE(Stored(false));
+    RunSeconds(12);  // the save reaches the cloud
+    Engine::Destroy(&cache->Object());
+    RunFrames(2);
+    // The other device has no copy of its own.
+    std::filesystem::remove(ProfilePictureCache::LocalCopyPath(user).value());
+
+    Native::tolvaneSimulation_actAsDevice("tablet");
+    CloudServices::ServiceStart(false);
+    Await([] { return CloudServices::Synchronised(); });
+    signIn();
+    ASSERT_EQ(User(), user);
+    ProfilePictureCache& tablet = MakeCache();
+    Await([&] { return tablet.GetProfilePictureCacheEntry(user, true)->Valid(); });
+    EXPECT_EQ(OwnSource(tablet), Source::kServerPersistent);
+    EXPECT_EQ(tablet.GetMyProfilePicture().Texture->Pixels().At(0, 0).r, 60);
+    Native::tolvaneSimulation_actAsDevice(nullptr);
+}
+
 TEST_F(ProfilePictureCacheTest, TheLeastRecentlyUsedPictureGoesFirst) {
     ProfilePictureCache& cache = MakeCache();
     RunFrames();
