@@ -8,6 +8,7 @@
 #include "economy/economy_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
+#include "economy/store/store_tabs.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -359,21 +360,11 @@ void StoreArena::SetTargetTab(std::optional<Tab> tab) {
 }
 
 void StoreArena::MetricsChangeTabs(Tab destination) {
-    if (destination != _selectedTab)
-        Metrics::StoreAction(Action::ChangeTab, TabName(_selectedTab), TabName(destination));
-    _selectedTab = destination;
+    StoreTabs::ChangeTo(_selectedTab, destination, &TabName);
 }
 
 void StoreArena::ShowTargetTabIfSet() {
-    if (!_targetTab) return;
-    const int index = static_cast<int>(*_targetTab);
-    if (index < 0 || index >= kNumberOfTabs) {
-        Engine::Log::Error("TargetTab set to value not covered in switch");
-        _selectedTab = Tab::Arenas;
-    } else {
-        _selectedTab = *_targetTab;
-    }
-    if (auto& toggle = Toggles[static_cast<int>(_selectedTab)]) toggle->SetIsOn(true);
+    StoreTabs::ShowTarget(_targetTab, _selectedTab, Tab::Arenas, Toggles);
 }
 
 void StoreArena::OnToggleChanged(Tab tab, bool on) {

@@ -1,6 +1,7 @@
 #include "economy/store/store.h"
 
 #include "club/franchise_team_manager.h"
+#include "economy/store/store_tabs.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -38,23 +39,11 @@ void Store::SetTargetTab(std::optional<Tab> tab) {
 }
 
 void Store::MetricsChangeTabs(Tab destination) {
-    if (destination != _selectedTab) {
-        Metrics::StoreAction(Metrics::StoreActionType::ChangeTab, TabName(_selectedTab),
-                             TabName(destination));
-    }
-    _selectedTab = destination;
+    StoreTabs::ChangeTo(_selectedTab, destination, &TabName);
 }
 
 void Store::ShowTargetTabIfSet() {
-    if (!_targetTab) return;
-    const int index = static_cast<int>(*_targetTab);
-    if (index < 0 || index >= kTabCount) {
-        Engine::Log::Error("TargetTab set to value not covered in switch");
-        _selectedTab = Tab::Players;
-    } else {
-        _selectedTab = *_targetTab;
-    }
-    if (auto& toggle = Toggles[static_cast<int>(_selectedTab)]) toggle->SetIsOn(true);
+    StoreTabs::ShowTarget(_targetTab, _selectedTab, Tab::Players, Toggles);
 }
 
 void Store::OnToggleChanged(Tab tab, bool selected) {
