@@ -262,8 +262,8 @@ void DragDropPlayerContainer::Update() {
     };
     const auto [min, max] = corners(Engine::UI::RectTransform::Of(Object()));
     const auto [viewMin, viewMax] = corners(*_viewport);
-    // A card's height of room above and below, so that a slow scroll shows no gap.
-    const float room = max.y - min.y;
+    // A little room above and below, so that a card is built before it comes into view.
+    const float room = 0.25f * (max.y - min.y);
     const bool near = max.y > viewMin.y - room && min.y < viewMax.y + room && max.x > viewMin.x &&
                       min.x < viewMax.x;
     if (PlayerView->Object().IsActiveSelf() != near) PlayerView->Object().SetActive(near);
