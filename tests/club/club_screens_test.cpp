@@ -412,6 +412,23 @@ TEST_F(ClubScreensTest, ACommonCardTrainedToSixtyIsOfferedBronzeAndBecomesIt) {
     EXPECT_EQ(TextOf(screen.LinePlayers[0]->ContractRemaining), std::to_string(card.Contracts));
 }
 
+TEST_F(ClubScreensTest, APromotionThatDoesNotExistIsReportedAndNothingIsBought) {
+    OpenTeamScreen();
+    // A club's first players can be trained to the top of their rarity, but not promoted.
+    PlayerCard& card = *Club().Squad().At(18);
+    card.Shooting = 100;
+    TrainingQualityLimitPopup& popup = Of<TrainingQualityLimitPopup>("QualityLimitPopup");
+    Navigation().PopupShow(&popup.Object());
+    popup.SetPlayer(&card);
+    EXPECT_FALSE(popup.BuyButton->Interactable);
+    const auto cash = Balance(Economy().GetCashCurrency());
+    ExpectError("Problem with _upgradeInfo");
+    popup.OnUpgradeButtonPressed();
+    EXPECT_EQ(card.RarityType(), Rarity::Initial);
+    EXPECT_EQ(Balance(Economy().GetCashCurrency()), cash);
+    EXPECT_TRUE(popup.Object().IsActiveSelf());
+}
+
 TEST_F(ClubScreensTest, BuyingTheThreeAttackFormationsOfALineRaisesItsBoostByOneStep) {
     TeamManagement& screen = OpenTeamScreen();
     StrategyPopup& popup = Of<StrategyPopup>("StrategyPopup");
