@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/api/key_values.h"
+#include "backend/api/simulation.h"
 #include "sdk/core/plugin_interface.h"
 #include "sdk/core/types/sequence.h"
 
@@ -22,6 +23,11 @@ public:
     static int KeyValueCount() { return Call(Native::zqEconomyKeyValue_getKeyValueCount); }
     static std::pair<NullableText, int> GetKeyValue(int index);
     static Sequence<std::pair<NullableText, int>> KeyValuePairs();
+
+    /// Sets a live value as the server would, for testers; the local library only.
+    static void SetForTesting(Text key, int value) {
+        Call(Native::tolvaneSimulation_setKeyValue, key, value);
+    }
 };
 
 }  // namespace Tolvane::Economy

@@ -10,11 +10,14 @@
 #include "economy/adverts/local/local_ad_network.h"
 #include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
+#include "economy/rewards/free_rewards_popup.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/economy/currency.h"
+#include "shell/debug/debug_options.h"
 
 namespace {
 
@@ -316,6 +319,24 @@ TEST_F(AdvertsTest, TheEnergyAdvertGivesWhatItsPlacementSaysOnce) {
     EXPECT_EQ(energy.CurrentBalance(), Controller().FindPlacement("EnergyRefill")->RewardAmount);
     RunSeconds(8);
     EXPECT_EQ(energy.CurrentBalance(), Controller().FindPlacement("EnergyRefill")->RewardAmount);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertsTest, TheDebugConsoleSetsTheNetworkAndOpensTheRewardPopups) {
+    const DebugOption* fill = DebugOptions::Find("Adverts", "Adverts Fill");
+    ASSERT_TRUE(fill);
+    fill->setOn(false);
+    EXPECT_EQ(Network().FillRate, 0);
+    EXPECT_FALSE(fill->isOn());
+    DebugOptions::Find("Adverts", "Never Ends")->setOn(true);
+    EXPECT_TRUE(Network().NeverEnds);
+
+    DebugOptions::Find("Adverts", "Free Rewards")->press();
+    RunFrames(2);
+    EXPECT_TRUE(Engine::Scenes::FindComponent<FreeRewardsPopup>());
 }
 
 }  // namespace
