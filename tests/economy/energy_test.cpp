@@ -87,6 +87,15 @@ TEST_F(EnergyTest, EnergyComesBackOverWallTimeAlsoWhileTheGameIsClosed) {
     tolvaneSimulation_moveClock(3 * 3600);
     EXPECT_EQ(Energy().CurrentBalance(), 9);
     EXPECT_TRUE(Energy().FullyCharged());
+
+    // A match does not start the unit under way again.
+    SetBalance(5);
+    tolvaneSimulation_moveClock(8 * 60);
+    const auto left = Energy().CurrentUnitRegenerationTime();
+    Energy().PlayGame();
+    EXPECT_EQ(Energy().CurrentBalance(), 2);
+    EXPECT_NEAR(Energy().CurrentUnitRegenerationTime().count(), left.count(), 1.0);
+    EXPECT_LT(left, Minutes(13));
 }
 
 TEST_F(EnergyTest, ARefillOrUnlimitedEnergyLetsTheUserPlay) {
