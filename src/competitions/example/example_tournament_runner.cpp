@@ -28,6 +28,14 @@ void ExampleTournamentRunner::OnEnable() {
 }
 
 bool ExampleTournamentRunner::Open() {
+    // A league that is already being played is kept, as it stands.
+    if (auto kept = std::dynamic_pointer_cast<ExampleLeague>(
+            ChampionshipManager::Instance()->ActiveChampionship);
+        kept && kept->GetChampStage() != NotStarted) {
+        _example = kept;
+        _example->MatchPrepare();
+        return true;
+    }
     ChampionshipManager::Instance()->ActiveChampionship = _example =
         std::make_shared<ExampleLeague>(TournamentData);
     if (!_example->Load(std::nullopt)) return false;
