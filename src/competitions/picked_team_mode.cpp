@@ -8,20 +8,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
-using Championship::ChampionshipBase;
 using Championship::ChampionshipTeam;
 using Championship::Finished;
 using Championship::Fixture;
 using Championship::FixtureResultTeam;
-using Championship::HomeAwayStyle;
 using Championship::ITeamData;
-using Championship::LeagueBase;
 using Championship::MatchSpeed;
 using Championship::MatchUserResult;
 using Championship::NotStarted;
-using Championship::PlayRound1;
 using Championship::YourTeamInMatch;
-using Championship::ChampConstants::kTeamIdRandom;
 namespace ChampConstants = Championship::ChampConstants;
 
 const HockeyChampionshipData* PickedTeamMode::Definition() const {
@@ -91,6 +86,27 @@ int PickedTeamMode::RandomEligibleTeam() const {
 void PickedTeamMode::ResetSlots(int count) {
     Progress()->Teams.assign(count, ChampionshipTeam{});
     for (ChampionshipTeam& team : Progress()->Teams) team.SetTeamID(FixtureResultTeam::kNoTeam);
+}
+
+void PickedTeamMode::SetDefaults() {
+    PickedTeamProgress& data = *Progress();
+    SetTeamID(ChampConstants::kUserTeamIndex, RandomEligibleTeam());
+    data.MatchSpeed = MatchSpeed::MatchSpeed1;
+    data.Difficulty = 1;
+    data.Status = NotStarted;
+    data.Selection = {ChampConstants::kTeamIdRandom, MatchSpeed::MatchSpeed1};
+    ClearResult();
+}
+
+void PickedTeamMode::InitChampionship(bool fullReset) {
+    PickedTeamProgress& data = *Progress();
+    ClearResult();
+    if (fullReset) data.MatchSpeed = MatchSpeed::MatchSpeed1;
+    for (ChampionshipTeam& team : data.Teams) {
+        team.ResetTeam(!fullReset);
+        team.ResetPlayers();
+    }
+    ResetStages();
 }
 
 int PickedTeamMode::GetChampStage() const {

@@ -69,6 +69,9 @@ public:
     Championship::Fixture* GetMatchResult(int mid) const;
     int GetMatchResultDisplayCount() const { return _matchResultDisplayCount; }
 
+    /// Slot 0 a random team of the list, first speed and middle difficulty, not started.
+    void SetDefaults() override;
+
     // Progress.
     int GetChampStage() const override;
     bool HasChampionshipStarted() const override {
@@ -100,7 +103,10 @@ public:
     bool UsesEnergy() const override { return true; }
 
 protected:
-    virtual void InitChampionship(bool fullReset) = 0;
+    /// The user's result back to none, the teams' records cleared and every stage reset.
+    void InitChampionship(bool fullReset);
+    virtual void ClearResult() = 0;
+    virtual void ResetStages() = 0;
     /// The current round's fixtures.
     virtual int CurrentFixtureCount() const = 0;
     virtual Championship::Fixture* CurrentFixture(int index) const = 0;

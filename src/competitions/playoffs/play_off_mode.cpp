@@ -16,13 +16,8 @@ using Championship::Fixture;
 using Championship::FixtureResultTeam;
 using Championship::HomeAwayStyle;
 using Championship::KnockoutStage;
-using Championship::LeagueBase;
 using Championship::MatchSpeed;
-using Championship::MatchUserResult;
-using Championship::NotStarted;
 using Championship::PlayRound1;
-using Championship::YourTeamInMatch;
-using Championship::ChampConstants::kTeamIdRandom;
 namespace ChampConstants = Championship::ChampConstants;
 
 ENGINE_ENUM(PlayOffMode::PlayoffResult)
@@ -124,27 +119,6 @@ PlayOffMode::PlayOffMode(std::shared_ptr<PlayOffModeDefinition> definition)
 
 const PlayOffModeDefinition* PlayOffMode::PlayOffDefinition() const {
     return dynamic_cast<const PlayOffModeDefinition*>(GetSettings());
-}
-
-void PlayOffMode::SetDefaults() {
-    ProgressData& data = *SaveData();
-    SetTeamID(ChampConstants::kUserTeamIndex, RandomEligibleTeam());
-    data.MatchSpeed = MatchSpeed::MatchSpeed1;
-    data.Difficulty = 1;
-    data.Status = NotStarted;
-    data.HumanResult = PlayoffResult::None;
-    data.Selection = {ChampConstants::kTeamIdRandom, MatchSpeed::MatchSpeed1};
-}
-
-void PlayOffMode::InitChampionship(bool fullReset) {
-    ProgressData& data = *SaveData();
-    data.HumanResult = PlayoffResult::None;
-    if (fullReset) data.MatchSpeed = MatchSpeed::MatchSpeed1;
-    for (ChampionshipTeam& team : data.Teams) {
-        team.ResetTeam(!fullReset);
-        team.ResetPlayers();
-    }
-    if (data.Knockout) data.Knockout->Reset();
 }
 
 void PlayOffMode::FillDivision(int first, std::vector<int> candidates) {

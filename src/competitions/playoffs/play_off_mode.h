@@ -49,7 +49,6 @@ public:
     ProgressData* SaveData() const { return _progress.Data(); }
     PickedTeamProgress* Progress() const override { return SaveData(); }
 
-    void SetDefaults() override;
     void SetupChampionship() override;
     void MatchPrepare() override;
     void OnRoundComplete() override;
@@ -99,7 +98,10 @@ public:
                                    std::span<const int> sourceTeams);
 
 protected:
-    void InitChampionship(bool fullReset) override;
+    void ClearResult() override { SaveData()->HumanResult = PlayoffResult::None; }
+    void ResetStages() override {
+        if (SaveData()->Knockout) SaveData()->Knockout->Reset();
+    }
     int CurrentFixtureCount() const override;
     Championship::Fixture* CurrentFixture(int index) const override;
 

@@ -19,11 +19,6 @@ using Championship::KnockoutStage;
 using Championship::League;
 using Championship::LeagueBase;
 using Championship::MatchSpeed;
-using Championship::MatchUserResult;
-using Championship::NotStarted;
-using Championship::PlayRound1;
-using Championship::YourTeamInMatch;
-using Championship::ChampConstants::kTeamIdRandom;
 namespace ChampConstants = Championship::ChampConstants;
 
 ENGINE_TYPE(Championship::LeagueStage<WinterGamesLeagueTeam>, Championship::RoundRobin)
@@ -111,24 +106,8 @@ const WinterGamesModeDefinition* WinterGamesMode::WinterDefinition() const {
     return dynamic_cast<const WinterGamesModeDefinition*>(GetSettings());
 }
 
-void WinterGamesMode::SetDefaults() {
+void WinterGamesMode::ResetStages() {
     ProgressData& data = *SaveData();
-    SetTeamID(ChampConstants::kUserTeamIndex, RandomEligibleTeam());
-    data.MatchSpeed = MatchSpeed::MatchSpeed1;
-    data.Difficulty = 1;
-    data.Status = NotStarted;
-    data.HumanResult = WinterGamesResult::None;
-    data.Selection = {ChampConstants::kTeamIdRandom, MatchSpeed::MatchSpeed1};
-}
-
-void WinterGamesMode::InitChampionship(bool fullReset) {
-    ProgressData& data = *SaveData();
-    data.HumanResult = WinterGamesResult::None;
-    if (fullReset) data.MatchSpeed = MatchSpeed::MatchSpeed1;
-    for (ChampionshipTeam& team : data.Teams) {
-        team.ResetTeam(!fullReset);
-        team.ResetPlayers();
-    }
     if (data.GroupStage) data.GroupStage->Reset();
     if (data.Knockout) data.Knockout->Reset();
     for (const auto& qualifier : data.Qualifiers) {

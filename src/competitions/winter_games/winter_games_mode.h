@@ -67,7 +67,6 @@ public:
     ProgressData* SaveData() const { return _progress.Data(); }
     PickedTeamProgress* Progress() const override { return SaveData(); }
 
-    void SetDefaults() override;
     void SetupChampionship() override;
     void MatchPrepare() override;
     void OnRoundComplete() override;
@@ -123,7 +122,8 @@ public:
     static void GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams);
 
 protected:
-    void InitChampionship(bool fullReset) override;
+    void ClearResult() override { SaveData()->HumanResult = WinterGamesResult::None; }
+    void ResetStages() override;
     int CurrentFixtureCount() const override;
     Championship::Fixture* CurrentFixture(int index) const override;
 
