@@ -340,3 +340,31 @@ TEST_F(AdvertsTest, TheDebugConsoleSetsTheNetworkAndOpensTheRewardPopups) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvertsTest, ARewardedInterstitialCountsAsAnInterstitialAndStillPays) {
+    auto& placement = Controller().Object().AddComponent<AdvertisementPlacement>();
+    placement.PlacementName = "Between";
+    placement.PlacementAdType = AdvertisementPlacement::AdType::RewardedInterstitial;
+    placement.RewardType = AdvertisementPlacement::AdRewardType::EconomyCurrency;
+    placement.RewardIdentifier = "Cash";
+    placement.RewardAmount = 35;
+    RunSeconds(20);  // its kind waits 15 s between loads
+    ASSERT_EQ(Provider().RewardedInterstitialAdAvailability(), Availability::kReadyToShow);
+    EXPECT_FALSE(placement.HasReachedAdWatchLimit());
+    const auto cash = Cash();
+    const int interstitials =
+        ClientSideMetricsController::Instance()->InterstitialAdWatchesInTotal();
+    Network().UserClosesAfterSeconds = 6;
+    ASSERT_TRUE(placement.ShowAdvert(Provider(), "Test"));
+    EXPECT_TRUE(Provider().IsRewardedInterstitialAdShowing());
+    RunSeconds(8);
+    EXPECT_EQ(Cash(), cash + 35);
+    EXPECT_EQ(ClientSideMetricsController::Instance()->InterstitialAdWatchesInTotal(),
+              interstitials + 1);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].result, Result::kShownWithReward);
+}
+
+}  // namespace
