@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "match/match_generator.h"
+#include "match/match_presentation.h"
 #include "match/match_stats.h"
 #include "match/rink/goal.h"
 #include "match/rink/layer.h"
@@ -52,6 +53,11 @@ ENGINE_TYPE(Match, Engine::Component)
 
 ENGINE_ENUM(Match::MatchEndReason)
     .Values({"Unknown", "Quit", "RegulationTimeEnd", "OvertimeEnd", "ShootoutEnd"});
+
+MatchPresentation& Match::Presentation() const {
+    static MatchPresentation unanswered;
+    return _presentation ? *_presentation : unanswered;
+}
 
 void Match::SetPuck(Puck* puck) {
     _puck = puck;

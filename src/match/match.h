@@ -16,6 +16,7 @@ namespace HockeyBase {
 
 class Goal;
 class MatchGenerator;
+class MatchPresentation;
 class MatchPresenter;
 class MatchStateManager;
 class MatchStats;
@@ -46,6 +47,10 @@ public:
     Engine::Ref<MatchStateManager> StateManager;
     std::vector<Engine::Ref<MatchObserver>> Observers;
     Engine::Ref<MatchPresenter> Presenter;
+    /// Whatever answers the match's stage directions; one that answers nothing while none has
+    /// offered itself.
+    MatchPresentation& Presentation() const;
+    void SetPresentation(MatchPresentation* presentation) { _presentation = presentation; }
     std::array<Engine::Ref<Team>, kTeamCount> Teams;  ///< home, then away
 
     bool PlayFromFaceoff = false;  ///< from a faceoff's line-up until the next stoppage
@@ -140,6 +145,7 @@ public:
     void OnDestroy() override;
 
 private:
+    MatchPresentation* _presentation = nullptr;
     template <class>
     friend struct TypeTable;
 

@@ -4,9 +4,17 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/rink/goal.h"
 #include "match/rink/puck.h"
+#include "match/rink/stadium.h"
 #include "match/states/goal_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/teams/team.h"
+#include "players/player.h"
+#include "presentation/atmosphere/lighting/stadium_light_manager.h"
+#include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
+#include "presentation/atmosphere/markers/goal_spotlight.h"
+#include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/cameras/camera_faceoff.h"
 #include "presentation/cameras/game_camera_mixer.h"
 #include "presentation/transition_canvas.h"
@@ -42,10 +50,78 @@ constexpr int kFollowTypeCount = 3;
 constexpr float kGoalCameraBlendSeconds = 3.0f;
 constexpr const char* kReplayState = "Period.OutOfPlay.Replay";
 
+template <class Spotlight>
+void Switch(Spotlight* spotlight, bool on) {
+    if (!spotlight) return;
+    if (on) {
+        spotlight->Enable();
+    } else {
+        spotlight->Disable();
+    }
+}
+
 }  // namespace
 
 void MatchPresenter::OnCreate() {
     _match = Object().GetComponentInParent<Match>();
+    if (_match) _match->SetPresentation(this);
+}
+
+void MatchPresenter::OnDestroy() {
+    _uiShowEvents.clear();
+    if (_match && &_match->Presentation() == this) _match->SetPresentation(nullptr);
+}
+
+void MatchPresenter::SwitchPlayerSpotlights(bool on) {
+    for (const Player* player : _match->StateManager->ActiveRinkPlayers())
+        Switch(player->Spotlight(), on);
+}
+
+void MatchPresenter::FullLighting() {
+    if (auto lighting = _match->GetStadium()->realtimeLighting)
+        lighting->SetCurrentLighting(lighting->FullLighting);
+}
+
+void MatchPresenter::StartIntroLights() {
+    const Stadium& stadium = *_match->GetStadium();
+    if (auto lighting = stadium.realtimeLighting)
+        lighting->SetCurrentLighting(lighting->IntroLighting);
+    if (stadium.stadiumLightManager) {
+        stadium.stadiumLightManager->Setup(_match.Get());
+        stadium.stadiumLightManager->PlayIntroLights();
+    }
+    if (stadium.iceUnderbox) stadium.iceUnderbox->SetActive(true);
+    SwitchPlayerSpotlights(true);
+}
+
+void MatchPresenter::EndIntroLights() {
+    const Stadium& stadium = *_match->GetStadium();
+    FullLighting();
+    if (stadium.stadiumLightManager) {
+        stadium.stadiumLightManager->StopLights();
+        stadium.stadiumLightManager->PlayMatchLights();
+    }
+    if (stadium.iceUnderbox) stadium.iceUnderbox->SetActive(false);
+    SwitchPlayerSpotlights(false);
+}
+
+void MatchPresenter::StartGoalLights(Player& scorer, Goal& goal) {
+    Switch(scorer.Spotlight(), true);
+    if (auto lighting = _match->GetStadium()->realtimeLighting)
+        lighting->SetCurrentLighting(lighting->GoalLighting);
+    Switch(goal.Spotlight(), true);
+}
+
+void MatchPresenter::EndGoalLights() {
+    FullLighting();
+    // A goal celebration may have switched on the goal's show lights.
+    if (auto lights = _match->GetStadium()->stadiumLightManager) {
+        lights->StopLights();
+        lights->PlayMatchLights();
+    }
+    SwitchPlayerSpotlights(false);
+    for (const TeamObjectCollection& end : _match->GetStadium()->teamObjects)
+        Switch(end.goal->Spotlight(), false);
 }
 
 void MatchPresenter::OnStart() {

@@ -8,6 +8,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "match/match_presentation.h"
 #include "presentation/camera_follow_type.h"
 
 namespace HockeyBase {
@@ -20,9 +21,10 @@ class TransitionCanvas;
 
 using MatchUIEvent = Engine::Event<Match*>;
 
-/// The match's camera director. It also holds the named events by which cinematics show and hide
-/// the panels of the display.
-class MatchPresenter : public Engine::Component {
+/// The match's camera director, and what answers the match's stage directions: the stadium's
+/// lights and the spotlights of players and goals, where the stadium has them. It also holds the
+/// named events by which cinematics show and hide the panels of the display.
+class MatchPresenter : public Engine::Component, public MatchPresentation {
 public:
     using FollowType = CameraFollowType;
 
@@ -51,14 +53,21 @@ public:
     MatchUIEvent& GetShowEvent(const std::string& eventName) { return _uiShowEvents[eventName]; }
     MatchUIEvent& GetHideEvent(const std::string& eventName) { return _uiHideEvents[eventName]; }
 
+    void FullLighting() override;
+    void StartIntroLights() override;
+    void EndIntroLights() override;
+    void StartGoalLights(Player& scorer, Goal& goal) override;
+    void EndGoalLights() override;
+
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override { _uiShowEvents.clear(); }
+    void OnDestroy() override;
 
 private:
     template <class>
     friend struct TypeTable;
 
+    void SwitchPlayerSpotlights(bool on);
     void CycleFollowCamera(int step);
     void CutTo(GameCamera* camera);
     void OnInPlay();
