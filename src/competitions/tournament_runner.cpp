@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
+#include "shell/debug/debug_options.h"
 #include "shell/match_loader.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -67,6 +68,23 @@ bool HasActive() {
 void MakeActive(const std::shared_ptr<ChampionshipBase>& championship) {
     if (ChampionshipManager::Instance()) Active() = championship;
 }
+
+/// Results for the testers, recorded without playing.
+DebugOption Result(const char* name, int sort, void (TournamentRunner::*record)()) {
+    return {.category = "Competitions", .name = name, .sort = sort, .press = [record] {
+                if (TournamentRunner* runner = TournamentRunner::Instance()) (runner->*record)();
+            }};
+}
+
+const DebugOptions::Registration kResultOptions({
+    Result("Win Next Match", 0, &TournamentRunner::OnWinClicked),
+    Result("Lose Next Match", 1, &TournamentRunner::OnLoseClicked),
+    Result("Draw Next Match", 2, &TournamentRunner::OnDrawClicked),
+    Result("Home Side Wins", 3, &TournamentRunner::OnHomeWinClicked),
+    Result("Away Side Wins", 4, &TournamentRunner::OnAwayWinClicked),
+    Result("Magic Button", 5, &TournamentRunner::OnMagicButtonClicked),
+    Result("Quit Competition", 6, &TournamentRunner::OnQuitClick),
+});
 
 }  // namespace
 

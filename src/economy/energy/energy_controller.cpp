@@ -19,6 +19,7 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/debug/debug_options.h"
 #include "shell/time/time_span_extensions.h"
 
 using namespace Tolvane::Economy;
@@ -36,6 +37,38 @@ std::shared_ptr<Inventory> Root() {
 EnergyController::Seconds WholeSeconds(Tolvane::TimeSpan span) {
     return duration_cast<EnergyController::Seconds>(span);
 }
+
+/// For the testers: energy as each road of the shop needs it.
+DebugOption EnergyOption(const char* name, int sort, void (*act)(EnergyController&)) {
+    return {.category = "Energy", .name = name, .sort = sort, .press = [act] {
+                if (EnergyController* energy = EnergyController::Instance()) act(*energy);
+            }};
+}
+
+const DebugOptions::Registration kEnergyOptions({
+    EnergyOption("Empty Energy", 0,
+                 [](EnergyController& energy) {
+                     if (const auto currency = energy.Currency())
+                         currency->DeductCurrency("CheatEnergy", currency->Balance());
+                 }),
+    EnergyOption("Fill Energy", 1,
+                 [](EnergyController& energy) {
+                     const auto currency = energy.Currency();
+                     const int missing = energy.RegenerationMaximum() - energy.CurrentBalance();
+                     if (currency && missing > 0) currency->AwardCurrency("CheatEnergy", missing);
+                 }),
+    EnergyOption("Switch Energy Off", 2,
+                 [](EnergyController& energy) { energy.AwardNoEnergyItem(); }),
+    {.category = "Energy",
+     .name = "Energy",
+     .kind = DebugOption::Kind::Readout,
+     .sort = 3,
+     .read =
+         [] {
+             const EnergyController* energy = EnergyController::Instance();
+             return energy ? std::to_string(energy->CurrentBalance()) : std::string("-");
+         }},
+});
 
 }  // namespace
 
