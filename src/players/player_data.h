@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/content/asset.h"
+#include "players/player_appearance.h"
 #include "players/player_position.h"
-#include "presentation/characters/kits/player_appearance.h"
 
 namespace HockeyBase {
 

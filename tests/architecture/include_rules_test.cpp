@@ -97,7 +97,6 @@ TEST(IncludeRules, TheMatchAndThePlayersStayClearOfWhatShowsAndSteersThem) {
         "players/off_puck/off_puck_decisions.cpp",
         "players/on_puck/pass_targets.cpp",
         "players/player.cpp",
-        "players/player_data.h",
         "players/player_enabler.cpp",
     };
     const Engine::Regex game(R"(^(match|players)/)"), outside(R"(^(presentation|controls|shell)/)");

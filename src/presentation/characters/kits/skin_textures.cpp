@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/assets/material.h"
-#include "presentation/characters/kits/player_appearance.h"
+#include "players/player_appearance.h"
 
 namespace HockeyBase {
 namespace {

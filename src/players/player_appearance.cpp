@@ -1,4 +1,4 @@
-#include "presentation/characters/kits/player_appearance.h"
+#include "players/player_appearance.h"
 
 #include <fmt/format.h>
 
