@@ -7,6 +7,8 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/playoffs/play_off_mode.h"
+#include "competitions/winter_games/winter_games_mode.h"
 #include "economy/economy_controller.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
@@ -149,11 +151,22 @@ void MatchLoader::SetUpSide(MatchGenerator::TeamSetup& side, std::shared_ptr<Tea
 void MatchLoader::SetUpMatch() {
     MatchGenerator& generator = *_matchGenerator;
     const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+    const auto* picked = Championship::ChampionshipManager::Active<PickedTeamMode>();
+    // A mode of a chosen team has its own opponents' strength: easy, normal or hard.
+    const int computerTier = picked ? std::clamp(2 * picked->GetDifficulty() + 1, 0,
+                                                 static_cast<int>(AIDifficultySettings.size()) - 1)
+                                    : tier;
     const Pairing pairing = NextPairing();
-    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome, tier);
-    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome, tier);
+    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome,
+              pairing.userIsHome ? tier : computerTier);
+    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome,
+              pairing.userIsHome ? computerTier : tier);
     ChooseStadium();
-    SetUserRules(UserSettingsAccessor::Instance().FranchiseRules());
+    const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    SetUserRules(Championship::ChampionshipManager::Active<PlayOffMode>() ? settings.PlayOffRules()
+                 : Championship::ChampionshipManager::Active<WinterGamesMode>()
+                     ? settings.WinterGamesRules()
+                     : settings.FranchiseRules());
 
     const int completed = UserStatsAccessor::Instance().MatchesCompleted();
     generator.HumanGoalieAssist =
@@ -174,6 +187,13 @@ void MatchLoader::ChooseStadium() {
                                         : generator.HomeTeamSetup.Team->StadiumSceneName;
     generator.StadiumSceneName =
         name.empty() ? generator.DefaultStadiumSceneName : GetRemappedSceneName(name, isUsersOwn);
+    // The winter games are played in the arenas of their own list, whoever is at home.
+    if (const auto* games = Championship::ChampionshipManager::Active<WinterGamesMode>()) {
+        if (const auto stadium = games->GetStadiumOverride()) {
+            generator.StadiumSceneName = GetRemappedSceneName(*stadium, false);
+            return;
+        }
+    }
     if (!isUsersOwn) return;
     generator.JumbotronModelIndex = EconomyController::GetUserJumbotronModelIndex();
     if (UserAudioPrefab) generator.AudioTemplate = UserAudioPrefab;

@@ -7,11 +7,14 @@
 #include "competitions/playoffs/team_select.h"
 #include "competitions/standings/standings_screen.h"
 #include "competitions/trophies/trophy_room.h"
+#include "competitions/winter_games/winter_games_mode.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "match/match_generator.h"
+#include "match/teams/team.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -117,6 +120,25 @@ TEST_F(ModeScreensTest, TheRulesPopupSavesOnlyAChangeAndOnlyForTheActiveMode) {
     EXPECT_EQ(rules.ModeText->Value(), "???");
     EXPECT_TRUE(rules.PeriodsToggle->IsOn() && rules.PenaltiesToggle->IsOn() &&
                 rules.OffsidesToggle->IsOn() && rules.IcingToggle->IsOn());
+}
+
+TEST_F(ModeScreensTest, AWinterGamesMatchIsPlayedInAnArenaOfItsListByTheNationalTeams) {
+    const auto definition =
+        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
+    auto games = std::make_shared<WinterGamesMode>(definition);
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
+    games->SetDefaults();
+    games->SetChampMode(true);
+    games->SetUserTeamId(definition->EligibleTeams->Teams.front()->TeamId);
+    games->SetupChampionship();
+    games->MatchPrepare();
+    HockeyBase::Match& match = StartMatch();
+    const auto* generator = Engine::Scenes::FindComponent<HockeyBase::MatchGenerator>();
+    ASSERT_TRUE(generator);
+    EXPECT_THAT(definition->Stadiums, testing::Contains(generator->StadiumSceneName));
+    EXPECT_EQ(match.HumanTeam()->teamData->TeamId, games->GetUserTeamId());
+    EXPECT_EQ(std::dynamic_pointer_cast<HockeyTeamData>(match.AITeam()->teamData)->Type,
+              TeamType::International);
 }
 
 }  // namespace
