@@ -616,4 +616,33 @@ TEST_F(TeamScreenInLeagueTest, ContinueStartsTheMatchAndNotesTheFirstPressOnce) 
     EXPECT_EQ(std::ranges::count(log, std::string(TutorialConstants::kPlayPressed)), 1);
 }
 
+TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsUpTheNextMatch) {
+    Screen().OnContinueButtonPressed();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Engine::Scenes::FindComponent<HockeyBase::Match>() &&
+                   !FindObject("LoadingScreen");
+        },
+        10));
+    ASSERT_TRUE(Finish(*Engine::Scenes::FindComponent<HockeyBase::Match>(), 3, 0));
+    ASSERT_TRUE(RunUntil([] { return FindObject("Menus") != nullptr; }, 10));
+
+    TeamManagement& screen = Screen();
+    RunFrames(2);
+    const PlayerCard& goalie = *screen.LinePlayers[5]->GetPlayerCard();
+    EXPECT_EQ(goalie.Played, 1);
+    EXPECT_EQ(goalie.Wins, 1);
+    EXPECT_EQ(goalie.Shutouts, 1);
+    EXPECT_EQ(screen.LinePlayers[0]->Played->Value(), "1");
+
+    FranchiseTeamManager::Instance()->GetFranchise().Squad().At(3)->InjuredMatches = 1;
+    screen.OnContinueButtonPressed();
+    ASSERT_NE(FindObject("Menus"), nullptr);
+    auto& popup =
+        *FindObject("Menus")->Find("IneligiblePopup")->GetComponent<IneligiblePlayersPopup>();
+    ASSERT_TRUE(popup.Object().IsActiveSelf());
+    EXPECT_GT(popup.InjuredTable->Rows().size(), 0u);
+    EXPECT_EQ(Engine::Scenes::FindComponent<HockeyBase::Match>(), nullptr);
+}
+
 }  // namespace
