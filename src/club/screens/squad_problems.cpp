@@ -7,6 +7,7 @@
 #include "club/screens/club_popups.h"
 #include "club/screens/drag_drop.h"
 #include "economy/economy_controller.h"
+#include "economy/store/store.h"
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
@@ -15,6 +16,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "online/metrics.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
@@ -435,7 +437,12 @@ bool IneligiblePlayerTable::ShowCannotAffordPopup() {
 
 void IneligiblePlayerTable::OnAddCurrencyButtonPressed() {
     Engine::Log::Info("Add currency pressed.");
-    if (MenuNavigation && StoreMenu) MenuNavigation->NavigateForward(StoreMenu);
+    if (!MenuNavigation || !StoreMenu) return;
+    const auto tab = static_cast<Store::Tab>(StoreTab);
+    if (auto* store = StoreMenu->GetComponent<Store>()) store->SetTargetTab(tab);
+    Metrics::StoreAction(Metrics::StoreActionType::VisitStore, "IneligiblePlayersPopup",
+                         Store::TabName(tab));
+    MenuNavigation->NavigateForward(StoreMenu);
 }
 
 bool IneligiblePlayerTable::AllFixed() const {
