@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/device/timing.h"
@@ -81,6 +82,7 @@ void AdWatchLimiterRewarded::OnDestroy() {
 void AdWatchLimiterRewarded::OnDataObjectsReloaded() {
     _lastEvaluatedAvailability = Availability::kNotEvaluated;
     _timeRemoteSettingsRefreshed = 0;
+    _lastLook = -kSecondsBetweenLooks;
 }
 
 std::shared_ptr<AdvertisementWatchLimiterData> AdWatchLimiterRewarded::Data() const {
@@ -93,6 +95,12 @@ void AdWatchLimiterRewarded::SaveData(const std::string& identifier) {
 }
 
 void AdWatchLimiterRewarded::Update() {
+    // The counts change by the day and by the match: a look once a second keeps up with both,
+    // and spares a frame of play the saved data and the cloud's attendance.
+    const float realNow = Engine::Time::RealSinceStart();
+    if (realNow - _lastLook < kSecondsBetweenLooks) return;
+    _lastLook = realNow;
+
     if (auto* metrics = ClientSideMetricsController::Instance()) {
         const int loops = metrics->CoreLoopsTotal();
         if (loops != _currentCoreLoopCount) {

@@ -30,6 +30,7 @@ public:
     static constexpr int kDisallowWatchThreshhold = 10000;
     static constexpr double kRemoteSettingsRefreshInterval = 60;  ///< seconds
     static constexpr const char* kPersistentFileNamePrefix = "AdLimiterSave";
+    static constexpr float kSecondsBetweenLooks = 1;  ///< real seconds between its frame checks
 
     std::string Identifier;
     std::string EconomyKeyValuePrefix;
@@ -78,4 +79,5 @@ private:
     int _actualDailyWatchLimit = 0;
     int _watchesThisCoreLoop = 0;
     int _currentCoreLoopCount = 0;
+    float _lastLook = -kSecondsBetweenLooks;  ///< real seconds
 };

@@ -10,6 +10,7 @@
 #include "economy/rewards/free_reward_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/economy/currency.h"
@@ -93,7 +94,11 @@ void FreeRewardsController::Initialise() {
 }
 
 void FreeRewardsController::Update() {
-    if (_initialised) ResetProgressIfRequired();
+    // A day's currency comes back once in hours: a look a second is soon enough.
+    const float now = Engine::Time::RealSinceStart();
+    if (!_initialised || now - _lastLook < kSecondsBetweenLooks) return;
+    _lastLook = now;
+    ResetProgressIfRequired();
 }
 
 void FreeRewardsController::ResetProgressIfRequired() {

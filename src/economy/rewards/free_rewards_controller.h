@@ -19,6 +19,7 @@ class FreeRewardConfiguration;
 class FreeRewardsController : public Engine::Service<FreeRewardsController> {
 public:
     static constexpr const char* kFilename = "FreeRewards";
+    static constexpr float kSecondsBetweenLooks = 1;  ///< real seconds between cycle checks
 
     /// The candidates of one row.
     struct FreeRewardConfigurationSet {
@@ -75,6 +76,7 @@ private:
 
     bool _initialised = false;
     bool _isInstance = false;
+    float _lastLook = -kSecondsBetweenLooks;
     std::shared_ptr<ProgressData> _progress = std::make_shared<ProgressData>();
     Tolvane::Cloud::CloudSaveData::DataObjectManager::MetaData _progressMetaData;
 };

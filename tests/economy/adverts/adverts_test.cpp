@@ -234,7 +234,7 @@ TEST_F(LimiterTest, TheDailyCapRefusesTheWatchAfterItsLimitUntilTheNextDay) {
         auto& limiter = Limiter("FreeRewards");
         limiter.DailyWatchLimit = limiter.DailyWatchLimitForPayers = test.limit;
         limiter.Data()->WatchAccumulator = 0;
-        RunFrames(1);
+        RunSeconds(1.1f);
         int watches = 0;
         while (limiter.EvaluateAvailability() && watches < 10) {
             limiter.AdWatched();
@@ -248,7 +248,7 @@ TEST_F(LimiterTest, TheDailyCapRefusesTheWatchAfterItsLimitUntilTheNextDay) {
     auto& limiter = Limiter("FreeRewards");
     limiter.DailyWatchLimit = limiter.DailyWatchLimitForPayers = 0;
     limiter.Data()->WatchAccumulator = 0;
-    RunFrames(1);
+    RunSeconds(1.1f);
     for (int i = 0; i < 20; ++i) limiter.AdWatched();
     RunSeconds(1.1f);
     EXPECT_TRUE(limiter.EvaluateAvailability());
@@ -273,7 +273,7 @@ TEST_F(LimiterTest, ReachedCapsReopenOneWatchAfterAWaitAndSurviveARestart) {
     EXPECT_TRUE(Limiter("Energy").HasReachedWatchLimit());
     EXPECT_EQ(Limiter("Energy").Data()->TotalAdWatchCount, 4);
     Engine::Time::ShiftCalendar(4 * 3600 + 10);
-    RunFrames(2);
+    RunSeconds(1.1f);
     EXPECT_FALSE(Limiter("Energy").HasReachedWatchLimit());
     EXPECT_EQ(Limiter("Energy").Data()->WatchAccumulator, 4 * 3333 - 3333);
 }
@@ -284,7 +284,7 @@ TEST_F(LimiterTest, DiminishingLimitsFollowTheRetainedDays) {
     limiter.DiminishAmountPerRetainedDay = 0.5f;
     limiter.MinDiminishedLimit = 2;
     limiter.Data()->RetainedDays = 4;
-    RunFrames(1);
+    RunSeconds(1.1f);
     EXPECT_EQ(limiter.ActualDailyWatchLimit(), 3);  // ceiling(4 - 0.5 x 3)
 }
 
