@@ -83,10 +83,12 @@ private:
 };
 
 /// A purchase for money that the store has not answered yet.
+/// Held by names and amounts, since a restart replaces every wrapper.
 struct Pending {
-    std::shared_ptr<InAppPurchase> product;
     int countBefore = 0;
-    const SpecialOffer* offer = nullptr;
+    std::string currency;  ///< what a currency product gives
+    std::int64_t amount = 0;
+    std::string offer;  ///< the special offer's id
 };
 
 class Run {
@@ -119,8 +121,6 @@ public:
                 fmt::format("no title screen after restart {}, but the scene {}; the log: {}",
                             _lives, Engine::Scenes::Active().Name(), fmt::join(_errors, " | ")));
         }
-        _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
-        _shownPack = _opening->ShownPack();
         if (first) _ledger.Begin();
         // Whatever is bought for game currency is paid for inside the call that buys it.
         EconomyController::Instance()->OnStorePurchase.Add(nullptr, [this](const std::string& id) {
@@ -135,6 +135,9 @@ public:
 
     void Frame() {
         _app->RunFrame();
+        // A payment that a restart left undelivered may bring its pack in the first frames.
+        if (!_opening)
+            _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
         if (!_opening) return;
         // Every pack reaches the user through the opening screen, whoever gives it.
         if (const auto& pack = _opening->ShownPack(); pack && pack != _shownPack) {
@@ -149,23 +152,39 @@ public:
     void Settle() {
         if (!_pending || InAppPurchaseCollection::TotalPurchaseCount() == _pending->countBefore)
             return;
-        if (const auto* money = dynamic_cast<CurrencyInAppPurchase*>(_pending->product.get())) {
-            _ledger.AddPair(money->GivenCurrency(), +1);
-        } else if (_pending->offer) {
-            for (const auto& pair : {_pending->offer->RewardCashCurrencyPair(),
-                                     _pending->offer->RewardPucksCurrencyPair()}) {
+        if (!_pending->currency.empty()) _ledger.Add(_pending->currency, _pending->amount);
+        if (const SpecialOffer* offer = FindOffer(_pending->offer)) {
+            for (const auto& pair :
+                 {offer->RewardCashCurrencyPair(), offer->RewardPucksCurrencyPair()}) {
                 if (pair) _ledger.AddPair(*pair, +1);
             }
-            _offersBought.insert(_pending->offer->UniqueId);
+            _offersBought.insert(offer->UniqueId);
         }
         _pending.reset();
     }
 
+    static const SpecialOffer* FindOffer(const std::string& id) {
+        const SpecialOfferController* offers = SpecialOfferController::Instance();
+        if (!offers || id.empty()) return nullptr;
+        for (const SpecialOffer& offer : offers->OfferInfo) {
+            if (offer.UniqueId == id) return &offer;
+        }
+        return nullptr;
+    }
+
     void Operate(int operations, int kills) {
         Launch(true);
+        // A fifth of the kills fall between a payment and its delivery.
+        _paymentKills = kills / 5;
+        kills -= _paymentKills;
         const double killChance = operations > 0 ? static_cast<double>(kills) / operations : 0;
         const auto start = std::chrono::steady_clock::now();
         for (int op = 0; op < operations; ++op) {
+            // The first offer is for users who never paid, so it comes first or never.
+            if (op == 0) {
+                BuySpecialOffer();
+                continue;
+            }
             if (Engine::Random::Value() < killChance) {
                 ++_kills;
                 Launch(false);
@@ -248,9 +267,26 @@ public:
         }
     }
 
+    /// Sometimes the game dies between the store taking the money and the game hearing of it: the
+    /// purchase then waits for delivery into the next run.
     void Answer() {
         PretendPaymentPopup* dialog = PretendPaymentPopup::Current();
         if (!dialog || !dialog->IsAsking()) return;
+        // An offer's payment is the one whose delivery the game itself must finish.
+        const bool offer = _pending && !_pending->offer.empty();
+        if (_paymentKills > 0 && (offer || Engine::Random::Value() < 0.5f)) {
+            --_paymentKills;
+            InAppPurchase::Events().OnBuyCompleted.Remove(MenuController::Current());
+            dialog->Pay();
+            const int before = _pending ? _pending->countBefore : 0;
+            for (int frame = 0;
+                 frame < 30 && InAppPurchaseCollection::TotalPurchaseCount() == before; ++frame)
+                _app->RunFrame();
+            ++_kills;
+            ++_killsAfterPayment;
+            Launch(false);
+            return;
+        }
         switch (Engine::Random::Range(0, 4)) {
             case 0: dialog->Cancel(); break;
             case 1: dialog->Fail(); break;
@@ -267,7 +303,9 @@ public:
             currency->GetInAppPurchase(Engine::Random::Range(0, currency->InAppPurchaseCount()));
         if (MenuController* flow = MenuController::Current())
             flow->ShowEconomyWaitingPopup(true, product->GivenCurrency());
-        _pending = Pending{product, InAppPurchaseCollection::TotalPurchaseCount()};
+        const auto given = product->GivenCurrency();
+        _pending = Pending{InAppPurchaseCollection::TotalPurchaseCount(),
+                           given.Currency ? given.Currency->ID() : "", given.Amount};
         PretendPaymentPopup::Begin(product, nullptr);
         Answer();
     }
@@ -283,8 +321,8 @@ public:
         const SpecialOffer* offer = offers->FindActiveOffer();
         auto* popup = Engine::Scenes::FindComponent<SpecialOfferPopup>(Engine::Inactive::Include);
         if (!offer || !popup) return;
-        _pending = Pending{offer->VirtualItemInAppPurchase(),
-                           InAppPurchaseCollection::TotalPurchaseCount(), offer};
+        _pending = Pending{.countBefore = InAppPurchaseCollection::TotalPurchaseCount(),
+                           .offer = offer->UniqueId};
         popup->Object().SetActive(true);
         popup->Buy();
         Answer();
@@ -379,10 +417,11 @@ public:
         for (const std::string& violation : _violations)
             violations.push_back(fmt::format("\"{}\"", violation));
         return fmt::format(
-            "{{\"operations\": {}, \"kills\": {}, \"packs_opened\": {}, \"cards_sold\": {}, "
-            "\"currencies\": {{{}}}, \"violations\": [{}]}}",
-            operations, _kills, _packsOpened, _sold, fmt::join(currencies, ", "),
-            fmt::join(violations, ", "));
+            "{{\"operations\": {}, \"kills\": {}, \"kills_after_payment\": {}, "
+            "\"packs_opened\": {}, \"cards_sold\": {}, \"currencies\": {{{}}}, "
+            "\"violations\": [{}]}}",
+            operations, _kills, _killsAfterPayment, _packsOpened, _sold,
+            fmt::join(currencies, ", "), fmt::join(violations, ", "));
     }
 
     bool Clean() const { return _violations.empty(); }
@@ -392,6 +431,7 @@ private:
     std::filesystem::path _data;
     std::optional<Engine::Application> _app;
     int _lives = 0, _kills = 0, _packsOpened = 0, _sold = 0;
+    int _paymentKills = 0, _killsAfterPayment = 0;
     Ledger _ledger;
     PackOpening* _opening = nullptr;
     std::shared_ptr<Pack> _shownPack;
