@@ -94,6 +94,9 @@ float RawAxis(std::string_view name) {
 bool Button(std::string_view name) {
     return Read(name).IsHeld;
 }
+bool HasInput(std::string_view name) {
+    return PerApplication<NamedInputs>().contains(name);
+}
 bool ButtonDown(std::string_view name) {
     return Read(name).IsHeld && !Read(name).WasHeld;
 }

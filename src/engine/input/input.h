@@ -17,6 +17,8 @@ float Axis(std::string_view name);
 float RawAxis(std::string_view name);
 bool Button(std::string_view name);
 bool ButtonDown(std::string_view name);
+/// Whether the content names this input; the others throw for one that it does not.
+bool HasInput(std::string_view name);
 bool ButtonUp(std::string_view name);
 /// Every named axis and button reads as at rest for the remainder of the frame.
 void ResetAxes();

@@ -143,6 +143,8 @@ void Navigator::OnPointerPressed(Control& control) {
 Navigator::Command Navigator::ReadCommand() {
     using Input::KeyDown;
     using Input::KeyHeld;
+    // A bare application, without the game's inputs, is not navigated.
+    if (!Input::HasInput("Submit")) return Command::None;
     if (KeyDown(Key::Tab)) {
         const bool back = KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift);
         return back ? Command::Previous : Command::Next;
