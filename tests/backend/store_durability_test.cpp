@@ -9,6 +9,7 @@
 
 #include "engine/content/files.h"
 #include "engine/core/random.h"
+#include "engine/platform/folders.h"
 #include "sdk/sdk_test.h"
 
 namespace Testing {
@@ -34,7 +35,14 @@ TEST_F(DurabilityTest, NoAcknowledgedWriteIsLostInTwoHundredKills) {
     auto& acknowledged = *static_cast<int*>(
         mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     Engine::RandomSource dice(3);
+    // A bare content folder, for a quick start, with only the inputs that the engine reads.
     options.contentFolders = {scratch.Path() / "content"};
+    std::filesystem::create_directories(scratch.Path() / "content/engine");
+    for (const auto& folder : Engine::ShippedContentFolders()) {
+        if (std::filesystem::exists(folder / "engine/input.yaml"))
+            std::filesystem::copy_file(folder / "engine/input.yaml",
+                                       scratch.Path() / "content/engine/input.yaml");
+    }
     WriteDiary(Entry(0));
     Shutdown();
     for (int round = 0; round < 200; ++round) {
