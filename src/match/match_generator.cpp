@@ -21,7 +21,6 @@
 #include "players/player.h"
 #include "players/player_data.h"
 #include "players/team_ai.h"
-#include "presentation/atmosphere/stadium/ad_board_texture_swap.h"
 #include "presentation/audio/match_audio.h"
 #include "presentation/characters/building/mesh_pool.h"
 #include "presentation/characters/player_generator.h"
@@ -177,8 +176,6 @@ Match& MatchGenerator::CreateMatch() {
     match.StateManager->timeKeeping->timeProfile = TimeProfile;
     WireStadium(match);
 
-    auto* adBoards = stadium->Object().GetComponentInChildren<AdBoardTextureSwap>();
-    if (adBoards && !AdBoardTextureName.empty()) adBoards->SetAdBoardTexture(AdBoardTextureName);
     return match;
 }
 

@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
+#include "match/match_generator.h"
 #include "match/rink/goal.h"
 #include "presentation/atmosphere/effects/glass_wobble.h"
 #include "presentation/atmosphere/lighting/stadium_light_group.h"
@@ -88,6 +90,14 @@ TEST_F(StadiumTest, JumbotronPlaysItsClipOnceAndThenItsAdverts) {
         RunSeconds(10);
         EXPECT_EQ(frame(), advert);
     }
+}
+
+TEST_F(StadiumTest, TheBoardsTakeTheAdvertsOfTheGeneratorThatLoadsThem) {
+    Engine::Instantiate("match/generator").GetComponent<MatchGenerator>()->AdBoardTextureName =
+        "ads_wg";
+    Load();
+    RunFrames();
+    EXPECT_EQ(RendererOf("Rink/Adverts").SharedMaterial()->MainTexture()->AssetName(), "ads_wg");
 }
 
 TEST_F(StadiumTest, TournamentAdvertsReachEveryBoardButNotTheSharedMaterial) {

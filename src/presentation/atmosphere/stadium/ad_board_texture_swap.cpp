@@ -3,12 +3,19 @@
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/scenes.h"
+#include "match/match_generator.h"
 
 namespace HockeyBase {
 
 ENGINE_TYPE(AdBoardTextureSwap, Engine::Component)
     .Field("AdBoards", &AdBoardTextureSwap::AdBoards)
     .Field("ScrollingAdBoards", &AdBoardTextureSwap::ScrollingAdBoards);
+
+void AdBoardTextureSwap::OnStart() {
+    if (const MatchGenerator* generator = Engine::Scenes::FindComponent<MatchGenerator>())
+        SetAdBoardTexture(generator->AdBoardTextureName);
+}
 
 void AdBoardTextureSwap::SetAdBoardTexture(std::string_view textureName) {
     if (textureName.empty()) return;

@@ -14,6 +14,9 @@ public:
 
     /// Does nothing if there is no such texture.
     void SetAdBoardTexture(std::string_view textureName);
+
+    /// Takes the adverts of the match generator that is loading this stadium, if it has any.
+    void OnStart() override;
 };
 
 }  // namespace HockeyBase
