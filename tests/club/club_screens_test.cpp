@@ -601,6 +601,11 @@ protected:
 
 TEST_F(TeamScreenInLeagueTest, ContinueStartsTheMatchAndNotesTheFirstPressOnce) {
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    // Continue is there only on the road into a match.
+    EXPECT_FALSE(Screen().ContinueButton->Object().IsActiveSelf());
+    Screen().Object().SetActive(false);
+    Engine::Scenes::FindComponent<MenuNavigation>()->BeginPreMatchFlow();
+    EXPECT_TRUE(Screen().ContinueButton->Object().IsActiveSelf());
     // An empty place in a line holds the match up, and says so.
     const auto centre = club.Squad()[18];
     club.Squad()[18] = nullptr;

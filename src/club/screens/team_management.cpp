@@ -329,7 +329,8 @@ void TeamManagement::Populate(bool forceCacheThumbnail) {
     VerifySelectedTab();
     const bool preMatch = MenuNavigation::Flow() == MenuNavigation::FlowType::PreMatch;
     for (const ButtonRef& button : {ContinueButton, ContinueButtonEnergy}) {
-        if (button && !preMatch) button->Object().SetActive(false);
+        // Continue belongs to the road into a match; it comes back when the screen is on it again.
+        if (button) button->Object().SetActive(preMatch);
     }
     Deck* deck = Deck::GetActiveDeck();
     if (!deck) {
