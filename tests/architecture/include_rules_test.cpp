@@ -91,8 +91,6 @@ TEST(IncludeRules, TheMatchAndThePlayersStayClearOfWhatShowsAndSteersThem) {
         "match/teams/team_generator.cpp",
         "players/brain/player_state_base.cpp",
         "players/brain/state_world.h",
-        "players/checking/check_states.cpp",
-        "players/goalie/goalie_save_states.cpp",
         "players/motion/hockey_player_motion.cpp",
         "players/off_puck/off_puck_decisions.cpp",
         "players/on_puck/pass_targets.cpp",

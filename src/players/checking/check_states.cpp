@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "players/brain/state_world.h"
 #include "players/checking/check_triggers.h"
-#include "shell/debug/sr_options.h"
+#include "players/player_cheats.h"
 
 namespace HockeyBase {
 
@@ -145,7 +145,7 @@ PlayerStatePokeCheck::Outcome PlayerStatePokeCheck::Decide(const Player* carrier
     if (ForceGuaranteePokeCheck) return Outcome::Taken;
 
     const Outcome outcome = Contest(carrier, attack - defence);
-    const SROptions& debug = SROptions::Current();
+    const PlayerCheats& debug = PlayerCheats::Current();
     const bool isHuman = GetTeam().humanControl;
     if (isHuman ? debug.HumanAlwaysFailPokeChecks : debug.AIAlwaysFailPokeChecks) {
         return Outcome::Resisted;

@@ -5,7 +5,7 @@
 #include "players/goalie/goalie_player.h"
 #include "players/goalie/goalie_state_manager.h"
 #include "players/motion/hockey_goalie_motion.h"
-#include "shell/debug/sr_options.h"
+#include "players/player_cheats.h"
 
 namespace HockeyBase {
 
@@ -62,7 +62,7 @@ bool GoalieStateSave::ShouldForceSave() const {
 }
 
 void GoalieStateSave::StartSave(std::optional<bool> forceSave, bool forceCatch) {
-    if (SROptions::Current().DisableSaving) return;
+    if (PlayerCheats::Current().DisableSaving) return;
     if (forceSave) {
         _willSave = *forceSave;
         _willCatch = forceCatch;

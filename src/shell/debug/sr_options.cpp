@@ -26,6 +26,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/player.h"
+#include "players/player_cheats.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/server_testing.h"
 #include "sdk/economy/currency.h"
@@ -111,12 +112,12 @@ void Infringe(const std::function<void(MatchStateManager&, Player*)>& raise, boo
     });
 }
 
-DebugOption Switch(const char* category, const char* name, bool SROptions::* flag) {
+DebugOption Switch(const char* category, const char* name, bool PlayerCheats::* flag) {
     return {.category = category,
             .name = name,
             .kind = Kind::Toggle,
-            .isOn = [flag] { return Options().*flag; },
-            .setOn = [flag](bool on) { Options().*flag = on; }};
+            .isOn = [flag] { return PlayerCheats::Current().*flag; },
+            .setOn = [flag](bool on) { PlayerCheats::Current().*flag = on; }};
 }
 
 DebugOption Readout(const char* category, int sort, const char* name,
@@ -154,10 +155,10 @@ const DebugOptions::Registration kMatchOptions({
     {.category = "Match",
      .name = "Infinite Time",
      .press = [] { SetClock(std::numeric_limits<float>::infinity()); }},
-    Switch("Match", "AI always fail poke checks?", &SROptions::AIAlwaysFailPokeChecks),
-    Switch("Match", "Human always win poke checks?", &SROptions::HumanAlwaysWinPokeChecks),
-    Switch("Match", "Human always fail poke checks?", &SROptions::HumanAlwaysFailPokeChecks),
-    Switch("Match", "Disable saving?", &SROptions::DisableSaving),
+    Switch("Match", "AI always fail poke checks?", &PlayerCheats::AIAlwaysFailPokeChecks),
+    Switch("Match", "Human always win poke checks?", &PlayerCheats::HumanAlwaysWinPokeChecks),
+    Switch("Match", "Human always fail poke checks?", &PlayerCheats::HumanAlwaysFailPokeChecks),
+    Switch("Match", "Disable saving?", &PlayerCheats::DisableSaving),
     {.category = "Match",
      .name = "Timescale",
      .kind = Kind::Number,

@@ -8,16 +8,12 @@ class Match;
 class Player;
 }  // namespace HockeyBase
 
-/// The values behind the debug console's cheats, and what acts on the running match. The
-/// players' AI reads the first four.
+/// The values behind the debug console's cheats, and what acts on the running match. Those that
+/// the players obey are `HockeyBase::PlayerCheats`.
 class SROptions {
 public:
     static SROptions& Current() { return Engine::PerApplication<SROptions>(); }
 
-    bool AIAlwaysFailPokeChecks = false;
-    bool HumanAlwaysWinPokeChecks = false;
-    bool HumanAlwaysFailPokeChecks = false;
-    bool DisableSaving = false;  ///< goalies start no saves
     bool PenaltyIsHumanTeam = false;
     HockeyBase::PlayerPosition PenalisedPosition = HockeyBase::PlayerPosition::Center;
     int CashAmount = 0, PucksAmount = 0;
