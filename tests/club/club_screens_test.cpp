@@ -21,6 +21,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/career_test.h"
 #include "fixtures/front_end_test.h"
+#include "sdk/community/social/social_services.h"
 #include "sdk/economy/currency.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
@@ -410,6 +411,26 @@ TEST_F(ClubScreensTest, ACommonCardTrainedToSixtyIsOfferedBronzeAndBecomesIt) {
               Manager().GetEconomyPackSettings().GetStartingContracts(Rarity::Bronze));
     EXPECT_FALSE(popup.Object().IsActiveSelf());
     EXPECT_EQ(TextOf(screen.LinePlayers[0]->ContractRemaining), std::to_string(card.Contracts));
+}
+
+TEST_F(ClubScreensTest, APromotionShownButNotBoughtEarnsNoAchievement) {
+    OpenTeamScreen();
+    const auto gold = [] {
+        return Tolvane::Social::SocialServices::PrimaryScoresService()
+            ->GetAchievement("gold")
+            ->IsComplete();
+    };
+    PlayerCard& card = Sign(Center, 80, Rarity::Silver);
+    TrainingQualityLimitPopup& popup = Of<TrainingQualityLimitPopup>("QualityLimitPopup");
+    popup.SetPlayer(&card);
+    RunFrames(2);
+    EXPECT_EQ(popup.UpgradedCardView()->GetPlayerCard()->RarityType(), Rarity::Gold);
+    EXPECT_FALSE(gold());
+    // Showing it again leaves only the new cards.
+    popup.SetPlayer(&card);
+    EXPECT_EQ(
+        popup.Object().GetComponentsInChildren<PlayerCardView>(Engine::Inactive::Include).size(),
+        2u);
 }
 
 TEST_F(ClubScreensTest, APromotionThatDoesNotExistIsReportedAndNothingIsBought) {
