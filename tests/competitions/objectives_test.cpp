@@ -4,6 +4,7 @@
 #include <set>
 
 #include "competitions/objectives/objective_controller.h"
+#include "competitions/objectives/objective_definition.h"
 #include "competitions/objectives/objective_manager.h"
 #include "economy/economy_controller.h"
 #include "engine/content/resources.h"
@@ -152,6 +153,30 @@ TEST_F(ObjectivesTest, ANewClubHasObjectivesAtOnce) {
     EXPECT_FALSE(Manager().Data->LongTerm->empty());
     Relaunch();
     EXPECT_FALSE(Daily().empty()) << "and keeps them";
+}
+
+TEST_F(ObjectivesTest, TeamObjectivesRoundHalvesToEvenAndKeepTheBestLineSeen) {
+    auto& averages = Club().Squad().TeamAttributes;
+    averages.Overall = 64.5f;
+    ObjectiveDefinition definition;
+    definition.TargetType = Type::IncreaseOverall;
+    definition.Target = 2;
+    Objective increase(definition);
+    EXPECT_EQ(increase.CompareValue, 64);
+    averages.Overall = 66.5f;
+    increase.OnTeamChanged(&Club());
+    EXPECT_EQ(increase.Progress, 2);
+    EXPECT_EQ(increase.Status, Status::Completed);
+
+    definition.TargetType = Type::LineOverall;
+    definition.Target = 80;
+    Objective line(definition);
+    averages.LineOverall = {71.9f, 60, 55, 50};
+    line.OnTeamChanged(&Club());
+    averages.LineOverall = {65, 60, 55, 50};
+    line.OnTeamChanged(&Club());
+    EXPECT_EQ(line.Progress, 71);
+    EXPECT_EQ(line.Status, Status::InProgress);
 }
 
 TEST_F(ObjectivesTest, ThePoolsDefineEveryTypeInLaddersThatTheGameCanPay) {
