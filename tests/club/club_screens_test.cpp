@@ -9,6 +9,7 @@
 #include "club/screens/team_identity.h"
 #include "club/screens/team_management.h"
 #include "club/screens/training.h"
+#include "club/search/player_search.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "economy/economy_controller.h"
 #include "engine/animation/animator.h"
@@ -613,6 +614,18 @@ TEST_F(ClubScreensTest, ARenameStoresTheInitialWithAFullStopOnce) {
 /// The team screen before a league match, where continue plays it.
 class TeamScreenInLeagueTest : public Testing::CareerTest {
 protected:
+    static PlayerCard& Sign(HockeyBase::PlayerPosition position, int overall) {
+        FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+        const auto card = PlayerSearch(*manager.SearchData)
+                              .GetRandomResultForPosition(position)
+                              ->CreateCard(Rarity::Bronze, 2, manager.TeamSource.get());
+        HockeyConstants::AttributeValues attributes;
+        attributes.fill(overall);
+        HockeyConstants::SetAttributes(*card, attributes);
+        card->ShirtNumber = manager.GetDeck().AssignShirtNumber(card->ShirtNumber);
+        manager.GetFranchise().Cards().push_back(card);
+        return *card;
+    }
     static TeamManagement& Screen() {
         Engine::SceneObject& screen = *FindObject("Menus")->Find("TeamScreen");
         screen.SetActive(true);
@@ -640,6 +653,22 @@ TEST_F(TeamScreenInLeagueTest, ContinueStartsTheMatchAndNotesTheFirstPressOnce) 
     EXPECT_TRUE(RunUntil([] { return Engine::Scenes::FindComponent<HockeyBase::Match>(); }, 10));
     const auto& log = club.Tutorials().EventLog;
     EXPECT_EQ(std::ranges::count(log, std::string(TutorialConstants::kPlayPressed)), 1);
+}
+
+TEST_F(TeamScreenInLeagueTest, NewCardsOpenTheSquadTabAndAreSeenOnceTheScreenCloses) {
+    Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    club.Tutorials().AddEvent(TutorialConstants::kSwappedPlayers);
+    for (int i = 0; i < 12; ++i) Sign(Center, 61);
+    Sign(Goalie, 70).JustAdded = true;
+    TeamManagement& screen = Screen();
+    EXPECT_TRUE(screen.CollectionTabToggle->IsOn());
+    EXPECT_EQ(screen.SelectedFilter(), TeamManagement::PlayerFilter::All);
+    EXPECT_TRUE(screen.IsExtensionOpen());
+    RunFrames(3);
+
+    // Leaving marks them seen: the next visit stays where it was.
+    screen.Object().SetActive(false);
+    EXPECT_FALSE(club.HasNewPlayers());
 }
 
 TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsUpTheNextMatch) {

@@ -29,6 +29,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "players/player_constants.h"
+#include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
 
 using HockeyBase::PlayerPosition;
@@ -761,15 +762,8 @@ void TeamManagement::CheckAndShowNewPlayers() {
         Engine::Log::Info("Player is " + view->GetPlayerCard()->FullName() + " at index " +
                           std::to_string(i));
         CallAfter(0, [scroll = AutoScroller, entry = Engine::Ref(entries[i])] {
-            if (!scroll || !entry || !scroll->Content) return;
-            // Brings the entry's row to the top of the list, as far as the list reaches.
-            const Engine::UI::Box content = scroll->Content->Rect();
-            const float height = content.Size().y - scroll->Viewport().Rect().Size().y;
-            if (height <= 0) return;
-            const float fromTop = content.Max.y -
-                                  Engine::UI::RectTransform::Of(entry->Object()).Rect().Max.y -
-                                  entry->Object().LocalPosition().y;
-            scroll->SetNormalizedPosition({0, 1 - std::clamp(fromTop / height, 0.0f, 1.0f)});
+            if (scroll && entry)
+                scroll->CenterOnItem(Engine::UI::RectTransform::Of(entry->Object()), true);
         });
         break;
     }

@@ -11,6 +11,7 @@ class DragPlayerHost;
 class IneligiblePlayersPopup;
 class MenuNavigation;
 class RenamePlayerPopup;
+class ScrollRectEnsureVisible;
 class SellPlayerArea;
 class StatsPlayerView;
 class StrategyPopup;
@@ -59,7 +60,7 @@ public:
     Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
     Engine::Ref<DragPlayerHost> DragItem;
     Engine::Ref<SellPlayerArea> TradePlayerArea;
-    Engine::Ref<Engine::UI::ScrollView> AutoScroller;
+    Engine::Ref<ScrollRectEnsureVisible> AutoScroller;
     Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;
     std::vector<ObjectRef> LineContainers;
     std::vector<Engine::Ref<PlayerCardView>> LinePlayers;
