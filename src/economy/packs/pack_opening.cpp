@@ -6,6 +6,7 @@
 #include "club/decks/franchise_squad.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/player_card_view.h"
+#include "competitions/objectives/objective_manager.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -133,6 +134,8 @@ bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSourc
     if (!pack) return false;
     Metrics::PackReceived(packType, source, tier);
     Metrics::PackOpened(*pack, source);
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+        objectives->OnPackOpened(*pack, source);
     SetPack(pack);
     pack->Apply();
     return true;

@@ -6,6 +6,7 @@
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/objectives/objective_manager.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
@@ -130,6 +131,8 @@ bool RewardPackSlotsManager::UnlockItemInSlot(int slotIndex) {
     inventorySlot->BurnItem();
 
     Metrics::PackUnlocked(GetPackTypeFromName(packName), GetOccupiedSlotCount() - 1);
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+        objectives->OnPackUnlockStarted(slotIndex);
     record->RewardPackSlotTimerIndex = slotIndex;
     if (Franchise* club = Club()) club->Tutorials().AddEvent(TutorialConstants::kFirstPack);
     SaveClub();
@@ -266,6 +269,8 @@ void RewardPackSlotsManager::ReadyToOpenPackSlotIndexPressed(int slot) {
     if (!inventorySlot->BurnItem()) return;
     if (Opening) Opening->SetPack(pack);
     Metrics::PackOpened(*pack, GetPackSource(slot));
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+        objectives->OnPackOpened(*pack, GetPackSource(slot));
     pack->Apply();
     for (const auto& view : Slots()) {
         if (view && view->Slot == slot) view->SetPackType(RewardPackSlot::SlotState::Empty);
