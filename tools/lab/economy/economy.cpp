@@ -177,7 +177,7 @@ public:
         // A fifth of the kills fall between a payment and its delivery.
         _paymentKills = kills / 5;
         kills -= _paymentKills;
-        const double killChance = operations > 0 ? static_cast<double>(kills) / operations : 0;
+
         const auto start = std::chrono::steady_clock::now();
         for (int op = 0; op < operations; ++op) {
             // The first offer is for users who never paid, so it comes first or never.
@@ -185,7 +185,9 @@ public:
                 BuySpecialOffer();
                 continue;
             }
-            if (Engine::Random::Value() < killChance) {
+            // Spread evenly, so that each run has exactly as many as asked for.
+            if (static_cast<long long>(op + 1) * kills / operations !=
+                static_cast<long long>(op) * kills / operations) {
                 ++_kills;
                 Launch(false);
             }
