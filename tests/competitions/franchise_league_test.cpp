@@ -21,6 +21,7 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/career_test.h"
+#include "sdk/community/social/social_services.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ TEST_F(FranchiseLeagueTest, TheTopTwoGoUpTogetherAndTheOthersAreLeftBehind) {
     EXPECT_EQ(League().GetLevel(), 1);
     EXPECT_EQ(League().GetStatus(), Status::SeasonReady);
     EXPECT_TRUE(RewardPackAwardsManager::Instance()->AwardPackDueForUserPromotion);
+    const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
+    ASSERT_TRUE(scores);
+    EXPECT_TRUE(scores->GetAchievement("promotion")->IsComplete());
+    EXPECT_EQ(scores->GetLeaderboard("league")->Score(), 2);
     const std::vector<int> teams = Teams();
     EXPECT_EQ(teams.front(), GameModeConstants::kUserTeamId);
     EXPECT_THAT(teams, Contains(final[1]));
