@@ -3,6 +3,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/friendly.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
@@ -50,6 +51,8 @@ ENGINE_TYPE(MatchLoader, Engine::Component)
 
 namespace {
 
+/// The boards of the winter games carry their own adverts.
+constexpr const char* kWinterGamesAdBoards = "ads_wg";
 /// A frame's share of the fade to silence.
 constexpr float kVolumeStep = 1.0f / 60;
 
@@ -75,6 +78,45 @@ Pairing NextPairing() {
     const std::shared_ptr<TeamData> club = FranchiseTeamManager::Instance()->GetTeamData();
     return friendly.userIsHome ? Pairing{club, friendly.opponent, true}
                                : Pairing{friendly.opponent, club, false};
+}
+
+/// What the active mode changes about its matches.
+struct ModeRules {
+    /// Of the difficulty lists: the club's tier, or the level that a picked-team mode was given.
+    int tier = 0;
+    bool mayUseUserStadium = true;
+    std::optional<std::string> stadiumOverride;
+    std::string adBoards;
+    std::optional<UserSettings::RulesSettings> rules;
+    bool importantHumanWin = false;
+};
+
+ModeRules RulesOfActiveMode(int humanTeamId) {
+    using Championship::ChampionshipManager;
+    const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    ModeRules mode;
+    if (FranchiseTeamManager* club = FranchiseTeamManager::Instance())
+        mode.tier = club->GetFranchise().Data->Tier;
+    if (const auto* playoffs = ChampionshipManager::Active<PlayOffMode>()) {
+        mode.tier = playoffs->GetDifficulty();
+        mode.mayUseUserStadium = false;
+        mode.rules = settings.PlayOffRules();
+        mode.importantHumanWin = playoffs->IsImportantMatchForTeam(humanTeamId);
+    } else if (const auto* winter = ChampionshipManager::Active<WinterGamesMode>()) {
+        mode.tier = winter->GetDifficulty();
+        mode.mayUseUserStadium = false;
+        mode.stadiumOverride = winter->GetStadiumOverride();
+        mode.adBoards = kWinterGamesAdBoards;
+        mode.rules = settings.WinterGamesRules();
+        mode.importantHumanWin = winter->IsImportantMatchForTeam(humanTeamId);
+    } else if (const auto* league = ChampionshipManager::Active<FranchiseLeague>()) {
+        mode.rules = settings.FranchiseRules();
+        mode.importantHumanWin = league->IsImportantMatchForTeam(humanTeamId);
+    } else if (!ChampionshipManager::Active()) {
+        // A friendly of the club's is played by its league's rules.
+        mode.rules = settings.FranchiseRules();
+    }
+    return mode;
 }
 
 }  // namespace
@@ -150,23 +192,15 @@ void MatchLoader::SetUpSide(MatchGenerator::TeamSetup& side, std::shared_ptr<Tea
 
 void MatchLoader::SetUpMatch() {
     MatchGenerator& generator = *_matchGenerator;
-    const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
-    const auto* picked = Championship::ChampionshipManager::Active<PickedTeamMode>();
-    // A mode of a chosen team has its own opponents' strength: easy, normal or hard.
-    const int computerTier = picked ? std::clamp(2 * picked->GetDifficulty() + 1, 0,
-                                                 static_cast<int>(AIDifficultySettings.size()) - 1)
-                                    : tier;
     const Pairing pairing = NextPairing();
-    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome,
-              pairing.userIsHome ? tier : computerTier);
-    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome,
-              pairing.userIsHome ? computerTier : tier);
-    ChooseStadium();
-    const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
-    SetUserRules(Championship::ChampionshipManager::Active<PlayOffMode>() ? settings.PlayOffRules()
-                 : Championship::ChampionshipManager::Active<WinterGamesMode>()
-                     ? settings.WinterGamesRules()
-                     : settings.FranchiseRules());
+    const ModeRules mode =
+        RulesOfActiveMode((pairing.userIsHome ? pairing.home : pairing.away)->TeamId);
+    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome, mode.tier);
+    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome, mode.tier);
+    ChooseStadium(mode.mayUseUserStadium, mode.stadiumOverride);
+    if (!mode.adBoards.empty()) generator.AdBoardTextureName = mode.adBoards;
+    generator.ImportantHumanWin = mode.importantHumanWin;
+    if (mode.rules) SetUserRules(*mode.rules);
 
     const int completed = UserStatsAccessor::Instance().MatchesCompleted();
     generator.HumanGoalieAssist =
@@ -180,20 +214,16 @@ void MatchLoader::SetUpMatch() {
     ReportMatchStart(generator);
 }
 
-void MatchLoader::ChooseStadium() {
+void MatchLoader::ChooseStadium(bool mayUseUserStadium,
+                                const std::optional<std::string>& stadiumOverride) {
     MatchGenerator& generator = *_matchGenerator;
-    const bool isUsersOwn = generator.HomeTeamSetup.IsHuman;
-    const std::string name = isUsersOwn ? EconomyController::GetUserStadiumItemName()
-                                        : generator.HomeTeamSetup.Team->StadiumSceneName;
+    const bool isUsersOwn = generator.HomeTeamSetup.IsHuman && mayUseUserStadium;
+    const bool overridden = stadiumOverride && !stadiumOverride->empty();
+    const std::string name = isUsersOwn   ? EconomyController::GetUserStadiumItemName()
+                             : overridden ? *stadiumOverride
+                                          : generator.HomeTeamSetup.Team->StadiumSceneName;
     generator.StadiumSceneName =
         name.empty() ? generator.DefaultStadiumSceneName : GetRemappedSceneName(name, isUsersOwn);
-    // The winter games are played in the arenas of their own list, whoever is at home.
-    if (const auto* games = Championship::ChampionshipManager::Active<WinterGamesMode>()) {
-        if (const auto stadium = games->GetStadiumOverride()) {
-            generator.StadiumSceneName = GetRemappedSceneName(*stadium, false);
-            return;
-        }
-    }
     if (!isUsersOwn) return;
     generator.JumbotronModelIndex = EconomyController::GetUserJumbotronModelIndex();
     if (UserAudioPrefab) generator.AudioTemplate = UserAudioPrefab;

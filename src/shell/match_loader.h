@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ private:
     void SetUpTutorialMatch();
     void SetUpSide(HockeyBase::MatchGenerator::TeamSetup& side,
                    std::shared_ptr<HockeyBase::TeamData> team, bool isHuman, int tier) const;
-    void ChooseStadium();
+    /// The user's own arena when he is at home and the mode allows it; else the override, if any,
+    /// or the home team's.
+    void ChooseStadium(bool mayUseUserStadium, const std::optional<std::string>& stadiumOverride);
     void SetUserRules(UserSettings::RulesSettings rules);
     Engine::Routine ReloadFrontEnd();
 

@@ -7,6 +7,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/friendly.h"
+#include "competitions/picked_team_mode.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "match/match_stats.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr int kHardestReported = 2;
 
 int ReportedDifficulty() {
+    // A mode with a team of the user's choosing reports the level that he picked.
+    if (const auto* picked = Championship::ChampionshipManager::Active<PickedTeamMode>())
+        return picked->GetDifficulty();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     return manager ? Engine::Clamp(manager->GetFranchise().Data->Tier, 0, kHardestReported) : 0;
 }

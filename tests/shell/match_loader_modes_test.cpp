@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "competitions/framework/championship_manager.h"
+#include "competitions/picked_team_mode.h"
+#include "competitions/playoffs/team_select.h"
+#include "economy/economy_controller.h"
+#include "engine/scene/scenes.h"
+#include "fixtures/career_test.h"
+#include "match/match_generator.h"
+#include "match/teams/team_difficulty_settings.h"
+#include "shell/match_loader.h"
+
+namespace {
+
+using Championship::ChampionshipManager;
+using HockeyBase::MatchGenerator;
+
+/// A match of each mode, as the loader sets it up.
+class MatchLoaderModesTest : public Testing::CareerTest {
+protected:
+    /// Opens a mode that starts on the team screen, and takes the team it offers.
+    void StartPickedTeamMode(void (TournamentRunner::*start)()) {
+        (Runner().*start)();
+        ASSERT_TRUE(RunUntil([] { return Engine::Scenes::FindComponent<TeamSelect>(); }, 2));
+        Engine::Scenes::FindComponent<TeamSelect>()->AdvanceButton();
+    }
+    static const MatchGenerator::TeamSetup& Human(const MatchGenerator& generator) {
+        return generator.HomeTeamSetup.IsHuman ? generator.HomeTeamSetup : generator.AwayTeamSetup;
+    }
+    /// The arena of the home side's own, as a visitor sees it.
+    static std::string HomeArena(const MatchGenerator& generator) {
+        const std::string& own = generator.HomeTeamSetup.Team->StadiumSceneName;
+        return own.empty() ? generator.DefaultStadiumSceneName
+                           : MatchLoader::GetRemappedSceneName(own, false);
+    }
+};
+
+TEST_F(MatchLoaderModesTest, APickedTeamPlaysAtItsLevelInTheHomeSidesArena) {
+    StartPickedTeamMode(&TournamentRunner::OnStartPlayOffsClicked);
+    const int level = ChampionshipManager::Active<PickedTeamMode>()->GetDifficulty();
+    HockeyBase::Match* match = Continue();
+    ASSERT_TRUE(match);
+    const MatchGenerator& generator = *match->Generator;
+    EXPECT_EQ(generator.StadiumSceneName, HomeArena(generator));
+    EXPECT_EQ(Human(generator).TeamDifficulty->statScale,
+              MatchLoader::Instance()->GetDifficulty(true, level)->statScale);
+    EXPECT_NE(generator.AdBoardTextureName, "ads_wg");
+    ASSERT_TRUE(Finish(*match, 2, 1));
+
+    StartPickedTeamMode(&TournamentRunner::OnStartWinterGamesClicked);
+    match = Continue();
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->Generator->AdBoardTextureName, "ads_wg");
+    // One of the arenas of the games, whoever is at home.
+    EXPECT_THAT(match->Generator->StadiumSceneName,
+                testing::AnyOf("stadium_05", "stadium_06", "stadium_01"));
+}
+
+TEST_F(MatchLoaderModesTest, TheLastLeagueMatchIsImportantOnlyWithPromotionSafe) {
+    for (bool atHome = false; League().GetRound() + 1 < League().GetNumberOfRounds();) {
+        HockeyBase::Match* match = Continue();
+        ASSERT_TRUE(match);
+        const MatchGenerator& generator = *match->Generator;
+        EXPECT_FALSE(generator.ImportantHumanWin);
+        // At home in the club's own arena, away in the other side's.
+        atHome = generator.HomeTeamSetup.IsHuman;
+        const std::string own = EconomyController::GetUserStadiumItemName();
+        if (atHome && !own.empty())
+            EXPECT_EQ(generator.StadiumSceneName, MatchLoader::GetRemappedSceneName(own, true));
+        if (!atHome) EXPECT_EQ(generator.StadiumSceneName, HomeArena(generator));
+        ASSERT_TRUE(Finish(*match, 6, 0));
+    }
+    HockeyBase::Match* last = Continue();
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->Generator->ImportantHumanWin);
+    EXPECT_TRUE(last->ImportantHumanWin);
+}
+
+}  // namespace
