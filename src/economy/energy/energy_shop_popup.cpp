@@ -107,5 +107,5 @@ void EnergyShopPopup::OnBuyRefillPressed() {
 }
 
 void EnergyShopPopup::Close() {
-    if (MenuNavigation) MenuNavigation->PopupNavigateBack(false);
+    if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
