@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
 #include "presentation/audio/mixer_controller.h"
+#include "sdk/core/cloud_services.h"
 #include "shell/popups/generic_error_popup.h"
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/language_choice.h"
@@ -62,10 +63,13 @@ objects:
   - {name: Mixer, from: audio/mixer}
   - {name: Home, tag: Menu}
   - {name: Navigation, components: {MenuNavigation: {StartMenu: ~/Home, HomeMenu: ~/Home}}}
-  - {name: Consent, active: false, components: {GDPRConsentController: {PopupTemplate: trial/consent, LastInEU: kInEU}}}
+  - {name: Consent, active: false, components: {GDPRConsentController: {PopupTemplate: trial/consent, DebugForceLocation: true, DebugForceLocationValue: InEurope}}}
   - {from: shell/settings_popup, active: false, with: {SettingsPopup.MenuNavigation: ~/Navigation}}
 )");
         WriteContent("trial/consent.yaml", "name: ConsentPopup\n");
+        // The consent answer and the location are kept with the cloud user.
+        Tolvane::Cloud::CloudServices::ServiceStart(false);
+        EXPECT_TRUE(RunUntil([] { return Tolvane::Cloud::CloudServices::Synchronised(); }, 60));
         Engine::Scenes::LoadNow("trial/settings");
         RunFrames();
         popup = Engine::Scenes::FindComponent<SettingsPopup>(Engine::Inactive::Include);

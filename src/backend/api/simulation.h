@@ -57,6 +57,8 @@ void tolvaneSimulation_requireVersion(Utf8 version);
 void tolvaneSimulation_setStoreOutcome(PurchaseStatus outcome);
 /// `NotAsked` gives the device a tracking permission; `Allowed` or `Denied` is the user's answer.
 void tolvaneSimulation_setTrackingPermission(AdvertTrackingPermissionStatus status);
+/// Whether the location service places the device in the EU.
+void tolvaneSimulation_setLocatedInEU(Bool inEU);
 /// The user taps a notification that is on show.
 Bool tolvaneSimulation_openNotification(Utf8 identifier);
 /// The game server puts a message into a user's inbox. `bundle` may be null.

@@ -5,6 +5,7 @@
 #include "economy/adverts/advertisement_placement.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "online/gdpr_consent_controller.h"
 
 using Availability = AdProvider::AdAvailabilityStatus;
 
@@ -70,16 +71,29 @@ bool AdvertisementControllerBase::HasReachedAdWatchLimit(const std::string& plac
     return placement && placement->HasReachedAdWatchLimit();
 }
 
+bool AdvertisementControllerBase::ConsentComesFirst(bool gdprPromptAllowed) const {
+    const GDPRConsentController* consent = GDPRConsentController::Instance();
+    return gdprPromptAllowed && _adProvider && _adProvider->IsWaitingForGDPRConsent() && consent &&
+           consent->NeedToPromptForConsent();
+}
+
 bool AdvertisementControllerBase::ShouldShowAd(const std::string& placementName,
-                                               float progressMeasure, bool /*gdprPromptAllowed*/) {
+                                               float progressMeasure, bool gdprPromptAllowed) {
     auto* placement = FindPlacement(placementName);
-    return placement && _adProvider && placement->ShouldShowAd(*_adProvider, progressMeasure);
+    if (!placement || !_adProvider) return false;
+    // The consent popup stands in for the advert until it is answered.
+    if (ConsentComesFirst(gdprPromptAllowed)) return true;
+    return placement->ShouldShowAd(*_adProvider, progressMeasure);
 }
 
 bool AdvertisementControllerBase::ShowAd(const std::string& placementName,
-                                         const std::string& location, bool /*gdprPromptAllowed*/) {
+                                         const std::string& location, bool gdprPromptAllowed) {
     auto* placement = FindPlacement(placementName);
-    return placement && _adProvider && placement->ShowAdvert(*_adProvider, location);
+    if (!placement || !_adProvider) return false;
+    if (ConsentComesFirst(gdprPromptAllowed))
+        return GDPRConsentController::Instance()->ShowPromptForConsentThenWatchAd(
+            *_adProvider, *placement, location);
+    return placement->ShowAdvert(*_adProvider, location);
 }
 
 float AdvertisementControllerBase::SecondsUntilAdCanBeShown(

@@ -41,6 +41,8 @@ public:
 protected:
     /// Collects the provider and the placements on this object.
     void CollectPlacements();
+    /// Users who must still answer the consent question are asked before any advert.
+    bool ConsentComesFirst(bool gdprPromptAllowed) const;
 
 private:
     Engine::Ref<AdProvider> _adProvider;
