@@ -4,7 +4,6 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/friendly.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/hockey/hockey_team_data.h"
@@ -65,19 +64,18 @@ struct Pairing {
     bool userIsHome;
 };
 
-Pairing NextPairing() {
+/// The active competition's fixture of the user, with both teams.
+std::optional<Pairing> NextPairing() {
     auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
-    if (const Championship::Fixture* fixture = mode ? mode->GetUserFixture() : nullptr) {
-        const auto team = [mode](int id) {
-            return std::dynamic_pointer_cast<HockeyTeamData>(mode->GetTeamData(id));
-        };
-        return {team(fixture->HomeTeamId()), team(fixture->AwayTeamId()),
-                fixture->IsMatchFirstTeamYours()};
-    }
-    const Friendly friendly = Friendly::Next();
-    const std::shared_ptr<TeamData> club = FranchiseTeamManager::Instance()->GetTeamData();
-    return friendly.userIsHome ? Pairing{club, friendly.opponent, true}
-                               : Pairing{friendly.opponent, club, false};
+    const Championship::Fixture* fixture = mode ? mode->GetUserFixture() : nullptr;
+    if (!fixture) return std::nullopt;
+    const auto team = [mode](int id) {
+        return std::dynamic_pointer_cast<HockeyTeamData>(mode->GetTeamData(id));
+    };
+    Pairing pairing{team(fixture->HomeTeamId()), team(fixture->AwayTeamId()),
+                    fixture->IsMatchFirstTeamYours()};
+    if (!pairing.home || !pairing.away) return std::nullopt;
+    return pairing;
 }
 
 /// What the active mode changes about its matches.
@@ -112,9 +110,6 @@ ModeRules RulesOfActiveMode(int humanTeamId) {
     } else if (const auto* league = ChampionshipManager::Active<FranchiseLeague>()) {
         mode.rules = settings.FranchiseRules();
         mode.importantHumanWin = league->IsImportantMatchForTeam(humanTeamId);
-    } else if (!ChampionshipManager::Active()) {
-        // A friendly of the club's is played by its league's rules.
-        mode.rules = settings.FranchiseRules();
     }
     return mode;
 }
@@ -148,7 +143,7 @@ void MatchLoader::PlayTutorialMatch() {
     if (!_isBusy) StartRoutine(Play(&MatchLoader::SetUpTutorialMatch));
 }
 
-Engine::Routine MatchLoader::Play(void (MatchLoader::*setUp)()) {
+Engine::Routine MatchLoader::Play(bool (MatchLoader::*setUp)()) {
     _isBusy = true;
     if (MainCanvas) MainCanvas->SetActive(false);
     Loading->Show(true);
@@ -159,7 +154,16 @@ Engine::Routine MatchLoader::Play(void (MatchLoader::*setUp)()) {
         co_await Engine::NextFrame();
     } while (quality && quality->IsAwaitingServerSettings());
     CreateMatchGenerator();
-    (this->*setUp)();
+    if (!(this->*setUp)()) {
+        // Nothing to play: the menus come back as they were.
+        Engine::Log::Error("PlayMatch: no championship or fixture to play");
+        DestroyMatchGenerator();
+        if (MainCanvas) MainCanvas->SetActive(true);
+        TellMixer(&MixerController::SetInMenu);
+        Loading->Hide(true);
+        _isBusy = false;
+        co_return;
+    }
     if (TutorialRecapPrefab) _matchGenerator->OtherObserverTemplates.push_back(TutorialRecapPrefab);
     _matchGenerator->GenerateMatch(false, false);
 }
@@ -190,13 +194,14 @@ void MatchLoader::SetUpSide(MatchGenerator::TeamSetup& side, std::shared_ptr<Tea
     side.TeamDifficulty = Engine::Clone(*GetDifficulty(isHuman, tier));
 }
 
-void MatchLoader::SetUpMatch() {
+bool MatchLoader::SetUpMatch() {
     MatchGenerator& generator = *_matchGenerator;
-    const Pairing pairing = NextPairing();
+    const std::optional<Pairing> pairing = NextPairing();
+    if (!pairing) return false;
     const ModeRules mode =
-        RulesOfActiveMode((pairing.userIsHome ? pairing.home : pairing.away)->TeamId);
-    SetUpSide(generator.HomeTeamSetup, pairing.home, pairing.userIsHome, mode.tier);
-    SetUpSide(generator.AwayTeamSetup, pairing.away, !pairing.userIsHome, mode.tier);
+        RulesOfActiveMode((pairing->userIsHome ? pairing->home : pairing->away)->TeamId);
+    SetUpSide(generator.HomeTeamSetup, pairing->home, pairing->userIsHome, mode.tier);
+    SetUpSide(generator.AwayTeamSetup, pairing->away, !pairing->userIsHome, mode.tier);
     ChooseStadium(mode.mayUseUserStadium, mode.stadiumOverride);
     if (!mode.adBoards.empty()) generator.AdBoardTextureName = mode.adBoards;
     generator.ImportantHumanWin = mode.importantHumanWin;
@@ -207,11 +212,16 @@ void MatchLoader::SetUpMatch() {
         completed < KeyValues::GetKeyValue("numMatchesToForceGoalieSave", 1);
     generator.AIGoalieForceMissAssist =
         completed < KeyValues::GetKeyValue("goalAssistNumMatches", 6);
-    EarlyCareerEasing::FranchiseMatchesCompleted() = completed;
+    // The help of a new career is for the franchise league's matches alone.
+    if (Championship::ChampionshipManager::Active<FranchiseLeague>())
+        EarlyCareerEasing::FranchiseMatchesCompleted() = completed;
+    else
+        EarlyCareerEasing::FranchiseMatchesCompleted().reset();
     EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
 
     UserStatsAccessor::MatchStarted();
     ReportMatchStart(generator);
+    return true;
 }
 
 void MatchLoader::ChooseStadium(bool mayUseUserStadium,
@@ -241,7 +251,7 @@ void MatchLoader::SetUserRules(UserSettings::RulesSettings rules) {
         TimeProfiles.at(rules.ThreePeriods ? kTimeProfileIndex3Periods : kTimeProfileIndex1Period);
 }
 
-void MatchLoader::SetUpTutorialMatch() {
+bool MatchLoader::SetUpTutorialMatch() {
     MatchGenerator& generator = *_matchGenerator;
     SetUpSide(generator.HomeTeamSetup, TutorialHomeTeam, true, 0);
     SetUpSide(generator.AwayTeamSetup, TutorialAwayTeam, false, 0);
@@ -252,6 +262,7 @@ void MatchLoader::SetUpTutorialMatch() {
     generator.HumanGoalieAssist = true;
     EarlyCareerEasing::FranchiseMatchesCompleted().reset();
     Metrics::LogUsageGoal(Metrics::UsageGoal::TutorialStartMatch);
+    return true;
 }
 
 Engine::Routine MatchLoader::ReloadFrontEnd() {

@@ -34,7 +34,7 @@ public:
     /// The middle three stadiums look different when they are the user's own.
     static std::string GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam);
 
-    /// The active competition's next match; without one, the next friendly.
+    /// The active competition's next match. Without one it starts nothing.
     void PlayMatch();
     void PlayTutorialMatch();
     /// The first entry for a tier that the list lacks.
@@ -44,11 +44,12 @@ private:
     void OnCreateService() override;
     void OnSuperseded(MatchLoader& kept) override { kept.MainCanvas = MainCanvas; }
 
-    Engine::Routine Play(void (MatchLoader::*setUp)());
+    Engine::Routine Play(bool (MatchLoader::*setUp)());
     void CreateMatchGenerator();
     void DestroyMatchGenerator();
-    void SetUpMatch();
-    void SetUpTutorialMatch();
+    /// False if there is no match to set up.
+    bool SetUpMatch();
+    bool SetUpTutorialMatch();
     void SetUpSide(HockeyBase::MatchGenerator::TeamSetup& side,
                    std::shared_ptr<HockeyBase::TeamData> team, bool isHuman, int tier) const;
     /// The user's own arena when he is at home and the mode allows it; else the override, if any,

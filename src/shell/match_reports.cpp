@@ -6,7 +6,6 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/friendly.h"
 #include "competitions/picked_team_mode.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -35,7 +34,7 @@ int ReportedDifficulty() {
 
 std::string ModeName() {
     const auto* mode = Championship::ChampionshipManager::Active();
-    return mode ? mode->GetInternalName() : Friendly::kInternalName;
+    return mode ? mode->GetInternalName() : "none";
 }
 
 void DescribeSetUp(Metrics::StartGameOptions& record, const TeamData& user,

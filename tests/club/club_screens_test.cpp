@@ -49,7 +49,7 @@ protected:
         return *Engine::Scenes::FindComponent<MenuNavigation>(Engine::Inactive::Include);
     }
     TeamManagement& OpenTeamScreen() {
-        FindObject("Menus")->Find("TitleScreen")->SetActive(false);
+        FindObject("Menus")->Find("Hub")->SetActive(false);
         Menu("TeamScreen").SetActive(true);
         RunFrames(2);
         return Of<TeamManagement>("TeamScreen");

@@ -5,7 +5,6 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
-#include "competitions/friendly.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_championship_data.h"
 #include "competitions/hockey/hockey_team_data.h"
@@ -97,12 +96,12 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     PlayerCard& convalescent = *Club().Cards().front();
     convalescent.InjuredMatches = 2;
     UserSettingsAccessor::Instance().SetFranchiseRules({false, false, true, false});
-    const std::string opponent = Friendly::Next().opponent->TeamName;
+    const std::string opponent = NextOpponent();
 
     Match& match = StartMatch();
     Team& ours = *match.HumanTeam();
     EXPECT_EQ(Engine::Scenes::Active().Name(), "stadium_01");
-    EXPECT_EQ(match.AITeam()->teamData->TeamName, opponent);
+    EXPECT_EQ(match.AITeam()->teamData->DisplayName(), opponent);
     EXPECT_EQ(ours.teamData->TeamName, Club().TeamInfo().TeamName);
     EXPECT_EQ(ours.teamData->HomeColour(), Club().TeamInfo().GetPrimaryColour());
     EXPECT_EQ(ours.teamData->RegularLines[0].OffenseFormation, Deck::Formation::CrashNet);
@@ -118,9 +117,9 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     period.GoalStats.push_back({.ShotStatIndex = 0});
     ours.score = 1;
     match.Generator->EndMatch(EndReason::RegulationTimeEnd, false);
-    ASSERT_TRUE(RunToTitleScreen());
+    ASSERT_TRUE(RunToHub());
     EXPECT_EQ(convalescent.InjuredMatches, 1);
-    EXPECT_NE(Friendly::Next().opponent->TeamName, opponent);
+    EXPECT_NE(NextOpponent(), opponent);
 
     Relaunch();
     const PlayerCard& scorer = *Club().Squad().At(18);
@@ -139,15 +138,18 @@ TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
     const auto components = [] {
         return Engine::Scenes::FindComponents<Engine::Component>(Engine::Inactive::Include).size();
     };
-    const Friendly first = Friendly::Next();
+    const std::string first = NextOpponent();
     std::size_t afterFirst = 0;
+    std::optional<bool> wasHome;
     for (int round = 0; round < 3; ++round) {
         Match& match = StartMatch();
         // A quit fixture is still the next one.
-        EXPECT_EQ(match.AITeam()->teamData->TeamName, first.opponent->TeamName);
-        EXPECT_EQ(match.HomeTeam() == match.HumanTeam(), first.userIsHome);
+        EXPECT_EQ(match.AITeam()->teamData->DisplayName(), first);
+        const bool isHome = match.HomeTeam() == match.HumanTeam();
+        EXPECT_EQ(wasHome.value_or(isHome), isHome);
+        wasHome = isHome;
         match.Generator->EndMatch(EndReason::Quit, false);
-        ASSERT_TRUE(RunToTitleScreen());
+        ASSERT_TRUE(RunToHub());
         RunSeconds(1);
         if (round == 0) afterFirst = components();
         EXPECT_EQ(components(), afterFirst);

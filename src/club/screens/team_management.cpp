@@ -103,6 +103,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Field("ContinueButton", &TeamManagement::ContinueButton)
     .Field("ContinueButtonEnergy", &TeamManagement::ContinueButtonEnergy)
     .Field("ContinueMessage", &TeamManagement::ContinueMessage)
+    .Field("Tutorials", &TeamManagement::Tutorials)
     .Field("IneligiblePopup", &TeamManagement::IneligiblePopup)
     .Field("TooManyPlayersPopup", &TeamManagement::TooManyPlayersPopup)
     .Field("StrategySelectionPopup", &TeamManagement::StrategySelectionPopup)
@@ -191,6 +192,14 @@ void TeamManagement::OnEnable() {
         manager->GetFranchise().HasTooManyPlayers()) {
         MenuNavigation->PopupShow(TooManyPlayersPopup);
     }
+    RunTutorials();
+}
+
+void TeamManagement::RunTutorials() {
+    BaseTutorial* step = Tutorials.GetActiveTutorial();
+    if (!step || step == _lastTutorial) return;
+    _lastTutorial = step;
+    step->RunActionWithCallback([this] { RunTutorials(); });
 }
 
 void TeamManagement::OnDisable() {
@@ -204,6 +213,10 @@ void TeamManagement::OnDisable() {
     DragDropPlayerContainer::DragContainer() = nullptr;
     DragDropPlayerContainer::ClearChosen();
     OnTeamManagementEnable(false);
+    for (const auto& step : Tutorials.Steps) {
+        if (step && step->IsActive()) step->ReverseUIActions();
+    }
+    _lastTutorial = nullptr;
 }
 
 void TeamManagement::OnDestroy() {

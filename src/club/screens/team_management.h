@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "club/screens/player_card_view.h"
+#include "controls/tutorials/menu_tutorials.h"
 #include "engine/core/event.h"
 
 class DragDropPlayerContainer;
@@ -84,6 +85,8 @@ public:
     ButtonRef ContinueButton, ContinueButtonEnergy;
     /// Says why the match cannot start, such as an empty place in a line.
     TextRef ContinueMessage;
+    /// The onboarding steps of this screen; each that holds runs when the one before is done.
+    TutorialCollection Tutorials;
     Engine::Ref<IneligiblePlayersPopup> IneligiblePopup;
     /// Shown over the screen while the club holds more cards than it may keep.
     ObjectRef TooManyPlayersPopup;
@@ -181,6 +184,7 @@ private:
     void ResetPlayerSelection();
     void OpenPanelAtOnce();
     void CheckAndShowNewPlayers();
+    void RunTutorials();
     void RefreshContinue();
     void SelectFilterFor(HockeyBase::PlayerPosition position);
 
@@ -197,4 +201,5 @@ private:
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false;
+    Engine::Ref<BaseTutorial> _lastTutorial;
 };

@@ -13,7 +13,9 @@
 #include "club/screens/team_management.h"
 #include "club/search/player_search.h"
 #include "club/user_stats_accessor.h"
-#include "competitions/friendly.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/framework/fixture.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "economy/packs/pack_opening.h"
@@ -34,6 +36,7 @@
 #include "lab/scripted_player/scripted_player.h"
 #include "lab/verb.h"
 #include "match/match.h"
+#include "match/match_generator.h"
 #include "match/states/match_state_manager.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -100,15 +103,20 @@ public:
         }
     }
 
-    void ShowTitleScreen() {
+    void ShowHub() {
         ShowUntil([] {
-            return Scenes::FindObject("TitleScreen") && !Scenes::FindObject("LoadingScreen") &&
+            return Scenes::FindObject("Hub") && !Scenes::FindObject("LoadingScreen") &&
                    !Scenes::FindObject("Splash");
         });
     }
 
     void LoadMatch() {
-        Friendly::Next().opponent->StadiumSceneName = kLargestArena;
+        const auto league = ActiveLeague();
+        const Championship::Fixture& fixture = *league->GetUserFixture();
+        const int opponent =
+            fixture.IsMatchFirstTeamYours() ? fixture.AwayTeamId() : fixture.HomeTeamId();
+        std::dynamic_pointer_cast<HockeyTeamData>(league->GetTeamData(opponent))->StadiumSceneName =
+            kLargestArena;
         TournamentRunner::Instance()->GoIntoGame();
         ShowUntil([this] {
             if (!_match) _match = Scenes::FindComponent<HockeyBase::Match>();
@@ -118,6 +126,25 @@ public:
     }
 
     /// Plays on as a user would, and has `measure` run that many of the frames that are in play.
+    /// Ends the match as a user who quits it, and waits until the hub can be used again.
+    void ReturnToHub() {
+        _match->Generator->EndMatch(HockeyBase::Match::MatchEndReason::Quit, false);
+        _match = nullptr;
+        ShowUntil([] {
+            const Engine::SceneObject* hub = Scenes::FindObject("Hub");
+            return hub && hub->IsActiveInHierarchy() && !Scenes::FindObject("LoadingScreen");
+        });
+    }
+
+    /// The franchise league, started and made the active competition.
+    static std::shared_ptr<FranchiseLeague> ActiveLeague() {
+        TournamentRunner& runner = *TournamentRunner::Instance();
+        if (!runner.GetLeague() || !runner.GetLeague()->HasChampionshipStarted())
+            runner.OnStartLeagueClicked();
+        Championship::ChampionshipManager::Instance()->ActiveChampionship = runner.GetLeague();
+        return runner.GetLeague();
+    }
+
     void Play(int frames, const std::function<void()>& measure) {
         ScriptedPlayer user(Hands::Device::Keys);
         for (int waited = 0; frames > 0; user.Play()) {
@@ -146,18 +173,36 @@ private:
     std::string _error;
 };
 
-/// Leaves the saves of a user who is past the tutorial, and whose next match is an away one.
+/// Leaves the saves of a user who is past the tutorial and the menus' onboarding, and whose next
+/// league match is an away one.
 void MakeProfile(Game& game) {
-    game.ShowUntil([] { return FranchiseTeamManager::Instance() != nullptr; });
+    game.ShowHub();
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
     club.Save();
-    if (Friendly::Next().userIsHome) UserStatsAccessor::MatchCompleted();
+    const auto league = Game::ActiveLeague();
+    while (league->GetUserFixture()->IsMatchFirstTeamYours())
+        TournamentRunner::Instance()->OnLoseClicked();
+}
+
+/// The game thread's time of a frame on the hub, which is open between all matches.
+void MeasureHub(Game& game) {
+    constexpr int kHubFrames = 600;
+    game.ShowHub();
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < kHubFrames; ++frame) {
+        const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        game.RunFrame();
+        milliseconds.push_back(1000 * (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start));
+    }
+    fmt::print("hub_frame_ms: {:.3f}\n",
+               std::reduce(milliseconds.begin(), milliseconds.end()) / kHubFrames);
 }
 
 void MeasureFrames(Game& game) {
     Graphics::SetRehearsing(true);
-    game.ShowTitleScreen();
+    MeasureHub(game);
     game.LoadMatch();
 
     std::vector<double> milliseconds;
@@ -182,7 +227,7 @@ void MeasureFrames(Game& game) {
 }
 
 void MeasureDrawing(Game& game, double processStart) {
-    game.ShowTitleScreen();
+    game.ShowHub();
     const double atTitle = WallSeconds();
     game.LoadMatch();
     const double atIntro = WallSeconds();
@@ -199,6 +244,10 @@ void MeasureDrawing(Game& game, double processStart) {
     fmt::print("launch_seconds: {:.2f}\n", atTitle - processStart);
     fmt::print("match_load_seconds: {:.2f}\n", atIntro - atTitle);
     fmt::print("peak_mb: {}\n", usage.ru_maxrss / 1024);
+
+    const double atEnd = WallSeconds();
+    game.ReturnToHub();
+    fmt::print("hub_load_seconds: {:.2f}\n", WallSeconds() - atEnd);
 }
 
 /// Fills the collection to the most it holds, and a few over, as a user who opened many packs.
@@ -222,7 +271,7 @@ void SignPlayers(Franchise& club, int collection) {
 /// frames while a card of the collection is dragged.
 void MeasureTeamScreen(Game& game) {
     constexpr int kCollection = Franchise::kMaximumCollectionPlayers + 3, kDragFrames = 600;
-    game.ShowTitleScreen();
+    game.ShowHub();
     SignPlayers(FranchiseTeamManager::Instance()->GetFranchise(), kCollection);
     Engine::SceneObject& screenObject = *Scenes::FindObject("Menus")->Find("TeamScreen");
     TeamManagement& screen = *screenObject.GetComponent<TeamManagement>();
@@ -273,7 +322,7 @@ void MeasureTeamScreen(Game& game) {
 /// From the store button's tap until the store can be used; then the frames of a pack opening while
 /// its cards fly and turn.
 void MeasureStore(Game& game) {
-    game.ShowTitleScreen();
+    game.ShowHub();
     auto* navigation = Scenes::FindComponent<MenuNavigation>();
     Engine::SceneObject& storeObject = *Scenes::FindObject("Menus")->Find("Store");
     auto* fade = storeObject.GetComponent<Engine::UI::CanvasGroup>();

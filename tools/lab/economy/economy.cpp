@@ -114,12 +114,11 @@ public:
                                              _errors.emplace_back(text);
                                      });
         Engine::Scenes::LoadNow("PreFrontEnd");
-        for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("TitleScreen"); ++frame)
-            Frame();
-        if (!Engine::Scenes::FindObject("TitleScreen")) {
+        for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("Hub"); ++frame) Frame();
+        if (!Engine::Scenes::FindObject("Hub")) {
             throw std::runtime_error(
-                fmt::format("no title screen after restart {}, but the scene {}; the log: {}",
-                            _lives, Engine::Scenes::Active().Name(), fmt::join(_errors, " | ")));
+                fmt::format("no hub after restart {}, but the scene {}; the log: {}", _lives,
+                            Engine::Scenes::Active().Name(), fmt::join(_errors, " | ")));
         }
         if (first) _ledger.Begin();
         // Whatever is bought for game currency is paid for inside the call that buys it.

@@ -1,0 +1,441 @@
+#include "competitions/hub/franchise_hub.h"
+
+#include "club/franchise_team_manager.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/framework/fixture.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "competitions/hub/hub_button.h"
+#include "competitions/tournament_runner.h"
+#include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/economy_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/type_table.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
+#include "online/tolvane_cloud_controller.h"
+#include "shell/menus/menu_navigation.h"
+#include "shell/menus/title_stage.h"
+
+namespace Log = Engine::Log;
+using Tolvane::Cloud::CloudServices;
+
+ENGINE_ENUM(FranchiseHub::Tab).Values({"Franchise", "Playoffs", "Online", "WinterGames"});
+
+ENGINE_TYPE(FranchiseHub, Engine::Component)
+    .Method("OnNextMatchButtonPressed", &FranchiseHub::OnNextMatchButtonPressed)
+    .Method("OnPlayOffButtonPressed", &FranchiseHub::OnPlayOffButtonPressed)
+    .Method("OnWinterGamesButtonPressed", &FranchiseHub::OnWinterGamesButtonPressed)
+    .Method("OnStandingsButtonPressed", &FranchiseHub::OnStandingsButtonPressed)
+    .Method("OnTeamButtonPressed", &FranchiseHub::OnTeamButtonPressed)
+    .Method("OnSettingsButtonPressed", &FranchiseHub::OnSettingsButtonPressed)
+    .Method("OfferExit", &FranchiseHub::OfferExit)
+    .Method("OnToggleChangedFranchise", &FranchiseHub::OnToggleChangedFranchise)
+    .Method("OnToggleChangedOnline", &FranchiseHub::OnToggleChangedOnline)
+    .Method("OnToggleChangedPlayoffs", &FranchiseHub::OnToggleChangedPlayoffs)
+    .Method("OnToggleChangedWinterGames", &FranchiseHub::OnToggleChangedWinterGames)
+    .Field("TeamName", &FranchiseHub::TeamName)
+    .Field("Tutorials", &FranchiseHub::Tutorials)
+    .Field("ObjectiveNotification", &FranchiseHub::ObjectiveNotification)
+    .Field("FreeRewardsNotification", &FranchiseHub::FreeRewardsNotification)
+    .Field("GooglePlayButton", &FranchiseHub::GooglePlayButton)
+    .Field("MenuNavigation", &FranchiseHub::MenuNavigation, Engine::kRequired)
+    .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
+    .Field("TeamManagement", &FranchiseHub::TeamManagement)
+    .Field("Settings", &FranchiseHub::Settings)
+    .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
+    .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
+    .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
+    .Field("StandingsMenu", &FranchiseHub::StandingsMenu)
+    .Field("OnlineStandingsMenu", &FranchiseHub::OnlineStandingsMenu)
+    .Field("HubButtons", &FranchiseHub::HubButtons)
+    .Field("AfterMatchCanShowOnlinePopup", &FranchiseHub::AfterMatchCanShowOnlinePopup)
+    .Field("AfterMatchCanShowFacebookPopup", &FranchiseHub::AfterMatchCanShowFacebookPopup)
+    .Field("ScrollViewFranchise", &FranchiseHub::ScrollViewFranchise)
+    .Field("ScrollViewOnline", &FranchiseHub::ScrollViewOnline)
+    .Field("ScrollViewPlayoffs", &FranchiseHub::ScrollViewPlayoffs)
+    .Field("ScrollViewWinterGames", &FranchiseHub::ScrollViewWinterGames)
+    .Field("SimpleToggleFranchise", &FranchiseHub::SimpleToggleFranchise)
+    .Field("SimpleToggleOnline", &FranchiseHub::SimpleToggleOnline)
+    .Field("SimpleTogglePlayoffs", &FranchiseHub::SimpleTogglePlayoffs)
+    .Field("SimpleToggleWinterGames", &FranchiseHub::SimpleToggleWinterGames)
+    .Field("OnlineLocked", &FranchiseHub::OnlineLocked)
+    .Field("Stage", &FranchiseHub::Stage)
+    .Field("LeagueName", &FranchiseHub::LeagueName);
+
+namespace {
+
+constexpr float kRefreshSeconds = 1.0f;
+/// After the last popup has closed, before the queue may open the next.
+constexpr float kPopupCloseSeconds = 1.1f;
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+Franchise* Club() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    return manager ? &manager->GetFranchise() : nullptr;
+}
+
+Championship::ChampionshipManager* Championships() {
+    return Championship::ChampionshipManager::Instance();
+}
+
+void MakeActive(std::shared_ptr<Championship::ChampionshipBase> championship) {
+    if (auto* manager = Championships()) manager->ActiveChampionship = std::move(championship);
+}
+
+}  // namespace
+
+bool FranchiseHub::HasActiveTutorial(const TutorialCollection& tutorials) {
+    return tutorials.GetActiveTutorial() != nullptr;
+}
+
+void FranchiseHub::OnCreate() {
+    Engine::Localization::OnLanguageChanged().Add(this, [this] { _forceRefresh = true; });
+    // Back from a match, the user sees the tab of the mode that he played.
+    _targetTab = Tab::Franchise;
+    const auto* manager = Championships();
+    const auto* active = manager ? manager->ActiveChampionship.get() : nullptr;
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    if (active && runner && !HasActiveTutorial(Tutorials)) {
+        if (active == runner->GetOnline().get()) _targetTab = Tab::Online;
+        if (active == runner->GetPlayOffs().get()) _targetTab = Tab::Playoffs;
+        if (active == runner->GetWinterGames().get()) _targetTab = Tab::WinterGames;
+    }
+}
+
+void FranchiseHub::OnEnable() {
+    BeginCareerIfNew();
+    _currentTutorial = nullptr;
+    _showingPopup = false;
+    _allowFacebookPopup = true;
+    _refreshing = CallEvery(0, kRefreshSeconds, [this] { Refresh(); });
+    CloudServices::SetIdentityLoginProcessingAllowed(true);
+    _forceRefresh = true;
+    Update();
+    if (HasActiveTutorial(Tutorials)) _targetTab = Tab::Franchise;
+    ShowTargetTabIfSet();
+    MenuNavigation->AllPopupsClosedEvent.Add(this, &FranchiseHub::OnPopupsClosed);
+    MenuNavigation->PopupShownEvent.Add(this, &FranchiseHub::OnPopupShown);
+    CloudServices::Events().OnCloudSaveReloadCompleted.Add(this,
+                                                           &FranchiseHub::OnCloudDataReloaded);
+}
+
+void FranchiseHub::OnDisable() {
+    if (Stage) Stage->Object().SetActive(false);
+    _stageFixture = {-1, -1};
+    CloudServices::SetIdentityLoginProcessingAllowed(false);
+    if (MenuNavigation) {
+        MenuNavigation->AllPopupsClosedEvent.Remove(this);
+        MenuNavigation->PopupShownEvent.Remove(this);
+    }
+    _targetTab.reset();
+    CloudServices::Events().OnCloudSaveReloadCompleted.Remove(this);
+}
+
+void FranchiseHub::OnDestroy() {
+    CloudServices::Events().OnCloudSaveReloadCompleted.Remove(this);
+}
+
+void FranchiseHub::SetTargetTab(std::optional<Tab> tab) {
+    _targetTab = tab;
+    if (Object().IsActiveInHierarchy()) ShowTargetTabIfSet();
+}
+
+void FranchiseHub::ShowTargetTabIfSet() {
+    if (!_targetTab || !SimpleToggleFranchise) return;
+    _selectedTab = *_targetTab;
+    const ToggleRef* toggle = nullptr;
+    switch (*_targetTab) {
+        case Tab::Franchise: toggle = &SimpleToggleFranchise; break;
+        case Tab::Playoffs: toggle = &SimpleTogglePlayoffs; break;
+        case Tab::Online: toggle = &SimpleToggleOnline; break;
+        case Tab::WinterGames: toggle = &SimpleToggleWinterGames; break;
+    }
+    if (!toggle) {
+        Log::Error("TargetTab set to value not covered in switch");
+        _selectedTab = Tab::Franchise;
+        toggle = &SimpleToggleFranchise;
+    }
+    if (*toggle) (*toggle)->SetIsOn(true);
+}
+
+void FranchiseHub::BeginCareerIfNew() {
+    Franchise* club = Club();
+    if (!club) return;
+    if (!club->TeamInfo().TeamName) {
+        club->TeamInfo().SelectRandomTeamName();
+        club->Save();
+    }
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    if (runner && (!runner->GetLeague() || !runner->GetLeague()->HasChampionshipStarted()))
+        ForceRefresh();
+}
+
+void FranchiseHub::ForceRefresh() {
+    if (TournamentRunner* runner = TournamentRunner::Instance()) runner->OnStartLeagueClicked();
+    _forceRefresh = true;
+}
+
+void FranchiseHub::OnCloudDataReloaded(CloudServices::CloudDataChangeReason /*reason*/,
+                                       const std::optional<std::string>& /*userId*/) {
+    _forceRefresh = true;
+    if (_currentTutorial) {
+        _currentTutorial->ReverseUIActions();
+        _currentTutorial = nullptr;
+    }
+}
+
+void FranchiseHub::Update() {
+    if (TolvaneCloudController* cloud = TolvaneCloudController::Instance()) {
+        if (cloud->NewCloudDataAvailable) {
+            cloud->NewCloudDataAvailable = false;
+            if (NewSaveDataPopup) ShowPopup(NewSaveDataPopup);
+        } else if (cloud->UpdateRequired) {
+            cloud->UpdateRequired = false;
+            SetActive(UpdateRequiredPopup, true);
+        } else if (cloud->InstallClash) {
+            cloud->InstallClash = false;
+            SetActive(DeviceClashPopup, true);
+        }
+    }
+    if (_forceRefresh) Refresh();
+    // No platform scores service is linked in.
+    SetActive(GooglePlayButton, false);
+    UnlockOnlineIfDue();
+}
+
+void FranchiseHub::UnlockOnlineIfDue() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    Franchise* club = Club();
+    const auto league = runner ? runner->GetLeague() : nullptr;
+    const bool unlocked =
+        club && (club->Tutorials().HasEventFired(TutorialConstants::kOnlineUnlocked) ||
+                 (league && league->GetLevel() > 0));
+    if (unlocked && club->Tutorials().AddEvent(TutorialConstants::kOnlineUnlocked)) club->Save();
+    if (SimpleToggleOnline) SimpleToggleOnline->Interactable = unlocked;
+    SetActive(OnlineLocked, !unlocked);
+}
+
+void FranchiseHub::Refresh() {
+    _forceRefresh = false;
+    Franchise* club = Club();
+    for (const auto& text : TeamName) {
+        if (text) text->SetValue(club ? club->TeamInfo().TeamName.value_or("") : "");
+    }
+    if (club) {
+        for (const auto& button : HubButtons) {
+            if (button) button->Refresh();
+        }
+        ShowStage();
+    }
+    SetActive(ObjectiveNotification, false);
+    SetActive(FreeRewardsNotification, false);
+    if (club) {
+        EvaluateTutorials();
+        RunTutorials();
+    }
+    if (EconomyController* economy = EconomyController::Instance()) {
+        economy->EquipHighestOwnedPerArenaStoreGroup();
+        EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
+    }
+    // Popups wait while an identity login is being processed.
+    if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
+    ProcessPopupQueue();
+    _popupShownThisFrame = false;
+}
+
+void FranchiseHub::EvaluateTutorials() {
+    Franchise& club = *Club();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialConstants::kStoreReady) ||
+        UserStatsAccessor::Instance().MatchesCompleted() < 5)
+        return;
+    log.AddEvent(TutorialConstants::kStoreReady);
+    club.Save();
+    if (!log.HasEventFired(TutorialConstants::kStoreSeen)) _storeTutorialActive = true;
+}
+
+void FranchiseHub::RunTutorials() {
+    for (BaseTutorial* step = Tutorials.GetActiveTutorial(); step && step != _currentTutorial;
+         step = Tutorials.GetActiveTutorial()) {
+        step->RunAction();
+        _currentTutorial = step;
+    }
+}
+
+void FranchiseHub::ShowPopup(const ObjectRef& popup) {
+    if (!popup) return;
+    if (_showingPopup)
+        MenuNavigation->PopupNavigateForward(popup);
+    else
+        MenuNavigation->PopupShow(popup);
+    _showingPopup = true;
+    _popupShownThisFrame = true;
+    _allowFacebookPopup = false;
+}
+
+void FranchiseHub::OnPopupShown() {
+    _showingPopup = true;
+}
+
+void FranchiseHub::OnPopupsClosed() {
+    _forceRefresh = true;
+    _closing = CallAfter(kPopupCloseSeconds, [this] {
+        _showingPopup = false;
+        _forceRefresh = true;
+    });
+}
+
+void FranchiseHub::ProcessPopupQueue() {
+    if (_showingPopup || _popupShownThisFrame) return;
+    // In order; the first that opens a popup ends this refresh.
+    const std::function<bool()> checks[] = {
+        [this] { return CheckTooManyPlayers(); },
+    };
+    for (const auto& check : checks) {
+        if (check()) return;
+    }
+}
+
+bool FranchiseHub::CheckTooManyPlayers() {
+    const Franchise* club = Club();
+    if (!TooManyPlayersPopup || !club || !club->HasTooManyPlayers()) return false;
+    ShowPopup(TooManyPlayersPopup);
+    return true;
+}
+
+void FranchiseHub::OnNextMatchButtonPressed() {
+    TournamentRunner* runner = TournamentRunner::Instance();
+    if (runner) {
+        const auto league = runner->GetLeague();
+        if (!league || !league->HasChampionshipStarted()) {
+            runner->OnStartLeagueClicked();
+            _forceRefresh = true;
+            return;
+        }
+        MakeActive(league);
+    }
+    auto* manager = Championships();
+    auto* active = manager ? manager->ActiveChampionship.get() : nullptr;
+    if (active && active->IsNonMatchStage()) {
+        manager->AdvanceTournament();
+        _forceRefresh = true;
+        return;
+    }
+    GoToTeamManagement();
+}
+
+void FranchiseHub::GoToTeamManagement() {
+    if (!MenuNavigation || !TeamManagement) return;
+    MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
+    MenuNavigation->NavigateForward(TeamManagement);
+}
+
+void FranchiseHub::OnPlayOffButtonPressed() {
+    TournamentRunner* runner = TournamentRunner::Instance();
+    if (!runner) return;
+    const auto playoffs = runner->GetPlayOffs();
+    if (!playoffs || !playoffs->HasChampionshipStarted()) {
+        runner->OnStartPlayOffsClicked();
+        _forceRefresh = true;
+        return;
+    }
+    MakeActive(playoffs);
+    if (playoffs->IsNonMatchStage() && !playoffs->HasChampionshipEnded()) {
+        Championships()->AdvanceTournament();
+        _forceRefresh = true;
+        return;
+    }
+    // The bracket comes first where there is one; the squad comes before every match.
+    if (playoffs->GetUserFixture()) GoToTeamManagement();
+}
+
+void FranchiseHub::OnWinterGamesButtonPressed() {
+    TournamentRunner* runner = TournamentRunner::Instance();
+    if (!runner) return;
+    const auto games = runner->GetWinterGames();
+    if (!games || !games->HasChampionshipStarted()) {
+        runner->OnStartWinterGamesClicked();
+        _forceRefresh = true;
+        return;
+    }
+    MakeActive(games);
+    if (games->IsNonMatchStage() && !games->HasChampionshipEnded()) {
+        Championships()->AdvanceTournament();
+        _forceRefresh = true;
+        return;
+    }
+    if (games->GetUserFixture()) GoToTeamManagement();
+}
+
+void FranchiseHub::StandingsButtonPressed(HubButton& source) {
+    const auto championship = source.GetChampionship();
+    if (TournamentRunner::Instance() && championship) MakeActive(championship);
+    if (!MenuNavigation || !championship) return;
+    if (dynamic_cast<const FranchiseLeague*>(championship.get()) && StandingsMenu)
+        MenuNavigation->NavigateForward(StandingsMenu);
+}
+
+void FranchiseHub::OnStandingsButtonPressed() {
+    TournamentRunner* runner = TournamentRunner::Instance();
+    const auto league = runner ? runner->GetLeague() : nullptr;
+    if (!league || !MenuNavigation || !StandingsMenu) return;
+    MakeActive(league);
+    MenuNavigation->NavigateForward(StandingsMenu);
+}
+
+void FranchiseHub::OnTeamButtonPressed() {
+    if (MenuNavigation && TeamManagement) MenuNavigation->NavigateForward(TeamManagement);
+}
+
+void FranchiseHub::ShowStage() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto league = runner ? runner->GetLeague() : nullptr;
+    if (!league) return;
+    if (LeagueName) LeagueName->SetValue(league->GetLeagueName(0, false));
+    const Championship::Fixture* fixture = league->GetUserFixture();
+    if (!Stage || !fixture) return;
+    const std::pair ids{fixture->HomeTeamId(), fixture->AwayTeamId()};
+    if (ids == _stageFixture) return;
+    const bool userIsHome = ids.first == league->GetUserTeamId();
+    const auto opponent = std::dynamic_pointer_cast<HockeyTeamData>(
+        league->GetTeamData(userIsHome ? ids.second : ids.first));
+    if (!opponent) return;
+    _stageFixture = ids;
+    Stage->Show(*FranchiseTeamManager::Instance()->GetTeamData(), *opponent, userIsHome);
+}
+
+void FranchiseHub::OfferExit() {
+    if (MenuNavigation) MenuNavigation->PopupShow(MenuNavigation->ExitAppPopupMenu);
+}
+
+void FranchiseHub::OnSettingsButtonPressed() {
+    if (MenuNavigation && Settings) MenuNavigation->PopupShow(Settings);
+}
+
+void FranchiseHub::OnToggleChangedFranchise(bool isOn) {
+    SetActive(ScrollViewFranchise, isOn);
+    if (isOn) _selectedTab = Tab::Franchise;
+}
+
+void FranchiseHub::OnToggleChangedOnline(bool isOn) {
+    SetActive(ScrollViewOnline, isOn);
+    if (isOn) _selectedTab = Tab::Online;
+}
+
+void FranchiseHub::OnToggleChangedPlayoffs(bool isOn) {
+    SetActive(ScrollViewPlayoffs, isOn);
+    if (isOn) _selectedTab = Tab::Playoffs;
+}
+
+void FranchiseHub::OnToggleChangedWinterGames(bool isOn) {
+    SetActive(ScrollViewWinterGames, isOn);
+    if (isOn) _selectedTab = Tab::WinterGames;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "controls/tutorials/menu_tutorials.h"
+#include "engine/scene/component.h"
+#include "sdk/core/cloud_services.h"
+
+class HubButton;
+class MenuNavigation;
+class TitleStage;
+
+namespace Engine::UI {
+class Text;
+class Toggle;
+}  // namespace Engine::UI
+
+/// The menu between matches: the club's name, a tab for each mode with the buttons that start its
+/// next match, and shortcuts to the other screens. While it is open it works through a queue of
+/// popups that tell what happened since the last visit, one at a time, and it runs the menus'
+/// onboarding steps. The menu scene is loaded again after every match, so all of this starts
+/// afresh each time.
+class FranchiseHub : public Engine::Component {
+public:
+    enum class Tab { Franchise, Playoffs, Online, WinterGames };
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+    using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
+
+    std::vector<Engine::Ref<Engine::UI::Text>> TeamName;
+    TutorialCollection Tutorials;
+    ObjectRef ObjectiveNotification, FreeRewardsNotification;
+    ObjectRef GooglePlayButton;
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    ObjectRef TooManyPlayersPopup;
+    /// The squad screen that comes before every match.
+    ObjectRef TeamManagement;
+    ObjectRef Settings;
+    ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
+    ObjectRef StandingsMenu, OnlineStandingsMenu;
+    std::vector<Engine::Ref<HubButton>> HubButtons;
+    int AfterMatchCanShowOnlinePopup = 7;
+    int AfterMatchCanShowFacebookPopup = 8;
+    ObjectRef ScrollViewFranchise, ScrollViewOnline, ScrollViewPlayoffs, ScrollViewWinterGames;
+    ToggleRef SimpleToggleFranchise, SimpleToggleOnline, SimpleTogglePlayoffs,
+        SimpleToggleWinterGames;
+    /// Shown over the online tab until the league has been left once by promotion.
+    ObjectRef OnlineLocked;
+    /// Behind the hub: the club and its next opponent.
+    Engine::Ref<TitleStage> Stage;
+    Engine::Ref<Engine::UI::Text> LeagueName;
+
+    std::optional<Tab> TargetTab() const { return _targetTab; }
+    /// Shows it at once while the hub is open.
+    void SetTargetTab(std::optional<Tab> tab);
+    Tab SelectedTab() const { return _selectedTab; }
+
+    /// Starts the franchise league if need be, and redraws everything.
+    void ForceRefresh();
+    /// Opens a popup of the queue: over the hub, or on from the one that is open.
+    void ShowPopup(const ObjectRef& popup);
+    bool IsShowingPopup() const { return _showingPopup; }
+
+    // The buttons.
+    void OnNextMatchButtonPressed();
+    void OnPlayOffButtonPressed();
+    void OnWinterGamesButtonPressed();
+    void StandingsButtonPressed(HubButton& source);
+    void OnStandingsButtonPressed();
+    void OnTeamButtonPressed();
+    void OnSettingsButtonPressed();
+    void OfferExit();
+    void OnToggleChangedFranchise(bool isOn);
+    void OnToggleChangedOnline(bool isOn);
+    void OnToggleChangedPlayoffs(bool isOn);
+    void OnToggleChangedWinterGames(bool isOn);
+
+    /// Every second while the hub is open, and on demand.
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void ShowTargetTabIfSet();
+    void OnCloudDataReloaded(Tolvane::Cloud::CloudServices::CloudDataChangeReason reason,
+                             const std::optional<std::string>& userId);
+    void OnPopupsClosed();
+    void OnPopupShown();
+    void RunTutorials();
+    void EvaluateTutorials();
+    /// Opens the next popup that is due, if none is open.
+    void ProcessPopupQueue();
+    bool CheckTooManyPlayers();
+    void UnlockOnlineIfDue();
+    static bool HasActiveTutorial(const TutorialCollection& tutorials);
+    void GoToTeamManagement();
+    /// A club that has just been founded gets its name, and its first season begins.
+    void BeginCareerIfNew();
+    /// Dresses the stage for the user's next match, when it has changed.
+    void ShowStage();
+
+    bool _forceRefresh = true;
+    bool _showingPopup = false;
+    bool _popupShownThisFrame = false;
+    bool _deferOtherPopups = false;
+    bool _allowFacebookPopup = true;
+    Engine::Ref<BaseTutorial> _currentTutorial;
+    bool _storeTutorialActive = false;
+    std::optional<Tab> _targetTab;
+    Tab _selectedTab = Tab::Franchise;
+    Engine::RoutineHandle _refreshing, _closing;
+    std::pair<int, int> _stageFixture{-1, -1};
+};

@@ -1,0 +1,256 @@
+#include "competitions/hub/hub_button.h"
+
+#include "club/decks/deck.h"
+#include "club/franchise_team_manager.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/framework/fixture.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/club_league_team.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "competitions/stages/league.h"
+#include "competitions/tournament_runner.h"
+#include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "presentation/characters/kits/kit_art.h"
+
+using Engine::Localization::Translate;
+using RoundType = Championship::ChampionshipBase::RoundType;
+
+ENGINE_ENUM(HubButton::ChampionshipType).Values({"Franchise", "Online", "PlayOffs", "WinterGames"});
+
+ENGINE_TYPE(HubButton, Engine::Component).Field("GameMode", &HubButton::GameMode);
+
+ENGINE_TYPE(PlayButton, HubButton)
+    .Field("NextMatchContainer", &PlayButton::NextMatchContainer)
+    .Field("EndOfSeasonContainer", &PlayButton::EndOfSeasonContainer)
+    .Field("ButtonName", &PlayButton::ButtonName)
+    .Field("HomeTeamName", &PlayButton::HomeTeamName)
+    .Field("AwayTeamName", &PlayButton::AwayTeamName)
+    .Field("HomeTeamShirt", &PlayButton::HomeTeamShirt)
+    .Field("AwayTeamShirt", &PlayButton::AwayTeamShirt)
+    .Field("HomeTeamOverall", &PlayButton::HomeTeamOverall)
+    .Field("HomeTeamOverallRadial", &PlayButton::HomeTeamOverallRadial)
+    .Field("AwayTeamOverall", &PlayButton::AwayTeamOverall)
+    .Field("AwayTeamOverallRadial", &PlayButton::AwayTeamOverallRadial)
+    .Field("MatchNumber", &PlayButton::MatchNumber)
+    .Field("Message", &PlayButton::Message);
+
+ENGINE_TYPE(PlayOffButton, HubButton)
+    .Field("NotStartedContainer", &PlayOffButton::NotStartedContainer)
+    .Field("InProgressContainer", &PlayOffButton::InProgressContainer)
+    .Field("FinishedContainer", &PlayOffButton::FinishedContainer)
+    .Field("WonContainer", &PlayOffButton::WonContainer)
+    .Field("WinnerShirt", &PlayOffButton::WinnerShirt)
+    .Field("WonMessage", &PlayOffButton::WonMessage)
+    .Field("WonMessageId", &PlayOffButton::WonMessageId)
+    .Field("LostContainer", &PlayOffButton::LostContainer)
+    .Field("LoserShirt", &PlayOffButton::LoserShirt)
+    .Field("LostMessage", &PlayOffButton::LostMessage)
+    .Field("LostMessageId", &PlayOffButton::LostMessageId)
+    .Field("NextFixtureContainer", &PlayOffButton::NextFixtureContainer)
+    .Field("HomeTeamName", &PlayOffButton::HomeTeamName)
+    .Field("AwayTeamName", &PlayOffButton::AwayTeamName)
+    .Field("HomeTeamShirt", &PlayOffButton::HomeTeamShirt)
+    .Field("AwayTeamShirt", &PlayOffButton::AwayTeamShirt)
+    .Field("HomeTeamOverall", &PlayOffButton::HomeTeamOverall)
+    .Field("HomeTeamOverallRadial", &PlayOffButton::HomeTeamOverallRadial)
+    .Field("AwayTeamOverall", &PlayOffButton::AwayTeamOverall)
+    .Field("AwayTeamOverallRadial", &PlayOffButton::AwayTeamOverallRadial)
+    .Field("HomeTeamUserIcon", &PlayOffButton::HomeTeamUserIcon)
+    .Field("AwayTeamUserIcon", &PlayOffButton::AwayTeamUserIcon);
+
+ENGINE_TYPE(WinterGamesButton, PlayOffButton)
+    .Field("CurrentRound", &WinterGamesButton::CurrentRound)
+    .Field("MedalImage", &WinterGamesButton::MedalImage)
+    .Field("MedalMessage", &WinterGamesButton::MedalMessage)
+    .Field("MedalMessageId", &WinterGamesButton::MedalMessageId)
+    .Field("MedalIds", &WinterGamesButton::MedalIds)
+    .Field("MedalSprites", &WinterGamesButton::MedalSprites);
+
+namespace {
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
+    if (text) text->SetValue(value);
+}
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+/// Halves go to the even neighbour, as everywhere a rating is shown.
+int Rounded(float overall) {
+    return Engine::RoundToInt(overall);
+}
+
+void ShowOverall(const Engine::Ref<Engine::UI::Text>& text,
+                 const Engine::Ref<Engine::UI::Image>& radial, float overall) {
+    const int shown = Rounded(overall);
+    SetText(text, std::to_string(shown));
+    if (radial) radial->FillAmount = static_cast<float>(shown) / 100.0f;
+}
+
+std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship, int id) {
+    return std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
+}
+
+void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
+               bool homeKit) {
+    if (!image || !team) return;
+    image->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(*team, homeKit);
+    image->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(*team, homeKit);
+}
+
+/// The user's club team in the championship's first league, if it holds one.
+ClubLeagueTeam* UserLeagueTeam(HockeyChampionshipBase& championship) {
+    Championship::LeagueBase* league = championship.GetLeague(0);
+    if (!league) return nullptr;
+    return dynamic_cast<ClubLeagueTeam*>(league->FindTeamById(championship.GetUserTeamId()));
+}
+
+}  // namespace
+
+std::shared_ptr<HockeyChampionshipBase> HubButton::GetChampionship() const {
+    if (const TournamentRunner* runner = TournamentRunner::Instance()) {
+        switch (GameMode) {
+            case ChampionshipType::Franchise: return runner->GetLeague();
+            case ChampionshipType::Online: return runner->GetOnline();
+            case ChampionshipType::PlayOffs: return runner->GetPlayOffs();
+            case ChampionshipType::WinterGames: return runner->GetWinterGames();
+        }
+    }
+    auto* manager = Championship::ChampionshipManager::Instance();
+    if (!manager) return nullptr;
+    return std::dynamic_pointer_cast<HockeyChampionshipBase>(manager->ActiveChampionship);
+}
+
+void HubButton::ShowFixture(HockeyChampionshipBase& championship, int homeId, int awayId,
+                            float userOverall, const Side& home, const Side& away) {
+    const int userId = championship.GetUserTeamId();
+    const bool userPlays = homeId == userId || awayId == userId;
+    for (const auto& [id, side, homeKit] :
+         {std::tuple{homeId, &home, true}, std::tuple{awayId, &away, false}}) {
+        SetText(side->name, championship.GetTeamName(id));
+        const auto team = HockeyTeam(championship, id);
+        const float overall = userPlays && id == userId ? userOverall
+                              : team                    ? team->TeamAttributes.Overall
+                                                        : 0.0f;
+        ShowOverall(side->overall, side->radial, overall);
+        ShowShirt(side->shirt, team.get(), homeKit);
+    }
+}
+
+void PlayButton::Refresh() {
+    HubButton::Refresh();
+    if (ButtonName) ButtonName->SetValue(Translate("HUB/Button_NextGame"));
+    const auto championship = GetChampionship();
+    if (!championship) {
+        SetActive(NextMatchContainer, false);
+        SetActive(EndOfSeasonContainer, false);
+        return;
+    }
+    const bool seasonEnded = championship->GetCurrentRoundType() == RoundType::SeasonEnded;
+    SetActive(NextMatchContainer, !seasonEnded);
+    SetActive(EndOfSeasonContainer, seasonEnded);
+    if (seasonEnded) return ShowSeasonEnd(*championship);
+
+    const Championship::Fixture* fixture = championship->GetUserFixture();
+    if (!fixture) return;
+    const float clubOverall =
+        FranchiseTeamManager::Instance()
+            ? FranchiseTeamManager::Instance()->GetFranchise().Squad().TeamAttributes.Overall
+            : 0.0f;
+    ShowFixture(*championship, fixture->HomeTeamId(), fixture->AwayTeamId(), clubOverall,
+                {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    if (const ClubLeagueTeam* team = UserLeagueTeam(*championship); team && MatchNumber) {
+        MatchNumber->SetValue(
+            Replace(Translate("HUB/NextGame_GameNum"), "{NUM}", std::to_string(team->Played + 1)));
+    }
+}
+
+void PlayButton::ShowSeasonEnd(HockeyChampionshipBase& championship) const {
+    SetText(ButtonName, Translate("HUB/Button_NextGame_SeasonEnd"));
+    SetText(MatchNumber, "");
+    const ClubLeagueTeam* team = UserLeagueTeam(championship);
+    const int position = team ? team->Position : 5;
+    int promotionPlaces = 2;
+    int shownLevel = 2;
+    if (const auto* league = dynamic_cast<const FranchiseLeague*>(&championship)) {
+        promotionPlaces = league->GetNumberOfPromotedTeams();
+        shownLevel = league->SaveData->DisplayLevel() + 1;
+    }
+    const char* term = position == 0                ? "HUB/NextGame_Message_Champs"
+                       : position < promotionPlaces ? "HUB/NextGame_Message_Promotion"
+                                                    : "HUB/NextGame_Message_NoPromotion";
+    SetText(Message, Replace(Translate(term), "{NUM}", std::to_string(shownLevel)));
+}
+
+void PlayOffButton::Refresh() {
+    HubButton::Refresh();
+    const auto champ = GetChampionship();
+    const bool started = champ && champ->HasChampionshipStarted();
+    const bool ended = started && champ->HasChampionshipEnded();
+    SetActive(NotStartedContainer, !started);
+    SetActive(InProgressContainer, started && !ended);
+    SetActive(FinishedContainer, ended);
+    if (!started) return;
+    if (!ended) return PopulateFixture(champ.get());
+    ShowResult(*champ, champ->DidWin());
+}
+
+void PlayOffButton::ShowResult(HockeyChampionshipBase& champ, bool won) const {
+    SetActive(WonContainer, won);
+    SetActive(LostContainer, !won);
+    const auto user = HockeyTeam(champ, champ.GetUserTeamId());
+    ShowShirt(won ? WinnerShirt : LoserShirt, user.get(), true);
+    const std::string name = user ? user->GetName() : "";
+    SetText(won ? WonMessage : LostMessage,
+            Replace(Translate(won ? WonMessageId : LostMessageId), "{0}", name));
+}
+
+void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
+    const Championship::Fixture* fixture = champ ? champ->GetUserFixture() : nullptr;
+    SetActive(NextFixtureContainer, fixture != nullptr);
+    if (!fixture) return;
+    Deck* deck = champ->GetDeck();
+    const float deckOverall = deck ? deck->Squad().TeamAttributes.Overall : 0.0f;
+    ShowFixture(*champ, fixture->HomeTeamId(), fixture->AwayTeamId(), deckOverall,
+                {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    const int userId = champ->GetUserTeamId();
+    SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == userId);
+    SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == userId);
+}
+
+void WinterGamesButton::Refresh() {
+    HubButton::Refresh();
+    const auto champ = GetChampionship();
+    const bool started = champ && champ->HasChampionshipStarted();
+    const bool ended = started && champ->HasChampionshipEnded();
+    SetActive(NotStartedContainer, !started);
+    SetActive(InProgressContainer, started && !ended);
+    SetActive(FinishedContainer, ended);
+    if (!started) return;
+    if (!ended) {
+        SetText(CurrentRound, champ->GetRoundName(champ->GetRound()));
+        return PopulateFixture(champ.get());
+    }
+    const int position = champ->GetFinalPosition();
+    const bool medal = position >= 0 && position < static_cast<int>(MedalIds.size());
+    ShowResult(*champ, medal);
+    if (!medal) return;
+    const auto index = static_cast<std::size_t>(position);
+    SetText(MedalMessage, Replace(Translate(MedalMessageId), "{0}", Translate(MedalIds[index])));
+    if (MedalImage && index < MedalSprites.size()) MedalImage->Sprite = MedalSprites[index];
+}

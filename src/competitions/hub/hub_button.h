@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/drawing/sprite.h"
+
+class HockeyChampionshipBase;
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+/// A button of the hub that stands for one mode, and redraws itself when the hub refreshes.
+class HubButton : public Engine::Component {
+public:
+    enum class ChampionshipType { Franchise, Online, PlayOffs, WinterGames };
+
+    ChampionshipType GameMode = ChampionshipType::Franchise;
+
+    virtual void Refresh() {}
+    /// The runner's mode of this kind; null while it has not been made.
+    std::shared_ptr<HockeyChampionshipBase> GetChampionship() const;
+
+protected:
+    using TextRef = Engine::Ref<Engine::UI::Text>;
+    using ImageRef = Engine::Ref<Engine::UI::Image>;
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+
+    /// One side of a fixture: its name, shirt and overall.
+    struct Side {
+        const TextRef& name;
+        const ImageRef& shirt;
+        const TextRef& overall;
+        const ImageRef& radial;
+    };
+    /// The user's side shows `userOverall`, the other its team's.
+    static void ShowFixture(HockeyChampionshipBase& championship, int homeId, int awayId,
+                            float userOverall, const Side& home, const Side& away);
+};
+
+/// The franchise league's next match, or how its season ended.
+class PlayButton : public HubButton {
+public:
+    ObjectRef NextMatchContainer, EndOfSeasonContainer;
+    TextRef ButtonName;
+    TextRef HomeTeamName, AwayTeamName;
+    ImageRef HomeTeamShirt, AwayTeamShirt;
+    TextRef HomeTeamOverall;
+    ImageRef HomeTeamOverallRadial;
+    TextRef AwayTeamOverall;
+    ImageRef AwayTeamOverallRadial;
+    TextRef MatchNumber, Message;
+
+    void Refresh() override;
+
+private:
+    void ShowSeasonEnd(HockeyChampionshipBase& championship) const;
+};
+
+/// A knockout mode: not begun, under way with the user's next tie, or won or lost.
+class PlayOffButton : public HubButton {
+public:
+    ObjectRef NotStartedContainer, InProgressContainer, FinishedContainer;
+    ObjectRef WonContainer;
+    ImageRef WinnerShirt;
+    TextRef WonMessage;
+    std::string WonMessageId = "HUB/Playoffs_Winner";
+    ObjectRef LostContainer;
+    ImageRef LoserShirt;
+    TextRef LostMessage;
+    std::string LostMessageId = "HUB/Playoffs_Loser";
+    ObjectRef NextFixtureContainer;
+    TextRef HomeTeamName, AwayTeamName;
+    ImageRef HomeTeamShirt, AwayTeamShirt;
+    TextRef HomeTeamOverall;
+    ImageRef HomeTeamOverallRadial;
+    TextRef AwayTeamOverall;
+    ImageRef AwayTeamOverallRadial;
+    ObjectRef HomeTeamUserIcon, AwayTeamUserIcon;
+
+    void Refresh() override;
+    void PopulateFixture(HockeyChampionshipBase* champ) const;
+
+protected:
+    /// Shows the won or the lost panel.
+    void ShowResult(HockeyChampionshipBase& champ, bool won) const;
+};
+
+/// The winter games: as a knockout mode, with the round under way and a medal at the end.
+class WinterGamesButton : public PlayOffButton {
+public:
+    TextRef CurrentRound;
+    ImageRef MedalImage;
+    TextRef MedalMessage;
+    std::string MedalMessageId = "WinterGames/YouWonXMedal";
+    std::vector<std::string> MedalIds = {"WinterGames/Gold", "WinterGames/Silver",
+                                         "WinterGames/Bronze"};
+    std::vector<Engine::UI::Sprite> MedalSprites;
+
+    WinterGamesButton() {
+        WonMessageId = "HUB/Playoffs_Winner";
+        LostMessageId = "HUB/Playoffs_Loser";
+    }
+
+    void Refresh() override;
+};
