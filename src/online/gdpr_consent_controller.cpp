@@ -198,6 +198,17 @@ void GDPRConsentController::CommunicateChangeOfStatus() {
     _previousConsentStatus = data->ConsentStatus;
 }
 
+void GDPRConsentController::ForgetAndLookUpAgain() {
+    if (const auto data = Data()) {
+        data->InitialiseToDefaults(this);
+        SaveData(kPersistentFileName);
+    }
+    _previousConsentStatus = Consent::kConsentUnknown;
+    const float now = Engine::Time::RealSinceStart();
+    _timeLastEURefresh = now - static_cast<float>(SecondsBetweenEuRefresh);
+    _timeLastEUAttempt = now - static_cast<float>(SecondsBetweenEuAttempts);
+}
+
 std::string GDPRConsentController::LookupUrl() const {
     std::string url = LookupHost;
     if (!url.empty() && url.back() != '/') url += '/';

@@ -86,6 +86,8 @@ public:
 
     static std::optional<ConsentStatus> TranslateConsetStatusNullable(
         GDPRData::GDPRConsentStatus status);
+    /// Forgets the location and the answer, and looks the location up again at once.
+    void ForgetAndLookUpAgain();
     /// The lookup's address, with the key in it: never write it to the log.
     std::string LookupUrl() const;
 

@@ -59,6 +59,7 @@ void tolvaneSimulation_setStoreOutcome(PurchaseStatus outcome);
 void tolvaneSimulation_setTrackingPermission(AdvertTrackingPermissionStatus status);
 /// Whether the location service places the device in the EU.
 void tolvaneSimulation_setLocatedInEU(Bool inEU);
+Bool tolvaneSimulation_isLocatedInEU();
 /// The user taps a notification that is on show.
 Bool tolvaneSimulation_openNotification(Utf8 identifier);
 /// The game server puts a message into a user's inbox. `bundle` may be null.

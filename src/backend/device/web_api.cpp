@@ -125,4 +125,8 @@ void tolvaneSimulation_setLocatedInEU(Bool inEU) {
     Enter([&](Device& device) { device.context.settings.Set(kInEuKey, int64_t{inEU != 0}); });
 }
 
+Bool tolvaneSimulation_isLocatedInEU() {
+    return Enter([](Device& device) { return device.context.settings.Number(kInEuKey) != 0; });
+}
+
 }  // namespace Tolvane::Native
