@@ -1,6 +1,10 @@
 #include "backend/api/simulation.h"
+#include "engine/scene/scenes.h"
 #include "online/gdpr_consent_controller.h"
+#include "online/privacy/ad_tracking_popup.h"
+#include "sdk/community/device/privacy_manager.h"
 #include "shell/debug/debug_options.h"
+#include "shell/menus/menu_navigation.h"
 
 // The location service and the user's answer, which testers cannot otherwise reach from a desk.
 namespace {
@@ -23,6 +27,36 @@ const char* ConsentName(std::optional<GDPRConsentController::ConsentStatus> stat
         case GDPRConsentController::ConsentStatus::kNotGiven: return "Refused";
         default: return "Not required";
     }
+}
+
+using Tracking = Tolvane::Privacy::PrivacyManager::AdvertTrackingPermissionStatus;
+
+const char* TrackingName(Tracking status) {
+    switch (status) {
+        case Tracking::NotAsked: return "Not asked";
+        case Tracking::Allowed: return "Allowed";
+        case Tracking::Denied: return "Denied";
+        default: return "Not required";
+    }
+}
+
+void Show(AdTrackingPopup& popup) {
+    if (auto* navigation = Engine::Scenes::FindComponent<MenuNavigation>())
+        navigation->PopupShow(&popup.Object());
+    else
+        popup.Object().SetActive(true);
+}
+
+/// What the hub does each time it shows: the tracking pre-prompt if it is due, or else leave to
+/// ask for consent.
+void AskAsTheHubDoes() {
+    auto* popup = Engine::Scenes::FindComponent<AdTrackingPopup>(Engine::Inactive::Include);
+    if (popup && popup->ShouldShowPopup()) Show(*popup);
+}
+
+void ShowPrePrompt() {
+    if (auto* popup = Engine::Scenes::FindComponent<AdTrackingPopup>(Engine::Inactive::Include))
+        Show(*popup);
 }
 
 const DebugOptions::Registration kPrivacyOptions({
@@ -68,6 +102,19 @@ const DebugOptions::Registration kPrivacyOptions({
              return std::string(
                  ConsentName(consent ? consent->CurrentConsentStatus() : std::nullopt));
          }},
+    {.category = kCategory,
+     .name = "Tracking Not Asked",
+     .press = [] { Tolvane::Native::tolvaneSimulation_setTrackingPermission(Tracking::NotAsked); }},
+    {.category = kCategory,
+     .name = "Tracking",
+     .kind = Kind::Readout,
+     .read =
+         [] {
+             return std::string(TrackingName(
+                 Tolvane::Privacy::PrivacyManager::GetAdvertTrackingPermissionStatus()));
+         }},
+    {.category = kCategory, .name = "Hub Prompts", .press = AskAsTheHubDoes},
+    {.category = kCategory, .name = "Show Tracking Pre-Prompt", .press = ShowPrePrompt},
 });
 
 }  // namespace
