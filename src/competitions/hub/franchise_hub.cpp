@@ -17,6 +17,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "online/gdpr_consent_controller.h"
+#include "online/privacy/ad_tracking_popup.h"
 #include "online/tolvane_cloud_controller.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
@@ -45,6 +47,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("GooglePlayButton", &FranchiseHub::GooglePlayButton)
     .Field("MenuNavigation", &FranchiseHub::MenuNavigation, Engine::kRequired)
     .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
+    .Field("AdTrackingPopup", &FranchiseHub::AdTrackingPopup)
     .Field("TeamManagement", &FranchiseHub::TeamManagement)
     .Field("Settings", &FranchiseHub::Settings)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
@@ -131,6 +134,8 @@ void FranchiseHub::OnDisable() {
     if (Stage) Stage->Object().SetActive(false);
     _stageFixture = {-1, -1};
     CloudServices::SetIdentityLoginProcessingAllowed(false);
+    if (GDPRConsentController* consent = GDPRConsentController::Instance())
+        consent->SetGDPRPromptAllowed(false);
     if (MenuNavigation) {
         MenuNavigation->AllPopupsClosedEvent.Remove(this);
         MenuNavigation->PopupShownEvent.Remove(this);
@@ -298,10 +303,18 @@ void FranchiseHub::ProcessPopupQueue() {
     // In order; the first that opens a popup ends this refresh.
     const std::function<bool()> checks[] = {
         [this] { return CheckTooManyPlayers(); },
+        [this] { return CheckAdTracking(); },
     };
     for (const auto& check : checks) {
         if (check()) return;
     }
+}
+
+bool FranchiseHub::CheckAdTracking() {
+    auto* popup = AdTrackingPopup ? AdTrackingPopup->GetComponent<::AdTrackingPopup>() : nullptr;
+    if (!popup || !popup->ShouldShowPopup()) return false;
+    ShowPopup(AdTrackingPopup);
+    return true;
 }
 
 bool FranchiseHub::CheckTooManyPlayers() {

@@ -34,6 +34,8 @@ public:
     ObjectRef GooglePlayButton;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
+    /// The word before the system's tracking question; its answer lets the consent question come.
+    ObjectRef AdTrackingPopup;
     /// The squad screen that comes before every match.
     ObjectRef TeamManagement;
     ObjectRef Settings;
@@ -96,6 +98,7 @@ private:
     /// Opens the next popup that is due, if none is open.
     void ProcessPopupQueue();
     bool CheckTooManyPlayers();
+    bool CheckAdTracking();
     void UnlockOnlineIfDue();
     static bool HasActiveTutorial(const TutorialCollection& tutorials);
     void GoToTeamManagement();
