@@ -8,6 +8,7 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_display.h"
 #include "economy/energy/energy_shop_popup.h"
+#include "economy/store/purchase_confirm_popup.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
@@ -16,6 +17,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
@@ -105,7 +107,13 @@ TEST_F(EnergyTest, ARefillOrUnlimitedEnergyLetsTheUserPlay) {
     const auto pucks = EconomyController::Instance()->GetPucksCurrency();
 
     SetBalance(1);
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
     popup.OnBuyRefillPressed();
+    auto* confirm = Engine::Scenes::FindComponent<PurchaseConfirmPopup>();
+    ASSERT_TRUE(confirm) << "the refill is confirmed before it is paid";
+    EXPECT_EQ(confirm->CurrencyExchange, Energy().RefillExchange());
+    EXPECT_EQ(Energy().CurrentBalance(), 1);
+    confirm->ConfirmButton();
     EXPECT_EQ(Energy().CurrentBalance(), 10);
     EXPECT_EQ(pucks->Balance(), 10);
     SetBalance(0);

@@ -4,16 +4,19 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
+#include "economy/store/purchase_confirm_popup.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/modifier.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/currency_exchange.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
 
 ENGINE_TYPE(EnergyShopPopup, Engine::Component)
@@ -70,6 +73,9 @@ void EnergyShopPopup::Refresh() {
             RefillPrice->SetValue(Engine::FormatNumber(static_cast<double>(price.Amount)));
             if (const EconomyController* economy = EconomyController::Instance())
                 RefillPrice->Color = economy->GetPriceColour(price.Currency, price.Amount);
+            const MenuAssetReferences* art = MenuAssetReferences::Instance();
+            if (RefillCurrencyIcon && PurchaseConfirmPopup && art)
+                RefillCurrencyIcon->Sprite = art->GetCurrencyIcon(price.Currency->ID());
         }
     }
 
@@ -93,17 +99,16 @@ void EnergyShopPopup::OnBuyUnlimitedPressed() {
 void EnergyShopPopup::OnBuyRefillPressed() {
     const EnergyController* energy = EnergyController::Instance();
     const auto exchange = energy ? energy->RefillExchange() : nullptr;
-    if (!exchange) return;
+    if (!exchange || !CannotAffordPurchasePopup || !PurchaseConfirmPopup || !MenuNavigation) return;
     const auto price = exchange->TakenCurrency();
     if (!price.Currency) return;
     if (price.Currency->Balance() < price.Amount) {
-        if (!CannotAffordPurchasePopup) return;
         CannotAffordPurchasePopup->SetTakenCurrency(price.Currency);
         return CannotAffordPurchasePopup->JumpToStoreTab();
     }
-    if (MenuNavigation && PurchaseConfirmPopup)
-        return MenuNavigation->PopupShow(PurchaseConfirmPopup);
-    if (exchange->Buy()) Close();
+    // The confirmation pays for it.
+    PurchaseConfirmPopup->CurrencyExchange = exchange;
+    MenuNavigation->PopupNavigateForward(&PurchaseConfirmPopup->Object());
 }
 
 void EnergyShopPopup::Close() {

@@ -5,6 +5,7 @@
 class CannotAffordPurchasePopup;
 class MenuController;
 class MenuNavigation;
+class PurchaseConfirmPopup;
 
 namespace Engine::UI {
 class Button;
@@ -21,8 +22,8 @@ public:
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<::MenuController> MenuController;
     Engine::Ref<::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
-    /// Confirms the refill before it is paid; without one the refill is paid at once.
-    Engine::Ref<Engine::SceneObject> PurchaseConfirmPopup;
+    /// Confirms the refill before it is paid.
+    Engine::Ref<::PurchaseConfirmPopup> PurchaseConfirmPopup;
     Engine::Ref<Engine::SceneObject> TimerPanel;
     Engine::Ref<Engine::UI::Text> MediumInfiniteEnergyDuration, MediumInfiniteEnergyPrice,
         RefillsInTimerText, RefillPrice;
