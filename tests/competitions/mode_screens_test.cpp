@@ -2,9 +2,12 @@
 
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/objectives/goals_button.h"
+#include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
 #include "competitions/playoffs/team_select.h"
+#include "competitions/standings/standings_buttons.h"
 #include "competitions/standings/standings_screen.h"
 #include "competitions/trophies/trophy_room.h"
 #include "competitions/winter_games/winter_games_mode.h"
@@ -139,6 +142,36 @@ TEST_F(ModeScreensTest, AWinterGamesMatchIsPlayedInAnArenaOfItsListByTheNational
     EXPECT_EQ(match.HumanTeam()->teamData->TeamId, games->GetUserTeamId());
     EXPECT_EQ(std::dynamic_pointer_cast<HockeyTeamData>(match.AITeam()->teamData)->Type,
               TeamType::International);
+}
+
+TEST(StandingsButtonPlayoffs, ReadsItsTermListsOnlyInsideThem) {
+    StandingsButtonPlayoffs button;
+    button.BestOfIds = {"TeamSelect/BestOf3", "TeamSelect/BestOf3", "TeamSelect/BestOf5"};
+    button.DifficultyIds = {"TeamSelect/Easy"};
+    EXPECT_EQ(button.GetBestOfString(7), "") << "best of 7 is the fourth term";
+    EXPECT_EQ(button.GetBestOfString(-2), "");
+    EXPECT_EQ(button.GetDifficultyString(1), "");
+    EXPECT_EQ(button.GetDifficultyString(-1), "");
+}
+
+TEST_F(ModeScreensTest, TheGoalsButtonCountsDoneAmongVisibleObjectivesOfAllThreeLists) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Goals");
+    auto& label = Engine::SceneObject::Create("Count", &object).AddComponent<Engine::UI::Text>();
+    auto& button = object.AddComponent<GoalsButton>();
+    button.CompletedNumber = {&label};
+    ObjectiveManager& manager = *ObjectiveManager::Instance();
+    const auto done = [](Objective::ObjectiveStatus status) {
+        auto objective = std::make_shared<Objective>(Objective::ObjectiveType::PlayMatches);
+        objective->Status = status;
+        return objective;
+    };
+    manager.Clear();
+    manager.Data->Daily->push_back(done(Objective::ObjectiveStatus::Completed));
+    manager.Data->Meta->push_back(done(Objective::ObjectiveStatus::InProgress));
+    manager.Data->LongTerm->push_back(done(Objective::ObjectiveStatus::Collected));
+    manager.Data->LongTerm->push_back(done(Objective::ObjectiveStatus::InProgress));
+    button.Refresh();
+    EXPECT_EQ(label.Value(), "2/4");
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "competitions/objectives/goals_button.h"
+
+#include "competitions/objectives/objective_manager.h"
+#include "engine/core/type_table.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
+#include "shell/time/time_span_extensions.h"
+
+ENGINE_TYPE(GoalsButton, HubButton)
+    .Field("NormalContainer", &GoalsButton::NormalContainer)
+    .Field("HighlightContainer", &GoalsButton::HighlightContainer)
+    .Field("CompletedNumber", &GoalsButton::CompletedNumber)
+    .Field("ButtonAction", &GoalsButton::ButtonAction)
+    .Field("NotificationCount", &GoalsButton::NotificationCount)
+    .Field("NotificationObjects", &GoalsButton::NotificationObjects);
+
+namespace {
+
+constexpr const char* kResetsInTerm = "HUB/ResetsIn";
+
+std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
+    if (const auto at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+}  // namespace
+
+void GoalsButton::Refresh() {
+    const ObjectiveManager* manager = ObjectiveManager::Instance();
+    if (!manager) return;
+    const bool toCollect = manager->HasItemsToCollect();
+    if (HighlightContainer) HighlightContainer->SetActive(toCollect || manager->HasNewItems());
+    for (Engine::SceneObject* object : NotificationObjects) {
+        if (object) object->SetActive(toCollect);
+    }
+    if (ButtonAction) {
+        const std::string countdown =
+            TimeSpanExtensions::GetCountdownString(manager->GetDailyTimeRemaining());
+        const std::string text = Engine::Localization::Translate(kResetsInTerm);
+        ButtonAction->SetValue(text.empty() ? countdown : Replace(text, "{0}", countdown));
+        ButtonAction->Object().SetActive(!toCollect);
+    }
+    if (NotificationCount) {
+        const int count = manager->GetNumberOfItemsToCollect();
+        NotificationCount->SetValue(count > 0 ? std::to_string(count) : "");
+    }
+    for (Engine::UI::Text* text : CompletedNumber) {
+        if (text)
+            text->SetValue(Engine::Format("{0}/{1}", manager->GetNumberOfCompletedItems(),
+                                          manager->GetNumberOfVisibleItems()));
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "competitions/hub/hub_button.h"
+
+/// The hub's way to the objectives: a mark while rewards wait or objectives are new, how many
+/// rewards wait, how many objectives are done, and the time to the next day's.
+class GoalsButton : public HubButton {
+public:
+    ObjectRef NormalContainer, HighlightContainer;
+    std::vector<TextRef> CompletedNumber;
+    TextRef ButtonAction, NotificationCount;
+    std::vector<ObjectRef> NotificationObjects;
+
+    void Refresh() override;
+};
