@@ -13,6 +13,7 @@
 #include "match/teams/team.h"
 #include "online/achievements.h"
 #include "online/metrics.h"
+#include "online/prompts/rate_and_share_manager.h"
 #include "players/player.h"
 #include "players/player_data.h"
 #include "shell/match_reports.h"
@@ -58,6 +59,9 @@ void ProcessMatchEndedMetrics(const Match& match, EndReason endReason) {
     UserStatsAccessor::Instance().WonLastMatch =
         !wasQuit && match.HumanTeam()->score > match.AITeam()->score;
     ReportMatchEnd(match, endReason);
+    // Every match's end counts towards asking for a rating.
+    if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
+        rate->IncrementCustomEvent();
 }
 
 void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason endReason,

@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/privacy/ad_tracking_popup.h"
+#include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
@@ -230,6 +231,8 @@ void FranchiseHub::UnlockOnlineIfDue() {
 
 void FranchiseHub::Refresh() {
     _forceRefresh = false;
+    if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
+        rate->AllowShowPromptThisFrame();
     Franchise* club = Club();
     for (const auto& text : TeamName) {
         if (text) text->SetValue(club ? club->TeamInfo().TeamName.value_or("") : "");

@@ -2,15 +2,18 @@
 #include "engine/scene/scenes.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/privacy/ad_tracking_popup.h"
+#include "online/prompts/rate_and_share_manager.h"
 #include "sdk/community/device/privacy_manager.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
-// The location service and the user's answer, which testers cannot otherwise reach from a desk.
+// The questions the game puts to the user (privacy consent, advert tracking and the rating) and
+// what decides them: the location service, the system and the clock, which testers cannot otherwise
+// reach from a desk.
 namespace {
 
 using Kind = DebugOption::Kind;
-constexpr const char* kCategory = "Privacy";
+constexpr const char* kCategory = "Prompts";
 
 const char* InEUName(GDPRConsentController::InEUStatus status) {
     switch (status) {
@@ -115,6 +118,21 @@ const DebugOptions::Registration kPrivacyOptions({
          }},
     {.category = kCategory, .name = "Hub Prompts", .press = AskAsTheHubDoes},
     {.category = kCategory, .name = "Show Tracking Pre-Prompt", .press = ShowPrePrompt},
+    {.category = kCategory,
+     .name = "Force Rate Prompt",
+     .press =
+         [] {
+             if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
+                 rate->ForceDisplay();
+         }},
+    {.category = kCategory,
+     .name = "Prompts This Version",
+     .kind = Kind::Readout,
+     .read =
+         [] {
+             const auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance();
+             return rate ? std::to_string(rate->Stats().PromptCount()) : std::string("-");
+         }},
 });
 
 }  // namespace
