@@ -1,5 +1,7 @@
 #include "backend/api/analytics.h"
 #include "backend/api/simulation.h"
+#include "economy/adverts/advertisement_controller.h"
+#include "economy/adverts/advertisement_placement.h"
 #include "engine/scene/scenes.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/online_test.h"
@@ -151,6 +153,51 @@ TEST_F(ConsentTest, TwoRequestsOpenOnePopup) {
     Popup()->OnAcceptButtonClick();
     EXPECT_EQ(consent.CurrentConsentStatus(), Status::kGiven);
     EXPECT_FALSE(consent.NeedToPromptForConsent());
+}
+
+}  // namespace
+
+namespace {
+
+class ConsentBeforeAdvertsTest : public Testing::OnlineTest {
+protected:
+    ConsentBeforeAdvertsTest() {
+        WriteContent("trial/adverts.yaml", R"(
+objects:
+  - {name: Consent, components: {GDPRConsentController: {PopupTemplate: online/privacy/consent_popup, DebugForceLocation: true, DebugForceLocationValue: InEurope}}}
+  - name: Adverts
+    components:
+      AdvertisementController: {}
+      AdProviderAdMob: {AndroidInterstitialLocation: unit-1, AndroidRewardedLocation: unit-2, AndroidRewardedInterstitialLocation: unit-3, WaitForGdprBeforeInitialising: true}
+      LocalAdNetwork: {FillRate: 1, LoadDelaySeconds: 0.1, CountdownSeconds: 1}
+    children:
+      - {name: Interstitial, components: {AdvertisementPlacement: {PlacementName: Interstitial, PlacementAdType: Interstitial}}}
+)");
+        Engine::Scenes::LoadNow("trial/adverts");
+        RunFrames(3);
+    }
+    static AdvertisementController& Adverts() { return *AdvertisementController::Instance(); }
+};
+
+TEST_F(ConsentBeforeAdvertsTest, AnAdvertWaitingForConsentAsksFirstAndPlaysOnceAnswered) {
+    ExpectError("Client Side Metrics are not initialised");  // none in this small scene
+    GDPRConsentController& consent = *GDPRConsentController::Instance();
+    ASSERT_TRUE(consent.NeedToPromptForConsent());
+    EXPECT_FALSE(Adverts().ShouldShowAd("Interstitial", 0, false));  // nothing is loaded yet
+    EXPECT_TRUE(Adverts().ShouldShowAd("Interstitial", 0, true));
+    EXPECT_TRUE(Adverts().ShowAd("Interstitial", "Test", true));
+    EXPECT_TRUE(consent.IsPromptActive());
+    EXPECT_FALSE(Adverts().ShowAd("Interstitial", "Test", true));  // one popup at a time
+
+    bool shown = false;
+    AdvertisementPlacement::AttemptedStartAdvertEvent().Add(
+        this, [&](AdvertisementPlacement*, const std::string&, bool started) {
+            shown = shown || started;
+        });
+    consent.HidePromptForConsent(true);
+    EXPECT_TRUE(RunUntil([&] { return shown; }, 11));
+    AdvertisementPlacement::AttemptedStartAdvertEvent().Remove(this);
+    EXPECT_FALSE(consent.IsPromptActive());
 }
 
 }  // namespace
