@@ -11,9 +11,14 @@
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/economy_controller.h"
+#include "economy/rewards/free_rewards_controller.h"
+#include "economy/rewards/games_advert_popup.h"
+#include "economy/rewards/new_version_ad_popup.h"
+#include "economy/store/store.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
@@ -21,6 +26,7 @@
 #include "online/privacy/ad_tracking_popup.h"
 #include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
+#include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
 
@@ -36,6 +42,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnStandingsButtonPressed", &FranchiseHub::OnStandingsButtonPressed)
     .Method("OnTeamButtonPressed", &FranchiseHub::OnTeamButtonPressed)
     .Method("OnSettingsButtonPressed", &FranchiseHub::OnSettingsButtonPressed)
+    .Method("OnFreeRewardsButtonPressed", &FranchiseHub::OnFreeRewardsButtonPressed)
     .Method("OfferExit", &FranchiseHub::OfferExit)
     .Method("OnToggleChangedFranchise", &FranchiseHub::OnToggleChangedFranchise)
     .Method("OnToggleChangedOnline", &FranchiseHub::OnToggleChangedOnline)
@@ -45,6 +52,9 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("Tutorials", &FranchiseHub::Tutorials)
     .Field("ObjectiveNotification", &FranchiseHub::ObjectiveNotification)
     .Field("FreeRewardsNotification", &FranchiseHub::FreeRewardsNotification)
+    .Field("FreeRewardsPopup", &FranchiseHub::FreeRewardsPopup)
+    .Field("GamesAdvertPopup", &FranchiseHub::GamesAdvertPopup)
+    .Field("NewVersionAdvertPopup", &FranchiseHub::NewVersionAdvertPopup)
     .Field("GooglePlayButton", &FranchiseHub::GooglePlayButton)
     .Field("MenuNavigation", &FranchiseHub::MenuNavigation, Engine::kRequired)
     .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
@@ -244,7 +254,9 @@ void FranchiseHub::Refresh() {
         ShowStage();
     }
     SetActive(ObjectiveNotification, false);
-    SetActive(FreeRewardsNotification, false);
+    const auto* freeRewards = FreeRewardsController::Instance();
+    SetActive(FreeRewardsNotification,
+              freeRewards && freeRewards->IsInitialised() && freeRewards->HasRewardsAvailable());
     if (club) {
         EvaluateTutorials();
         RunTutorials();
@@ -307,6 +319,9 @@ void FranchiseHub::ProcessPopupQueue() {
     const std::function<bool()> checks[] = {
         [this] { return CheckTooManyPlayers(); },
         [this] { return CheckAdTracking(); },
+        [this] { return CheckFreeRewards(); },
+        [this] { return CheckGamesAdvert(); },
+        [this] { return CheckNewVersionAdvert(); },
     };
     for (const auto& check : checks) {
         if (check()) return;
@@ -318,6 +333,43 @@ bool FranchiseHub::CheckAdTracking() {
     if (!popup || !popup->ShouldShowPopup()) return false;
     ShowPopup(AdTrackingPopup);
     return true;
+}
+
+bool FranchiseHub::CheckFreeRewards() {
+    auto* rewards = FreeRewardsController::Instance();
+    if (_deferOtherPopups || !rewards || !rewards->IsInitialised() ||
+        !rewards->HasAllRewardsAvailable())
+        return false;
+    const auto& progress = rewards->Progress();
+    if (progress.DaysSinceInstallWhenPopupLastShown >= CloudServices::DaysSinceInstall() ||
+        progress.ShortTermRewardCollected)
+        return false;
+    // Otherwise the offers-available popup is the one queued, and this game has none.
+    if (Tolvane::Economy::KeyValues::GetKeyValue("freeRewardPopupActive", 0) != 1) return false;
+    ShowPopup(FreeRewardsPopup);
+    _deferOtherPopups = true;
+    return static_cast<bool>(FreeRewardsPopup);
+}
+
+bool FranchiseHub::CheckGamesAdvert() {
+    if (!GamesAdvertPopup || !GamesAdvertPopup->ShouldShowPopup()) return false;
+    ShowPopup(&GamesAdvertPopup->Object());
+    return true;
+}
+
+bool FranchiseHub::CheckNewVersionAdvert() {
+    if (!NewVersionAdvertPopup || !NewVersionAdvertPopup->ShouldShowPopup()) return false;
+    NewVersionAdvertPopup->ShowPopup();
+    return true;
+}
+
+void FranchiseHub::OnFreeRewardsButtonPressed() {
+    if (Tolvane::Economy::KeyValues::GetKeyValue("freeRewardButtonLinkToPopup", 0) == 1)
+        return ShowPopup(FreeRewardsPopup);
+    if (auto* store = Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include)) {
+        store->SetTargetTab(Store::Tab::Offers);
+        MenuNavigation->NavigateForward(&store->Object());
+    }
 }
 
 bool FranchiseHub::CheckTooManyPlayers() {

@@ -8,8 +8,10 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+class GamesAdvertPopup;
 class HubButton;
 class MenuNavigation;
+class NewVersionAdPopup;
 class TitleStage;
 
 namespace Engine::UI {
@@ -41,6 +43,9 @@ public:
     ObjectRef Settings;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
+    ObjectRef FreeRewardsPopup;
+    Engine::Ref<::GamesAdvertPopup> GamesAdvertPopup;
+    Engine::Ref<::NewVersionAdPopup> NewVersionAdvertPopup;
     std::vector<Engine::Ref<HubButton>> HubButtons;
     int AfterMatchCanShowOnlinePopup = 7;
     int AfterMatchCanShowFacebookPopup = 8;
@@ -72,6 +77,8 @@ public:
     void OnStandingsButtonPressed();
     void OnTeamButtonPressed();
     void OnSettingsButtonPressed();
+    /// The free-rewards popup, or the store's offers when live values say so.
+    void OnFreeRewardsButtonPressed();
     void OfferExit();
     void OnToggleChangedFranchise(bool isOn);
     void OnToggleChangedOnline(bool isOn);
@@ -99,6 +106,9 @@ private:
     void ProcessPopupQueue();
     bool CheckTooManyPlayers();
     bool CheckAdTracking();
+    bool CheckFreeRewards();
+    bool CheckGamesAdvert();
+    bool CheckNewVersionAdvert();
     void UnlockOnlineIfDue();
     static bool HasActiveTutorial(const TutorialCollection& tutorials);
     void GoToTeamManagement();

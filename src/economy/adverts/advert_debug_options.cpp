@@ -95,7 +95,7 @@ const DebugOptions::Registration kAdvertOptions({
          }},
     {.category = kCategory,
      .name = "Free Rewards",
-     .sort = 2,
+     .sort = -1,
      .press = ShowPopup<FreeRewardsPopup>},
     {.category = kCategory,
      .name = "Open The Games Advert Window",
@@ -109,11 +109,11 @@ const DebugOptions::Registration kAdvertOptions({
          }},
     {.category = kCategory,
      .name = "Games Advert",
-     .sort = 2,
+     .sort = -1,
      .press = ShowPopup<GamesAdvertPopup>},
     {.category = kCategory,
      .name = "New Version",
-     .sort = 2,
+     .sort = -1,
      .press = ShowPopup<NewVersionAdPopup>},
 });
 

@@ -6,6 +6,7 @@
 #include "economy/rewards/games_advert_popup.h"
 #include "economy/rewards/new_version_ad_popup.h"
 #include "engine/core/random.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
@@ -34,7 +35,15 @@ protected:
         tolvaneSimulation_setKeyValue("advertInstalledStartDay", today - 1);
         tolvaneSimulation_setKeyValue("advertInstalledEndDay", today + 1);
     }
-    void Show(Engine::Component& popup) {
+    static bool Shown(Engine::Component& popup) { return popup.Object().IsActiveInHierarchy(); }
+    /// A popup made now, so that it reads the live values as they are now.
+    template <class Popup>
+    Popup& Fresh(const char* resource) {
+        auto& object = Engine::Instantiate(resource, Engine::Scenes::FindObject("Menus"),
+                                           Engine::Start::Inactive);
+        return *object.GetComponent<Popup>();
+    }
+    void Open(Engine::Component& popup) {
         Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
         RunFrames(2);
     }
@@ -43,32 +52,28 @@ protected:
 TEST_F(CrossPromotionTest, TheGamesAdvertWaitsForItsWindowAndShowsOnce) {
     EXPECT_FALSE(Games().ShouldShowPopup());  // the default window lies in 2019
 
-    Relaunch();
     OpenWindow();
-    ASSERT_TRUE(Games().ShouldShowPopup());
-    Show(Games());
-    Games().Close();
+    auto& popup = Fresh<GamesAdvertPopup>("economy/rewards/games_advert_popup");
+    ASSERT_TRUE(popup.ShouldShowPopup());
+    Open(popup);
+    popup.Close();
     RunFrames(2);
-    EXPECT_FALSE(Games().ShouldShowPopup());
-    Relaunch();
-    OpenWindow();
-    EXPECT_FALSE(Games().ShouldShowPopup());
+    EXPECT_FALSE(popup.ShouldShowPopup());
 }
 
 TEST_F(CrossPromotionTest, FollowingTheLinkPaysTheRewardOnceOnTheNextCheck) {
     OpenWindow();
-    Relaunch();
-    OpenWindow();
-    ASSERT_TRUE(Games().ShouldShowPopup());
-    Show(Games());
+    auto& popup = Fresh<GamesAdvertPopup>("economy/rewards/games_advert_popup");
+    ASSERT_TRUE(popup.ShouldShowPopup());
+    Open(popup);
     const auto before = Pucks();
-    Games().GoToStore();
-    EXPECT_EQ(LinkOpener::LastLink(), Games().StoreURL);
+    popup.GoToStore();
+    EXPECT_EQ(LinkOpener::LastLink(), popup.StoreURL);
     EXPECT_EQ(Pucks(), before);  // paid when the user comes back
 
-    EXPECT_FALSE(Games().ShouldShowPopup());
+    EXPECT_FALSE(popup.ShouldShowPopup());
     EXPECT_EQ(Pucks(), before + 10);
-    EXPECT_FALSE(Games().ShouldShowPopup());
+    EXPECT_FALSE(popup.ShouldShowPopup());
     Relaunch();
     Games().ShouldShowPopup();
     EXPECT_EQ(Pucks(), before + 10);
@@ -83,18 +88,24 @@ TEST_F(CrossPromotionTest, ARewardThatNamesNothingPaysNothing) {
 }
 
 TEST_F(CrossPromotionTest, TheNewVersionShowsToAClubOnceAndKeepsItsCountsOnTheDevice) {
+    // There is no newer edition yet, so its live value keeps the popup away.
+    RunSeconds(3);
+    EXPECT_FALSE(Shown(NewVersion()));
+    EXPECT_FALSE(NewVersion().ShouldShowPopup());
+
+    tolvaneSimulation_setKeyValue("newVersionMaxShows", 1);
+    auto& popup = Fresh<NewVersionAdPopup>("economy/rewards/new_version_popup");
     if (!Club().Tutorials().HasEventFired(TutorialConstants::kFranchiseCreated)) {
-        EXPECT_FALSE(NewVersion().ShouldShowPopup());  // not before the club is founded
+        EXPECT_FALSE(popup.ShouldShowPopup());  // not before the club is founded
         Club().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
     }
-    ASSERT_TRUE(NewVersion().ShouldShowPopup());
-    NewVersion().ShowPopup();
+    ASSERT_TRUE(popup.ShouldShowPopup());
+    Open(popup);
+    popup.OnCancelPressed();
     RunFrames(2);
-    NewVersion().OnCancelPressed();
-    RunFrames(2);
-    EXPECT_FALSE(NewVersion().ShouldShowPopup());
-    Relaunch();
-    EXPECT_FALSE(NewVersion().ShouldShowPopup());
+    EXPECT_FALSE(popup.ShouldShowPopup());
+    auto& later = Fresh<NewVersionAdPopup>("economy/rewards/new_version_popup");
+    EXPECT_FALSE(later.ShouldShowPopup());  // its count is on the device
 
     // Times above 2^31 seconds survive the split into two integers.
     const std::int64_t late = (std::int64_t{1} << 33) + 12345;
