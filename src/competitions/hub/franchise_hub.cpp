@@ -317,10 +317,8 @@ void FranchiseHub::ProcessPopupQueue() {
     if (_showingPopup || _popupShownThisFrame) return;
     // In order; the first that opens a popup ends this refresh.
     const std::function<bool()> checks[] = {
-        [this] { return CheckTooManyPlayers(); },
-        [this] { return CheckAdTracking(); },
-        [this] { return CheckFreeRewards(); },
-        [this] { return CheckGamesAdvert(); },
+        [this] { return CheckTooManyPlayers(); },   [this] { return CheckAdTracking(); },
+        [this] { return CheckFreeRewards(); },      [this] { return CheckGamesAdvert(); },
         [this] { return CheckNewVersionAdvert(); },
     };
     for (const auto& check : checks) {
