@@ -1,9 +1,9 @@
 #include "online/privacy/system_tracking_dialog.h"
 
-#include "backend/api/simulation.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "sdk/community/device/privacy_manager.h"
+#include "sdk/core/server_testing.h"
 
 using Tolvane::Privacy::PrivacyManager;
 
@@ -39,8 +39,8 @@ void SystemTrackingDialog::OnDenyPressed() {
 
 void SystemTrackingDialog::Answer(bool allowed) {
     using Status = PrivacyManager::AdvertTrackingPermissionStatus;
-    Tolvane::Native::tolvaneSimulation_setTrackingPermission(allowed ? Status::Allowed
-                                                                     : Status::Denied);
+    Tolvane::Cloud::ServerTesting::SetTrackingPermission(allowed ? Status::Allowed
+                                                                 : Status::Denied);
     if (_dialog) Engine::Destroy(_dialog.Get());
     _dialog = nullptr;
 }

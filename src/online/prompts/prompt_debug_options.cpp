@@ -1,9 +1,9 @@
-#include "backend/api/simulation.h"
 #include "engine/scene/scenes.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/privacy/ad_tracking_popup.h"
 #include "online/prompts/rate_and_share_manager.h"
 #include "sdk/community/device/privacy_manager.h"
+#include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -66,8 +66,8 @@ const DebugOptions::Registration kPrivacyOptions({
     {.category = kCategory,
      .name = "Located In EU",
      .kind = Kind::Toggle,
-     .isOn = [] { return Tolvane::Native::tolvaneSimulation_isLocatedInEU() != 0; },
-     .setOn = [](bool on) { Tolvane::Native::tolvaneSimulation_setLocatedInEU(on); }},
+     .isOn = [] { return Tolvane::Cloud::ServerTesting::IsLocatedInEU(); },
+     .setOn = [](bool on) { Tolvane::Cloud::ServerTesting::SetLocatedInEU(on); }},
     {.category = kCategory,
      .name = "Forget Consent",
      .press =
@@ -107,7 +107,7 @@ const DebugOptions::Registration kPrivacyOptions({
          }},
     {.category = kCategory,
      .name = "Tracking Not Asked",
-     .press = [] { Tolvane::Native::tolvaneSimulation_setTrackingPermission(Tracking::NotAsked); }},
+     .press = [] { Tolvane::Cloud::ServerTesting::SetTrackingPermission(Tracking::NotAsked); }},
     {.category = kCategory,
      .name = "Tracking",
      .kind = Kind::Readout,

@@ -25,6 +25,13 @@ public:
     }
     static void SetOffline(bool offline) { Native::tolvaneSimulation_setOffline(offline); }
     static void SetWifi(bool wifi) { Native::tolvaneSimulation_setWifi(wifi); }
+    /// What the stand-in location service answers.
+    static bool IsLocatedInEU() { return Native::tolvaneSimulation_isLocatedInEU() != 0; }
+    static void SetLocatedInEU(bool inEU) { Native::tolvaneSimulation_setLocatedInEU(inEU); }
+    /// The answer the stand-in system keeps for advertising tracking.
+    static void SetTrackingPermission(Native::AdvertTrackingPermissionStatus status) {
+        Native::tolvaneSimulation_setTrackingPermission(status);
+    }
 };
 
 }  // namespace Tolvane::Cloud
