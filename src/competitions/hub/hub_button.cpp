@@ -196,16 +196,21 @@ void PlayButton::ShowSeasonEnd(HockeyChampionshipBase& championship) const {
     SetText(Message, Replace(Translate(term), "{NUM}", std::to_string(shownLevel)));
 }
 
-void PlayOffButton::Refresh() {
-    HubButton::Refresh();
-    const auto champ = GetChampionship();
+PlayOffButton::Stage PlayOffButton::ShowStage(const HockeyChampionshipBase* champ) const {
     const bool started = champ && champ->HasChampionshipStarted();
     const bool ended = started && champ->HasChampionshipEnded();
     SetActive(NotStartedContainer, !started);
     SetActive(InProgressContainer, started && !ended);
     SetActive(FinishedContainer, ended);
-    if (!started) return;
-    if (!ended) return PopulateFixture(champ.get());
+    return !started ? Stage::NotStarted : ended ? Stage::Finished : Stage::InProgress;
+}
+
+void PlayOffButton::Refresh() {
+    HubButton::Refresh();
+    const auto champ = GetChampionship();
+    const Stage stage = ShowStage(champ.get());
+    if (stage == Stage::NotStarted) return;
+    if (stage == Stage::InProgress) return PopulateFixture(champ.get());
     ShowResult(*champ, champ->DidWin());
 }
 
@@ -236,13 +241,9 @@ void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
 void WinterGamesButton::Refresh() {
     HubButton::Refresh();
     const auto champ = GetChampionship();
-    const bool started = champ && champ->HasChampionshipStarted();
-    const bool ended = started && champ->HasChampionshipEnded();
-    SetActive(NotStartedContainer, !started);
-    SetActive(InProgressContainer, started && !ended);
-    SetActive(FinishedContainer, ended);
-    if (!started) return;
-    if (!ended) {
+    const Stage stage = ShowStage(champ.get());
+    if (stage == Stage::NotStarted) return;
+    if (stage == Stage::InProgress) {
         SetText(CurrentRound, champ->GetRoundName(champ->GetRound()));
         return PopulateFixture(champ.get());
     }

@@ -88,6 +88,9 @@ public:
 protected:
     /// Shows the won or the lost panel.
     void ShowResult(HockeyChampionshipBase& champ, bool won) const;
+    /// Shows the container of the mode's stage: not begun, under way or over.
+    enum class Stage { NotStarted, InProgress, Finished };
+    Stage ShowStage(const HockeyChampionshipBase* champ) const;
 };
 
 /// The winter games: as a knockout mode, with the round under way and a medal at the end.
