@@ -2,6 +2,8 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -41,6 +43,31 @@ std::optional<std::vector<std::string>> Regex::Search(std::string_view text) con
 std::string Regex::ReplaceAll(std::string_view text, std::string_view replacement) const {
     std::string result(text);
     RE2::GlobalReplace(&result, *_compiled, Piece(replacement));
+    return result;
+}
+
+std::string Regex::ReplaceEach(
+    std::string_view text,
+    const std::function<std::string(std::string_view match)>& replace) const {
+    if (!IsValid()) return std::string(text);
+    std::string result;
+    std::size_t position = 0;
+    re2::StringPiece match;
+    while (position <= text.size() &&
+           _compiled->Match(Piece(text), position, text.size(), RE2::UNANCHORED, &match, 1)) {
+        const auto start = static_cast<std::size_t>(match.data() - text.data());
+        result.append(text.substr(position, start - position));
+        result += replace({match.data(), match.size()});
+        position = start + match.size();
+        if (!match.empty()) continue;
+        if (position == text.size()) return result;
+        std::size_t next = position + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        result.append(text.substr(position, next - position));
+        position = next;
+    }
+    result.append(text.substr(std::min(position, text.size())));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ public:
     std::optional<std::vector<std::string>> Search(std::string_view text) const;
     /// "\\1" in the replacement is the first group.
     std::string ReplaceAll(std::string_view text, std::string_view replacement) const;
+    /// Each match, left to right and without overlaps, becomes what `replace` makes of it. After an
+    /// empty match the search moves on by one character.
+    std::string ReplaceEach(
+        std::string_view text,
+        const std::function<std::string(std::string_view match)>& replace) const;
 
 private:
     std::shared_ptr<const re2::RE2> _compiled;

@@ -45,6 +45,11 @@ std::string ToUpper(std::string_view text) {
     return Encode(Decode(text).toUpper(icu::Locale::getRoot()));
 }
 
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    const std::u32string characters = ToUtf32(text);
+    return ToUtf8(std::u32string_view(characters).substr(0, count));
+}
+
 std::string ToLower(std::string_view text) {
     return Encode(Decode(text).toLower(icu::Locale::getRoot()));
 }

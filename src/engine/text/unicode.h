@@ -12,6 +12,8 @@ std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
 std::string ToUpper(std::string_view text);
+/// The first `count` characters, never part of one.
+std::string FirstCharacters(std::string_view text, std::size_t count);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// The composed normal form, NFC.

@@ -62,6 +62,31 @@ TEST_F(TextTest, UnicodeAndEncodings) {
     EXPECT_EQ(Regex("pad(\\d+)(x)?", Regex::Case::Ignored).Search("My PAD12"),
               (std::vector<std::string>{"PAD12", "12", ""}));
     EXPECT_FALSE(Regex("(").Matches("("));
+    EXPECT_EQ(ToUpper(FirstCharacters("åsa", 3)), "ÅSA");
+    EXPECT_EQ(ToUpper(FirstCharacters("Öl", 3)), "ÖL");
+    EXPECT_EQ(FirstCharacters("🏒🏒🏒🏒", 3), "🏒🏒🏒");
+}
+
+TEST_F(TextTest, EachMatchIsReplacedByWhatItsHandlerMakes) {
+    const auto stars = [](std::string_view match) { return std::string(match.size(), '*'); };
+    const auto bracket = [](std::string_view match) { return "[" + std::string(match) + "]"; };
+    const std::tuple<const char*, const char*, std::function<std::string(std::string_view)>,
+                     const char*>
+        cases[] = {
+            {"darn", "Big darn Darn team", stars, "Big **** Darn team"},
+            {"a*", "baaac", bracket, "[]b[aaa][]c[]"},
+            {"x*", "åb", bracket, "[]å[]b[]"},
+            {"^o", "oo", bracket, "[o]o"},
+            {"(", "text", bracket, "text"},
+        };
+    for (const auto& [pattern, text, replace, result] : cases)
+        EXPECT_EQ(Regex(pattern).ReplaceEach(text, replace), result) << pattern;
+    int calls = 0;
+    Regex("o").ReplaceEach("goal of old", [&calls](std::string_view) {
+        ++calls;
+        return std::string("0");
+    });
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(TextTest, PreferencesSurviveARestart) {
