@@ -35,6 +35,22 @@ void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value) {
 void tolvaneSimulation_actAsDevice(Utf8 name) {
     Enter([&](Device&) { Library::Running()->ActAs(TextOf(name)); });
 }
+void tolvaneSimulation_playOnAnotherDevice(Bool saves) {
+    Enter([&](Device& ours) {
+        Library& library = *Library::Running();
+        const std::string user = ours.saves.User(), name = ours.context.name;
+        library.ActAs("Tablet");
+        Device& other = library.Current();
+        other.link.SwitchTo(user, Api::UserIDChangeReason::SwitchingUsers,
+                            Api::CloudDataChangeReason::SwitchingUsers);
+        if (saves) {
+            other.saves.IncrementMajorProgress();
+            other.saves.Upload();
+        }
+        library.ActAs(name);
+        ours.link.SynchroniseSoon();
+    });
+}
 void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fault) {
     EnterHost([&](Host& host) { host.conditions.faults[operation] = fault; });
 }

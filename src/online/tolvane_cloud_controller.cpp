@@ -3,13 +3,15 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "online/achievements.h"
+#include "shell/link_opener.h"
 
 using Tolvane::Cloud::CloudServices;
 
 ENGINE_TYPE(TolvaneCloudController, Engine::Component)
     .Field("UseLiveServer", &TolvaneCloudController::UseLiveServer)
     .Field("OnlyEnableDebuggerIfCloudGrantsDebugAccess",
-           &TolvaneCloudController::OnlyEnableDebuggerIfCloudGrantsDebugAccess);
+           &TolvaneCloudController::OnlyEnableDebuggerIfCloudGrantsDebugAccess)
+    .Field("StoreURL", &TolvaneCloudController::StoreURL);
 
 void TolvaneCloudController::StartCloudServices() {
     CloudServices::Events().OnSynchroniseStatusChange.Add(
@@ -49,4 +51,12 @@ void TolvaneCloudController::CheckCloudServicesState(SyncStatus status) {
     NewCloudDataAvailable |= status == SyncStatus::CloudSaveDataAvailable;
     InstallClash |= status == SyncStatus::InstallClash;
     UpdateRequired |= status == SyncStatus::ClientUpdateRequired;
+}
+
+void TolvaneCloudController::InstallClashContinue() {
+    CloudServices::ServiceStart(false);
+}
+
+void TolvaneCloudController::GoStorePage() {
+    LinkOpener::OpenLink(StoreURL);
 }

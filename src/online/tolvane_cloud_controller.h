@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/service.h"
 #include "sdk/core/cloud_services.h"
 
@@ -14,7 +16,14 @@ public:
     /// Raised once, when debug access comes.
     Engine::Event<> OnDebugAccessEnabled;
 
+    /// The listing that an out-of-date client is sent to.
+    std::string StoreURL = "https://store.wexmoor.example/games";
+
     bool IsDebugAccessEnabled() const { return _debugAccessEnabled; }
+
+    /// Lets the service go on after a clash with another device, which takes the account over.
+    void InstallClashContinue();
+    void GoStorePage();
 
     // Set when the status comes; whoever shows the matching popup clears it.
     bool NewCloudDataAvailable = false, InstallClash = false, UpdateRequired = false;

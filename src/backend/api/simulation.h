@@ -49,6 +49,9 @@ void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value);
 /// Directs all further calls to another device on the same cloud; null returns to the first.
 /// Every device keeps running, but only the first one's events are delivered.
 void tolvaneSimulation_actAsDevice(Utf8 name);
+/// A second device, "Tablet", opens the current user's account; with `saves` it also uploads a
+/// newer save. The first device hears of it at its next synchronisation.
+void tolvaneSimulation_playOnAnotherDevice(Bool saves);
 void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fault);
 void tolvaneSimulation_setDiskFull(Bool full);
 /// The cloud turns away versions older than this one, such as "1.2".

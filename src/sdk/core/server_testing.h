@@ -23,6 +23,15 @@ public:
         Native::tolvaneSimulation_failNext(Native::SimulatedOperation::Request,
                                            static_cast<Native::SimulatedFault>(outcome));
     }
+    /// A second device opens the current account: the cloud reports a clash, or with `saves` a
+    /// newer save, at the next synchronisation.
+    static void PlayOnAnotherDevice(bool saves) {
+        Native::tolvaneSimulation_playOnAnotherDevice(saves);
+    }
+    /// The cloud turns away client versions below this one, such as "99.0".
+    static void RequireVersion(const char* version) {
+        Native::tolvaneSimulation_requireVersion(version);
+    }
     static void SetOffline(bool offline) { Native::tolvaneSimulation_setOffline(offline); }
     static void SetWifi(bool wifi) { Native::tolvaneSimulation_setWifi(wifi); }
     /// What the stand-in location service answers.

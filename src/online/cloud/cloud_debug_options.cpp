@@ -1,0 +1,29 @@
+#include "sdk/core/server_testing.h"
+#include "shell/debug/debug_options.h"
+
+// What another device or the cloud's operators can do to this one's account, so that testers can
+// bring up the hub's cloud popups from a desk.
+namespace {
+
+using Tolvane::Cloud::ServerTesting;
+
+const DebugOptions::Registration kCloudRoads({
+    {.category = "Cloud",
+     .name = "Newer Save Elsewhere",
+     .sort = -4,
+     .press = [] { ServerTesting::PlayOnAnotherDevice(true); }},
+    {.category = "Cloud",
+     .name = "Opened Elsewhere",
+     .sort = -3,
+     .press = [] { ServerTesting::PlayOnAnotherDevice(false); }},
+    {.category = "Cloud",
+     .name = "Require Update",
+     .sort = -2,
+     .press = [] { ServerTesting::RequireVersion("99.0"); }},
+    {.category = "Cloud",
+     .name = "Accept Any Version",
+     .sort = -1,
+     .press = [] { ServerTesting::RequireVersion(""); }},
+});
+
+}  // namespace
