@@ -11,7 +11,6 @@
 #include "engine/content/formats/model_file.h"
 #include "engine/content/reading/value_reader.h"
 #include "engine/content/resources.h"
-#include "engine/core/per_application.h"
 #include "engine/math/color.h"
 
 namespace Engine {
@@ -25,10 +24,12 @@ struct ModelClips {
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
 
-/// By the file's path and its time of writing.
-struct SharedModelClips {
-    std::map<std::string, std::weak_ptr<const ModelClips>> byFile;
-};
+/// By the file's path and its time of writing. They outlast applications, so that tools that play
+/// one match after another read the clips once.
+std::map<std::string, std::shared_ptr<const ModelClips>>& EverReadClips() {
+    static std::map<std::string, std::shared_ptr<const ModelClips>> byFile;
+    return byFile;
+}
 
 std::filesystem::path ModelPath(const Node& name) {
     const auto file = Resources::FindFile(name.Text(), ".glb");
@@ -36,9 +37,9 @@ std::filesystem::path ModelPath(const Node& name) {
     return file->path;
 }
 
-ModelFile LoadModel(const Node& name, const std::filesystem::path& path) {
+std::shared_ptr<const ModelFile> LoadModel(const Node& name, const std::filesystem::path& path) {
     try {
-        return LoadModelFile(path);
+        return SharedModelFile(path);
     } catch (const ModelFileError& error) {
         name.Fail(error.what());
     }
@@ -152,7 +153,8 @@ PropertyTrack ReadTrack(AnimatorGraph& graph, const Node& node) {
 void AddClips(std::vector<GraphBone>& bones,
               std::vector<std::shared_ptr<const AnimationClip>>& clips, const Node& name,
               const std::filesystem::path& path) {
-    const ModelFile model = LoadModel(name, path);
+    const auto shared = LoadModel(name, path);
+    const ModelFile& model = *shared;
     const std::vector<int> boneOfNode = AddBones(bones, model);
     for (const ModelClip& clip : model.Clips) {
         if (!(clip.Duration() <= kLongestClipSeconds))
@@ -166,8 +168,8 @@ std::shared_ptr<const ModelClips> SharedClipsOf(const Node& name,
                                                 const std::filesystem::path& path) {
     const std::string key = fmt::format(
         "{}@{}", path.string(), std::filesystem::last_write_time(path).time_since_epoch().count());
-    std::weak_ptr<const ModelClips>& shared = PerApplication<SharedModelClips>().byFile[key];
-    if (auto clips = shared.lock()) return clips;
+    std::shared_ptr<const ModelClips>& shared = EverReadClips()[key];
+    if (shared) return shared;
     auto read = std::make_shared<ModelClips>();
     AddClips(read->bones, read->clips, name, path);
     shared = read;

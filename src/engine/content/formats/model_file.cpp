@@ -419,4 +419,17 @@ ModelFile LoadModelFile(const std::filesystem::path& path) {
     }
 }
 
+std::shared_ptr<const ModelFile> SharedModelFile(const std::filesystem::path& path) {
+    struct Read {
+        std::pair<std::filesystem::file_time_type, std::uintmax_t> stamp;
+        std::shared_ptr<const ModelFile> model;
+    };
+    static std::map<std::string, Read> everRead;
+    const std::pair stamp(std::filesystem::last_write_time(path), std::filesystem::file_size(path));
+    Read& read = everRead[path.string()];
+    if (!read.model || read.stamp != stamp)
+        read = {stamp, std::make_shared<const ModelFile>(LoadModelFile(path))};
+    return read.model;
+}
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,9 @@ public:
 /// that cannot be promised throws `ModelFileError`.
 ModelFile ReadModelFile(std::span<const std::uint8_t> glb);
 ModelFile LoadModelFile(const std::filesystem::path& path);
+/// The file read once: later calls, in this application or a later one in the same process, share
+/// it while the file is unchanged.
+std::shared_ptr<const ModelFile> SharedModelFile(const std::filesystem::path& path);
 
 /// Converts between the game's axes, winding and picture origin and glTF's; its own inverse.
 void MirrorModel(ModelFile& model);

@@ -16,26 +16,16 @@ namespace {
 
 constexpr const char* kExtension = ".glb";
 
-/// A scene usually asks for the meshes of one file in a row.
-struct LastModel {
-    std::filesystem::path path;
-    std::shared_ptr<const ModelFile> model;
-};
-
 struct PlainMaterial {
     std::shared_ptr<Material> material = std::make_shared<Material>(Shader::Find("lit"));
 };
 
 std::shared_ptr<const ModelFile> ModelOf(const ResourceFile& file) {
-    LastModel& last = PerApplication<LastModel>();
     try {
-        if (last.path != file.path) {
-            last = {file.path, std::make_shared<ModelFile>(LoadModelFile(file.path))};
-        }
+        return SharedModelFile(file.path);
     } catch (const ModelFileError& fault) {
         throw ContentError(fault.what());
     }
-    return last.model;
 }
 
 std::shared_ptr<Mesh> MakeMesh(const ModelMesh& source) {
