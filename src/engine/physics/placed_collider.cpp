@@ -66,10 +66,16 @@ std::optional<Gap> PlacedCollider::GapFrom(const PlacedCollider& obstacle, float
 
 bool PlacedCollider::Overlaps(const PlacedCollider& obstacle) const {
     bool overlaps = false;
+    const bool isCompound = collider->_shapes.size() > 1;
     obstacle.ForShapesIn(extent, [&](const Shape& other) {
+        // A body of many parts meets most obstacles with few of them.
+        const Extent otherExtent =
+            isCompound ? other.LocalExtent().Placed(obstacle._pose) : Extent();
         for (const Shape& shape : collider->_shapes) {
             if (overlaps) return;
-            overlaps = shape.IsConvexSolid() && shape.Overlaps(_pose, other, obstacle._pose);
+            if (!shape.IsConvexSolid()) continue;
+            if (isCompound && !shape.LocalExtent().Placed(_pose).Overlaps(otherExtent)) continue;
+            overlaps = shape.Overlaps(_pose, other, obstacle._pose);
         }
     });
     return overlaps;
