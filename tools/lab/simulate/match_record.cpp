@@ -78,6 +78,17 @@ std::string Summarise(std::span<const MatchRecord> records) {
         return 100 *
                (1 - count(side, &SideRecord::goals) / count(side, &SideRecord::shotsOnTarget));
     });
+    addSides("possession %", [&](int side) {
+        const auto seconds = [&](int of) {
+            return mean(
+                [&](const MatchRecord& record) { return record.sides[of].possessionSeconds; });
+        };
+        return 100 * seconds(side) / (seconds(0) + seconds(1));
+    });
+    addSides("faceoffs won %", [&](int side) {
+        return 100 * count(side, &SideRecord::faceoffsWon) /
+               (count(0, &SideRecord::faceoffsWon) + count(1, &SideRecord::faceoffsWon));
+    });
     addSides("passes arriving %", [&](int side) {
         return 100 * count(side, &SideRecord::passesCompleted) / count(side, &SideRecord::passes);
     });

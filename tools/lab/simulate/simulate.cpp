@@ -46,6 +46,7 @@ private:
 
 std::vector<MatchRecord> PlayAll(Simulation simulation, std::uint64_t firstSeed, int matches,
                                  int jobs) {
+    if (matches > 1) simulation.ReadContent();
     std::vector<MatchRecord> records;
     std::deque<Worker> workers;
     for (int started = 0; std::ssize(records) < matches;) {

@@ -39,7 +39,8 @@ public:
                                      });
     }
 
-    void Play() {
+    /// Generates the match, and plays it unless told only to build it.
+    void Play(bool toEnd = true) {
         MatchGenerator& generator = _simulation.setup.MakeGenerator();
         // Nobody is watching or listening.
         generator.OtherObserverTemplates.resize(_simulation.user.empty() ? 0 : 1);
@@ -52,6 +53,7 @@ public:
                 throw std::runtime_error("the match could not be generated");
         }
         _match = generator.GeneratedMatch;
+        if (!toEnd) return;
 
         Scorer scorer(*_match, _record);
         Trace trace(*_match);
@@ -131,6 +133,15 @@ MatchRecord Simulation::Play(std::uint64_t seed) const {
     }
     record.cpuSeconds = static_cast<float>(std::clock() - start) / CLOCKS_PER_SEC;
     return record;
+}
+
+void Simulation::ReadContent() const {
+    MatchRecord record;
+    Run run(*this, record);
+    const Engine::ScratchFolder data;
+    const Engine::Application application({data.Path(), Engine::ShippedContentFolders(), 0});
+    Engine::Animator::SetPosesAllBones(false);
+    run.Play(false);
 }
 
 }  // namespace Lab

@@ -17,6 +17,9 @@ struct Simulation {
     /// Plays one match in an application of its own. What goes wrong is told on standard error
     /// and counted in the record.
     MatchRecord Play(std::uint64_t seed) const;
+    /// Builds a match and plays none of it, so that the content that it reads is read before the
+    /// workers are forked, once for them all.
+    void ReadContent() const;
 };
 
 }  // namespace Lab
