@@ -76,7 +76,8 @@ int Simulate(int count, char** arguments) {
     line.Option("--home", simulation.setup.home, "A team's id or resource name");
     line.Option("--away", simulation.setup.away, "A team's id or resource name");
     line.Option("--tier", simulation.setup.tier, "The difficulty of both sides, 0 to 5");
-    line.Option("--user", simulation.user, "Gives the home side to a user: scripted or idle");
+    line.Option("--user", simulation.user,
+                "Gives the home side to a user: scripted, novice or idle");
     line.Option("--assists", simulation.assists, "His level: Simplified, Standard or Advanced");
     line.Option("--fps", simulation.framesPerSecond, "Frames to a second of game time");
     line.Option("--jobs", jobs, "How many matches to play at once");
@@ -88,8 +89,9 @@ int Simulate(int count, char** arguments) {
     if (std::min({matches, jobs, simulation.framesPerSecond}) < 1)
         throw std::runtime_error("--matches, --jobs and --fps must be at least 1.");
     simulation.setup.homeIsHuman = !simulation.user.empty();
-    if (simulation.setup.homeIsHuman && simulation.user != "scripted" && simulation.user != "idle")
-        throw std::runtime_error("--user is scripted or idle.");
+    constexpr std::array kUsers{"scripted", "novice", "idle"};
+    if (simulation.setup.homeIsHuman && std::ranges::count(kUsers, simulation.user) == 0)
+        throw std::runtime_error("--user is scripted, novice or idle.");
 
     const auto records = inProcess ? std::vector{simulation.Play(seed.value_or(1))}
                                    : PlayAll(simulation, seed.value_or(1), matches, jobs);

@@ -10,6 +10,7 @@
 #include "engine/core/type_of.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
+#include "lab/scripted_player/novice_player.h"
 #include "lab/scripted_player/scripted_player.h"
 #include "lab/simulate/scorer.h"
 #include "lab/simulate/trace.h"
@@ -80,6 +81,7 @@ private:
 
     void PlayToEnd(Scorer& scorer, Trace& trace) {
         ScriptedPlayer user(Hands::Device::Keys);
+        NovicePlayer novice(Hands::Device::Keys, _record.seed);
         Watchdog watchdog(*_match);
         while (_match && _record.errors < kMostErrors) {
             watchdog.Check();
@@ -88,6 +90,7 @@ private:
             if (_simulation.narrate && std::exchange(_narrated, State()) != State())
                 Tell("entered");
             if (_simulation.user == "scripted") user.Play();
+            if (_simulation.user == "novice") novice.Play();
             SkipIfWaiting(*_match);
             RunFrame();
         }
