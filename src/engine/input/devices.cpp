@@ -65,6 +65,28 @@ void Devices::Sample() {
     ShapeStick(rightX, rightY);
     leftTrigger = InverseLerp(kTriggerDeadZone, 1.0f, leftTrigger);
     rightTrigger = InverseLerp(kTriggerDeadZone, 1.0f, rightTrigger);
+    NoteLastUsed();
+}
+
+/// A press, a push of a stick or a finger going down: a controller's Back also arrives as Escape,
+/// and a stick at rest says nothing, so only what went down this frame counts.
+void Devices::NoteLastUsed() {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (!Keys[i].WentDown()) continue;
+        const auto key = static_cast<Key>(i);
+        if (IsPadButton(key)) {
+            LastUsed = InputDevice::Pad;
+            return;
+        }
+        if (key != Key::Escape || !KeyLatch(Key::PadBack).WentDown())
+            LastUsed = InputDevice::Keyboard;
+    }
+    if (std::ranges::any_of(Sampled.PadAxes,
+                            [](float value) { return value > 0.5f || value < -0.5f; }))
+        LastUsed = InputDevice::Pad;
+    if (std::ranges::any_of(Fingers.AllEvents(),
+                            [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }))
+        LastUsed = InputDevice::Pointer;
 }
 
 namespace InputFeed {

@@ -50,6 +50,10 @@ struct Devices {
     Readings Reported;
     Readings Sampled;
     std::vector<int> PadIds;  ///< beside `Reported.PadNames`
+    InputDevice LastUsed = InputDevice::None;
+
+private:
+    void NoteLastUsed();
 };
 
 }  // namespace Engine

@@ -148,5 +148,9 @@ std::span<const std::string> JoystickNames() {
     return Devices::Instance().Sampled.PadNames;
 }
 
+InputDevice LastUsedDevice() {
+    return Devices::Instance().LastUsed;
+}
+
 }  // namespace Input
 }  // namespace Engine

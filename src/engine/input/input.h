@@ -45,4 +45,7 @@ Vector2 MouseWheel();
 /// The connected controllers, oldest first; empty when there is none.
 std::span<const std::string> JoystickNames();
 
+/// The device that last did something, this frame included; `None` until one has.
+InputDevice LastUsedDevice();
+
 }  // namespace Engine::Input

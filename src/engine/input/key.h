@@ -26,4 +26,7 @@ constexpr bool IsPadButton(Key key) {
     return key >= Key::PadA;
 }
 
+/// What the user last held: a key, a controller's button or stick, or a finger or the mouse.
+enum class InputDevice { None, Keyboard, Pad, Pointer };
+
 }  // namespace Engine

@@ -20,7 +20,6 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 #include "presentation/replay/recorder_manager.h"
-#include "sdk/community/device/capabilities.h"
 
 namespace HockeyBase {
 namespace {
@@ -188,15 +187,9 @@ void MatchStateFaceoff::AdjustTimeoutDuration() {
 
 void MatchStateFaceoff::ShowControls(bool show) {
     const auto& observers = GetMatch().Observers;
-    const auto* hud =
+    auto* hud =
         observers.empty() ? nullptr : observers.front()->Object().GetComponent<GameControllerHUD>();
-    if (!hud || hud->FaceoffControls.empty()) return;
-    for (Engine::SceneObject* control : hud->FaceoffControls) control->SetActive(show);
-
-    using Tolvane::Device::Capabilities;
-    // The first is the keyboard's hint.
-    if (!Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard))
-        hud->FaceoffControls.front()->SetActive(false);
+    if (hud) hud->ShowFaceoffControls(show);
 }
 
 Engine::Routine MatchStateFaceoff::DropPuck(Engine::Vector2 spot) {

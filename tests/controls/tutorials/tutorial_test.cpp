@@ -249,7 +249,7 @@ protected:
         EXPECT_TRUE(RunUntil([faceoff] { return faceoff->HitGround(); }, 5));
         RunFrames(2);
         const bool wasTaught = Shows("FaceoffTutorial");
-        EXPECT_NE(Shows("TapPrompt"), wasTaught) << "The lesson and the prompt say it twice.";
+        EXPECT_NE(Shows("KeyPrompt"), wasTaught) << "The lesson and the prompt say it twice.";
         if (inTime) Press(Key::Space);
         EXPECT_TRUE(RunToState("Period.InPlay"));
         EXPECT_EQ(faceoff->FaceoffWinningTeam->humanControl, inTime);
@@ -275,12 +275,12 @@ TEST_F(TutorialRecapTest, ALessonLeftToRunOutHandsTheFaceoffBackToItsPrompts) {
     Generate();
     ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
     ASSERT_TRUE(RunUntil([this] { return Shows("FaceoffTutorial"); }, 5));
-    EXPECT_FALSE(Shows("TapPrompt"));
+    EXPECT_FALSE(Shows("KeyPrompt"));
     ASSERT_TRUE(RunUntil([this] { return !Shows("FaceoffTutorial"); }, 10));
     RunFrames();
-    EXPECT_TRUE(Shows("TapPrompt"));
+    EXPECT_TRUE(Shows("KeyPrompt"));
     EXPECT_TRUE(RunToState("Period.InPlay"));
-    EXPECT_FALSE(Shows("TapPrompt"));
+    EXPECT_FALSE(Shows("KeyPrompt"));
 }
 
 TEST_F(TutorialRecapTest, LeavesAClubAboveTheLowestTierAlone) {

@@ -137,5 +137,38 @@ TEST_F(InputTest, WithoutMultiTouchOnlyTheTouchLibrarySeesASecondFinger) {
     EXPECT_EQ(Fetch().size(), 3u);
 }
 
+TEST_F(InputTest, TheLastDeviceIsTheOneThatLastWentDown) {
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::None);
+    InputFeed::ConnectPad(1, "Pad");
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::None) << "plugging in is not using";
+
+    InputFeed::SetKey(Key::W, true);
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Keyboard);
+    InputFeed::SetPadAxis(PadAxis::LeftX, 0.3f);
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Keyboard) << "a stick that drifts";
+    InputFeed::SetPadAxis(PadAxis::LeftX, -0.9f);
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Pad);
+    InputFeed::SetPadAxis(PadAxis::LeftX, 0.0f);
+    RunFrames(3);
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Pad) << "a key held on does not call it back";
+
+    InputFeed::MoveMouse({10, 10});
+    InputFeed::SetMouseButton(true);
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Pointer);
+    InputFeed::SetMouseButton(false);
+    InputFeed::SetKey(Key::PadBack, true);
+    RunFrames();
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Pad) << "Back is also Escape, but not a key";
+    InputFeed::SetKey(Key::PadBack, false);
+    InputFeed::SetKey(Key::Escape, true);
+    RunFrames(2);
+    EXPECT_EQ(Input::LastUsedDevice(), InputDevice::Keyboard);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include "engine/core/type_table.h"
 #include "engine/text/strings.h"
 #include "engine/ui/drawing/image.h"
-#include "sdk/community/device/capabilities.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Engine::SceneObject;
@@ -35,18 +34,34 @@ void ShowKeyButtons(const SceneObject& parent, bool show) {
 }  // namespace
 
 void GameControllerHUD::OnStart() {
-    using Tolvane::Device::Capabilities;
-    const bool hasKeyboard =
-        Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard);
-    if (hasKeyboard) {
-        PrepareForKeyboard(Object());
-        SetButtonColor(UserSettingsAccessor::Instance().ShouldShowDarkButtons());
-    }
-    ShowKeyButtons(Object(), hasKeyboard);
+    // Any device may be picked up during a match, so the key hints are always ready.
+    PrepareForKeyboard(Object());
+    SetButtonColor(UserSettingsAccessor::Instance().ShouldShowDarkButtons());
+    ShowFor(WexmoorGameControls::CurrentControlDevice());
+}
+
+void GameControllerHUD::Update() {
+    const auto device = WexmoorGameControls::CurrentControlDevice();
+    if (device != _device) ShowFor(device);
+}
+
+void GameControllerHUD::ShowFor(WexmoorGameControls::ControlDevice device) {
+    _device = device;
+    const bool keys = ShowsKeys();
+    ShowKeyButtons(Object(), keys);
+    for (const auto& surround : _surrounds)
+        if (auto* image = surround->GetComponent<Engine::UI::Image>()) image->SetEnabled(!keys);
     for (const ControllerText& wording : ControllerTextVariation) {
-        wording.TextControls->SetActive(!hasKeyboard);
-        wording.KeyboardTextControls->SetActive(hasKeyboard);
+        wording.TextControls->SetActive(!keys);
+        wording.KeyboardTextControls->SetActive(keys);
     }
+    if (_faceoffShown) ShowFaceoffControls(true);
+}
+
+void GameControllerHUD::ShowFaceoffControls(bool show) {
+    _faceoffShown = show;
+    for (std::size_t i = 0; i < FaceoffControls.size(); ++i)
+        FaceoffControls[i]->SetActive(show && (i == 0) == ShowsKeys());
 }
 
 void GameControllerHUD::PrepareForKeyboard(const SceneObject& parent) {
@@ -57,8 +72,7 @@ void GameControllerHUD::PrepareForKeyboard(const SceneObject& parent) {
             continue;
         if (isKeyHint && child->Name() != kBackgroundFade)
             _keybuttonsComponents.emplace_back(child);
-        auto* image = child->GetComponent<Engine::UI::Image>();
-        if (image && child->Name() == kSurround) image->SetEnabled(false);
+        if (child->Name() == kSurround) _surrounds.emplace_back(child);
         PrepareForKeyboard(*child);
     }
 }

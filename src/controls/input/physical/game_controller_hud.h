@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "controls/input/control_wording.h"
 #include "engine/scene/component.h"
 
 namespace WexmoorGameControls {
 class GameControls;
 }
 
-/// Shows the key hints and the keyboard's wording on a device that has one, and colours the hints.
+/// Shows the key hints and the wording for keys while the user plays with the keyboard or a pad,
+/// the touch wording while he plays by touch, switching as soon as he changes, and colours the
+/// hints. The texts name the controls through `ControlNames`.
 class GameControllerHUD : public Engine::Component {
 public:
     struct ControllerText {
@@ -23,10 +26,18 @@ public:
     std::vector<ControllerText> ControllerTextVariation;
 
     void SetButtonColor(bool darkTheme);
+    /// The faceoff's prompts: the one for keys and pads (the first) or the one for touch.
+    void ShowFaceoffControls(bool show);
+    bool ShowsKeys() const { return _device != WexmoorGameControls::ControlDevice::Touch; }
 
 private:
     void OnStart() override;
+    void Update() override;
     void PrepareForKeyboard(const Engine::SceneObject& parent);
+    void ShowFor(WexmoorGameControls::ControlDevice device);
 
     std::vector<Engine::Ref<Engine::SceneObject>> _keybuttonsComponents;
+    std::vector<Engine::Ref<Engine::SceneObject>> _surrounds;
+    WexmoorGameControls::ControlDevice _device = WexmoorGameControls::ControlDevice::Touch;
+    bool _faceoffShown = false;
 };

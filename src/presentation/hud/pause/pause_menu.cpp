@@ -3,6 +3,7 @@
 #include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/human/ice_aiming.h"
+#include "controls/input/control_wording.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +14,6 @@
 #include "presentation/hud/match_hud_game.h"
 #include "presentation/hud/pause/confirm_quit.h"
 #include "presentation/match_presenter.h"
-#include "sdk/community/device/capabilities.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -94,11 +94,6 @@ void MatchHUDPause::OnSetup() {
     ShowTab(false);
     // The tutorial teaches one way of playing, and is not to be changed under the user.
     ControlsTabHeaderButton->SetActive(UserStatsAccessor::Instance().MatchesStarted() > 0);
-    // The pad's pause button only opens the menu, so its way back has to be shown.
-    using Tolvane::Device::Capabilities;
-    if (ResumeKeys)
-        ResumeKeys->SetActive(
-            Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard));
 }
 
 void MatchHUDPause::OnPauseRequest() {
@@ -107,6 +102,10 @@ void MatchHUDPause::OnPauseRequest() {
     // Asked again from the quit dialog, it goes back to the menu rather than open it beneath.
     dynamic_cast<MatchHUDGame&>(*_matchHUD).ConfirmQuit->SetMenuActive(false);
     ContentPanel->SetActive(true);
+    // The pad's pause button only opens the menu, so its way back is shown to keys and pads.
+    if (ResumeKeys)
+        ResumeKeys->SetActive(WexmoorGameControls::CurrentControlDevice() !=
+                              WexmoorGameControls::ControlDevice::Touch);
     if (_humanGameControls) _humanGameControls->Object().SetActive(false);
     Settings().SnapshotCurrentKeyValuePairControlsData();
     // The first snapshot can change both the level and what it does.

@@ -1,0 +1,67 @@
+#include "controls/input/control_wording.h"
+
+#include "engine/core/type_table.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
+#include "engine/text/text_parameters.h"
+#include "sdk/community/device/capabilities.h"
+
+namespace WexmoorGameControls {
+
+ENGINE_TYPE(ControlNames, Engine::Component);
+
+namespace {
+
+std::string_view DeviceName(ControlDevice device) {
+    switch (device) {
+        case ControlDevice::Keyboard: return "Keyboard";
+        case ControlDevice::Pad: return "Pad";
+        case ControlDevice::Touch: break;
+    }
+    return "Touch";
+}
+
+}  // namespace
+
+ControlDevice CurrentControlDevice() {
+    switch (Engine::Input::LastUsedDevice()) {
+        case Engine::InputDevice::Keyboard: return ControlDevice::Keyboard;
+        case Engine::InputDevice::Pad: return ControlDevice::Pad;
+        case Engine::InputDevice::Pointer: return ControlDevice::Touch;
+        case Engine::InputDevice::None: break;
+    }
+    if (!Engine::Input::JoystickNames().empty()) return ControlDevice::Pad;
+    using Tolvane::Device::Capabilities;
+    return Capabilities::SupportsCapability(Capabilities::DeviceCapability::Keyboard)
+               ? ControlDevice::Keyboard
+               : ControlDevice::Touch;
+}
+
+std::string ControlName(std::string_view control, ControlDevice device) {
+    std::string term = "Controls/Names/";
+    term.append(DeviceName(device)).append("/").append(control);
+    return Engine::Localization::Translate(term);
+}
+
+void ControlNames::OnStart() {
+    _device = CurrentControlDevice();
+    Fill();
+}
+
+void ControlNames::Update() {
+    const ControlDevice device = CurrentControlDevice();
+    if (device == _device && _language == Engine::Localization::Language()) return;
+    _device = device;
+    Fill();
+}
+
+void ControlNames::Fill() {
+    _language = Engine::Localization::Language();
+    auto* parameters = Object().GetComponent<Engine::TextParameters>();
+    if (!parameters) parameters = &Object().AddComponent<Engine::TextParameters>();
+    for (std::string_view control : kControls)
+        parameters->Set(control, ControlName(control, _device));
+}
+
+}  // namespace WexmoorGameControls
