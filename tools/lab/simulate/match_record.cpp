@@ -2,6 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include <cmath>
+#include <numeric>
+
 #include "engine/serial/json.h"
 
 namespace Lab {
@@ -52,6 +55,28 @@ std::string ToJsonLine(const MatchRecord& record) {
         record.seed, kEndReasons.at(static_cast<size_t>(record.endReason)),
         kWinners.at(record.winner + 1), record.frames, record.gameSeconds, record.cpuSeconds,
         record.errors, fmt::join(stoppages, ","), ToJson(record.sides[0]), ToJson(record.sides[1]));
+}
+
+/// A histogram of the frames of play by how far the camera turned the attack from the screen's up.
+static std::string SummariseAttackTurn(std::span<const MatchRecord> records) {
+    AttackTurn all;
+    for (const MatchRecord& record : records) {
+        for (int bin = 0; bin < AttackTurn::kBins; ++bin)
+            all.frames[bin] += record.attackTurn.frames[bin];
+        all.mostDegrees = std::max(all.mostDegrees, record.attackTurn.mostDegrees);
+    }
+    const double total = std::accumulate(all.frames.begin(), all.frames.end(), 0.0);
+    if (total == 0) return {};
+    std::string table = fmt::format(
+        "attack turned from up, {:.0f} frames of play, at most {:.1f}°\n", total, all.mostDegrees);
+    for (int bin = 0; bin < AttackTurn::kBins; ++bin) {
+        if (all.frames[bin] == 0) continue;
+        const double share = 100 * all.frames[bin] / total;
+        table += fmt::format("  {:>2}-{:<3}{:>8.3f} % {}\n", bin * AttackTurn::kBinDegrees,
+                             (bin + 1) * AttackTurn::kBinDegrees, share,
+                             std::string(static_cast<std::size_t>(std::ceil(share / 2)), '#'));
+    }
+    return table;
 }
 
 std::string Summarise(std::span<const MatchRecord> records) {
@@ -124,6 +149,7 @@ std::string Summarise(std::span<const MatchRecord> records) {
                  }));
     }
     addMatch("errors", mean(&MatchRecord::errors));
+    table += SummariseAttackTurn(records);
     addMatch("game s per CPU s", mean(&MatchRecord::gameSeconds) / mean(&MatchRecord::cpuSeconds));
     return table;
 }

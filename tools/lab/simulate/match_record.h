@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "lab/simulate/camera_meter.h"
 #include "match/match.h"
 #include "match/rules/stop_play_info.h"
 
@@ -53,6 +54,7 @@ struct MatchRecord {
     int errors = 0;
     std::array<int, kReasonCount> stoppages{};
     std::array<SideRecord, HockeyBase::Match::kTeamCount> sides;
+    AttackTurn attackTurn;  ///< for the summary only
 };
 
 std::string ToJsonLine(const MatchRecord& record);

@@ -80,6 +80,8 @@ int Simulate(int count, char** arguments) {
                 "Gives the home side to a user: scripted, novice or idle");
     line.Option("--assists", simulation.assists, "His level: Simplified, Standard or Advanced");
     line.Option("--fps", simulation.framesPerSecond, "Frames to a second of game time");
+    line.Option("--camera", simulation.camera,
+                "The follow camera, Medium, Low or High, whose turning of the attack is measured");
     line.Option("--jobs", jobs, "How many matches to play at once");
     line.Option("--trace", simulation.traceFile, "Draws the first match's play into this SVG file");
     line.Flag("--narrate", simulation.narrate, "Tells each change of match state");

@@ -12,11 +12,13 @@
 #include "engine/scene/application.h"
 #include "lab/scripted_player/novice_player.h"
 #include "lab/scripted_player/scripted_player.h"
+#include "lab/simulate/camera_meter.h"
 #include "lab/simulate/scorer.h"
 #include "lab/simulate/trace.h"
 #include "lab/simulate/watchdog.h"
 #include "match/match_generator.h"
 #include "match/states/match_state_manager.h"
+#include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace Lab {
@@ -56,6 +58,11 @@ public:
         _match = generator.GeneratedMatch;
         if (!toEnd) return;
 
+        if (!_simulation.camera.empty()) {
+            const auto camera = Engine::ParseEnum<CameraFollowType>(_simulation.camera);
+            if (!camera) throw std::runtime_error("there is no camera " + _simulation.camera);
+            _match->Presenter->SetFollowCamera(*camera);
+        }
         Scorer scorer(*_match, _record);
         Trace trace(*_match);
         generator.OnMatchEnded.Add(
@@ -83,9 +90,11 @@ private:
         ScriptedPlayer user(Hands::Device::Keys);
         NovicePlayer novice(Hands::Device::Keys, _record.seed);
         Watchdog watchdog(*_match);
+        CameraMeter camera(*_match, _record.attackTurn);
         while (_match && _record.errors < kMostErrors) {
             watchdog.Check();
             scorer.Sample();
+            camera.Sample();
             if (!_simulation.traceFile.empty()) trace.Sample();
             if (_simulation.narrate && std::exchange(_narrated, State()) != State())
                 Tell("entered");

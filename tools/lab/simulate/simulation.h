@@ -13,6 +13,8 @@ struct Simulation {
     /// Who has the home side's controls: empty for the computer, "scripted" or "idle".
     std::string user;
     std::string assists = "Simplified";
+    /// The follow camera's height, Medium, Low or High; empty keeps the user's setting.
+    std::string camera;
 
     /// Plays one match in an application of its own. What goes wrong is told on standard error
     /// and counted in the record.
