@@ -176,7 +176,10 @@ private:
 /// Leaves the saves of a user who is past the tutorial and the menus' onboarding, and whose next
 /// league match is an away one.
 void MakeProfile(Game& game) {
-    game.ShowHub();
+    game.ShowUntil([] {
+        return FranchiseTeamManager::Instance() != nullptr &&
+               TournamentRunner::Instance() != nullptr;
+    });
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
     club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
