@@ -1,8 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -101,5 +105,24 @@ void Destroy(SceneObject* object);
 /// The same inside this call. The memory stays until the frame ends, so running code may return.
 void DestroyImmediate(Component* component);
 void DestroyImmediate(SceneObject* object);
+
+/// `dynamic_cast<T*>(component)`, remembered for each class of component. Searches for a component
+/// ask this of every component they pass, and a cast that fails compares the names of the classes
+/// it walks; the answer only depends on the component's own class, since a class of component
+/// derives from `Component` once.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const auto [known, isNew] = offsets.try_emplace(&typeid(*component), kNotOne);
+    auto* bytes = reinterpret_cast<std::byte*>(component);
+    if (isNew) {
+        T* cast = dynamic_cast<T*>(component);
+        if (cast) known->second = reinterpret_cast<std::byte*>(cast) - bytes;
+        return cast;
+    }
+    return known->second == kNotOne ? nullptr : reinterpret_cast<T*>(bytes + known->second);
+}
 
 }  // namespace Engine

@@ -120,7 +120,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = ComponentCast<T>(component)) return match;
         }
         return nullptr;
     }
@@ -183,7 +183,7 @@ private:
     template <class T>
     void CollectOwn(std::vector<T*>& found) const {
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (T* match = ComponentCast<T>(component)) found.push_back(match);
         }
     }
     template <class T>

@@ -155,6 +155,30 @@ TEST_F(LifeTest, ARefReadsADestroyedComponentUntilItsObjectGoes) {
     EXPECT_THROW(Ref<Witness>()->IsEnabled(), std::logic_error);
 }
 
+struct Lit {
+    virtual ~Lit() = default;
+    int brightness = 3;
+};
+class Lamp : public Witness, public Lit {};
+
+TEST_F(LifeTest, SearchesFindAComponentByItsClassItsBaseAndAnInterfaceEveryTime) {
+    SceneObject& object = SceneObject::Create("Shelf");
+    object.AddComponent<Host>();
+    Lamp& lamp = object.AddComponent<Lamp>();
+    SceneObject& plain = SceneObject::Create("Plain");
+    plain.AddComponent<Witness>();
+    // The second round reads what the first remembered, at an interface's own offset.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object.GetComponent<Lamp>(), &lamp);
+        EXPECT_EQ(object.GetComponent<Witness>(), &lamp);
+        ASSERT_EQ(object.GetComponent<Lit>(), static_cast<Lit*>(&lamp));
+        EXPECT_EQ(object.GetComponent<Lit>()->brightness, 3);
+        EXPECT_EQ(plain.GetComponent<Lit>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<Lamp>(), nullptr);
+        EXPECT_THAT(object.GetComponents<Lit>(), ElementsAre(static_cast<Lit*>(&lamp)));
+    }
+}
+
 Routine StopFromInside(const RoutineHandle* self) {
     co_await NextFrame();
     self->Stop();
