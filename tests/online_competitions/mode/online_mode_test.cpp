@@ -1,0 +1,166 @@
+#include "online_competitions/mode/online_mode.h"
+
+#include <gmock/gmock.h>
+
+#include "club/franchise_team_manager.h"
+#include "competitions/tournament_runner.h"
+#include "engine/serial/nrbf.h"
+#include "fixtures/front_end_test.h"
+#include "online_competitions/competition_data.h"
+
+namespace {
+
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeagueOpponentData;
+
+class OnlineModeTest : public Testing::FrontEndTest {
+protected:
+    OnlineModeTest() {
+        TournamentRunner::Instance()->OnStartOnlineClicked();
+        mode = std::dynamic_pointer_cast<OnlineMode>(TournamentRunner::Instance()->GetOnline());
+    }
+
+    /// The club's own team as another user would upload it.
+    static std::shared_ptr<TransferableDeck> Upload() {
+        auto deck = std::make_shared<TransferableDeck>();
+        deck->CreateFromOnlineDeck(Manager().GetDeck());
+        return deck;
+    }
+    static std::shared_ptr<LeagueOpponentData> Record(std::vector<uint8_t> bytes,
+                                                      std::string name = "Jo") {
+        auto record = std::make_shared<LeagueOpponentData>();
+        record->GameData = std::move(bytes);
+        record->OpponentName = std::move(name);
+        record->UniqueIdentifier = "rival";
+        return record;
+    }
+
+    std::shared_ptr<OnlineMode> mode;
+};
+
+TEST_F(OnlineModeTest, TheTierBandsNameAndDrawEachTier) {
+    ASSERT_TRUE(mode);
+    const OnlineModeDefinition& definition = *mode->Definition();
+    struct Case {
+        int tier;
+        const char* name;
+        int display, stars;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {0, "Rookie 1", 1, 1, "bronze_shield"},
+        {4, "Amateur 2", 2, 2, "silver_shield"},
+        {15, "Legend", 1, 3, "champion_trophy"},
+        {40, "Legend", 26, 3, "champion_trophy"},
+    };
+    for (const Case& c : cases) {
+        const auto* band = definition.FindProgressionDataForTier(c.tier);
+        ASSERT_TRUE(band) << c.tier;
+        EXPECT_EQ(definition.GetTierName(c.tier), c.name);
+        EXPECT_EQ(definition.GetDisplayTier(c.tier), c.display);
+        EXPECT_EQ(band->GetNumberOfStars(c.tier), c.stars);
+        EXPECT_EQ(band->IconName, c.icon);
+    }
+    OnlineModeDefinition::ProgressionData band{.BaseTier = 4, .InitialStars = 1, .TiersPerStar = 2};
+    EXPECT_EQ(band.GetNumberOfStars(7), 2);
+    EXPECT_EQ(band.GetNumberOfStars(3), 1);
+    EXPECT_EQ(OnlineModeDefinition{}.GetTierName(6), "7");
+    EXPECT_EQ(OnlineModeDefinition::DefaultProgression().IconName, "silver_shield");
+
+    struct Difficulty {
+        int tier, difficulty;
+    };
+    for (const auto [tier, difficulty] : {Difficulty{1, 0}, {2, 1}, {7, 1}, {8, 2}}) {
+        mode->SaveData()->Tier = tier;
+        EXPECT_EQ(mode->GetDifficulty(), difficulty) << tier;
+    }
+}
+
+TEST_F(OnlineModeTest, AWinIsWorthTheOpponentsRatingAndTheGap) {
+    ASSERT_TRUE(mode);
+    Manager().GetDeck().Squad().RecalculateAverages();
+    const float own = std::nearbyint(Manager().GetDeck().Squad().TeamAttributes.Overall);
+    auto opponent = Upload();
+    opponent->Squad().TeamAttributes.Overall = own + 10;
+    mode->SaveData()->NextOpponent = opponent;
+
+    HockeyFixture fixture(*mode->Definition());
+    fixture.SetTeamIds(mode->GetUserTeamId(), OnlineMode::kDummyOpponentId);
+    fixture.HomeTeam().Score = 3;
+    fixture.AwayTeam().Score = 2;
+    EXPECT_EQ(mode->CalculateLeaderboardScore(fixture), own + 10 + 10 + 3 * 5);
+    fixture.HomeTeam().Score = 2;
+    fixture.AwayTeam().Score = 4;
+    EXPECT_EQ(mode->CalculateLeaderboardScore(fixture), 1 + 2 * 5);
+    fixture.AwayTeam().Score = 2;
+    fixture.HomeTeam().Score = 0;
+    EXPECT_EQ(mode->CalculateLeaderboardScore(fixture), 1);
+}
+
+TEST_F(OnlineModeTest, OnlyAPlayableUploadBecomesTheNextOpponent) {
+    ASSERT_TRUE(mode);
+    const std::vector<uint8_t> good = Engine::ToNrbf(*Upload());
+    auto shortSquad = Upload();
+    shortSquad->Squad().pop_back();
+    auto unknownPlayer = Upload();
+    unknownPlayer->Squad()[4]->OriginalPlayerId = 123456;
+
+    const std::vector<std::vector<uint8_t>> refused = {
+        {},
+        {good.begin(), good.begin() + static_cast<long>(good.size() / 2)},
+        std::vector<uint8_t>(4096, 0x11),
+        Engine::ToNrbf(*shortSquad),
+        Engine::ToNrbf(*unknownPlayer),
+    };
+    for (const auto& bytes : refused) {
+        EXPECT_FALSE(mode->ExtractDownloadedOpponent(Record(bytes)));
+        EXPECT_FALSE(mode->SaveData()->NextOpponent);
+    }
+    EXPECT_FALSE(mode->ExtractDownloadedOpponent(nullptr));
+
+    ASSERT_TRUE(mode->ExtractDownloadedOpponent(Record(good, "Jo")));
+    EXPECT_EQ(mode->SaveData()->NextOpponent->TeamInfo.TeamName, "Jo");
+    EXPECT_EQ(mode->SaveData()->NextOpponent->TeamInfo.Abbreviation, "JO");
+    EXPECT_EQ(mode->SaveData()->NextOpponentOnlineId, "rival");
+    ASSERT_TRUE(mode->ExtractDownloadedOpponent(Record(good, "Öster Lions")));
+    EXPECT_EQ(mode->SaveData()->NextOpponent->TeamInfo.Abbreviation, "ÖST");
+}
+
+TEST_F(OnlineModeTest, AnInstanceEndsOnceAndIsToldOnce) {
+    ASSERT_TRUE(mode);
+    OnlineMode::ProgressData& data = *mode->SaveData();
+    mode->SetNewCompetitionId("league", "p1");
+    data.MatchesPlayed = 3;
+    data.Tier = 2;
+    mode->SetNewCompetitionId("league", "p1");
+    EXPECT_EQ(data.MatchesPlayed, 0);
+    data.MatchesPlayed = 3;
+
+    mode->SetTournamentEnded();
+    EXPECT_EQ(data.LastActiveInstanceId, "p1");
+    EXPECT_EQ(data.LastMatchesPlayed, 3);
+    EXPECT_TRUE(mode->GetCompetitionInstanceId().empty());
+    data.Tier = 5;
+    mode->SetTournamentEnded();
+    EXPECT_EQ(data.LastActiveTier, 2);
+    EXPECT_TRUE(mode->ShouldShowTournamentEnded());
+    mode->SetTournamentEndedPopupSeen();
+    EXPECT_FALSE(mode->ShouldShowTournamentEnded());
+
+    // An instance left without being closed is archived when the next one starts.
+    mode->SetNewCompetitionId("league", "p2");
+    data.MatchesPlayed = 1;
+    mode->SetNewCompetitionId("league", "p3");
+    EXPECT_EQ(data.LastActiveInstanceId, "p2");
+    EXPECT_TRUE(mode->ShouldShowTournamentEnded());
+}
+
+TEST(OnlineModeClockTest, ElapsedTimeIsARealDifferenceAcrossAMinute) {
+    const auto at = [](int minute, int second, int milliseconds) {
+        return Engine::DateTime::FromParts({2026, 12, 29, 6, minute, second})
+            .AddSeconds(milliseconds / 1000.0);
+    };
+    EXPECT_EQ(OnlineMode::ElapsedMilliseconds(at(0, 59, 900), at(1, 0, 100)), 200);
+    EXPECT_EQ(OnlineMode::ElapsedMilliseconds(at(0, 10, 0), at(0, 12, 500)), 2500);
+}
+
+}  // namespace
