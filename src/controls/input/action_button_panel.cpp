@@ -1,5 +1,7 @@
 #include "controls/input/action_button_panel.h"
 
+#include <algorithm>
+
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/touch/touch_swipe.h"
 #include "controls/input/touch/virtual_button.h"
@@ -43,19 +45,35 @@ void ActionButtonPanel::ResetState(IControlAction* actionHandler) {
 void ActionButtonPanel::CheckPhysicalButtons(float elapsed, IControlAction& actionHandler,
                                              bool remapPhysicalControls) {
     if (!TakesInput()) return;
+    const bool cardTakesPress = IsHoldingGameForCard();
+    bool pressed = false;
     if (remapPhysicalControls) {
         for (auto& button : RemappedPhysicalButtons)
-            button.CheckButton(elapsed, this, actionHandler, _initialUpdate);
+            pressed |=
+                button.CheckButton(elapsed, this, actionHandler, _initialUpdate, cardTakesPress);
     } else {
         for (auto& button : PhysicalButtons)
-            button.CheckButton(elapsed, this, actionHandler, _initialUpdate);
+            pressed |=
+                button.CheckButton(elapsed, this, actionHandler, _initialUpdate, cardTakesPress);
     }
+    if (cardTakesPress && pressed) ClearAnyTutorials(true);
+}
+
+bool ActionButtonPanel::IsHoldingGameForCard() const {
+    return std::ranges::any_of(TutorialCanvases, [](const auto& hint) {
+        return hint->IsActivated() && hint->PauseWhenDisplayed && hint->ShouldHideOnInput &&
+               !hint->MustManuallyHide;
+    });
 }
 
 bool ActionButtonPanel::ProcessTouch(const TouchUpdate& touchUpdate,
                                      IControlAction& actionHandler) {
     if (!TakesInput()) return false;
-    if (touchUpdate.Phase == WexmoorTouch::kTouchDown) ClearAnyTutorials(true);
+    if (touchUpdate.Phase == WexmoorTouch::kTouchDown) {
+        const bool cardTakesPress = IsHoldingGameForCard();
+        ClearAnyTutorials(true);
+        if (cardTakesPress) return true;
+    }
     for (const auto& button : VirtualButtons) {
         const auto result =
             button->ProcessTouch(touchUpdate, this, actionHandler, !TouchGestures.empty());

@@ -38,6 +38,9 @@ public:
     /// Shows the first hint that is due, and gives it.
     ActionButtonPanelTutorial* CheckTriggeringOfTutorials(std::string_view triggerEvent = {});
     void ClearAnyTutorials(bool fromInput);
+    /// A card that stops the game until a press skips it takes that press: the press does
+    /// nothing else, even once the card is gone, until it is let go.
+    bool IsHoldingGameForCard() const;
 
     bool IsActionAvailable(std::string_view actionName) const;
     bool DoGesturesIncludeSwipes() const;

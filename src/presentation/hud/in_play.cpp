@@ -1,6 +1,7 @@
 #include "presentation/hud/in_play.h"
 
 #include "controls/tutorials/tutorial_recap.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -213,8 +214,12 @@ void MatchHUDInPlay::UpdateClock() {
 void MatchHUDInPlay::UpdateFaceoffTapTip() {
     const Team* human = _match->HumanTeam();
     if (!human) return;
-    const bool isTheMoment = _faceoffInProgress && !_faceoffIsTutorial && Faceoff().HitGround() &&
-                             !Faceoff().FaceoffWinningTeam;
+    // A lesson's card tells the moment while it holds the game; once it is skipped or gone, the
+    // draw is still to be taken, and the cue says so.
+    const bool isTaught =
+        _faceoffIsTutorial && (Faceoff().IgnoreInput || Engine::Time::Scale() == 0);
+    const bool isTheMoment =
+        _faceoffInProgress && !isTaught && Faceoff().HitGround() && !Faceoff().FaceoffWinningTeam;
     FaceOffTapTip->SetActive(isTheMoment);
     if (human->teamDifficultySettings->GetFaceoffWinningTapDuration() > kReadableTapSeconds) {
         FaceOffTapTipText->SetActive(isTheMoment);

@@ -263,9 +263,13 @@ TEST_F(GameControlsTest, AHintNeedsItsPanelAndStopsTimeUntilATouchOrItsOwnEnd) {
     Feed::PressFinger(1, kOpenIce);
     EXPECT_THAT(Raised(65), IsEmpty());
     EXPECT_TRUE(hint->IsActivated());
+    // The touch that skips the card is the card's; the next is the draw's.
     Feed::PressFinger(2, kOpenIce);
-    EXPECT_THAT(Raised(), ElementsAre("FaceoffTakePuck"));
+    EXPECT_THAT(Raised(), IsEmpty());
+    EXPECT_FALSE(hint->IsActivated());
     EXPECT_EQ(Engine::Time::Scale(), 1);
+    Feed::PressFinger(3, kOpenIce);
+    EXPECT_THAT(Raised(), ElementsAre("FaceoffTakePuck"));
 }
 
 TEST_F(GameControlsTest, TheLayoutFollowsTheGoalieFlagAndTheColourScheme) {

@@ -69,6 +69,8 @@ protected:
         ASSERT_TRUE(RunUntilShown("PeriodThreeTutorial", 8));
         ASSERT_TRUE(RunUntilShown("FaceoffTutorial", 20));
         Press(Key::Space);
+        EXPECT_EQ(State(), "Period.OutOfPlay.Faceoff") << "Skipping the card takes no draw.";
+        Press(Key::Space);
         EXPECT_EQ(State(), "Period.InPlay");
         EXPECT_EQ(Engine::Time::Scale(), 1);
         EXPECT_EQ(SkatersOnIce(*home) + SkatersOnIce(*away), 10);
@@ -250,12 +252,41 @@ protected:
         RunFrames(2);
         const bool wasTaught = Shows("FaceoffTutorial");
         EXPECT_NE(Shows("KeyPrompt"), wasTaught) << "The lesson and the prompt say it twice.";
+        if (wasTaught) SkipCard(*faceoff);
         if (inTime) Press(Key::Space);
         EXPECT_TRUE(RunToState("Period.InPlay"));
         EXPECT_EQ(faceoff->FaceoffWinningTeam->humanControl, inTime);
         return wasTaught;
     }
+
+    /// The press that skips the lesson's card lets the game go on, and takes no draw.
+    void SkipCard(const MatchStateFaceoff& faceoff) {
+        EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+        Press(Key::Space);
+        EXPECT_FALSE(Shows("FaceoffTutorial"));
+        EXPECT_EQ(faceoff.FaceoffWinningTeam, nullptr);
+        EXPECT_GT(Engine::Time::Scale(), 0.0f);
+    }
 };
+
+TEST_F(TutorialRecapTest, APressThatSkipsTheLessonsCardIsNoFaceoffPress) {
+    UserStatsAccessor::MatchStarted();
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    ASSERT_TRUE(RunUntil([this] { return Shows("FaceoffTutorial"); }, 5));
+    // Held on past the card, the same press is still not taken as one.
+    Engine::InputFeed::SetKey(Key::Space, true);
+    RunFrames(6);
+    EXPECT_FALSE(Shows("FaceoffTutorial"));
+    const auto* faceoff =
+        manager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff");
+    EXPECT_EQ(faceoff->FaceoffWinningTeam, nullptr);
+    Engine::InputFeed::SetKey(Key::Space, false);
+    RunFrames(2);
+    Press(Key::Space);
+    EXPECT_TRUE(RunToState("Period.InPlay"));
+    EXPECT_TRUE(faceoff->FaceoffWinningTeam->humanControl);
+}
 
 TEST_F(TutorialRecapTest, TeachesTheFirstFaceoffOfTheFirstMatchAndAfterThreeMistimedInARow) {
     UserStatsAccessor::MatchStarted();

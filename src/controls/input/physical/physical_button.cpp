@@ -22,9 +22,11 @@ void HeldInputAction::ResetState(ActionButtonPanel* buttonPanel, IControlAction*
     _pressed = _actionTriggered = _ignore = false;
 }
 
-void HeldInputAction::Check(Reading reading, float elapsed, ActionButtonPanel* buttonPanel,
-                            IControlAction& actionHandler, bool initialUpdate) {
-    const bool isIgnoring = _ignore || (initialUpdate && IgnoreCarryOver);
+bool HeldInputAction::Check(Reading reading, float elapsed, ActionButtonPanel* buttonPanel,
+                            IControlAction& actionHandler, bool initialUpdate,
+                            bool cardTakesPress) {
+    const bool isIgnoring =
+        _ignore || (initialUpdate && IgnoreCarryOver) || (cardTakesPress && reading.JustPressed);
     const bool wasPressed = std::exchange(_pressed, reading.IsPressed);
     const float previousHeldTime = _heldTime;
     if (reading.JustPressed) {
@@ -33,16 +35,17 @@ void HeldInputAction::Check(Reading reading, float elapsed, ActionButtonPanel* b
     }
     if (_pressed && (reading.CountsFirstFrame || !reading.JustPressed)) _heldTime += elapsed;
     _ignore = isIgnoring && _pressed;
-    if (isIgnoring) return;
+    if (isIgnoring) return reading.JustPressed;
 
     if (!_actionTriggered && _pressed != wasPressed) {
         const Trigger edge = _pressed ? Trigger::ButtonDown : Trigger::ButtonUp;
         _actionTriggered = CheckTrigger(edge, previousHeldTime, buttonPanel, actionHandler);
     }
-    if (!_pressed) return;
+    if (!_pressed) return reading.JustPressed;
     for (const Trigger held : {Trigger::ButtonHeld, Trigger::ButtonHeldContinuous}) {
         _actionTriggered |= CheckTrigger(held, previousHeldTime, buttonPanel, actionHandler);
     }
+    return reading.JustPressed;
 }
 
 bool HeldInputAction::CheckTrigger(Trigger triggerType, float previousHeldTime,
@@ -57,22 +60,24 @@ bool HeldInputAction::CheckTrigger(Trigger triggerType, float previousHeldTime,
     return isDue;
 }
 
-void PhysicalButton::CheckButton(float elapsed, ActionButtonPanel* buttonPanel,
-                                 IControlAction& actionHandler, bool initialUpdate) {
-    if (InputName.empty()) return;
+bool PhysicalButton::CheckButton(float elapsed, ActionButtonPanel* buttonPanel,
+                                 IControlAction& actionHandler, bool initialUpdate,
+                                 bool cardTakesPress) {
+    if (InputName.empty()) return false;
     const bool isPressed = ScriptableControllerMap::IsPressed(InputName, ActionInputType);
     const bool axisWasPressed = std::exchange(_axisWasPressed, isPressed);
     const Reading reading = ActionInputType == InputType::Button
                                 ? Reading{isPressed, Engine::Input::ButtonDown(InputName)}
                                 : Reading{isPressed, isPressed && !axisWasPressed, false};
-    Check(reading, elapsed, buttonPanel, actionHandler, initialUpdate);
+    return Check(reading, elapsed, buttonPanel, actionHandler, initialUpdate, cardTakesPress);
 }
 
-void RemappedPhysicalButton::CheckButton(float elapsed, ActionButtonPanel* buttonPanel,
-                                         IControlAction& actionHandler, bool initialUpdate) {
+bool RemappedPhysicalButton::CheckButton(float elapsed, ActionButtonPanel* buttonPanel,
+                                         IControlAction& actionHandler, bool initialUpdate,
+                                         bool cardTakesPress) {
     const Reading reading{PhysicalControllerRemapper::GetButton(InputButton),
                           PhysicalControllerRemapper::GetButtonDown(InputButton)};
-    Check(reading, elapsed, buttonPanel, actionHandler, initialUpdate);
+    return Check(reading, elapsed, buttonPanel, actionHandler, initialUpdate, cardTakesPress);
 }
 
 }  // namespace WexmoorGameControls

@@ -22,8 +22,10 @@ protected:
         bool CountsFirstFrame = true;
     };
 
-    void Check(Reading reading, float elapsed, ActionButtonPanel* buttonPanel,
-               IControlAction& actionHandler, bool initialUpdate);
+    /// A press that begins while a card takes presses does nothing until it is let go. True if a
+    /// press began.
+    bool Check(Reading reading, float elapsed, ActionButtonPanel* buttonPanel,
+               IControlAction& actionHandler, bool initialUpdate, bool cardTakesPress);
 
 private:
     bool CheckTrigger(Trigger triggerType, float previousHeldTime, ActionButtonPanel* buttonPanel,
@@ -43,8 +45,8 @@ public:
     std::string InputName;  ///< empty switches the entry off
     InputType ActionInputType = InputType::Button;
 
-    void CheckButton(float elapsed, ActionButtonPanel* buttonPanel, IControlAction& actionHandler,
-                     bool initialUpdate);
+    bool CheckButton(float elapsed, ActionButtonPanel* buttonPanel, IControlAction& actionHandler,
+                     bool initialUpdate, bool cardTakesPress);
 
 private:
     bool _axisWasPressed = false;
@@ -55,8 +57,8 @@ class RemappedPhysicalButton : public HeldInputAction {
 public:
     ControllerButton InputButton = ControllerButton::A;
 
-    void CheckButton(float elapsed, ActionButtonPanel* buttonPanel, IControlAction& actionHandler,
-                     bool initialUpdate);
+    bool CheckButton(float elapsed, ActionButtonPanel* buttonPanel, IControlAction& actionHandler,
+                     bool initialUpdate, bool cardTakesPress);
 };
 
 }  // namespace WexmoorGameControls
