@@ -16,6 +16,8 @@ void Device::Tick(float elapsedSeconds) {
     link.Tick(elapsedSeconds);
     try {
         notifications.Tick();
+        // The server rounds off its periods whether or not this device can reach it.
+        league.Tick();
         if (!link.IsConnected()) return;
         inbox.Exchange();
         friends.Exchange();

@@ -10,6 +10,7 @@
 #include "backend/device/notifications.h"
 #include "backend/device/rating_prompt.h"
 #include "backend/economy/app_store.h"
+#include "backend/server/competitions/league_watch.h"
 
 namespace Backend {
 
@@ -37,6 +38,7 @@ struct Device {
     LiveEventWatch liveEvents{context};
     Notifications notifications{context};
     RatingPrompt rating{context};
+    LeagueWatch league{context, accounts, saves};
     bool trackingPromptShowing = false;
 
     /// Objects whose handles were lent out, by what they stand for; each lasts until its next loan.

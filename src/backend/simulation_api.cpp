@@ -23,6 +23,9 @@ void tolvaneSimulation_moveClock(int64_t seconds) {
 void tolvaneSimulation_setOffline(Bool offline) {
     EnterHost([&](Host& host) { host.conditions.offline = offline; });
 }
+Bool tolvaneSimulation_isOffline() {
+    return EnterHost([](const Host& host) { return host.conditions.offline; });
+}
 void tolvaneSimulation_setWifi(Bool wifi) {
     EnterHost([&](Host& host) { host.conditions.noWifi = !wifi; });
 }

@@ -34,6 +34,16 @@ void tolvaneHost_setPaused(Bool paused);
 /// After destroyPlugin: forgets the clock, the seed, the event bindings and all simulated
 /// conditions, as a new process would.
 void tolvaneHost_reset();
+
+// The stand-in league's computer-run users play with teams that only the game can make, since
+// only the game knows its players. The library says which it lacks and keeps what it is given.
+
+/// A JSON list: {Key, Rating, Index, Name, HomeKit, AwayKit, Stadium} for each team wanted, where
+/// Index is the user's place in the league's catalogue.
+OwnedUtf8 tolvaneHost_getWantedLeagueTeamsR();
+int32_t tolvaneHost_countWantedLeagueTeams();
+/// A serialised team for the Key of a wanted one. False if none is wanted by that key.
+Bool tolvaneHost_provideLeagueTeam(Utf8 key, const uint8_t* bytes, int32_t length);
 }
 #pragma GCC visibility pop
 

@@ -39,6 +39,7 @@ Utf8 tolvaneSimulation_checkContent(Utf8 folder);
 void tolvaneSimulation_moveClock(int64_t seconds);
 /// May precede set-up.
 void tolvaneSimulation_setOffline(Bool offline);
+Bool tolvaneSimulation_isOffline();
 /// Whether a network that is reachable is reached over Wi-Fi. May precede set-up.
 void tolvaneSimulation_setWifi(Bool wifi);
 /// Replaces the capability flags. May precede set-up.
@@ -68,6 +69,9 @@ Bool tolvaneSimulation_openNotification(Utf8 identifier);
 /// The game server puts a message into a user's inbox. `bundle` may be null.
 void tolvaneSimulation_postServerMessage(Utf8 userID, Utf8 type, Utf8 payload,
                                          int64_t lifetimeSeconds, Utf8 bundle);
+/// Moves the clock one second past the end of the league period that runs, or, between two, past
+/// the start of the next. Returns the seconds moved.
+int64_t tolvaneSimulation_finishLeaguePeriod();
 /// Counted objects and handed-over buffers that nobody has released yet.
 int32_t tolvaneSimulation_getLiveObjectCount();
 }

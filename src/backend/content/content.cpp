@@ -1,5 +1,7 @@
 #include "backend/content/content.h"
 
+#include <algorithm>
+
 #include "backend/content/content_node.h"
 
 namespace Backend {
@@ -33,6 +35,13 @@ Content Content::Load(const std::filesystem::path& folder) {
     for (const ContentNode& node : root["liveEventTypes"].Children())
         content.liveEventTypes[node.Key()] = LiveEventType::Read(node, content.leaderboards);
     content.localService = LocalServiceContent::Read(root["localService"]);
+    for (const ContentNode& node : root["competitions"].Children()) {
+        const CompetitionDefinition& competition =
+            content.competitions.emplace_back(CompetitionDefinition::Read(node, content.catalogue));
+        if (std::ranges::count(content.competitions, competition.id, &CompetitionDefinition::id) >
+            1)
+            node.Fail("the competition is defined twice");
+    }
     content.grantsDebugAccess = root["service"]["grantsDebugAccess"].Flag();
     content.collectsEngineLog = root["service"]["collectsEngineLog"].Flag();
     root.RejectUnknownFields();

@@ -9,6 +9,7 @@
 #include "backend/community/live_events.h"
 #include "backend/community/local_service.h"
 #include "backend/economy/catalogue.h"
+#include "backend/server/competitions/catalogue.h"
 #include "backend/server/render_profile.h"
 #include "backend/server/ux_metrics.h"
 
@@ -32,6 +33,7 @@ struct Content {
     std::vector<LeaderboardDefinition> leaderboards;
     std::map<std::string, LiveEventType> liveEventTypes;
     LocalServiceContent localService;
+    std::vector<CompetitionDefinition> competitions;
     bool grantsDebugAccess = false;
     bool collectsEngineLog = false;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "backend/server/competitions/methods.h"
 #include "backend/server/render_profile.h"
 #include "backend/server/user_files.h"
 #include "backend/server/ux_metrics.h"
@@ -15,6 +16,15 @@ constexpr int32_t kBadParameters = 400, kUnknownMethod = 404;
 
 const std::map<RemoteMethodName, RemoteMethod> kMethods = {
     {{"csdevicequalitysettings", "reportDeviceInfo"}, ReportDeviceInfo},
+    {{"csrcrcompetitions", "getCompetitionsConfig"}, GetCompetitionsConfig},
+    {{"csrcrcompetitions", "optUserIntoCompetition"}, OptUserIntoCompetition},
+    {{"csrcrcompetitions", "setUserTier"}, SetUserTier},
+    {{"csrcrcompetitions", "setUserExperienceLevel"}, SetUserExperienceLevel},
+    {{"csrcrcompetitions", "getLeaderboardData"}, GetLeaderboardData},
+    {{"csrcrcompetitions", "setUserLeaderboardScore"}, SetUserLeaderboardScore},
+    {{"csrcrcompetitions", "setNewDataAvailable"}, SetNewDataAvailable},
+    {{"csrcrcompetitions", "getNextLeagueOpponents"}, GetNextLeagueOpponents},
+    {{"csrcrcompetitions", "setLeagueOpponentResult"}, SetLeagueOpponentResult},
     {{"csuserfiles", "listFilesForCurrentUser"}, ListFilesForCurrentUser},
     {{"csuserfiles", "listFilesForAllUsers"}, ListFilesForAllUsers},
     {{"csuxmetrics", "getGameplayRecordingSettings"}, GetGameplayRecordingSettings},
