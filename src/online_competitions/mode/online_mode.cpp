@@ -28,6 +28,7 @@ ENGINE_TYPE(OnlineMode::ProgressData)
     .Field("Status", &Progress::Status)
     .Field("CompetitionsPlayed", &Progress::CompetitionsPlayed)
     .Field("MatchesPlayed", &Progress::MatchesPlayed)
+    .Field("UserDeck", &Progress::UserDeck)
     .Field("CompetitionId", &Progress::CompetitionId)
     .Field("CompetitionInstanceId", &Progress::CompetitionInstanceId)
     .Field("LastActiveInstanceId", &Progress::LastActiveInstanceId)
@@ -69,6 +70,7 @@ void Progress::InitialiseToDefaults(Engine::Component*) {
     Status = CompetitionStatus::None;
     CompetitionId = CompetitionInstanceId = LastActiveInstanceId = LastPopupInstanceId =
         NextOpponentOnlineId = std::nullopt;
+    UserDeck = nullptr;
     NextOpponent = nullptr;
     NextFixture = nullptr;
 }
@@ -234,14 +236,20 @@ void OnlineMode::SetTournamentEndedPopupSeen() {
 std::shared_ptr<Championship::ITeamData> OnlineMode::GetOriginalTeamData(int teamId) const {
     if (teamId == kDummyOpponentId) return const_cast<OnlineMode&>(*this).GetNextOpponentTeamData();
     if (teamId == GetUserTeamId()) {
-        if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
-            return manager->GetTeamData();
-        return GetEligibleTeamById(1);
+        FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        const auto* definition =
+            dynamic_cast<const HockeyChampionshipData*>(ChampionshipSettings.get());
+        auto* deck = dynamic_cast<OnlineDeck*>(const_cast<OnlineMode&>(*this).GetDeck());
+        if (!manager || !manager->BaseTeam || !definition || !definition->EligibleTeams || !deck)
+            return GetEligibleTeamById(1);
+        return deck->GetTeamData(*manager->BaseTeam, *definition->EligibleTeams);
     }
     return HockeyChampionshipBase::GetOriginalTeamData(teamId);
 }
 
 std::shared_ptr<Championship::ITeamData> OnlineMode::GetTeamData(int teamId) {
+    if (teamId == GetUserTeamId() && !FranchiseTeamManager::Instance())
+        return GetEligibleTeamById(1);
     return GetOriginalTeamData(teamId);
 }
 
@@ -256,8 +264,17 @@ std::string OnlineMode::GetTeamName(int teamId) {
 }
 
 Deck* OnlineMode::GetDeck() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetDeck() : nullptr;
+    ProgressData* data = SaveData();
+    if (!data) return nullptr;
+    if (HasUserDeckBeenCreated()) return data->UserDeck.get();
+    data->UserDeck = std::make_shared<OnlineDeck>();
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
+        data->UserDeck->UpdateFromFranchise(manager->GetFranchise());
+    return data->UserDeck.get();
+}
+
+bool OnlineMode::HasUserDeckBeenCreated() const {
+    return SaveData() && SaveData()->UserDeck && !SaveData()->UserDeck->SquadPlayerIds.empty();
 }
 
 void OnlineMode::SaveDeck() {
@@ -274,8 +291,10 @@ bool OnlineMode::UploadUserTeam() {
         Log::Info("SaveData has not been initialized");
         return false;
     }
+    const bool made = !HasUserDeckBeenCreated();
     Deck* deck = GetDeck();
     if (!deck) return false;
+    if (made) Save(std::nullopt);
     TransferableDeck upload;
     upload.CreateFromOnlineDeck(*deck);
     if (const auto name = Tolvane::Cloud::CloudServices::GamerName(); name && !name->empty())

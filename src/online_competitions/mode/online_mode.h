@@ -8,6 +8,7 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "online_competitions/competition_data.h"
+#include "online_competitions/mode/online_deck.h"
 #include "online_competitions/mode/online_mode_definition.h"
 
 /// The online league: one fixture at a time, against the next opponent whose uploaded team the
@@ -28,6 +29,7 @@ public:
         CompetitionStatus Status = CompetitionStatus::None;  ///< stored, never changed
         int CompetitionsPlayed = 0;                          ///< stored, never changed
         int MatchesPlayed = 0;
+        std::shared_ptr<OnlineDeck> UserDeck;
         std::optional<std::string> CompetitionId;
         std::optional<std::string> CompetitionInstanceId;  ///< the period; none once it ended
         std::optional<std::string> LastActiveInstanceId;
@@ -83,6 +85,7 @@ public:
     bool UsesInjuries() const override { return false; }
     bool UsesEnergy() const override { return true; }
 
+    bool HasUserDeckBeenCreated() const;
     std::string GetLastCompetitionId() const;
     std::string GetCompetitionInstanceId() const;
     void SetNewCompetitionId(const std::string& competition, const std::string& instanceId);

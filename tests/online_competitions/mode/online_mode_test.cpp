@@ -7,6 +7,9 @@
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
 #include "online_competitions/competition_data.h"
+#include "online_competitions/mode/online_deck.h"
+
+#include <set>
 
 namespace {
 
@@ -161,6 +164,66 @@ TEST(OnlineModeClockTest, ElapsedTimeIsARealDifferenceAcrossAMinute) {
     };
     EXPECT_EQ(OnlineMode::ElapsedMilliseconds(at(0, 59, 900), at(1, 0, 100)), 200);
     EXPECT_EQ(OnlineMode::ElapsedMilliseconds(at(0, 10, 0), at(0, 12, 500)), 2500);
+}
+
+}  // namespace
+
+namespace {
+
+using HockeyBase::PlayerPosition;
+
+class OnlineDeckTest : public OnlineModeTest {
+protected:
+    OnlineDeck& Deck() { return dynamic_cast<OnlineDeck&>(*mode->GetDeck()); }
+    /// Every club card of one position but the first `kept` plays another.
+    static void Retrain(PlayerPosition from, PlayerPosition to, int kept) {
+        for (PlayerCard* card : Manager().GetDeck().AllCards()) {
+            if (card->Position == from && kept-- <= 0) card->Position = to;
+        }
+    }
+};
+
+TEST_F(OnlineDeckTest, StartsAsTheClubsLineUpAndArrangesApart) {
+    ASSERT_TRUE(mode);
+    OnlineDeck& deck = Deck();
+    ASSERT_EQ(deck.SquadPlayerIds.size(), 22u);
+    EXPECT_EQ(deck.Squad().At(7), Club().Squad().At(7));
+    EXPECT_TRUE(mode->HasUserDeckBeenCreated());
+
+    PlayerCard* a = deck.Squad().At(10);
+    PlayerCard* b = deck.Squad().At(19);
+    ASSERT_TRUE(deck.SwapPlayers(a, b));
+    EXPECT_EQ(deck.Squad().At(10), b);
+    EXPECT_EQ(Club().Squad().At(10), a);  // the club's own line-up stays
+
+    PlayerCard& outsider = Sign(PlayerPosition::Center, 90);
+    outsider.Provisional = true;
+    EXPECT_TRUE(deck.CanSwapPlayers(&outsider, deck.Squad().At(7)));
+    EXPECT_FALSE(deck.SwapPlayers(&outsider, deck.Squad().At(7)));
+    outsider.Provisional = false;
+    EXPECT_TRUE(deck.SwapPlayers(&outsider, deck.Squad().At(7)));
+    EXPECT_EQ(deck.Squad().At(7), &outsider);
+    EXPECT_FALSE(deck.SwapPlayers(deck.Squad().At(0), deck.Squad().At(2)));
+}
+
+TEST_F(OnlineDeckTest, AShortPositionIsFilledFromTheOtherSkaters) {
+    ASSERT_TRUE(mode);
+    Retrain(PlayerPosition::LeftDefend, PlayerPosition::Center, 2);
+    Retrain(PlayerPosition::RightDefend, PlayerPosition::LeftWing, 3);
+    ASSERT_TRUE(Deck().AutoArrange(true));
+    for (int slot = 0; slot < 22; ++slot) EXPECT_TRUE(Deck().Squad().At(slot)) << slot;
+    EXPECT_EQ(std::set(Deck().SquadPlayerIds.begin(), Deck().SquadPlayerIds.end()).size(), 22u);
+    EXPECT_TRUE(Deck().GetPlayerForRole(Deck::SquadRole::Captain));
+    EXPECT_TRUE(mode->GetTeamData(mode->GetUserTeamId()));
+}
+
+TEST_F(OnlineDeckTest, ATeamWithAnEmptySlotIsNotBuilt) {
+    ASSERT_TRUE(mode);
+    Retrain(PlayerPosition::Goalie, PlayerPosition::Center, 1);  // no spare goalie to mend with
+    Deck().SquadPlayerIds[1] = 424242;
+    ExpectError("still missing from franchise");
+    EXPECT_FALSE(Deck().Squad().At(1));
+    EXPECT_FALSE(mode->GetTeamData(mode->GetUserTeamId()));
 }
 
 }  // namespace
