@@ -5,17 +5,21 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/hub_button.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/economy_controller.h"
+#include "economy/packs/card_pack_awarded_popup.h"
+#include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/games_advert_popup.h"
 #include "economy/rewards/new_version_ad_popup.h"
 #include "economy/store/store.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -61,6 +65,9 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("AdTrackingPopup", &FranchiseHub::AdTrackingPopup)
     .Field("TeamManagement", &FranchiseHub::TeamManagement)
     .Field("Settings", &FranchiseHub::Settings)
+    .Field("CardPackAwardedPopup", &FranchiseHub::CardPackAwardedPopup)
+    .Field("CardPackNotAwardedPopup", &FranchiseHub::CardPackNotAwardedPopup)
+    .Field("TrophyPopup", &FranchiseHub::TrophyPopup)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
     .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
     .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
@@ -317,8 +324,12 @@ void FranchiseHub::ProcessPopupQueue() {
     if (_showingPopup || _popupShownThisFrame) return;
     // In order; the first that opens a popup ends this refresh.
     const std::function<bool()> checks[] = {
-        [this] { return CheckTooManyPlayers(); },   [this] { return CheckAdTracking(); },
-        [this] { return CheckFreeRewards(); },      [this] { return CheckGamesAdvert(); },
+        [this] { return CheckTrophy(); },
+        [this] { return CheckTooManyPlayers(); },
+        [this] { return ProcessRewardPacksAwarded(); },
+        [this] { return CheckAdTracking(); },
+        [this] { return CheckFreeRewards(); },
+        [this] { return CheckGamesAdvert(); },
         [this] { return CheckNewVersionAdvert(); },
     };
     for (const auto& check : checks) {
@@ -368,6 +379,90 @@ void FranchiseHub::OnFreeRewardsButtonPressed() {
         store->SetTargetTab(Store::Tab::Offers);
         MenuNavigation->NavigateForward(&store->Object());
     }
+}
+
+bool FranchiseHub::CheckTrophy() {
+    if (!TrophyPopup) return false;
+    UserStatsAccessor& stats = UserStatsAccessor::Instance();
+    const UserStatsAccessor::Title title = stats.GetUnseenTrophy();
+    if (!title) return false;
+    const bool shown = TrophyPopup->SetTrophy(*title);
+    // Seen either way, so that a title without a trophy to show does not hold up the queue.
+    stats.SetSeenUnseenTrophy(title);
+    if (shown) ShowPopup(&TrophyPopup->Object());
+    return shown;
+}
+
+namespace {
+
+/// A won match's pack: a Club pack by the live value's chance, which depends on how many cards of
+/// Bronze or better the club has; otherwise a Free one.
+Pack::PackType DrawMatchPackType(const Franchise& club) {
+    const auto atLeastBronze = [](const auto& cards) {
+        return std::ranges::count_if(cards, [](const auto& card) {
+            return card && card->RarityType() > Card::Rarity::Common;
+        });
+    };
+    const auto owned = atLeastBronze(club.Cards()) + atLeastBronze(club.Squad());
+    const char* key = owned <= 3   ? "matchRewardClubPack4Bronze"
+                      : owned <= 7 ? "matchRewardClubPack8Bronze"
+                                   : "matchPackRewardClubPercentage";
+    const float chance =
+        static_cast<float>(Tolvane::Economy::KeyValues::GetKeyValue(key, 50)) * 0.01f;
+    return Engine::Random::Value() < chance ? Pack::PackType::Club : Pack::PackType::Free;
+}
+
+/// By the tier that the club was promoted from.
+Pack::PackType PromotionPackType(int previousTier) {
+    if (previousTier <= 2) return Pack::PackType::Bronze;
+    return previousTier <= 4 ? Pack::PackType::Silver : Pack::PackType::Gold;
+}
+
+}  // namespace
+
+bool FranchiseHub::ProcessRewardPacksAwarded() {
+    RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance();
+    Franchise* club = Club();
+    if (!awards || !club) return false;
+    const bool promotion = awards->AwardPackDueForUserPromotion;
+    const bool win = awards->AwardPackDueForWinningMatch;
+    if (!promotion && !win) return false;
+    // Drawn only when a pack is due, so that the refreshes in between leave the random source be.
+    const Pack::PackType matchType = win ? DrawMatchPackType(*club) : Pack::PackType::Free;
+    const int tier = club->Data->Tier, previousTier = club->Data->PreviousTier;
+    bool shown = false;
+    using Slots = RewardPackSlotsManager;
+    if (promotion) {
+        const Pack::PackType type = PromotionPackType(previousTier);
+        const std::optional<int> slot = Slots::HasEmptySeasonPromotionSlot()
+                                            ? Slots::AddPack(type, previousTier)
+                                            : std::nullopt;
+        if (slot && CardPackAwardedPopup) {
+            CardPackAwardedPopup->SetPackDetails(false, *slot, type);
+            ShowPopup(&CardPackAwardedPopup->Object());
+            shown = true;
+        } else if (!slot && CardPackNotAwardedPopup &&
+                   CardPackNotAwardedPopup->SetPackDetails(false, type, previousTier)) {
+            ShowPopup(&CardPackNotAwardedPopup->Object());
+            shown = true;
+        }
+        if (win && Slots::HasEmptyMatchWinSlot()) Slots::AddPack(matchType, tier);
+    } else {
+        const std::optional<int> slot =
+            Slots::HasEmptyMatchWinSlot() ? Slots::AddPack(matchType, tier) : std::nullopt;
+        if (slot && CardPackAwardedPopup) {
+            CardPackAwardedPopup->SetPackDetails(true, *slot, matchType);
+            ShowPopup(&CardPackAwardedPopup->Object());
+            shown = true;
+        } else if (!slot && CardPackNotAwardedPopup &&
+                   CardPackNotAwardedPopup->SetPackDetails(true, matchType, tier)) {
+            ShowPopup(&CardPackNotAwardedPopup->Object());
+            shown = true;
+        }
+    }
+    // An award is offered once, whatever became of it.
+    awards->AwardPackDueForUserPromotion = awards->AwardPackDueForWinningMatch = false;
+    return shown;
 }
 
 bool FranchiseHub::CheckTooManyPlayers() {

@@ -8,11 +8,14 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+class CardPackAwardedPopup;
+class CardPackNotAwardedPopup;
 class GamesAdvertPopup;
 class HubButton;
 class MenuNavigation;
 class NewVersionAdPopup;
 class TitleStage;
+class TrophyAwardedPopup;
 
 namespace Engine::UI {
 class Text;
@@ -41,6 +44,9 @@ public:
     /// The squad screen that comes before every match.
     ObjectRef TeamManagement;
     ObjectRef Settings;
+    Engine::Ref<CardPackAwardedPopup> CardPackAwardedPopup;
+    Engine::Ref<CardPackNotAwardedPopup> CardPackNotAwardedPopup;
+    Engine::Ref<TrophyAwardedPopup> TrophyPopup;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
     ObjectRef FreeRewardsPopup;
@@ -104,11 +110,14 @@ private:
     void EvaluateTutorials();
     /// Opens the next popup that is due, if none is open.
     void ProcessPopupQueue();
+    bool CheckTrophy();
     bool CheckTooManyPlayers();
     bool CheckAdTracking();
     bool CheckFreeRewards();
     bool CheckGamesAdvert();
     bool CheckNewVersionAdvert();
+    /// Places the packs that a promotion or a win has earned, and says so.
+    bool ProcessRewardPacksAwarded();
     void UnlockOnlineIfDue();
     static bool HasActiveTutorial(const TutorialCollection& tutorials);
     void GoToTeamManagement();

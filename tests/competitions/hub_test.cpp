@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "club/user_stats_accessor.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/franchise/trophy_awarded_popup.h"
+#include "competitions/hub/franchise_hub.h"
+#include "competitions/tournament_runner.h"
+#include "economy/packs/reward_pack_slots_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widgets/toggle.h"
+#include "fixtures/front_end_test.h"
+
+namespace {
+
+using Engine::Scenes::FindObject;
+
+class HubTest : public Testing::FrontEndTest {
+protected:
+    static FranchiseHub& Hub() { return *Engine::Scenes::FindComponent<FranchiseHub>(); }
+    static bool IsOpen(const char* name) {
+        const Engine::SceneObject* found = FindObject(name);
+        return found && found->IsActiveInHierarchy();
+    }
+};
+
+TEST_F(HubTest, PopupsComeOneAtATimeTheTitleBeforeThePack) {
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    RewardPackAwardsManager::Instance()->AwardPackDueForWinningMatch = true;
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsOpen("TrophyPopup"));
+    EXPECT_FALSE(IsOpen("CardPackAwardedPopup"));
+
+    FindObject("TrophyPopup")->GetComponent<TrophyAwardedPopup>()->Close();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(IsOpen("TrophyPopup"));
+    EXPECT_FALSE(IsOpen("CardPackAwardedPopup"));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IsOpen("CardPackAwardedPopup"));
+    // Each is offered once.
+    EXPECT_FALSE(UserStatsAccessor::Instance().GetUnseenTrophy());
+    EXPECT_FALSE(RewardPackAwardsManager::Instance()->AwardPackDueForWinningMatch);
+}
+
+TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {
+    Engine::UI::Toggle& online =
+        *FindObject("Tabs")->Find("Online")->GetComponent<Engine::UI::Toggle>();
+    RunFrames(2);
+    EXPECT_FALSE(online.Interactable);
+    EXPECT_TRUE(IsOpen("Lock"));
+
+    TournamentRunner::Instance()->GetLeague()->SaveData->Level = 1;
+    RunFrames(2);
+    EXPECT_TRUE(online.Interactable);
+    EXPECT_FALSE(IsOpen("Lock"));
+    // It stays open, whatever the league's level is later.
+    TournamentRunner::Instance()->GetLeague()->SaveData->Level = 0;
+    RunFrames(2);
+    EXPECT_TRUE(online.Interactable);
+}
+
+}  // namespace
