@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "sdk/economy/inventory.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
@@ -39,6 +41,37 @@ TEST_F(HubTest, PopupsComeOneAtATimeTheTitleBeforeThePack) {
     // Each is offered once.
     EXPECT_FALSE(UserStatsAccessor::Instance().GetUnseenTrophy());
     EXPECT_FALSE(RewardPackAwardsManager::Instance()->AwardPackDueForWinningMatch);
+}
+
+TEST_F(HubTest, APromotionAnnouncesItsPackByTheTierLeftAndPlacesTheWinsPackQuietly) {
+    const struct {
+        int previousTier;
+        std::string_view pack;
+    } cases[] = {{0, "BronzePackLocked"},
+                 {2, "BronzePackLocked"},
+                 {3, "SilverPackLocked"},
+                 {4, "SilverPackLocked"},
+                 {5, "GoldPackLocked"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previousTier);
+        const auto packs = Tolvane::Economy::InventoryCollection::Root()->GetInventoryGroup(
+            std::string(RewardPackSlotsManager::PacksInventoryGroupName));
+        for (int slot = 0; slot < RewardPackSlotsManager::kSlotCount; ++slot)
+            packs->Slots.GetInventorySlot(slot)->BurnItem();
+        Club().Data->PreviousTier = c.previousTier;
+        auto& awards = *RewardPackAwardsManager::Instance();
+        awards.AwardPackDueForUserPromotion = awards.AwardPackDueForWinningMatch = true;
+        RunSeconds(1.2f);
+        EXPECT_TRUE(IsOpen("CardPackAwardedPopup"));
+        EXPECT_FALSE(awards.AwardPackDueForUserPromotion || awards.AwardPackDueForWinningMatch);
+        const auto promoted = RewardPackSlotsManager::FindSlotVirtualItem(3);
+        EXPECT_EQ(promoted ? promoted->Info()->ID() : "", c.pack);
+        EXPECT_FALSE(RewardPackSlotsManager::IsSlotEmpty(0));
+        // One popup only: the match pack waits in its slot unannounced.
+        Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
+        RunSeconds(2.5f);
+        EXPECT_FALSE(IsOpen("CardPackAwardedPopup"));
+    }
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {

@@ -248,8 +248,6 @@ void FranchiseHub::UnlockOnlineIfDue() {
 
 void FranchiseHub::Refresh() {
     _forceRefresh = false;
-    if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
-        rate->AllowShowPromptThisFrame();
     Franchise* club = Club();
     for (const auto& text : TeamName) {
         if (text) text->SetValue(club ? club->TeamInfo().TeamName.value_or("") : "");
@@ -264,6 +262,7 @@ void FranchiseHub::Refresh() {
     const auto* freeRewards = FreeRewardsController::Instance();
     SetActive(FreeRewardsNotification,
               freeRewards && freeRewards->IsInitialised() && freeRewards->HasRewardsAvailable());
+    if (club) RewardPackSlotsManager::RefreshSlots();
     if (club) {
         EvaluateTutorials();
         RunTutorials();
@@ -275,6 +274,11 @@ void FranchiseHub::Refresh() {
     // Popups wait while an identity login is being processed.
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
+    // The rating request never comes over a popup of the queue.
+    if (!_showingPopup && !_popupShownThisFrame) {
+        if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
+            rate->AllowShowPromptThisFrame();
+    }
     _popupShownThisFrame = false;
 }
 
