@@ -17,6 +17,7 @@
 #include "match/rink/puck.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace Lab {
 namespace {
@@ -207,7 +208,17 @@ private:
     static std::string Place() {
         const Match* match = FindMatch();
         const std::string state = match ? match->StateManager->StateMachine.CurrentPath() : "";
-        if (state.empty()) return Engine::Scenes::Active().Name();
+        if (state.empty()) {
+            // In the menus, the screen and the popup over it.
+            std::string place = Engine::Scenes::Active().Name();
+            if (const auto* menus = Engine::Scenes::FindComponent<MenuNavigation>()) {
+                if (!menus->GetCurrentMenuName().empty())
+                    place += "." + menus->GetCurrentMenuName();
+                if (!menus->GetCurrentPopupName().empty())
+                    place += " + " + menus->GetCurrentPopupName();
+            }
+            return place;
+        }
         return Engine::Scenes::FindComponent<TutorialMatch>() ? "Tutorial." + state : state;
     }
 
