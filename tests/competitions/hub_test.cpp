@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "backend/api/simulation.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/playoffs/play_off_mode.h"
+#include "competitions/playoffs/play_off_tree.h"
 #include "competitions/tournament_runner.h"
+#include "economy/arena/arena_popups.h"
+#include "economy/economy_controller.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -72,6 +78,40 @@ TEST_F(HubTest, APromotionAnnouncesItsPackByTheTierLeftAndPlacesTheWinsPackQuiet
         RunSeconds(2.5f);
         EXPECT_FALSE(IsOpen("CardPackAwardedPopup"));
     }
+}
+
+TEST_F(HubTest, ABuildThatFinishedWhileAwayIsAnnouncedOnceAndForgotten) {
+    EconomyController& economy = *EconomyController::Instance();
+    economy.GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_TRUE(economy.BuyItem("seats_01"));
+    Club().StadiumInfo().SetBuildItem("seats_01");
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("BuildingCompletePopup"));
+
+    Tolvane::Native::tolvaneSimulation_moveClock(24 * 3600);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsOpen("BuildingCompletePopup"));
+    EXPECT_EQ(Hub().BuildCompletedPopup->CompletedItem(), "seats_01");
+    EXPECT_FALSE(Club().StadiumInfo().WasBuildingItem());
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("BuildingCompletePopup"));
+}
+
+TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
+    TournamentRunner& runner = *TournamentRunner::Instance();
+    runner.OnStartPlayOffsClicked();
+    auto playoffs = std::dynamic_pointer_cast<PlayOffMode>(runner.GetPlayOffs());
+    ASSERT_TRUE(playoffs);
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
+    playoffs->SimulateTournament();
+    ASSERT_TRUE(playoffs->HasChampionshipEnded());
+    RunSeconds(2.5f);
+    EXPECT_TRUE(IsOpen("PlayOffsEndedPopup"));
+    EXPECT_TRUE(playoffs->HasSeenTournamentEndedPopup());
+    FindObject("PlayOffsEndedPopup")->GetComponent<PlayOffsEndedPopup>()->Close();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("PlayOffsEndedPopup"));
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {

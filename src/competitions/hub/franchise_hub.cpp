@@ -9,8 +9,11 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/hub_button.h"
+#include "competitions/objectives/objective_manager.h"
+#include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -68,6 +71,8 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("CardPackAwardedPopup", &FranchiseHub::CardPackAwardedPopup)
     .Field("CardPackNotAwardedPopup", &FranchiseHub::CardPackNotAwardedPopup)
     .Field("TrophyPopup", &FranchiseHub::TrophyPopup)
+    .Field("BuildCompletedPopup", &FranchiseHub::BuildCompletedPopup)
+    .Field("PlayOffsFinishedPopup", &FranchiseHub::PlayOffsFinishedPopup)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
     .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
     .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
@@ -331,6 +336,8 @@ void FranchiseHub::ProcessPopupQueue() {
         [this] { return CheckTrophy(); },
         [this] { return CheckTooManyPlayers(); },
         [this] { return ProcessRewardPacksAwarded(); },
+        [this] { return CheckPlayOffsEnded(); },
+        [this] { return CheckBuildCompleted(); },
         [this] { return CheckAdTracking(); },
         [this] { return CheckFreeRewards(); },
         [this] { return CheckGamesAdvert(); },
@@ -339,6 +346,32 @@ void FranchiseHub::ProcessPopupQueue() {
     for (const auto& check : checks) {
         if (check()) return;
     }
+}
+
+bool FranchiseHub::CheckPlayOffsEnded() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto playoffs =
+        runner ? std::dynamic_pointer_cast<PlayOffMode>(runner->GetPlayOffs()) : nullptr;
+    if (!playoffs || !PlayOffsFinishedPopup || !playoffs->HasChampionshipEnded() ||
+        playoffs->HasSeenTournamentEndedPopup())
+        return false;
+    ShowPopup(PlayOffsFinishedPopup);
+    return true;
+}
+
+bool FranchiseHub::CheckBuildCompleted() {
+    Franchise* club = Club();
+    if (!club || !BuildCompletedPopup) return false;
+    FranchiseStadium& stadium = club->StadiumInfo();
+    if (!stadium.WasBuildingItem() || !stadium.IsItemComplete()) return false;
+    const std::string item = stadium.GetBuildItem();
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+        objectives->OnItemDelivered(item);
+    BuildCompletedPopup->SetCompletedItem(item, true);
+    ShowPopup(&BuildCompletedPopup->Object());
+    stadium.ClearBuildItem(item);
+    club->Save();
+    return true;
 }
 
 bool FranchiseHub::CheckAdTracking() {

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+class BuildingCompletePopup;
 class CardPackAwardedPopup;
 class CardPackNotAwardedPopup;
 class GamesAdvertPopup;
@@ -47,6 +48,8 @@ public:
     Engine::Ref<CardPackAwardedPopup> CardPackAwardedPopup;
     Engine::Ref<CardPackNotAwardedPopup> CardPackNotAwardedPopup;
     Engine::Ref<TrophyAwardedPopup> TrophyPopup;
+    Engine::Ref<BuildingCompletePopup> BuildCompletedPopup;
+    ObjectRef PlayOffsFinishedPopup;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
     ObjectRef FreeRewardsPopup;
@@ -112,6 +115,9 @@ private:
     void ProcessPopupQueue();
     bool CheckTrophy();
     bool CheckTooManyPlayers();
+    bool CheckPlayOffsEnded();
+    /// An arena item whose building has finished since the last visit.
+    bool CheckBuildCompleted();
     bool CheckAdTracking();
     bool CheckFreeRewards();
     bool CheckGamesAdvert();
