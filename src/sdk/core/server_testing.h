@@ -33,6 +33,7 @@ public:
         Native::tolvaneSimulation_requireVersion(version);
     }
     static void SetOffline(bool offline) { Native::tolvaneSimulation_setOffline(offline); }
+    static bool IsOffline() { return Native::tolvaneSimulation_isOffline() != 0; }
     static void SetWifi(bool wifi) { Native::tolvaneSimulation_setWifi(wifi); }
     /// What the stand-in location service answers.
     static bool IsLocatedInEU() { return Native::tolvaneSimulation_isLocatedInEU() != 0; }

@@ -322,7 +322,7 @@ DebugOption NextCall(const char* name, ServerTesting::Outcome outcome) {
 }
 
 struct NetworkState {
-    bool offline = false, noWifi = false;
+    bool noWifi = false;
 };
 
 const DebugOptions::Registration kServerOptions({
@@ -336,12 +336,8 @@ const DebugOptions::Registration kServerOptions({
      .name = "Offline",
      .kind = Kind::Toggle,
      .sort = 1,
-     .isOn = [] { return Engine::PerApplication<NetworkState>().offline; },
-     .setOn =
-         [](bool on) {
-             Engine::PerApplication<NetworkState>().offline = on;
-             ServerTesting::SetOffline(on);
-         }},
+     .isOn = [] { return ServerTesting::IsOffline(); },
+     .setOn = [](bool on) { ServerTesting::SetOffline(on); }},
     {.category = "Server",
      .name = "No Wi-Fi",
      .kind = Kind::Toggle,

@@ -19,7 +19,7 @@ protected:
     void OptIn(int tier, int experience) {
         Tolvane::Cloud::RemoteProcedureCall call(
             "csrcrcompetitions", "optUserIntoCompetition",
-            fmt::format(R"({{"CompetitionIdentifier": "online-league", "InitialTier": {},
+            fmt::format(R"({{"CompetitionIdentifier": "online_league", "InitialTier": {},
                             "InitialExperienceLevel": {}}})",
                         tier, experience),
             true);
