@@ -13,15 +13,17 @@ using Kind = DebugOption::Kind;
 using Tolvane::Cloud::ServerTesting;
 constexpr auto kCategory = "Online League";
 
+std::string Countdown(int64_t seconds) {
+    return TimeSpanExtensions::GetCountdownString(std::chrono::seconds(seconds));
+}
+
 std::string PeriodState() {
     const auto* controller = OnlineCompetitionController::Instance();
     if (!controller) return "-";
     if (const auto active = controller->GetActiveCompetition())
-        return "Ends in " +
-               GetCountdownString(std::chrono::seconds(active->SecondsUntilEndOfCurrent()));
+        return "Ends in " + Countdown(active->SecondsUntilEndOfCurrent());
     if (const auto pending = controller->GetPendingCompetition())
-        return "Starts in " +
-               GetCountdownString(std::chrono::seconds(pending->SecondsUntilStartOfNext()));
+        return "Starts in " + Countdown(pending->SecondsUntilStartOfNext());
     return "None";
 }
 
