@@ -42,6 +42,8 @@ void tolvaneHost_reset();
 /// Index is the user's place in the league's catalogue.
 OwnedUtf8 tolvaneHost_getWantedLeagueTeamsR();
 int32_t tolvaneHost_countWantedLeagueTeams();
+/// Cheap enough for every frame: false once a count has found none, until one is wanted again.
+Bool tolvaneHost_leagueTeamsMayBeWanted();
 /// A serialised team for the Key of a wanted one. False if none is wanted by that key.
 Bool tolvaneHost_provideLeagueTeam(Utf8 key, const uint8_t* bytes, int32_t length);
 }

@@ -7,7 +7,6 @@
 #include "club/team_list.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/serial/nrbf.h"
 #include "engine/text/unicode.h"
@@ -98,8 +97,5 @@ int MakeWantedStandInLeagueTeams() {
 }
 
 void StandInLeagueTeams::Update() {
-    const float now = Engine::Time::RealSinceStart();
-    if (_lastLook >= 0 && now - _lastLook < 1) return;
-    _lastLook = now;
-    MakeWantedStandInLeagueTeams();
+    if (StandInLeague::MayWantTeams()) MakeWantedStandInLeagueTeams();
 }

@@ -16,10 +16,8 @@ std::vector<std::uint8_t> MakeStandInLeagueTeam(
 /// Makes and hands over every team that the league lacks. Returns how many.
 int MakeWantedStandInLeagueTeams();
 
-/// Looks once a second whether the stand-in league wants teams.
+/// Makes the stand-in league's teams as soon as it wants them, before the game asks for opponents.
 class StandInLeagueTeams : public Engine::Service<StandInLeagueTeams> {
 private:
     void Update() override;
-
-    float _lastLook = -1;
 };

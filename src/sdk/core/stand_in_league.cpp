@@ -25,6 +25,10 @@ int StandInLeague::CountWantedTeams() {
     return Call(Native::tolvaneHost_countWantedLeagueTeams);
 }
 
+bool StandInLeague::MayWantTeams() {
+    return Native::tolvaneHost_leagueTeamsMayBeWanted() != 0;
+}
+
 std::vector<WantedTeam> StandInLeague::WantedTeams() {
     const NullableText wanted = TakeUtf8(Call(Native::tolvaneHost_getWantedLeagueTeamsR));
     return wanted ? Engine::FromJson<std::vector<WantedTeam>>(*wanted) : std::vector<WantedTeam>{};

@@ -20,6 +20,8 @@ public:
     };
 
     static int CountWantedTeams();
+    /// Cheap enough for every frame: false once a count has found none, until one is wanted.
+    static bool MayWantTeams();
     static std::vector<WantedTeam> WantedTeams();
     /// False if no team is wanted by that key.
     static bool ProvideTeam(const std::string& key, std::span<const std::uint8_t> team);

@@ -25,6 +25,8 @@ constexpr std::string_view kRewardMessage = "__rcrReward";
 constexpr int32_t kLowestRating = 1, kHighestRating = 99;
 
 std::atomic<uint64_t> changes{0};
+/// Set whenever a team is wanted, so that the game can look without asking the store.
+std::atomic<bool> teamsMayBeWanted{true};
 
 /// A number drawn from the words, the same for the same words.
 uint64_t Draw(std::string_view words) {
@@ -248,10 +250,11 @@ int32_t League::RatingFor(int32_t tier, int32_t experienceLevel) const {
 
 void League::WantTeams(int32_t rating) const {
     for (const ComputerUser& user : _competition.users) {
-        _call.context.cloud.Run(
+        const int added = _call.context.cloud.Run(
             "INSERT OR IGNORE INTO league_wanted SELECT ?1, ?2 WHERE NOT EXISTS "
             "(SELECT 1 FROM league_teams WHERE user = ?1 AND rating = ?2)",
             {user.id, int64_t{std::clamp(rating + user.strength, kLowestRating, kHighestRating)}});
+        if (added > 0) teamsMayBeWanted = true;
     }
 }
 
@@ -313,9 +316,31 @@ std::optional<League::Entry> League::FormEntry(const LeaguePeriod& period) {
         {_call.user, _competition.id, period.id, period.number, period.end, int64_t{Tier()},
          int64_t{rating}, Digest(fmt::format("{} {} league", period.id, _call.user)),
          static_cast<int64_t>(draw % static_cast<uint64_t>(opponents)),
-         int64_t{steps[(draw >> 20) % steps.size()]}});
+         int64_t{steps[Draw(fmt::format("{} {} {} step", seed, period.id, _call.user)) %
+                       steps.size()]}});
     WantTeams(rating);
-    return FindEntry(period);
+    auto entry = FindEntry(period);
+    // Nor across the turn of a period: the first opponent is not the last one of the period before.
+    const auto before = _call.context.cloud.First(
+        "SELECT number FROM league_entries WHERE user = ? AND competition = ? AND number < ? AND "
+        "next_game > 0 ORDER BY number DESC LIMIT 1",
+        {_call.user, _competition.id, period.number});
+    const auto last = before ? FindEntry(PeriodOf(_competition, before->Integer(0))) : std::nullopt;
+    if (last && entry->group.size() > 1 &&
+        OpponentOf(*entry, 0).id == OpponentOf(*last, last->nextGame - 1).id) {
+        _call.context.cloud.Run(
+            "UPDATE league_entries SET first = (first + 1) % ? WHERE user = ? AND competition = ? "
+            "AND period = ?",
+            {int64_t{opponents}, _call.user, _competition.id, period.id});
+        entry = FindEntry(period);
+    }
+    return entry;
+}
+
+const CompetitionDefinition::ComputerUser& League::OpponentOf(const Entry& entry,
+                                                              int32_t game) const {
+    const auto size = static_cast<int32_t>(entry.group.size());
+    return _competition.users[entry.group[(entry.first + game * entry.step) % size]];
 }
 
 std::vector<League::Standing> League::Standings(const Entry& entry, Instant at) const {
@@ -393,8 +418,7 @@ Json League::Opponents() {
         const auto size = static_cast<int32_t>(entry->group.size());
         const int32_t listed = std::min(_competition.opponentsListed, size);
         for (int32_t game = entry->nextGame; game < entry->nextGame + listed; ++game) {
-            const ComputerUser& user =
-                _competition.users[entry->group[(entry->first + game * entry->step) % size]];
+            const ComputerUser& user = OpponentOf(*entry, game);
             const auto path = TeamFile(
                 user.id, std::clamp(entry->rating + user.strength, kLowestRating, kHighestRating));
             const auto file = path ? _call.context.cloud.First(
@@ -529,6 +553,7 @@ void League::Settle(const Entry& entry) {
     const int32_t after = std::clamp(before + (band ? band->change : 0), 0, _competition.tiers - 1);
     cloud.Run("UPDATE league_members SET tier = ? WHERE user = ? AND competition = ?",
               {int64_t{after}, _call.user, _competition.id});
+    WantTeams(RatingFor(after, ExperienceLevel()));
     const auto words = [&](std::string text) {
         text = Replace(std::move(text), "{place}", std::to_string(place + 1));
         text = Replace(std::move(text), "{size}", std::to_string(standings.size()));
@@ -613,7 +638,14 @@ std::string WantedLeagueTeams(Context& context) {
 }
 
 int32_t CountWantedLeagueTeams(Context& context) {
-    return static_cast<int32_t>(context.cloud.Number("SELECT count(*) FROM league_wanted"));
+    const auto count =
+        static_cast<int32_t>(context.cloud.Number("SELECT count(*) FROM league_wanted"));
+    if (count == 0) teamsMayBeWanted = false;
+    return count;
+}
+
+bool LeagueTeamsMayBeWanted() {
+    return teamsMayBeWanted;
 }
 
 bool ProvideLeagueTeam(Context& context, const std::string& key, const Bytes& team) {

@@ -72,6 +72,7 @@ private:
     std::optional<Entry> FindEntry(const LeaguePeriod& period) const;
     /// The user's group of a running period, formed on first need.
     std::optional<Entry> FormEntry(const LeaguePeriod& period);
+    const CompetitionDefinition::ComputerUser& OpponentOf(const Entry& entry, int32_t game) const;
     std::vector<Standing> Standings(const Entry& entry, Instant at) const;
     nlohmann::json BoardOf(const Entry& entry, Instant at) const;
     /// The computer-run user's team for a rating, or the nearest that the game has made.
@@ -87,6 +88,8 @@ private:
 /// The computer-run users' teams that the league still lacks, as a JSON list.
 std::string WantedLeagueTeams(Context& context);
 int32_t CountWantedLeagueTeams(Context& context);
+/// Without the lock or the store: false once a count has found none wanted, until one is.
+bool LeagueTeamsMayBeWanted();
 /// Stores a team that the game made for the key of a wanted one; false for an unknown key.
 bool ProvideLeagueTeam(Context& context, const std::string& key, const Bytes& team);
 /// How far the clock must move to end the period that runs now, or, between two, to begin

@@ -10,6 +10,10 @@ OwnedUtf8 tolvaneHost_getWantedLeagueTeamsR() {
     return Enter([](Device& device) { return HandOverUtf8(WantedLeagueTeams(device.context)); });
 }
 
+Bool tolvaneHost_leagueTeamsMayBeWanted() {
+    return LeagueTeamsMayBeWanted();
+}
+
 int32_t tolvaneHost_countWantedLeagueTeams() {
     return Enter([](Device& device) { return CountWantedLeagueTeams(device.context); });
 }
