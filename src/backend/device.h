@@ -7,6 +7,7 @@
 #include "backend/community/inbox.h"
 #include "backend/community/live_events.h"
 #include "backend/community/local_service.h"
+#include "backend/community/sign_in_providers.h"
 #include "backend/device/notifications.h"
 #include "backend/device/rating_prompt.h"
 #include "backend/economy/app_store.h"
@@ -32,6 +33,7 @@ struct Device {
     AppStore store{context, link, economy};
     Analytics analytics{context, saves};
     LocalService social{context};
+    SignInProviders signIn{context};
     Inbox inbox{context, saves, economy};
     Friends friends{context, saves, link, economy};
     Leaderboards leaderboards{context, saves};

@@ -24,10 +24,10 @@ Library::Library(const std::filesystem::path& contentFolder,
     : _folder(dataFolder),
       _folderLock(dataFolder),
       _content(Content::Load(contentFolder)),
-      _cloud(dataFolder / "cloud.db", !TheHost().seed) {
+      _cloud(TheHost().conditions.cloudFolder.value_or(dataFolder) / "cloud.db", !TheHost().seed) {
     _cloud.Transaction([this] {
-        _current = &_devices.emplace_back(Machine::Name(), _folder, true, TheHost(), _content,
-                                          _dispatcher, _cloud);
+        _current = &_devices.emplace_back(TheHost().conditions.deviceName.value_or(Machine::Name()),
+                                          _folder, true, TheHost(), _content, _dispatcher, _cloud);
     });
     if (!TheHost().seed) _dispatcher.StartWorker();
 }

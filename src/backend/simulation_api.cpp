@@ -8,6 +8,14 @@ void tolvaneSimulation_setContentFolder(Utf8 folder) {
     EnterHost([&](Host& host) { host.conditions.contentFolder = TextOf(folder); });
 }
 
+void tolvaneSimulation_shareCloud(Utf8 cloudFolder, Utf8 deviceName) {
+    EnterHost([&](Host& host) {
+        host.conditions.cloudFolder =
+            cloudFolder ? std::optional<std::filesystem::path>(TextOf(cloudFolder)) : std::nullopt;
+        host.conditions.deviceName = deviceName ? std::optional(TextOf(deviceName)) : std::nullopt;
+    });
+}
+
 Utf8 tolvaneSimulation_checkContent(Utf8 folder) {
     try {
         Content::Load(TextOf(folder));

@@ -33,6 +33,10 @@ extern "C" {
 
 /// Before set-up: reads the catalogue and live values from this folder.
 void tolvaneSimulation_setContentFolder(Utf8 folder);
+/// Before set-up: this installation keeps its saves in its own folder, but shares the cloud of the
+/// one whose library folder is `cloudFolder`, as a device named `deviceName`. Null gives back its
+/// own cloud, or the machine's name.
+void tolvaneSimulation_shareCloud(Utf8 cloudFolder, Utf8 deviceName);
 /// The first fault in a content folder, with file and line; null if there is none. Needs no set-up.
 Utf8 tolvaneSimulation_checkContent(Utf8 folder);
 /// Moves the library's clock against the host's, in either direction. May precede set-up.

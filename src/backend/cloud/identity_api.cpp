@@ -163,8 +163,13 @@ Bool cloudServices_getAccountSwitchCreatingNewUser() {
     return cloudServices_getAccountSwitchRequired() && CurrentLogin().switchTarget.empty();
 }
 Handle cloudServices_getAccountSwitchUser() {
-    return cloudServices_getAccountSwitchRequired() ? UserToken(CurrentLogin().switchTarget)
-                                                    : nullptr;
+    return Enter([](Device& device) -> Handle {
+        if (!cloudServices_getAccountSwitchRequired()) return nullptr;
+        // An account deleted from another device since the question came has no record left.
+        const std::string& target = CurrentLogin().switchTarget;
+        const auto account = device.accounts.Find(target);
+        return account && !account->deleted ? UserToken(target) : nullptr;
+    });
 }
 void cloudServices_confirmAccountSwitch(Bool doSwitch) {
     Enter([&](Device& device) { device.logins.ConfirmSwitch(doSwitch); });

@@ -42,6 +42,7 @@ Content Content::Load(const std::filesystem::path& folder) {
             1)
             node.Fail("the competition is defined twice");
     }
+    content.signIn = SignInContent::Read(root["signIn"]);
     content.grantsDebugAccess = root["service"]["grantsDebugAccess"].Flag();
     content.collectsEngineLog = root["service"]["collectsEngineLog"].Flag();
     root.RejectUnknownFields();

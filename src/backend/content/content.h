@@ -8,6 +8,7 @@
 
 #include "backend/community/live_events.h"
 #include "backend/community/local_service.h"
+#include "backend/community/sign_in_providers.h"
 #include "backend/economy/catalogue.h"
 #include "backend/server/competitions/catalogue.h"
 #include "backend/server/render_profile.h"
@@ -34,6 +35,7 @@ struct Content {
     std::map<std::string, LiveEventType> liveEventTypes;
     LocalServiceContent localService;
     std::vector<CompetitionDefinition> competitions;
+    SignInContent signIn;
     bool grantsDebugAccess = false;
     bool collectsEngineLog = false;
 };

@@ -23,6 +23,9 @@ struct Conditions {
     std::map<Api::SimulatedOperation, Api::SimulatedFault> faults;
     std::string requiredVersion;
     std::optional<std::filesystem::path> contentFolder;
+    /// Another installation's cloud, which this one shares under a name of its own.
+    std::optional<std::filesystem::path> cloudFolder;
+    std::optional<std::string> deviceName;
     std::optional<int32_t> deviceFeatures;
     std::map<std::string, int32_t, std::less<>> keyValues;
     Api::PurchaseStatus storeOutcome = Api::PurchaseStatus::NoError;

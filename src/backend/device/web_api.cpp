@@ -79,11 +79,13 @@ auto WithRequest(Handle handle, Function read) {
 Handle vqWebRequest_createGetR(Utf8 url) {
     if (!url) return nullptr;
     return Enter([&](Device& device) {
-        return HandOver<Request>(
-            [&context = device.context, address = std::string(url)](const std::string&) {
-                return context.IsOnline() ? Answer(context, address)
-                                          : Reply::HttpError(0, "The network is unreachable.");
-            });
+        return HandOver<Request>([&device, address = std::string(url)](const std::string&) {
+            if (!device.context.IsOnline())
+                return Reply::HttpError(0, "The network is unreachable.");
+            if (const auto provider = device.signIn.Answer(address))
+                return WithStatus(provider->first, provider->second);
+            return Answer(device.context, address);
+        });
     });
 }
 

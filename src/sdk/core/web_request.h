@@ -28,6 +28,12 @@ public:
                                   false}
             .AsText();
     }
+    /// The body as it came, such as a picture; none without an answer.
+    std::optional<std::vector<uint8_t>> ReceivedData() const {
+        return Types::JXByteArray{IsDone() ? Native::vqWebRequest_getDownloadedData(_ptr) : nullptr,
+                                  false}
+            .Value();
+    }
 };
 
 }  // namespace Tolvane::Web

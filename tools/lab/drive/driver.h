@@ -23,6 +23,9 @@ struct DriveOptions {
     std::optional<int> quality;
     bool hasKeyboard = true;
     std::uint64_t seed = 1;
+    /// The first device's folder once the script has moved to another device, and which one.
+    std::filesystem::path firstDataFolder;
+    std::string device;
 };
 
 /// The real game, off screen and at a fixed step, in the hands of a script.

@@ -1,6 +1,9 @@
 // Starting the game, letting time pass, and expecting.
 
+#include <filesystem>
+
 #include "app/first_scene.h"
+#include "backend/api/simulation.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -39,12 +42,34 @@ void If(Driver& driver, Words& words) {
     if (holds) RunCommand(driver, command);
 }
 
+/// Another installation with saves of its own; "first" goes back to the first one.
+void MoveToDevice(Driver& driver, const std::string& name) {
+    DriveOptions& options = driver.Options;
+    if (options.firstDataFolder.empty()) options.firstDataFolder = options.dataFolder;
+    options.device = name == "first" ? "" : name;
+    options.dataFolder = options.device.empty()
+                             ? options.firstDataFolder
+                             : options.firstDataFolder / "other-devices" / options.device;
+    std::filesystem::create_directories(options.dataFolder);
+}
+
+/// Every installation that the script has moved to shares the first one's cloud.
+const DriveSetUp kSharedCloud([](Driver& driver) {
+    const DriveOptions& options = driver.Options;
+    if (options.firstDataFolder.empty()) return;
+    const std::string cloud = (options.firstDataFolder / "tolvane").string();
+    Tolvane::Native::tolvaneSimulation_shareCloud(
+        cloud.c_str(), options.device.empty() ? nullptr : options.device.c_str());
+});
+
 void Restart(Driver& driver, Words& words) {
     while (!words.IsAtEnd()) {
         if (words.Accept("touch")) {
             driver.Options.hasKeyboard = false;
         } else if (words.Accept("seed")) {
             driver.Options.seed = static_cast<std::uint64_t>(words.Integer());
+        } else if (words.Accept("on")) {
+            MoveToDevice(driver, words.Next());
         } else if (words.Accept("content")) {
             driver.Options.extraContent.push_back(driver.CurrentScript().parent_path() /
                                                   words.Next());
@@ -67,8 +92,10 @@ const DriveCommand kCommands[] = {
      [](Driver&, Words&) { Engine::Scenes::LoadNow(kFirstScene); }},
     {"scene NAME", "Loads a scene in place of the others",
      [](Driver&, Words& words) { Engine::Scenes::LoadNow(words.Next()); }},
-    {"restart [touch] [seed N] [content FOLDER]",
-     "Starts a new, empty application on the same saves; FOLDER is beside the script", &Restart},
+    {"restart [touch] [seed N] [on DEVICE] [content FOLDER]",
+     "Starts a new, empty application on the same saves, or on another DEVICE's that shares the "
+     "cloud (\"first\" for the first); FOLDER is beside the script",
+     &Restart},
     {"wait TIME | wait until CONDITION [within TIME]",
      "TIME is 30 (frames) or 0.5s; a condition has 30s unless told otherwise", &Wait},
     {"expect CONDITION [for TIME]", "Fails unless it holds, now or all that while", &Expect},
