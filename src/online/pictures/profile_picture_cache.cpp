@@ -11,6 +11,7 @@
 #include "engine/scene/application.h"
 #include "engine/serial/json.h"
 #include "online/files/cs_user_files.h"
+#include "online/identity/facebook_manager.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/core/file_transfers.h"
@@ -139,12 +140,17 @@ void ProfilePictureCache::OnCreateService() {
     DataObjectManager::OnDataObjectsReloaded().Add(this, &ProfilePictureCache::LoadPersistentData);
     CloudServices::Events().OnSynchroniseStatusChange.Add(
         this, [this] { _currentUserID = CloudServices::CurrentUserID().value_or(""); });
+    FacebookManager::UserProfilePictureUpdatedEvent().Add(
+        this, [this](const FacebookManager::UserProfilePicture& picture) {
+            if (picture.IsValid) OnSignInProfilePicture(picture.ProfilePictureTexture);
+        });
 }
 
 void ProfilePictureCache::OnDestroy() {
     if (Instance() != this) return;
     DataObjectManager::OnDataObjectsReloaded().Remove(this);
     CloudServices::Events().OnSynchroniseStatusChange.Remove(this);
+    FacebookManager::UserProfilePictureUpdatedEvent().Remove(this);
 }
 
 void ProfilePictureCache::LoadPersistentData() {
@@ -302,9 +308,10 @@ void ProfilePictureCache::RefreshSignInPicture() {
     if (_persistentData->SecondsSinceLastProfilePictureFacebookRefresh() <
         MinutesBetweenFacebookProfilePictureRefreshes * kSecondsPerMinute)
         return;
-    // The sign-in hands a fresh picture to `OnSignInProfilePicture` when it has one.
+    // The sign-in hands the fresh picture to `OnSignInProfilePicture` when it comes.
     _persistentData->SetProfilePictureFacebookRefreshTime();
     SaveData();
+    if (FacebookManager* facebook = FacebookManager::instance()) facebook->RefreshProfilePicture();
 }
 
 void ProfilePictureCache::RefreshLobbySearch() {

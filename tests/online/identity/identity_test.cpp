@@ -1,0 +1,184 @@
+#include "backend/api/simulation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "fixtures/front_end_test.h"
+#include "online/identity/cloud_identity_login_controller.h"
+#include "online/identity/cloud_identity_login_popup.h"
+#include "online/identity/cloud_identity_login_popups.h"
+#include "online/identity/facebook_manager.h"
+#include "online/identity/sign_in_dialog.h"
+#include "online/pictures/profile_picture_cache.h"
+#include "online/pictures/profile_picture_cache_entry.h"
+#include "sdk/community/social/sign_in_providers.h"
+
+namespace {
+
+using Tolvane::Cloud::CloudServices;
+using Provider = CloudServices::IdentityProvider;
+namespace Native = Tolvane::Native;
+
+class IdentityTest : public Testing::FrontEndTest {
+protected:
+    IdentityTest() {
+        auto& events = CloudServices::Events();
+        events.OnIdentityLoginStarted.Add(this, Note("started"));
+        events.OnIdentityLoginFinished.Add(this, Note("finished"));
+        events.OnIdentityLoginErrored.Add(
+            this, [this](Provider, const std::optional<std::string>&,
+                         CloudServices::IdentityLoginErrorCode) { heard.push_back("errored"); });
+        events.OnAccountSwitchRequired.Add(this, Note("switch?"));
+        events.OnAccountSwitchCompleted.Add(this, Note("switched"));
+        EXPECT_TRUE(RunUntil([] { return Facebook().IsInitialised(); }, 2));
+    }
+    ~IdentityTest() override {
+        auto& events = CloudServices::Events();
+        events.OnIdentityLoginStarted.Remove(this);
+        events.OnIdentityLoginFinished.Remove(this);
+        events.OnIdentityLoginErrored.Remove(this);
+        events.OnAccountSwitchRequired.Remove(this);
+        events.OnAccountSwitchCompleted.Remove(this);
+    }
+    std::function<void(Provider, const std::optional<std::string>&)> Note(std::string what) {
+        return [this, what](Provider, const std::optional<std::string>&) { heard.push_back(what); };
+    }
+
+    static FacebookManager& Facebook() { return *FacebookManager::instance(); }
+    static CloudIdentityLoginController& Controller() {
+        return *Engine::Scenes::FindComponent<CloudIdentityLoginController>();
+    }
+    static bool Shown(const Engine::Component* popup) {
+        return popup && popup->Object().IsActiveInHierarchy();
+    }
+    /// Signs in with the social network's dialog as that person, or backs out without one.
+    void SignIn(const std::optional<std::string>& person) {
+        ASSERT_TRUE(Facebook().LoginDefaultPermissions());
+        SignInDialog* dialog = SignInDialog::Current();
+        ASSERT_NE(dialog, nullptr);
+        if (!person) return dialog->OnCancel();
+        Engine::SceneObject* row = dialog->Rows->Find(*person);
+        ASSERT_NE(row, nullptr);
+        row->GetComponent<Engine::UI::Button>()->OnClick();
+    }
+    void AwaitFinished() {
+        EXPECT_TRUE(RunUntil(
+            [&] { return std::ranges::count(heard, std::string("finished")) > finishedBefore; },
+            5));
+        finishedBefore = static_cast<int>(std::ranges::count(heard, std::string("finished")));
+        RunFrames(2);
+    }
+    /// Another device, in the same cloud, signs in with the person and keeps the account.
+    static void TabletSignsIn(const std::string& person) {
+        Native::tolvaneSimulation_actAsDevice("tablet");
+        CloudServices::ServiceStart(false);
+        CloudServices::SetIdentityLoginProcessingAllowed(true);
+        CloudServices::SignalIdentityProviderLogin(Provider::Facebook, person, "Ada");
+        Native::tolvaneSimulation_actAsDevice(nullptr);
+    }
+
+    std::vector<std::string> heard;
+    int finishedBefore = 0;
+};
+
+TEST_F(IdentityTest, ASignInWaitsForTheHubThenAttachesTheIdentityAndBringsThePicture) {
+    CloudServices::SetIdentityLoginProcessingAllowed(false);
+    SignIn("100202");
+    RunFrames(10);
+    EXPECT_TRUE(heard.empty());  // the hub is not up
+    EXPECT_EQ(Facebook().RequestedPermissions(), std::vector<std::string>{"public_profile"});
+
+    CloudServices::SetIdentityLoginProcessingAllowed(true);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 2));
+    EXPECT_TRUE(Shown(Controller().IdentityLoginPleaseWaitPopup.Get()));
+    AwaitFinished();
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "finished"}));
+    EXPECT_FALSE(Shown(Controller().IdentityLoginPleaseWaitPopup.Get()));
+    EXPECT_FALSE(Controller().IsLoginInProgress());
+    EXPECT_EQ(Facebook().UserInfo().FullName, "Bram Oyelaran");
+    EXPECT_FALSE(Facebook().LoginDefaultPermissions());  // signed in already
+
+    // The picture that the network serves becomes the user's own, to be uploaded.
+    ASSERT_TRUE(RunUntil([] { return FacebookManager::instance()->UserPictureValid(); }, 2));
+    ProfilePictureCacheEntry* mine = ProfilePictureCache::Instance()->GetProfilePictureCacheEntry(
+        CloudServices::CurrentUserID().value_or(""), false);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->Texture(), Facebook().UserPicture().ProfilePictureTexture);
+
+    Controller().ShowLoginPopup();
+    RunFrames();
+    EXPECT_EQ(Controller().LoginPopup->FacebookLoginButton.EnabledText->Term(),
+              "Account/CircletSignOut");
+}
+
+TEST_F(IdentityTest, AnErroredOrCancelledSignInAlsoEnds) {
+    Native::tolvaneSimulation_failNext(Native::SimulatedOperation::IdentityCheck,
+                                       Native::SimulatedFault::ServerError);
+    SignIn("100201");
+    ASSERT_TRUE(RunUntil([&] { return Shown(Controller().IdentityLoginErrorPopup.Get()); }, 3));
+    EXPECT_FALSE(Shown(Controller().IdentityLoginPleaseWaitPopup.Get()));
+    Controller().IdentityLoginErrorPopup->OnPressedContinue();
+    AwaitFinished();
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "errored", "finished"}));
+    EXPECT_FALSE(Controller().IsLoginInProgress());
+
+    ASSERT_TRUE(Facebook().Logout());
+    heard.clear();
+    SignIn(std::nullopt);
+    RunFrames(10);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(Facebook().IsLoggedIn());
+}
+
+TEST_F(IdentityTest, ASwitchIsAskedShowsTheOtherClubAndEndsWhicheverWayItIsAnswered) {
+    TabletSignsIn("100201");
+    RunFrames(10);
+    const std::string ours = CloudServices::CurrentUserID().value_or("");
+    SignIn("100201");
+    auto& ask = *Controller().AccountSwitchRequiredPopup;
+    ASSERT_TRUE(RunUntil([&] { return Shown(&ask); }, 3));
+    EXPECT_TRUE(ask.DifferentUserContent->IsActiveSelf());
+    EXPECT_EQ(ask.DeviceInfo->Value(), "tablet");
+
+    // The other club is deleted from its device while the question is up.
+    Native::tolvaneSimulation_actAsDevice("tablet");
+    CloudServices::DeleteUserAccount();
+    Native::tolvaneSimulation_actAsDevice(nullptr);
+    RunFrames(5);
+    ask.Object().SetActive(false);
+    ask.Object().SetActive(true);
+    EXPECT_EQ(ask.DeviceInfo->Value(), ask.DefaultAccountInfoString);
+    EXPECT_EQ(ask.GamerNameInfo->Value(), ask.DefaultAccountInfoString);
+
+    ask.OnPressedCancel();
+    EXPECT_TRUE(Shown(Controller().IdentityLoginPleaseWaitPopup.Get()));
+    EXPECT_TRUE(Controller().IdentityLoginPleaseWaitPopup->SwitchingAccountContent->IsActiveSelf());
+    AwaitFinished();
+    EXPECT_FALSE(Shown(Controller().IdentityLoginPleaseWaitPopup.Get()));
+    EXPECT_EQ(CloudServices::CurrentUserID(), ours);
+    EXPECT_TRUE(Facebook().IsLoggedIn());
+    Controller().ShowLoginPopup();
+    RunFrames();
+    EXPECT_EQ(Controller().LoginPopup->FacebookLoginButton.EnabledText->Term(),
+              "Account/CircletSignOut");
+}
+
+TEST_F(IdentityTest, ConfirmedSwitchMovesToTheOtherClub) {
+    TabletSignsIn("100201");
+    RunFrames(10);
+    Native::tolvaneSimulation_actAsDevice("tablet");
+    const std::string theirs = CloudServices::CurrentUserID().value_or("");
+    Native::tolvaneSimulation_actAsDevice(nullptr);
+    SignIn("100201");
+    auto& ask = *Controller().AccountSwitchRequiredPopup;
+    ASSERT_TRUE(RunUntil([&] { return Shown(&ask); }, 3));
+    ask.OnPressedSwitchAccount();
+    ASSERT_TRUE(
+        RunUntil([&] { return Shown(Controller().IdentityLoginAccountSwitchedPopup.Get()); }, 3));
+    AwaitFinished();
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "switch?", "switched", "finished"}));
+    EXPECT_EQ(CloudServices::CurrentUserID(), theirs);
+    EXPECT_TRUE(Shown(Controller().IdentityLoginAccountSwitchedPopup.Get()));
+}
+
+}  // namespace
