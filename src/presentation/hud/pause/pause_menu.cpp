@@ -96,16 +96,21 @@ void MatchHUDPause::OnSetup() {
     ControlsTabHeaderButton->SetActive(UserStatsAccessor::Instance().MatchesStarted() > 0);
 }
 
+// The pad's pause button only opens the menu, so its way back is shown to keys and pads, and only
+// while they are what the user plays with.
+void MatchHUDPause::Update() {
+    if (!ResumeKeys || !ContentPanel->IsActiveSelf()) return;
+    const bool keys =
+        WexmoorGameControls::CurrentControlDevice() != WexmoorGameControls::ControlDevice::Touch;
+    if (ResumeKeys->IsActiveSelf() != keys) ResumeKeys->SetActive(keys);
+}
+
 void MatchHUDPause::OnPauseRequest() {
     // Only the toggles follow the camera in use: opening the menu changes no setting.
     SwitchOn({Medium, Low, High}, _match->Presenter->CameraFollowType);
     // Asked again from the quit dialog, it goes back to the menu rather than open it beneath.
     dynamic_cast<MatchHUDGame&>(*_matchHUD).ConfirmQuit->SetMenuActive(false);
     ContentPanel->SetActive(true);
-    // The pad's pause button only opens the menu, so its way back is shown to keys and pads.
-    if (ResumeKeys)
-        ResumeKeys->SetActive(WexmoorGameControls::CurrentControlDevice() !=
-                              WexmoorGameControls::ControlDevice::Touch);
     if (_humanGameControls) _humanGameControls->Object().SetActive(false);
     Settings().SnapshotCurrentKeyValuePairControlsData();
     // The first snapshot can change both the level and what it does.

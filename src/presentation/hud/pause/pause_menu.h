@@ -42,6 +42,7 @@ public:
 
 private:
     void OnSetup() override;
+    void Update() override;
     void OnPauseRequest();
     void OnResumeRequest();
 
