@@ -35,23 +35,16 @@ protected:
     std::set<std::string> shown;
 };
 
-TEST_F(CinematicsTest, EachSkipOfTheIntroLeadsToTheNextPointAndLeavesNoPanelBehind) {
+TEST_F(CinematicsTest, OneSkipEndsTheIntroWithTheLinesInPlaceAndNoPanelBehind) {
     Generate();
     WatchPanels();
     RunSeconds(1);
     EXPECT_THAT(shown, ElementsAre("TeamAtTeam"));
-    for (const char* panel : {"HidePlayerDetails", "Line1Players"}) {
-        Intro().SkipNext();
-        RunSeconds(1);
-        EXPECT_THAT(shown, ElementsAre(panel));
-    }
     Intro().SkipNext();
     RunFrames();
     EXPECT_THAT(shown, IsEmpty());
     EXPECT_NEAR(Away(Position::LeftDefend).RinkPosition().y, 7, 0.1f);
     EXPECT_FALSE(match->HasIntroPuckLeft());
-
-    Intro().SkipNext();
     EXPECT_TRUE(RunUntil([this] { return State() != "Intro"; }, 1));
 }
 
