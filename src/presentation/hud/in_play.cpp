@@ -1,5 +1,7 @@
 #include "presentation/hud/in_play.h"
 
+#include <cmath>
+
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -29,6 +31,15 @@ namespace {
 constexpr float kBannerSeconds = 5.0f;
 constexpr float kReadableTapSeconds = 0.5f;
 constexpr float kLightKitLuminance = 0.5f;
+constexpr Engine::Color kLightKitStrip{0.95f, 0.96f, 0.98f, 1};
+constexpr Engine::Color kDarkText{0.09f, 0.15f, 0.25f, 1};
+/// Closer than this in red, green and blue, two strips read as one colour.
+constexpr float kLikeColours = 0.3f;
+
+bool LookAlike(Engine::Color a, Engine::Color b) {
+    const float red = a.r - b.r, green = a.g - b.g, blue = a.b - b.b;
+    return std::sqrt(red * red + green * green + blue * blue) < kLikeColours;
+}
 
 template <class Message>
 std::unique_ptr<Message> NewMessage(const char* type, float seconds = kBannerSeconds) {
@@ -101,6 +112,13 @@ void MatchHUDInPlay::TeamHUD::Start(HockeyBase::Team& team) {
     UpdateScore();
 }
 
+void MatchHUDInPlay::TeamHUD::ShowAsLightKit() const {
+    const Engine::Color club = TeamBackground->Color.WithAlpha(1);
+    const float luminance = 0.2126f * club.r + 0.7152f * club.g + 0.0722f * club.b;
+    TeamName->Color = TeamScore->Color = luminance < kLightKitLuminance ? club : kDarkText;
+    TeamBackground->Color = kLightKitStrip;
+}
+
 void MatchHUDInPlay::TeamHUD::UpdateScore() const {
     ShowNumber(TeamScore,
                Team->score + Team->match->GetMatchStats()->GetShootoutStats(Team).Score());
@@ -128,6 +146,10 @@ void MatchHUDInPlay::OnSetup() {
     sinBin.onConvertDelayPenalties.Add(this, &MatchHUDInPlay::HideDelayedPenalties);
     HomeTeamHUD.Start(*_match->HomeTeam());
     AwayTeamHUD.Start(*_match->AwayTeam());
+    // Two clubs of one colour are told apart the way the ice tells them apart: one side is in
+    // white.
+    if (LookAlike(HomeTeamHUD.TeamBackground->Color, AwayTeamHUD.TeamBackground->Color))
+        (WearsLightKit(true, _match->KitRule()) ? HomeTeamHUD : AwayTeamHUD).ShowAsLightKit();
     State("PostMatch.MatchResults").OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
     LineChange->Setup(*_matchHUD);
 }

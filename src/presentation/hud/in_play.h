@@ -28,6 +28,9 @@ public:
         Engine::Ref<HockeyBase::Team> Team;
 
         void Start(HockeyBase::Team& team);
+        /// Light, with the club's colour for its name and score: for the side in the light kit
+        /// when both sides' colours look alike.
+        void ShowAsLightKit() const;
         /// Shootout goals count here.
         void UpdateScore() const;
         void UpdateGoaliePulled() const;

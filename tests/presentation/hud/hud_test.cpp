@@ -10,7 +10,9 @@
 #include "match/rink/stadium.h"
 #include "match/rules/goal_keeping.h"
 #include "match/rules/sin_bin_keeping.h"
+#include "match/teams/team_data.h"
 #include "players/player_data.h"
+#include "presentation/characters/kits/kit_data.h"
 #include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/debug/value_graph.h"
 #include "presentation/hud/end_period_stats.h"
@@ -217,6 +219,24 @@ TEST_F(HudTest, OpeningThePauseMenuShowsTheCameraInUseAndSavesNothing) {
     EXPECT_TRUE(menu.Low->IsOn());
     EXPECT_FALSE(menu.Medium->IsOn());
     EXPECT_EQ(UserSettingsAccessor::Instance().GameCamera(), saved);
+}
+
+TEST_F(HudTest, TwoClubsOfOneColourAreToldApartOnTheStripAsOnTheIce) {
+    const auto club = [](const char* name) {
+        return Engine::Resources::Load<TeamData>(std::string("club/database/") + name);
+    };
+    // Both are blue and gold; the visitors wear their light kit.
+    generator->HomeTeamSetup.Team = club("team_001");
+    generator->AwayTeamSetup.Team = club("team_014");
+    Generate();
+    const MatchHUDInPlay& strip = *Hud().InPlay;
+    const Engine::Color home = strip.HomeTeamHUD.TeamBackground->Color;
+    const Engine::Color away = strip.AwayTeamHUD.TeamBackground->Color;
+    ASSERT_EQ(club("team_014")->AwayKit()->BaseColour, home);
+    EXPECT_EQ(home, club("team_001")->HomeKit()->BaseColour);
+    EXPECT_GT(Engine::Length(Engine::Vector3(home.r - away.r, home.g - away.g, home.b - away.b)),
+              0.5f);
+    EXPECT_EQ(strip.AwayTeamHUD.TeamName->Color, home) << "the club's own colour names it";
 }
 
 class ShootoutPanelTest : public HudTest {
