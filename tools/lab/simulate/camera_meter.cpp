@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/rink/puck.h"
+#include "match/rink/rink_constants.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "presentation/cameras/game_camera_mixer.h"
@@ -21,17 +24,15 @@ int AttackTurn::BinOf(float degrees) {
 bool CameraMeter::MeasureTurn(const Match& match, float& degrees) {
     const Engine::Camera* camera = match.Presenter->Mixer->Camera;
     if (!camera) return false;
-    // Where the middle of the picture meets the ice.
-    const Engine::Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
-    if (ray.direction.y >= -0.01f) return false;
-    const Engine::Vector3 ice = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    // Where the top of the screen lies on the ice: along the view for a camera that looks down at
+    // a slant, along its up for one that looks straight down.
+    const Engine::SceneObject& eye = camera->Object();
+    Engine::Vector3 up = eye.Forward() + eye.Up();
+    up.y = 0;
+    if (Engine::Length(up) < 0.01f) return false;
     const Team* followed = match.HumanTeam() ? match.HumanTeam() : match.HomeTeam();
-    const Engine::Vector3 ahead = ice + Engine::Vector3(0, 0, followed->forwardZValue);
-    const Engine::Vector3 from = camera->WorldToViewportPoint(ice);
-    const Engine::Vector3 to = camera->WorldToViewportPoint(ahead);
-    const float right = (to.x - from.x) * camera->Aspect();
-    const float up = to.y - from.y;
-    degrees = std::abs(std::atan2(right, up)) * 180.0f / Engine::kPi;
+    const float along = up.z * followed->forwardZValue;
+    degrees = std::abs(std::atan2(up.x, along)) * 180.0f / Engine::kPi;
     return true;
 }
 
@@ -46,6 +47,15 @@ void CameraMeter::Sample() {
     if (!MeasureTurn(_match, degrees)) return;
     ++_turn.frames[static_cast<std::size_t>(AttackTurn::BinOf(degrees))];
     _turn.mostDegrees = std::max(_turn.mostDegrees, degrees);
+
+    constexpr float kCornerX = RinkConstants::kHalfRinkWidth - 5;
+    constexpr float kCornerZ = RinkConstants::kGoalLineOffset - 5;
+    const Engine::Vector3 puck = _match.GetPuck()->Object().Position();
+    if (std::abs(puck.z) > RinkConstants::kGoalLineOffset) {
+        _turn.mostBehindNet = std::max(_turn.mostBehindNet, degrees);
+    } else if (std::abs(puck.z) > kCornerZ && std::abs(puck.x) > kCornerX) {
+        _turn.mostInCorner = std::max(_turn.mostInCorner, degrees);
+    }
 }
 
 }  // namespace Lab

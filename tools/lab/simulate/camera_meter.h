@@ -16,6 +16,8 @@ struct AttackTurn {
 
     std::array<int, kBins> frames{};
     float mostDegrees = 0;
+    /// The same, only while the puck is behind a goal line, or in a corner in front of it.
+    float mostBehindNet = 0, mostInCorner = 0;
 
     static int BinOf(float degrees);
 };
@@ -28,7 +30,8 @@ public:
 
     /// Call after each frame.
     void Sample();
-    /// On the screen, 0 when attack points straight up; none when the camera sees no ice.
+    /// The angle on the ice between the direction of attack and the way the top of the screen
+    /// points: 0 when the picture shows attack straight up. False when the camera cannot tell.
     static bool MeasureTurn(const HockeyBase::Match& match, float& degrees);
 
 private:

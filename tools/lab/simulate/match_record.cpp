@@ -51,10 +51,12 @@ std::string ToJsonLine(const MatchRecord& record) {
     constexpr std::array kWinners{"null", R"("home")", R"("away")"};
     return fmt::format(
         R"({{"seed":{},"end_reason":"{}","winner":{},"frames":{},"game_seconds":{:.1f},)"
-        R"("cpu_seconds":{:.2f},"errors":{},"stoppages":{{{}}},"home":{},"away":{}}})",
+        R"("cpu_seconds":{:.2f},"errors":{},"stoppages":{{{}}},"home":{},"away":{},)"
+        R"("attack_turn_most":{:.1f}}})",
         record.seed, kEndReasons.at(static_cast<size_t>(record.endReason)),
         kWinners.at(record.winner + 1), record.frames, record.gameSeconds, record.cpuSeconds,
-        record.errors, fmt::join(stoppages, ","), ToJson(record.sides[0]), ToJson(record.sides[1]));
+        record.errors, fmt::join(stoppages, ","), ToJson(record.sides[0]), ToJson(record.sides[1]),
+        record.attackTurn.mostDegrees);
 }
 
 /// A histogram of the frames of play by how far the camera turned the attack from the screen's up.
@@ -64,11 +66,15 @@ static std::string SummariseAttackTurn(std::span<const MatchRecord> records) {
         for (int bin = 0; bin < AttackTurn::kBins; ++bin)
             all.frames[bin] += record.attackTurn.frames[bin];
         all.mostDegrees = std::max(all.mostDegrees, record.attackTurn.mostDegrees);
+        all.mostBehindNet = std::max(all.mostBehindNet, record.attackTurn.mostBehindNet);
+        all.mostInCorner = std::max(all.mostInCorner, record.attackTurn.mostInCorner);
     }
     const double total = std::accumulate(all.frames.begin(), all.frames.end(), 0.0);
     if (total == 0) return {};
     std::string table = fmt::format(
-        "attack turned from up, {:.0f} frames of play, at most {:.1f}°\n", total, all.mostDegrees);
+        "attack turned from up, {:.0f} frames of play, at most {:.1f}°; behind a net {:.1f}°, in a "
+        "corner {:.1f}°\n",
+        total, all.mostDegrees, all.mostBehindNet, all.mostInCorner);
     for (int bin = 0; bin < AttackTurn::kBins; ++bin) {
         if (all.frames[bin] == 0) continue;
         const double share = 100 * all.frames[bin] / total;
