@@ -16,6 +16,7 @@
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
+#include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/games_advert_popup.h"
@@ -62,6 +63,8 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("FreeRewardsPopup", &FranchiseHub::FreeRewardsPopup)
     .Field("GamesAdvertPopup", &FranchiseHub::GamesAdvertPopup)
     .Field("NewVersionAdvertPopup", &FranchiseHub::NewVersionAdvertPopup)
+    .Field("DailySpecialPopup", &FranchiseHub::DailySpecialPopup)
+    .Field("DailyBonusPopup", &FranchiseHub::DailyBonusPopup)
     .Field("GooglePlayButton", &FranchiseHub::GooglePlayButton)
     .Field("MenuNavigation", &FranchiseHub::MenuNavigation, Engine::kRequired)
     .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
@@ -337,9 +340,11 @@ void FranchiseHub::ProcessPopupQueue() {
         [this] { return CheckTooManyPlayers(); },
         [this] { return ProcessRewardPacksAwarded(); },
         [this] { return CheckPlayOffsEnded(); },
+        [this] { return CheckDailySpecialPack(); },
         [this] { return CheckBuildCompleted(); },
         [this] { return CheckAdTracking(); },
         [this] { return CheckFreeRewards(); },
+        [this] { return CheckDailyBonus(); },
         [this] { return CheckGamesAdvert(); },
         [this] { return CheckNewVersionAdvert(); },
     };
@@ -395,6 +400,27 @@ bool FranchiseHub::CheckFreeRewards() {
     ShowPopup(FreeRewardsPopup);
     _deferOtherPopups = true;
     return static_cast<bool>(FreeRewardsPopup);
+}
+
+bool FranchiseHub::CheckDailySpecialPack() {
+    if (!DailySpecialPopup || _deferOtherPopups || !DailySpecialPopup->IsDueToday() ||
+        UserStatsAccessor::Instance().MatchesCompleted() <
+            Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialDaily", 0))
+        return false;
+    ShowPopup(&DailySpecialPopup->Object());
+    _deferOtherPopups = true;
+    return true;
+}
+
+/// The store's daily pack is ready again: like the other offers, one a visit.
+bool FranchiseHub::CheckDailyBonus() {
+    if (!DailyBonusPopup || _deferOtherPopups || !DailyBonusReadyPopup::IsDue() ||
+        UserStatsAccessor::Instance().MatchesCompleted() <
+            Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialDaily", 0))
+        return false;
+    ShowPopup(&DailyBonusPopup->Object());
+    _deferOtherPopups = true;
+    return true;
 }
 
 bool FranchiseHub::CheckGamesAdvert() {

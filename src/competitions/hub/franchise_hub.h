@@ -11,6 +11,8 @@
 class BuildingCompletePopup;
 class CardPackAwardedPopup;
 class CardPackNotAwardedPopup;
+class DailyBonusReadyPopup;
+class DailySpecialPackPopup;
 class GamesAdvertPopup;
 class HubButton;
 class MenuNavigation;
@@ -55,6 +57,8 @@ public:
     ObjectRef FreeRewardsPopup;
     Engine::Ref<::GamesAdvertPopup> GamesAdvertPopup;
     Engine::Ref<::NewVersionAdPopup> NewVersionAdvertPopup;
+    Engine::Ref<DailySpecialPackPopup> DailySpecialPopup;
+    Engine::Ref<DailyBonusReadyPopup> DailyBonusPopup;
     std::vector<Engine::Ref<HubButton>> HubButtons;
     int AfterMatchCanShowOnlinePopup = 7;
     int AfterMatchCanShowFacebookPopup = 8;
@@ -120,6 +124,8 @@ private:
     bool CheckBuildCompleted();
     bool CheckAdTracking();
     bool CheckFreeRewards();
+    bool CheckDailySpecialPack();
+    bool CheckDailyBonus();
     bool CheckGamesAdvert();
     bool CheckNewVersionAdvert();
     /// Places the packs that a promotion or a win has earned, and says so.

@@ -7,6 +7,7 @@
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
+#include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
@@ -14,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
-#include "engine/serial/preferences.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
@@ -160,7 +160,7 @@ void StorePlayers::OnButtonClickDailyPack() {
     adverts->EvaluateAdAvailable(kAdPlacementNameDailyFreePack, 0);
     if (!adverts->ShouldShowAd(kAdPlacementNameDailyFreePack, 0, true)) return;
     // Once the next daily pack is ready, the user is to be told.
-    Engine::Preferences::SetInt(kShowDailyBonusReadyPopupWhenReady, 1);
+    DailyBonusReadyPopup::SetShowDailyBonusReadyPopupWhenReady(true);
     adverts->ShowAd(kAdPlacementNameDailyFreePack, "PlayerStore", true);
 }
 

@@ -20,8 +20,6 @@ class Text;
 class StorePlayers : public Engine::Component {
 public:
     static constexpr const char* kAdPlacementNameDailyFreePack = "PlayerStoreDaily";
-    static constexpr const char* kShowDailyBonusReadyPopupWhenReady =
-        "ShowDailyBonusReadyPopupWhenReady";
 
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "economy/adverts/ad_provider_admob.h"
+#include "economy/adverts/advertisement_placement.h"
+#include "economy/adverts/local/local_ad_network.h"
+#include "economy/packs/daily_pack_popups.h"
+#include "economy/packs/pack_opening.h"
+#include "economy/rewards/free_rewards_controller.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/serial/preferences.h"
+#include "fixtures/front_end_test.h"
+#include "sdk/core/cloud_services.h"
+#include "shell/menus/menu_navigation.h"
+
+namespace {
+
+constexpr double kSecondsADay = 86400;
+
+class DailyPackPopupsTest : public Testing::FrontEndTest {
+protected:
+    DailyPackPopupsTest() {
+        RunSeconds(2);  // the first adverts load
+        Network().UserClosesAfterSeconds = 6;
+    }
+
+    static LocalAdNetwork& Network() {
+        return *AdProviderAdMob::Instance()->Object().GetComponent<LocalAdNetwork>();
+    }
+    template <class Popup>
+    static Popup& Find() {
+        return *Engine::Scenes::FindComponent<Popup>(Engine::Inactive::Include);
+    }
+    template <class Popup>
+    Popup& Open() {
+        Popup& popup = Find<Popup>();
+        Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
+        RunFrames(2);
+        EXPECT_TRUE(popup.Object().IsActiveInHierarchy());
+        return popup;
+    }
+    static PackOpening& Opening() { return Find<PackOpening>(); }
+    static bool Opened(Pack::PackType type) {
+        return Opening().Object().IsActiveInHierarchy() && Opening().ShownPack() &&
+               Opening().ShownPack()->Type == type;
+    }
+    static int CardsOwned() { return static_cast<int>(Club().Cards().size()); }
+    static int LastShown() {
+        return FreeRewardsController::Instance()->Progress().DailySpecialPackPopupLastShown;
+    }
+};
+
+TEST_F(DailyPackPopupsTest, TheSpecialIsDueOncePerDaySinceInstall) {
+    auto& popup = Find<DailySpecialPackPopup>();
+    EXPECT_TRUE(popup.IsDueToday());
+    const int today = Tolvane::Cloud::CloudServices::DaysSinceInstall();
+    Open<DailySpecialPackPopup>().Close();
+    RunSeconds(0.5f);
+    Open<DailySpecialPackPopup>().Close();
+    RunSeconds(0.5f);
+    EXPECT_EQ(LastShown(), today);
+    EXPECT_FALSE(popup.IsDueToday());
+
+    Engine::Time::ShiftCalendar(kSecondsADay);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(popup.IsDueToday());
+}
+
+TEST_F(DailyPackPopupsTest, TheSpecialOpensItsPackForAWatchedAdvertAndCloses) {
+    auto& popup = Open<DailySpecialPackPopup>();
+    ASSERT_TRUE(popup.WatchVideoGameObject->IsActiveInHierarchy());
+    const int cards = CardsOwned();
+    popup.OnButtonOpenPack();
+    RunSeconds(1);
+    EXPECT_TRUE(popup.FetchingAdGameObject->IsActiveInHierarchy());  // while the advert shows
+    RunSeconds(7);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    EXPECT_TRUE(Opened(Pack::PackType::Bronze));
+    EXPECT_GT(CardsOwned(), cards);
+    // Watched for today: the limiter refuses another.
+    EXPECT_FALSE(popup.DailySpecialPackReadyToUnlockViaAd());
+}
+
+TEST_F(DailyPackPopupsTest, AnAdvertSkippedBeforeItsRewardClosesTheSpecialWithNothing) {
+    Network().SkippableBeforeReward = true;
+    Network().UserClosesAfterSeconds = 1;
+    auto& popup = Open<DailySpecialPackPopup>();
+    const int cards = CardsOwned();
+    popup.OnButtonOpenPack();
+    RunSeconds(4);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Opening().Object().IsActiveInHierarchy());
+    EXPECT_EQ(CardsOwned(), cards);
+}
+
+TEST_F(DailyPackPopupsTest, TheSpecialTakesOnlyItsOwnReward) {
+    auto& popup = Open<DailySpecialPackPopup>();
+    using Type = AdvertisementPlacement::AdRewardType;
+    AdvertisementPlacement::RewardGivenEvent()(nullptr, Type::GameCustom, "DailyPack", 1);
+    AdvertisementPlacement::RewardGivenEvent()(nullptr, Type::EconomyCurrency, popup.RewardId, 1);
+    RunFrames(2);
+    EXPECT_FALSE(Opening().Object().IsActiveInHierarchy());
+    AdvertisementPlacement::RewardGivenEvent()(nullptr, Type::GameCustom, popup.RewardId, 1);
+    RunFrames(2);
+    EXPECT_TRUE(Opened(Pack::PackType::Bronze));
+}
+
+TEST_F(DailyPackPopupsTest, TheBonusAsksOnANewDeviceAndAgainOnlyAfterItsPackIsWatchedFor) {
+    Engine::Preferences::Remove(DailyBonusReadyPopup::kShowDailyBonusReadyPopupWhenReady);
+    EXPECT_TRUE(DailyBonusReadyPopup::ShowDailyBonusReadyPopupWhenReady());
+    EXPECT_EQ(Engine::Preferences::GetInt(DailyBonusReadyPopup::kShowDailyBonusReadyPopupWhenReady),
+              1);
+    EXPECT_TRUE(DailyBonusReadyPopup::IsDue());
+
+    auto& popup = Open<DailyBonusReadyPopup>();
+    EXPECT_FALSE(DailyBonusReadyPopup::ShowDailyBonusReadyPopupWhenReady());
+    popup.OnButtonOpenPack();
+    EXPECT_TRUE(DailyBonusReadyPopup::ShowDailyBonusReadyPopupWhenReady());
+    RunSeconds(8);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    EXPECT_TRUE(Opened(Pack::PackType::Club));
+    // The daily pack is taken for today; tomorrow it is ready to be told of again.
+    EXPECT_FALSE(DailyBonusReadyPopup::IsDue());
+    Engine::Time::ShiftCalendar(kSecondsADay);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(DailyBonusReadyPopup::IsDue());
+}
+
+}  // namespace
