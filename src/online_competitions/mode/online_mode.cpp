@@ -98,6 +98,11 @@ const OnlineModeDefinition* OnlineMode::Definition() const {
     return dynamic_cast<const OnlineModeDefinition*>(ChampionshipSettings.get());
 }
 
+std::string OnlineMode::GetLeagueName(int /*group*/, bool /*term*/) const {
+    const int tier = SaveData() ? SaveData()->Tier : 0;
+    return Definition() ? Definition()->GetTierName(tier) : std::to_string(tier + 1);
+}
+
 int OnlineMode::GetNumberOfRounds() const {
     return SaveData() ? SaveData()->MatchesPlayed + 1 : 1;
 }

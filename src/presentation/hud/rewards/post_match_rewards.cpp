@@ -21,6 +21,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
+#include "online_competitions/mode/online_mode.h"
 #include "presentation/hud/match_hud.h"
 #include "sdk/economy/currency.h"
 
@@ -61,7 +62,10 @@ void ShowFirst(std::initializer_list<const ObjectRef*> banners) {
 
 RewardMode ModeOfActiveChampionship() {
     // The play-off, winter-games and online modes pay in contracts; everything else, the franchise
-    // league and a match outside any competition, in cash.
+    // league and a match outside any competition, in cash. An online match also scores points.
+    const auto* manager = Championship::ChampionshipManager::Instance();
+    if (manager && dynamic_cast<const OnlineMode*>(manager->ActiveChampionship.get()))
+        return RewardMode::Online;
     return RewardMode::Franchise;
 }
 

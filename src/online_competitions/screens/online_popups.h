@@ -1,0 +1,152 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/packs/pack.h"
+#include "engine/scene/component.h"
+#include "online_competitions/reward_data.h"
+#include "online_competitions/screens/online_buttons.h"
+#include "sdk/economy/currency.h"
+
+class CurrencyReceivedPopup;
+class FranchiseHub;
+class MenuNavigation;
+class OnlineHubPage;
+class PackOpening;
+
+namespace Engine {
+class Animator;
+}
+
+/// How a period went: the tier played in with the final rank, the new tier, and what the server
+/// paid. Closing it collects the reward, then opens the pack or shows the currencies received.
+class OnlineCompetitionEndedPopup : public Engine::Component {
+public:
+    using RewardData = WexmoorPackages::RecurringLeaderboardsAndLeagues::RewardData;
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+    using CurrencyPair = Tolvane::Economy::Currency::CurrencyPair;
+
+    enum class RewardItemType {
+        Cash,
+        Pucks,
+        Contracts,
+        Blueprints,
+        Medical,
+        Strategy,
+        Training,
+        Energy24h,
+        Item
+    };
+
+    struct RewardItem {
+        RewardItemType RewardType = RewardItemType::Cash;
+        ObjectRef Container;
+        Engine::Ref<Engine::UI::Text> Amount;
+        Engine::Ref<Engine::UI::Image> Icon;
+    };
+
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<MenuAssetReferences> AssetReferences;
+    Engine::Ref<PackOpening> PackOpeningScreen;
+    Engine::Ref<CurrencyReceivedPopup> CurrencyRewardPopup;
+    OnlineButton::CompetitionInfo TournamentBadge, PromotedBadge;
+    Engine::Ref<Engine::Animator> PromotionAnimator;
+    ObjectRef ButtonContainer, ClaimButton, ContinueButton, NextContainer;
+    Engine::Ref<Engine::UI::Text> NextTimer;
+    ObjectRef PromotionContainer, Confetti, RewardContainer;
+    std::vector<RewardItem> RewardItems;
+
+    void SetRewardData(const RewardData& rewardData);
+    void OnClaimPressed() { ClosePopup(); }
+    void OnContinuePressed() { ClosePopup(); }
+    void OnClosePressed() { ClosePopup(); }
+    void UpdateAndroidBackButton();
+
+    void Populate();
+    void PopulateFromRewardData();
+    void PopulateFromCurrent();
+    void ShowPending();
+    void SetPendingTimer();
+    void ShowCompetitionInfo(const OnlineButton::CompetitionInfo& info, int tier, int rank);
+    static void HideCompetitionInfo(const OnlineButton::CompetitionInfo& info);
+    int GetRank(const std::string& competitionInstanceId) const;
+    static int GetLeaderboardRank(const std::string& competitionId, bool activeLeague);
+    void ClearRewardDisplay();
+    int FindRewardIndex(RewardItemType rewardType) const;
+    void ProcessRewards();
+    void ClosePopup();
+
+    bool RewardsClaimed() const { return _rewardsClaimed; }
+    bool AwardsPackOnClose() const { return _awardPackOnClose; }
+    Pack::PackType AwardPackType() const { return _awardPackType; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void LogContent() const;
+
+    std::string _competitionId;
+    std::optional<RewardData> _rewardData;
+    bool _showCurrencyReceivedPopupOnClose = false;
+    std::vector<CurrencyPair> _showCurrencyReceivedCurrencyPairs;
+    bool _awardPackOnClose = false;
+    Pack::PackType _awardPackType = Pack::PackType::Bronze;
+    bool _rewardsClaimed = false;
+    Engine::RoutineHandle _pending;
+};
+
+/// What the online league is, before the user joins: whether a period runs (and until when) or
+/// is only announced (and from when). Confirming joins and opens the league.
+class OnlineInfoPopup : public Engine::Component {
+public:
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<OnlineHubPage> Hub;
+    ObjectRef ActiveContainer, PendingContainer, OptInButton;
+    Engine::Ref<Engine::UI::Text> ActiveTimer, PendingTimer;
+
+    void Refresh();
+    void SetActiveTimers();
+    void SetPendingTimers();
+    void ClosePopup();
+    void OnClosePressed() { ClosePopup(); }
+    void OnConfirmPressed();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::RoutineHandle _refreshing;
+};
+
+/// The hub's online tab: starts the league's next match, opens the table and the popups, and
+/// tells the user once of each period that ended.
+class OnlineHubPage : public Engine::Component {
+public:
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+
+    Engine::Ref<FranchiseHub> Hub;
+    Engine::Ref<::MenuNavigation> MenuNavigation;
+    ObjectRef TeamManagement, StandingsMenu, InfoPopup, EndedPopup;
+
+    /// The play button: the info popup for a user who has not joined, else the league.
+    void OnOnlineButtonPressed();
+    void OnStandingsButtonPressed();
+    void OnInfoButtonPressed();
+    /// Makes the league the active competition, follows a new period, and opens the team screen,
+    /// or the table while no opponent is ready.
+    void PlayOnlineMode(bool sendTeam);
+    static bool IsOnlineTeamExperienced();
+
+private:
+    /// A club that has neither been locked out nor let in is locked until its first promotion.
+    void OnEnable() override;
+    void Update() override;
+    bool CanOpenOnline() const;
+    /// The ended-period popup, when one is due and nothing else is open.
+    bool CheckPeriodEnded();
+};
