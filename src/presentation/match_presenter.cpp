@@ -110,6 +110,10 @@ void MatchPresenter::StartGoalLights(Player& scorer, Goal& goal) {
     if (auto lighting = _match->GetStadium()->realtimeLighting)
         lighting->SetCurrentLighting(lighting->GoalLighting);
     Switch(goal.Spotlight(), true);
+    // The show begins with the horn rather than with the celebration after it. The house lights
+    // are in the home colours, and cheer only the home side.
+    auto lights = _match->GetStadium()->stadiumLightManager;
+    if (lights && scorer.team->IsHome()) lights->PlayGoalLights();
 }
 
 void MatchPresenter::EndGoalLights() {

@@ -109,16 +109,21 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_FALSE(goal.redLight->IsOn() || IsLit(goal.Spotlight()) || IsLit(scorer.Spotlight()));
 }
 
-TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsAndGoOutWithTheCelebration) {
+TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsFromTheHornToTheCelebrationsEnd) {
+    static constexpr std::string_view kGoal = "Period.OutOfPlay.StopPlayGoal";
     static constexpr std::string_view kCelebration = "Period.OutOfPlay.PostGoalTimelineCelebration";
     StartStagedPlay();
     Score(Away());
+    ASSERT_TRUE(RunToState(kGoal));
+    EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
     ASSERT_TRUE(RunToState(kCelebration));
     RunFrames();
     EXPECT_FALSE(Part("LightShow/SweepingBeams").IsActiveSelf());
 
     StartStagedPlay();
     Score(Home());
+    ASSERT_TRUE(RunToState(kGoal));
+    EXPECT_TRUE(Part("LightShow/SweepingBeams").IsActiveSelf()) << "with the horn";
     ASSERT_TRUE(RunToState(kCelebration));
     RunFrames();
     EXPECT_TRUE(Part("LightShow/SweepingBeams").IsActiveSelf());
