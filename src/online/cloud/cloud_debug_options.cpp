@@ -1,3 +1,4 @@
+#include "sdk/core/cloud_services.h"
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
@@ -10,19 +11,23 @@ using Tolvane::Cloud::ServerTesting;
 const DebugOptions::Registration kCloudRoads({
     {.category = "Cloud",
      .name = "Newer Save Elsewhere",
-     .sort = -4,
+     .sort = 9,
      .press = [] { ServerTesting::PlayOnAnotherDevice(true); }},
     {.category = "Cloud",
      .name = "Opened Elsewhere",
-     .sort = -3,
+     .sort = 10,
      .press = [] { ServerTesting::PlayOnAnotherDevice(false); }},
     {.category = "Cloud",
      .name = "Require Update",
-     .sort = -2,
-     .press = [] { ServerTesting::RequireVersion("99.0"); }},
+     .sort = 11,
+     .press =
+         [] {
+             ServerTesting::RequireVersion("99.0");
+             Tolvane::Cloud::CloudServices::SyncImmediately();
+         }},
     {.category = "Cloud",
      .name = "Accept Any Version",
-     .sort = -1,
+     .sort = 12,
      .press = [] { ServerTesting::RequireVersion(""); }},
 });
 
