@@ -10,6 +10,7 @@
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -543,9 +544,16 @@ bool OnlineHubPage::CheckPeriodEnded() {
         Hub->ShowPopup(EndedPopup);
         return true;
     }
-    if (mode->ShouldShowTournamentEnded() && controller->CanShowTournamentEndedPopup()) {
-        Hub->ShowPopup(EndedPopup);
-        return true;
+    if (!mode->ShouldShowTournamentEnded() || !controller->CanShowTournamentEndedPopup()) {
+        _endedNoticedAt.reset();
+        return false;
     }
-    return false;
+    // The server's message, with the rank, the new tier and the rewards, says it best; without
+    // one after a while, the popup tells what the game remembers.
+    const float now = Engine::Time::RealSinceStart();
+    if (!_endedNoticedAt) _endedNoticedAt = now;
+    if (now - *_endedNoticedAt < kRewardWaitSeconds) return false;
+    _endedNoticedAt.reset();
+    Hub->ShowPopup(EndedPopup);
+    return true;
 }

@@ -149,4 +149,9 @@ private:
     bool CanOpenOnline() const;
     /// The ended-period popup, when one is due and nothing else is open.
     bool CheckPeriodEnded();
+
+    /// How long the server's account of an ended period is waited for before the popup tells
+    /// what the game itself remembers.
+    static constexpr float kRewardWaitSeconds = 15;
+    std::optional<float> _endedNoticedAt;
 };
