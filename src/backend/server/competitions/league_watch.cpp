@@ -11,7 +11,7 @@ LeagueWatch::LeagueWatch(Context& context, Accounts& accounts, SaveGame& saves)
 }
 
 void LeagueWatch::Tick() {
-    const std::string user = _saves.User();
+    const std::string& user = _saves.User();
     if (user.empty() || _context.content.competitions.empty()) return;
     // Nothing is asked of the store until a period ends or a call has changed something.
     if (_looked && user == _user && League::Changes() == _changesSeen &&
