@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 #include "backend/api/simulation.h"
 #include "engine/content/files.h"
 #include "engine/platform/folders.h"
@@ -8,8 +11,25 @@ namespace Testing {
 
 namespace {
 
+/// A league of two with one computer-run user, with `change` in place of its own fields.
+std::string League(std::string change) {
+    std::map<std::string, std::string> fields = {
+        {"id", "L"},
+        {"firstPeriod", "2020-01-06"},
+        {"period", "1d"},
+        {"tiers", "2"},
+        {"leagueSize", "2"},
+        {"message", "{lasts: 1d, text: t, tierChange: t, reward: t}"},
+        {"users", "[{id: u, name: U, country: SE, pace: 1, homeKit: k, awayKit: k, stadium: s}]"}};
+    const auto colon = change.find(':');
+    fields[change.substr(0, colon)] = change.substr(colon + 2);
+    std::string yaml = "competitions:\n- {";
+    for (const auto& [key, value] : fields) yaml += key + ": " + value + ", ";
+    return yaml.substr(0, yaml.size() - 2) + "}";
+}
+
 TEST(BackendContentTest, FaultsAreReportedWithFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"currencies:\n- {id: Cash}\n- {id: Cash}",
          "a.yaml:3: the currency 'Cash' is defined twice"},
         {"itemGroups:\n- id: G\n  items: [{id: A, price: {Gold: 1}}]",
@@ -20,10 +40,19 @@ TEST(BackendContentTest, FaultsAreReportedWithFileAndLine) {
         {"currencies:\n- {id: Cash, start: -5}", "a.yaml:2: -5 is less than 0"},
         {"keyValues:\n  a: 1\n  a: 2", "a.yaml:3: 'a' is given twice"},
         {"keyValues:\n  a: 1.5", "a.yaml:2: '1.5' is not a whole number"},
+        {League("tierChanges: [{id: up, ranks: [0, 2], change: 1}]"),
+         "a.yaml:2: the group has fewer places"},
+        {League("rewards: [{id: top, ranks: [0, 0], bundle: Gold}]"),
+         "a.yaml:2: there is no such bundle"},
+        {League("leagueSize: 3"), "a.yaml:2: too few users to fill a group"},
+        {League("users: [{id: u, name: U, country: SE, pace: 0, homeKit: k, awayKit: k, "
+                "stadium: s}]"),
+         "a.yaml:2: a pace is more than 0"},
     };
     const Engine::ScratchFolder folder;
     for (const auto& [yaml, fault] : cases) {
         Engine::WriteFile(folder.Path() / "a.yaml", std::string_view(yaml));
+        SCOPED_TRACE(yaml);
         EXPECT_THAT(Tolvane::Native::tolvaneSimulation_checkContent(folder.Path().c_str()),
                     testing::HasSubstr(fault));
     }

@@ -79,6 +79,9 @@ CompetitionDefinition CompetitionDefinition::Read(const ContentNode& node,
         user.country = person.Required("country").Text();
         user.strength = person["strength"].Integer();
         user.pace = person.Required("pace").Real();
+        constexpr double kMostGamesADay = 1440;
+        if (user.pace <= 0 || user.pace > kMostGamesADay)
+            person["pace"].Fail("a pace is more than 0 and at most 1440 games a day");
         user.homeKit = person.Required("homeKit").Text();
         user.awayKit = person.Required("awayKit").Text();
         user.stadium = person.Required("stadium").Text();
