@@ -62,6 +62,18 @@ TEST_F(ShootoutTest, ItsWinnerCelebratesThoughTheScoresAreLevel) {
     EXPECT_EQ(celebrating(home), 0);
 }
 
+TEST_F(ShootoutTest, ASaveThatDecidesItIsTheGoaliesToCheerFirst) {
+    StartShootout();
+    for (const bool scores : {true, false, true, false}) Attempt(scores);
+    ASSERT_TRUE(RunToState("Shootout.Celebrate"));
+    RunSeconds(1);
+    const auto goalie = std::ranges::find_if(home->ActiveRinkPlayers(), &Player::IsGoalieOrExtra);
+    ASSERT_NE(goalie, home->ActiveRinkPlayers().end());
+    EXPECT_NE((*goalie)->stateManager->GetCurrentStateHash(), Engine::NameHash("Idle"));
+    EXPECT_EQ((*goalie)->stateManager->GetCurrentStateHash(), Engine::NameHash("Game Celebrate"))
+        << "well before the results come up at 2.5 s";
+}
+
 TEST_F(ShootoutTest, SuddenDeathGoesInPairsAndGetsHarderToSave) {
     generator->HomeTeamSetup.IsHuman = true;
     StartShootout();

@@ -134,7 +134,7 @@ Engine::Routine MatchStateCelebration::TransitionIdle() {
 
 void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
     Staging::Staggered(*GetMatch().LosingTeamAtMatchComplete(), &Staging::StartIdle);
-    Player& celebrant = *GetMatch().WinningTeamAtMatchComplete()->teamAI->NearestPlayerToPuck();
+    Player& celebrant = Celebrant();
     celebrant.stateManager->StartEndGameCelebrate();
     Staging::JoinCelebration(celebrant);
     if (startCelebrationsOnly) return;
@@ -142,6 +142,18 @@ void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
     // These go on behind the result screens.
     StateManager()->StartRoutine(TeamCelebrate(kReactionToTeamCelebration));
     StateManager()->StartRoutine(LeaveRinkLosingTeam(kReactionToLosersLeaving));
+}
+
+// A shootout that ends on a save is the goalie's: the skaters wait at the boards, and the nearest
+// of them would have the first cheer while the goalie joined in only as the results came up.
+Player& MatchStateCelebration::Celebrant() const {
+    Match& match = GetMatch();
+    Team& winner = *match.WinningTeamAtMatchComplete();
+    if (match.ShootingTeam && match.ShootingTeam != &winner) {
+        for (Player* player : winner.ActiveRinkPlayers())
+            if (player->IsGoalieOrExtra()) return *player;
+    }
+    return *winner.teamAI->NearestPlayerToPuck();
 }
 
 Engine::Routine MatchStateCelebration::TeamCelebrate(float delay) {

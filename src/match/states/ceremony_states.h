@@ -5,6 +5,8 @@
 
 namespace HockeyBase {
 
+class Player;
+
 /// The light show and walk-on; it lasts as long as the stadium's intro timeline.
 class MatchStateIntro : public MatchStateBase {
 public:
@@ -39,6 +41,9 @@ private:
     Engine::Routine CelebrateAfterDelay();
     Engine::Routine TransitionIdle();
     void StartPostMatchStandard(bool startCelebrationsOnly);
+    /// Who has the first cheer: the winners' player nearest the puck, or their goalie after a save
+    /// that decides a shootout.
+    Player& Celebrant() const;
     void StartPostMatchDraw();
     void StartPostMatchImportantWin();
     Engine::Routine TeamCelebrate(float delay);
