@@ -26,9 +26,9 @@ class ControlNames : public Engine::Component {
 public:
     /// The controls that the texts may name, each a parameter of that name.
     static constexpr std::string_view kControls[] = {
-        "Move",   "Pass",  "Shoot",  "Clear",      "Poke",  "Body", "Switch",
-        "Sprint", "Chase", "Camera", "PullGoalie", "Skip",  "Take", "Resume",
-        "Tap",    "TapOn", "Hold",   "Press",      "Steer",
+        "Move",   "Pass",  "Shoot",  "Clear",      "Poke", "Body", "Switch",
+        "Sprint", "Chase", "Camera", "PullGoalie", "Skip", "Take", "Resume",
+        "Tap",    "Hold",  "Press",  "Steer",      "Save",
     };
 
 private:

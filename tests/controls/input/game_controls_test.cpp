@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "controls/input/action_button_panel_tutorial.h"
+#include "controls/input/control_wording.h"
 #include "engine/core/time.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/instantiate.h"
+#include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "support/application_test.h"
 
@@ -288,6 +290,26 @@ TEST_F(GameControlsTest, TheLayoutFollowsTheGoalieFlagAndTheColourScheme) {
                              "PossessionShot/Pass/KeyButton/Keys"}) {
         EXPECT_EQ(colorOf(part), hub->LightControlsColor) << part;
     }
+}
+
+// A hint that names a control finds it on every device and in every language, and the keys and the
+// pad call it differently.
+TEST_F(GameControlsTest, EveryControlIsNamedOnEveryDeviceInEveryLanguage) {
+    constexpr std::string_view kVerbs[] = {"Tap", "Hold", "Press"};
+    for (const std::string& language : Engine::Localization::Languages()) {
+        Engine::Localization::SetLanguage(language);
+        for (const std::string_view control : ControlNames::kControls) {
+            SCOPED_TRACE(fmt::format("{} in {}", control, language));
+            const std::string touch = ControlName(control, ControlDevice::Touch);
+            const std::string keys = ControlName(control, ControlDevice::Keyboard);
+            const std::string pad = ControlName(control, ControlDevice::Pad);
+            EXPECT_FALSE(touch.empty() || keys.empty() || pad.empty());
+            if (std::ranges::find(kVerbs, control) == std::end(kVerbs)) EXPECT_NE(keys, pad);
+        }
+        EXPECT_EQ(ControlName("Shoot", ControlDevice::Keyboard), "K");
+        EXPECT_THAT(ControlName("Shoot", ControlDevice::Pad), testing::HasSubstr("B"));
+    }
+    Engine::Localization::SetLanguage("en");
 }
 
 }  // namespace
