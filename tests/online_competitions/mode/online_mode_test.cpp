@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "club/franchise_team_manager.h"
+#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
 #include "online_competitions/competition_data.h"
 #include "online_competitions/mode/online_deck.h"
+#include "presentation/characters/kits/kit_data.h"
 
 #include <set>
 
@@ -126,6 +128,19 @@ TEST_F(OnlineModeTest, OnlyAPlayableUploadBecomesTheNextOpponent) {
     EXPECT_EQ(mode->SaveData()->NextOpponentOnlineId, "rival");
     ASSERT_TRUE(mode->ExtractDownloadedOpponent(Record(good, "Öster Lions")));
     EXPECT_EQ(mode->SaveData()->NextOpponent->TeamInfo.Abbreviation, "ÖST");
+
+    // What the other user names for the arena, kit and console is taken only from our own lists.
+    auto hostile = Upload();
+    hostile->TeamInfo.StadiumSceneName = "../../../etc/passwd";
+    hostile->TeamInfo.HomeKit.TextureName = "../../textures/secret";
+    hostile->TeamInfo.CentreConsole = 999;
+    ASSERT_TRUE(mode->ExtractDownloadedOpponent(Record(Engine::ToNrbf(*hostile))));
+    const auto team = mode->GetNextOpponentTeamData();
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->TeamId, OnlineMode::kDummyOpponentId);
+    EXPECT_NE(team->StadiumSceneName, "../../../etc/passwd");
+    EXPECT_NE(team->Kits.front()->KitTextureName, "../../textures/secret");
+    EXPECT_LT(team->CentreConsole, 999);
 }
 
 TEST_F(OnlineModeTest, AnInstanceEndsOnceAndIsToldOnce) {
