@@ -2,13 +2,17 @@
 
 #include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
+#include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/store.h"
 #include "economy/store/store_currency_exchange.h"
 #include "economy/store/store_players.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/offer.h"
@@ -114,6 +118,42 @@ TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {
     Club().Save();
     Relaunch();
     EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
+}
+
+TEST_F(StoreTest, APacksIconsShowWhatItAlwaysHoldsAndTheChanceOfEachKind) {
+    auto& entry =
+        *Engine::Scenes::FindComponent<StorePlayers>(Engine::Inactive::Include)->PlayerPackBronze;
+    auto& popup = *Engine::Scenes::FindComponent<CardPackPopup>(Engine::Inactive::Include);
+    popup.SetStorePack(&entry);
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
+    RunFrames(2);
+    const PackRow& row =
+        *Manager().PackDefinitions->FindRow(Pack::PackType::Bronze, Club().Data->Tier);
+    const auto shown = [](const CardPackPopup::ContentsIcons& icons, Pack::PackCard kind) {
+        return icons.PackCardIconPanel[static_cast<int>(kind)]->IsActiveSelf();
+    };
+    const auto text = [](const CardPackPopup::ContentsIcons& icons, Pack::PackCard kind) {
+        return icons.PackCardIconPanel[static_cast<int>(kind)]
+            ->GetComponentInChildren<Engine::UI::Text>()
+            ->Value();
+    };
+    using enum Pack::PackCard;
+    const auto& always = popup.ContentsIconsGuaranteed;
+    EXPECT_EQ(shown(always, BronzePlayer), row.BronzeLower > 0);
+    EXPECT_EQ(shown(always, Cash), row.CashLower > 0);
+    EXPECT_FALSE(shown(always, CommonPlayer));
+    EXPECT_FALSE(shown(always, Training));
+    EXPECT_EQ(text(always, Cash), std::to_string(row.CashLower) + "+");
+
+    // Odds by kind, in the kinds' own order; cash and pucks come only as guarantees.
+    const auto& odds = popup.ContentsIconsChance;
+    EXPECT_FALSE(shown(odds, Cash));
+    EXPECT_FALSE(shown(odds, Pucks));
+    EXPECT_EQ(shown(odds, Strategy), row.StrategyChance > 0);
+    const int size = Manager().GetEconomyPackSettings().PackSize;
+    const int percent = PlayerPackEntry::WholePercent(
+        PackRow::GetChanceOfCardInDraw(row.TrainingChance, size, row.TotalGuaranteedCards()));
+    EXPECT_EQ(text(odds, Training), std::to_string(percent) + "%");
 }
 
 }  // namespace

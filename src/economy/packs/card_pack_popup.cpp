@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_parameters.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/virtual_item.h"
@@ -22,6 +23,21 @@
 
 using Engine::Localization::Translate;
 using Slots = RewardPackSlotsManager;
+
+ENGINE_TYPE(CardPackPopup::ContentsIcons)
+    .Field("PackCardIconPanel", &CardPackPopup::ContentsIcons::PackCardIconPanel)
+    .Field("GuaranteedMinimumCardsPanel",
+           &CardPackPopup::ContentsIcons::GuaranteedMinimumCardsPanel)
+    .Field("GuaranteedMinimumCardsText", &CardPackPopup::ContentsIcons::GuaranteedMinimumCardsText)
+    .Field("GuaranteedCards", &CardPackPopup::ContentsIcons::GuaranteedCards)
+    .Field("GuaranteedBronzePlayers", &CardPackPopup::ContentsIcons::GuaranteedBronzePlayers)
+    .Field("GuaranteedSilverPlayers", &CardPackPopup::ContentsIcons::GuaranteedSilverPlayers)
+    .Field("GuaranteedGoldPlayers", &CardPackPopup::ContentsIcons::GuaranteedGoldPlayers)
+    .Field("GuaranteedLegendaryPlayers", &CardPackPopup::ContentsIcons::GuaranteedLegendaryPlayers)
+    .Field("GuaranteedCash", &CardPackPopup::ContentsIcons::GuaranteedCash)
+    .Field("GuaranteedGoldenPucks", &CardPackPopup::ContentsIcons::GuaranteedGoldenPucks)
+    .Field("Guaranteed", &CardPackPopup::ContentsIcons::Guaranteed)
+    .Field("Parameters", &CardPackPopup::ContentsIcons::Parameters);
 
 ENGINE_TYPE(CardPackPopup, Engine::Component)
     .Method("Unlock", &CardPackPopup::Unlock)
@@ -43,8 +59,8 @@ ENGINE_TYPE(CardPackPopup, Engine::Component)
     .Field("RushBuyTimer", &CardPackPopup::RushBuyTimer)
     .Field("RushBuyPrice", &CardPackPopup::RushBuyPrice)
     .Field("BuyPrice", &CardPackPopup::BuyPrice)
-    .Field("GuaranteedText", &CardPackPopup::GuaranteedText)
-    .Field("ChanceText", &CardPackPopup::ChanceText)
+    .Field("ContentsIconsGuaranteed", &CardPackPopup::ContentsIconsGuaranteed)
+    .Field("ContentsIconsChance", &CardPackPopup::ContentsIconsChance)
     .Field("UnlockContainer", &CardPackPopup::UnlockContainer)
     .Field("UnlockButton", &CardPackPopup::UnlockButton)
     .Field("RushBuyContainer", &CardPackPopup::RushBuyContainer)
@@ -101,46 +117,75 @@ void CardPackPopup::SetStorePack(PlayerPackEntry* storePack) {
     _storePack = storePack;
 }
 
-std::string CardPackPopup::GuaranteesText(Pack::PackType type, int tier) {
-    const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
-    const PackRow* row = definitions ? definitions->FindRow(type, tier) : nullptr;
-    if (!row) return "";
-    const int size = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
-    std::string text = Engine::Format(Translate("CardPackInfo/GuaranteedCards"), size);
-    const std::pair<int, const char*> lines[] = {
-        {row->BronzeLower, "CardPackInfo/GuaranteedBronze"},
-        {row->SilverLower, "CardPackInfo/GuaranteedSilver"},
-        {row->GoldLower, "CardPackInfo/GuaranteedGold"},
-        {row->LegendaryLower, "CardPackInfo/GuaranteedLegendary"},
-        {row->CashLower, "CardPackInfo/GuaranteedCash"},
-        {row->PucksLower, "CardPackInfo/GuaranteedPucks"}};
-    for (const auto& [amount, term] : lines) {
-        if (amount > 0) text += "\n" + Engine::Format(Translate(term), amount);
+void CardPackPopup::ContentsIcons::Collect() {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const auto& icon = PackCardIconPanel[kind];
+        _packCardText[kind] = icon ? icon->GetComponentInChildren<Engine::UI::Text>() : nullptr;
     }
-    return text;
 }
 
-std::string CardPackPopup::ChancesText(Pack::PackType type, int tier) {
+void CardPackPopup::ContentsIcons::Refresh(Pack::PackType type, int tier) {
     const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
     const PackRow* row = definitions ? definitions->FindRow(type, tier) : nullptr;
-    if (!row) return "";
+    if (!row) return;
+    Guaranteed ? ShowGuarantees(*row) : ShowOdds(*row);
+}
+
+void CardPackPopup::ContentsIcons::ShowGuarantees(const PackRow& row) {
+    using enum Pack::PackCard;
+    const auto show = [this](Pack::PackCard kind, int amount, const char* parameter,
+                             const std::string& term) {
+        const int index = static_cast<int>(kind);
+        Show(PackCardIconPanel[index], amount > 0);
+        if (Parameters) Parameters->Set(parameter, std::to_string(amount));
+        if (_packCardText[index]) _packCardText[index]->SetTerm(term);
+    };
+    Show(PackCardIconPanel[static_cast<int>(CommonPlayer)], false);
+    if (const auto& text = _packCardText[static_cast<int>(CommonPlayer)]) text->SetValue("");
+    show(BronzePlayer, row.BronzeLower, "BRONZEPLAYERNUM", GuaranteedBronzePlayers);
+    show(SilverPlayer, row.SilverLower, "SILVERPLAYERNUM", GuaranteedSilverPlayers);
+    show(GoldPlayer, row.GoldLower, "GOLDPLAYERNUM", GuaranteedGoldPlayers);
+    show(LegendaryPlayer, row.LegendaryLower, "LEGENDPLAYERNUM", GuaranteedLegendaryPlayers);
+    show(Cash, row.CashLower, "CASHNUM", GuaranteedCash);
+    show(Pucks, row.PucksLower, "GOLDENPUCKSNUM", GuaranteedGoldenPucks);
+    Show(GuaranteedMinimumCardsPanel, true);
     const int size = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
-    const int guaranteed = row->TotalGuaranteedCards();
-    const std::pair<float, const char*> kinds[] = {
-        {row->CommonChance, "PlayerQuality/Common"},    {row->BronzeChance, "PlayerQuality/Bronze"},
-        {row->SilverChance, "PlayerQuality/Silver"},    {row->GoldChance, "PlayerQuality/Gold"},
-        {row->LegendaryChance, "PlayerQuality/Legend"}, {row->ArenaChance, "Currency/Blueprints"},
-        {row->TrainingChance, "Currency/Training"},     {row->MedicalChance, "Currency/Medical"},
-        {row->ContractsChance, "Currency/Contracts"},   {row->StrategyChance, "Currency/Strategy"}};
-    std::string text;
-    for (const auto& [weight, term] : kinds) {
-        if (weight <= 0) continue;
-        const int percent =
-            PlayerPackEntry::WholePercent(PackRow::GetChanceOfCardInDraw(weight, size, guaranteed));
-        if (!text.empty()) text += "\n";
-        text += Engine::Format("{0}  {1}%", Translate(term), percent);
+    if (Parameters) Parameters->Set("CARDNUM", std::to_string(size));
+    if (GuaranteedMinimumCardsText) GuaranteedMinimumCardsText->SetTerm(GuaranteedCards);
+    for (int kind = static_cast<int>(Arena); kind < kKinds; ++kind) {
+        Show(PackCardIconPanel[kind], false);
+        if (_packCardText[kind]) _packCardText[kind]->SetValue("");
     }
-    return text;
+}
+
+void CardPackPopup::ContentsIcons::ShowOdds(const PackRow& row) {
+    // By `Pack::PackCard`; cash and pucks come only as guarantees.
+    const float weights[kKinds] = {row.CommonChance,
+                                   row.BronzeChance,
+                                   row.SilverChance,
+                                   row.GoldChance,
+                                   row.LegendaryChance,
+                                   0,
+                                   0,
+                                   row.ArenaChance,
+                                   row.TrainingChance,
+                                   row.MedicalChance,
+                                   row.ContractsChance,
+                                   row.StrategyChance};
+    const int size = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
+    const int guaranteed = row.TotalGuaranteedCards();
+    for (int kind = 0; kind < kKinds; ++kind) {
+        Show(PackCardIconPanel[kind], weights[kind] > 0);
+        if (!_packCardText[kind] || weights[kind] <= 0) continue;
+        const int percent = PlayerPackEntry::WholePercent(
+            PackRow::GetChanceOfCardInDraw(weights[kind], size, guaranteed));
+        _packCardText[kind]->SetValue(Engine::Format("{0}%", percent));
+    }
+}
+
+void CardPackPopup::OnCreate() {
+    ContentsIconsGuaranteed.Collect();
+    ContentsIconsChance.Collect();
 }
 
 void CardPackPopup::OnEnable() {
@@ -168,8 +213,8 @@ void CardPackPopup::OnEnable() {
     const PackLook look = PackArt::LookOf(type);
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
-    if (GuaranteedText) GuaranteedText->SetValue(GuaranteesText(type, tier));
-    if (ChanceText) ChanceText->SetValue(ChancesText(type, tier));
+    ContentsIconsGuaranteed.Refresh(type, tier);
+    ContentsIconsChance.Refresh(type, tier);
     RefreshOtherPack();
 }
 

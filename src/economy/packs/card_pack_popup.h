@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "economy/packs/pack.h"
@@ -9,8 +10,12 @@ class CannotAffordPurchasePopup;
 class MenuNavigation;
 class PackOpening;
 class PlayerPackEntry;
+struct PackRow;
 class RewardPackSlotsManager;
 
+namespace Engine {
+class TextParameters;
+}
 namespace Engine::UI {
 class Image;
 class Text;
@@ -20,13 +25,41 @@ class Text;
 /// one action that suits where it comes from.
 class CardPackPopup : public Engine::Component {
 public:
+    /// A panel of a pack's contents: an icon for each kind of card, with what the pack holds of it
+    /// for certain, or the chance of it in each free draw.
+    struct ContentsIcons {
+        static constexpr int kKinds = 12;  ///< one for each `Pack::PackCard`, in its order
+
+        std::array<Engine::Ref<Engine::SceneObject>, kKinds> PackCardIconPanel;
+        Engine::Ref<Engine::SceneObject> GuaranteedMinimumCardsPanel;
+        Engine::Ref<Engine::UI::Text> GuaranteedMinimumCardsText;
+        /// Terms of the guarantees, filled from the panel's text parameters.
+        std::string GuaranteedCards, GuaranteedBronzePlayers, GuaranteedSilverPlayers,
+            GuaranteedGoldPlayers, GuaranteedLegendaryPlayers, GuaranteedCash,
+            GuaranteedGoldenPucks;
+        /// Guarantees, or else odds.
+        bool Guaranteed = false;
+        /// Where the terms find their numbers.
+        Engine::Ref<Engine::TextParameters> Parameters;
+
+        /// The text inside each icon, found once.
+        void Collect();
+        void Refresh(Pack::PackType type, int tier);
+
+    private:
+        void ShowGuarantees(const PackRow& row);
+        void ShowOdds(const PackRow& row);
+
+        std::array<Engine::Ref<Engine::UI::Text>, kKinds> _packCardText;
+    };
+
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPopup;
     Engine::Ref<RewardPackSlotsManager> Manager;
     Engine::Ref<Engine::UI::Image> PackImage, PackStripe, RushBuyCurrencyIcon, BuyCurrencyIcon;
     Engine::Ref<Engine::UI::Text> PackName, UnlockTime, RushBuyTimer, RushBuyPrice, BuyPrice;
-    Engine::Ref<Engine::UI::Text> GuaranteedText, ChanceText;
+    ContentsIcons ContentsIconsGuaranteed, ContentsIconsChance;
     Engine::Ref<Engine::SceneObject> UnlockContainer, UnlockButton, RushBuyContainer, BuyContainer,
         OpenContainer, OpenOtherPackContainer;
     Engine::Ref<Engine::UI::Text> OtherPackDescription, OtherPackTimer, OtherPackRushBuyPrice;
@@ -41,11 +74,8 @@ public:
     void ButtonCancel();
     void OpenOtherPack();
 
-    /// Texts of the guarantees and odds of a kind's pack at a tier.
-    static std::string GuaranteesText(Pack::PackType type, int tier);
-    static std::string ChancesText(Pack::PackType type, int tier);
-
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
     void SetButtonType(bool open);

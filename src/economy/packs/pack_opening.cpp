@@ -10,6 +10,7 @@
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -58,6 +59,11 @@ ENGINE_TYPE(PackOpening, Engine::Component)
     .Field("RarityI2Name", &PackOpening::RarityI2Name)
     .Field("CurrencyCardSettings", &PackOpening::CurrencyCardSettings)
     .Field("PackTearStateName", &PackOpening::PackTearStateName)
+    .Field("Sound", &PackOpening::Sound)
+    .Field("TearSound", &PackOpening::TearSound)
+    .Field("FlipSound", &PackOpening::FlipSound)
+    .Field("BoughtSound", &PackOpening::BoughtSound)
+    .Field("RaritySounds", &PackOpening::RaritySounds)
     .Field("TearParticleStateName", &PackOpening::TearParticleStateName)
     .Field("PacketSlideOffStateName", &PackOpening::PacketSlideOffStateName)
     .Field("SlideParticleStateName", &PackOpening::SlideParticleStateName)
@@ -116,6 +122,11 @@ void Play(const Engine::Ref<Engine::Animator>& animator, const std::string& stat
     if (animator && !state.empty()) animator->Play(state);
 }
 
+void Play(const Engine::Ref<Engine::AudioSource>& source,
+          const std::shared_ptr<Engine::AudioClip>& clip) {
+    if (source && clip) source->PlayOneShot(clip);
+}
+
 constexpr std::string_view kCurrencyNames[] = {"Cash",    "Pucks",     "Arena",   "Training",
                                                "Medical", "Contracts", "Strategy"};
 
@@ -125,7 +136,9 @@ void PackOpening::OpenPack(
     Pack::PackType packType, int tier, Metrics::PackSource source,
     std::optional<std::vector<Tolvane::Economy::Currency::CurrencyPair>> awardCurrencies) {
     if (awardCurrencies) _awardCurrencies = std::move(awardCurrencies);
-    if (GivePack(packType, tier, source)) Object().SetActive(true);
+    if (!GivePack(packType, tier, source)) return;
+    Object().SetActive(true);
+    if (source == Metrics::PackSource::Bought) Play(Sound, BoughtSound);
 }
 
 bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSource source) {
@@ -296,6 +309,7 @@ void PackOpening::TearCardPack() {
     Show(Finger, false);
     Play(PackAnimator, PackTearStateName);
     Play(ParticleAnimator, TearParticleStateName);
+    Play(Sound, TearSound);
 }
 
 void PackOpening::EventTearFinished() {
@@ -319,13 +333,14 @@ void PackOpening::EventCardFlipOnEdge(CardItem& card) {
     Show(card.CardInsert, !isPlayer);
     Show(card.PlayerFace, isPlayer);
     Show(card.Back, false);
+    Play(Sound, FlipSound);
 }
 
 void PackOpening::EventCardRevealed(CardItem& card) {
     if (CardRarityStateName.empty() || !card.Shown) return;
-    const int rarity = static_cast<int>(card.Shown->RarityType());
-    Play(card.CardAnimator,
-         CardRarityStateName[std::min<std::size_t>(rarity, CardRarityStateName.size() - 1)]);
+    const auto rarity = static_cast<std::size_t>(card.Shown->RarityType());
+    Play(card.CardAnimator, CardRarityStateName[std::min(rarity, CardRarityStateName.size() - 1)]);
+    if (!RaritySounds.empty()) Play(Sound, RaritySounds[std::min(rarity, RaritySounds.size() - 1)]);
 }
 
 void PackOpening::EventCardRarityAnimFinished(CardItem&) {

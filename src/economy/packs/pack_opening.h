@@ -19,7 +19,9 @@ class PlayerCardView;
 
 namespace Engine {
 class Animator;
-}
+class AudioClip;
+class AudioSource;
+}  // namespace Engine
 
 namespace Engine::UI {
 class Image;
@@ -62,6 +64,10 @@ public:
     /// Canvas units a card moves towards its place in a frame, and how near counts as there.
     float SpreadStep = 60, SpreadArrival = 0.3f;
     float RevealInterval = 0.25f;
+    /// The rip, a card turning over, and one flourish for each rarity as the rarity states go.
+    Engine::Ref<Engine::AudioSource> Sound;
+    std::shared_ptr<Engine::AudioClip> TearSound, FlipSound, BoughtSound;
+    std::vector<std::shared_ptr<Engine::AudioClip>> RaritySounds;
 
     /// Draws a pack, gives it to the user and shows it. Nothing is shown if there is no such pack.
     void OpenPack(Pack::PackType packType, int tier, Metrics::PackSource source,
