@@ -264,7 +264,9 @@ void EditTeamInfo::OnNameChanging(const std::string& editedName) {
     } else {
         _useAutoShortName = _currentShortName == _autoShortName;
     }
-    if (IntroMessage && IntroMessage->IsActiveSelf()) OnCloseTutorialPressed();
+    // Typing closes the greeting; the name that the screen puts in itself does not.
+    if (IntroMessage && IntroMessage->IsActiveSelf() && editedName != _currentName)
+        OnCloseTutorialPressed();
     if (IntroCloseButton && !editedName.empty()) IntroCloseButton->Object().SetActive(true);
     RefreshConfirmButton(editedName, _currentShortName);
 }
