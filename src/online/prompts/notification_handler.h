@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class MenuNavigation;
+
+/// One local notification that the game may leave behind when it goes to the background.
+struct Notification {
+    enum class TriggerType {
+        Always,
+        CardPack,
+        DailyPackReadyToBeClaimed,
+        UnfinishedDailyGoals,
+        FinishedDailyGoals,
+        CloseToPromotion,
+        CloseToWinning,
+        CloseToNoPromotion,
+        NewSeason,
+        ShortTermRewardReady,
+        BuildingComplete,
+        NoBuildingInProgress,
+        EnergyRefreshed,
+        OnlineTournament1DayLeft,
+        OnlineTournamentEnded,
+        OnlineTournamentStarted
+    };
+
+    std::string Id;
+    int TimeInHours = 0;
+    std::string Message;  ///< a term; may hold "{team_name}" and "{REWARD}"
+    TriggerType Type = TriggerType::Always;
+    bool FromStartTime = false;
+    int MinimumHours = 0;
+    bool ShortenTime = false;  ///< a day becomes an hour, for testing
+};
+
+/// Schedules the game's local notifications whenever the application goes to the background, and
+/// cancels them all when it comes back. Each entry's type decides whether it applies and when.
+class NotificationHandler : public Engine::Component {
+public:
+    using Hours = std::chrono::duration<double, std::ratio<3600>>;
+    using Seconds = std::chrono::duration<double>;
+
+    /// What was last scheduled, for testers.
+    struct Scheduled {
+        std::string id, body;
+        Seconds delay{};
+    };
+
+    std::vector<Notification> Notifications;
+
+    static NotificationHandler* Instance();
+
+    void ShowNotifications();
+    void ShowNotificationDelayed(const Notification& notification);
+    void ShowNotificationDelayed(const Notification& notification, Seconds timeSpan);
+    const std::vector<Scheduled>& LastScheduled() const { return _scheduled; }
+
+private:
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+    void CancelAll();
+    /// The delay for an entry now, or none if it does not apply.
+    std::optional<Seconds> DelayFor(const Notification& notification) const;
+    std::optional<Seconds> FranchiseLeagueDelay(const Notification& notification) const;
+    Seconds DefaultDelay(const Notification& notification) const;
+    /// None if the text needs what the game cannot name now.
+    std::optional<std::string> Body(const Notification& notification) const;
+
+    float _sessionStarted = 0;
+    std::vector<Scheduled> _scheduled;
+};
+
+/// Would ask the user to allow notifications; the game never needs to.
+class NotificationRequestPopup : public Engine::Component {
+public:
+    static constexpr const char* kNotificationRequestShown = "notificationRequest";
+
+    Engine::Ref<MenuNavigation> MenuNavigation;
+
+    static bool ShouldShow() { return false; }
+    void OnNotificationsWanted();
+    void OnNotificationsNotWanted();
+    void NotificationRegistration(bool /*success*/) {}
+
+private:
+    void OnEnable() override;
+};
