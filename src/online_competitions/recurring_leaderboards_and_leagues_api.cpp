@@ -351,12 +351,16 @@ bool Api::AreAnyCompetitionConfigsOutOfDateAndAbleToStartNewRequest() {
     });
 }
 
+template <class T>
+bool Api::IsFreeToRefetch(const Controller<T>& controller) const {
+    return !_requestControllerGetCompetitionsConfig->areRequestsPending() &&
+           controller.IsAbleToStartRequests() && !controller.areRequestsPending() &&
+           controller.getTimeSinceLastSuccess() > MinMinutesBetweenSuccessfulCloudRequests * 60;
+}
+
 bool Api::IsAnyLeaderboardDataOutOfDateAndAbleToStartNewRequest() {
     auto& controller = *_requestControllerGetLeaderboardData;
-    if (_requestControllerGetCompetitionsConfig->areRequestsPending() ||
-        !controller.IsAbleToStartRequests() || controller.areRequestsPending() ||
-        controller.getTimeSinceLastSuccess() <= MinMinutesBetweenSuccessfulCloudRequests * 60)
-        return false;
+    if (!IsFreeToRefetch(controller)) return false;
     const int64_t now = SecondsNow2001();
     for (const auto& competition : _competitionConfigs) {
         if (!competition->AnyLeaderboardEnabled()) continue;
@@ -383,10 +387,7 @@ bool Api::IsAnyLeaderboardDataOutOfDateAndAbleToStartNewRequest() {
 
 bool Api::IsAnyOpponentDataOutOfDateAndAbleToStartNewRequest() {
     auto& controller = *_requestControllerGetNextLeagueOpponent;
-    if (_requestControllerGetCompetitionsConfig->areRequestsPending() ||
-        !controller.IsAbleToStartRequests() || controller.areRequestsPending() ||
-        controller.getTimeSinceLastSuccess() <= MinMinutesBetweenSuccessfulCloudRequests * 60)
-        return false;
+    if (!IsFreeToRefetch(controller)) return false;
     const int64_t now = SecondsNow2001();
     for (const auto& competition : _competitionConfigs) {
         if (!competition->LeagueLeaderboardEnabled() || !HasCurrentPeriodRunFor(*competition, now))

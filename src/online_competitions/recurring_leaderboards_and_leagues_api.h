@@ -127,6 +127,10 @@ private:
     void DownloadLeagueData();
 
     bool AreAnyCompetitionConfigsOutOfDateAndAbleToStartNewRequest();
+    /// No configuration waits, none of this kind is under way or waiting, and the last success
+    /// is old enough.
+    template <class T>
+    bool IsFreeToRefetch(const Controller<T>& controller) const;
     bool IsAnyLeaderboardDataOutOfDateAndAbleToStartNewRequest();
     bool IsAnyOpponentDataOutOfDateAndAbleToStartNewRequest();
     void AddRequestsForLeaderboards();

@@ -13,6 +13,7 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "online_competitions/screens/screen_helpers.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/time/time_span_extensions.h"
 
@@ -76,26 +77,7 @@ ENGINE_TYPE(StandingsButtonOnline, HubButton)
     .Field("Points", &StandingsButtonOnline::Points)
     .Field("ActiveTimer", &StandingsButtonOnline::ActiveTimer);
 
-namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
-    if (text) text->SetValue(value);
-}
-
-/// The screen's own lookups, else the menus' one.
-const MenuAssetReferences* Assets(const Engine::Ref<MenuAssetReferences>& own) {
-    return own ? own.Get() : MenuAssetReferences::Instance();
-}
-
-RecurringLeaderboardsAndLeaguesApi* Client() {
-    return RecurringLeaderboardsAndLeaguesApi::instance();
-}
-
-}  // namespace
+using namespace OnlineScreens;
 
 std::string CountdownTo(int64_t secondsSince2001) {
     return TimeSpanExtensions::GetCountdownString(

@@ -20,6 +20,7 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "online_competitions/screens/screen_helpers.h"
 #include "sdk/economy/key_values.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
@@ -86,24 +87,9 @@ ENGINE_TYPE(OnlineHubPage, Engine::Component)
     .Method("OnStandingsButtonPressed", &OnlineHubPage::OnStandingsButtonPressed)
     .Method("OnInfoButtonPressed", &OnlineHubPage::OnInfoButtonPressed);
 
+using namespace OnlineScreens;
+
 namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
-    if (text) text->SetValue(value);
-}
-
-/// The screen's own lookups, else the menus' one.
-const MenuAssetReferences* Assets(const Engine::Ref<MenuAssetReferences>& own) {
-    return own ? own.Get() : MenuAssetReferences::Instance();
-}
-
-RecurringLeaderboardsAndLeaguesApi* Client() {
-    return RecurringLeaderboardsAndLeaguesApi::instance();
-}
 
 std::shared_ptr<OnlineMode> RunnersMode() {
     const TournamentRunner* runner = TournamentRunner::Instance();

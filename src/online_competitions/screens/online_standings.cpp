@@ -18,6 +18,7 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "online_competitions/screens/screen_helpers.h"
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
@@ -91,24 +92,9 @@ ENGINE_TYPE(OnlineStandingsTable, Engine::Component)
     .Method("OnPreviousPressed", &Table::OnPreviousPressed)
     .Method("OnCurrentPressed", &Table::OnCurrentPressed);
 
+using namespace OnlineScreens;
+
 namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
-    if (text) text->SetValue(value);
-}
-
-/// The screen's own lookups, else the menus' one.
-const MenuAssetReferences* Assets(const Engine::Ref<MenuAssetReferences>& own) {
-    return own ? own.Get() : MenuAssetReferences::Instance();
-}
-
-RecurringLeaderboardsAndLeaguesApi* Client() {
-    return RecurringLeaderboardsAndLeaguesApi::instance();
-}
 
 OnlineCompetitionController::Competition ActiveElsePending() {
     const auto* controller = OnlineCompetitionController::Instance();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
+#include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "shell/assets/menu_asset_references.h"
+
+/// What the online league's screens share: they switch views and texts that may not be wired.
+namespace OnlineScreens {
+
+inline void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+inline void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
+    if (text) text->SetValue(value);
+}
+
+/// The screen's own lookups, else the menus' one.
+inline const MenuAssetReferences* Assets(const Engine::Ref<MenuAssetReferences>& own) {
+    return own ? own.Get() : MenuAssetReferences::Instance();
+}
+
+inline WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi*
+Client() {
+    return WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi::
+        instance();
+}
+
+}  // namespace OnlineScreens
