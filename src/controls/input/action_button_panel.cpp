@@ -56,7 +56,9 @@ void ActionButtonPanel::CheckPhysicalButtons(float elapsed, IControlAction& acti
             pressed |=
                 button.CheckButton(elapsed, this, actionHandler, _initialUpdate, cardTakesPress);
     }
-    if (cardTakesPress && pressed) ClearAnyTutorials(true);
+    // A key or a pad's button is input to the hints as a finger going down is, or a user without a
+    // touch screen could not put a card away.
+    if (pressed) ClearAnyTutorials(true);
 }
 
 bool ActionButtonPanel::IsHoldingGameForCard() const {

@@ -274,6 +274,17 @@ TEST_F(GameControlsTest, AHintNeedsItsPanelAndStopsTimeUntilATouchOrItsOwnEnd) {
     EXPECT_THAT(Raised(), ElementsAre("FaceoffTakePuck"));
 }
 
+TEST_F(GameControlsTest, AKeyThatActsPutsAwayACardThatLetsPlayGoOn) {
+    Enable("PossessionClearance");
+    const Engine::SceneObject& card = Find("PossessionClearance/ClearanceTip");
+    ASSERT_TRUE(card.IsActiveSelf());
+    Feed::SetKey(Key::K, true);
+    RunFrames(2);
+    Feed::SetKey(Key::K, false);
+    EXPECT_THAT(Raised(2), ElementsAre("SoftClearance")) << "the press still clears";
+    EXPECT_FALSE(card.IsActiveSelf());
+}
+
 TEST_F(GameControlsTest, TheLayoutFollowsTheGoalieFlagAndTheColourScheme) {
     Enable("Strategy");
     Enable("PossessionShot");
