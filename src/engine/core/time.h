@@ -8,6 +8,7 @@
 /// the application is given, so a test or a script owns them.
 namespace Engine::Time {
 
+/// The fixed step that a frame of the tools and tests takes, and the physics step by default.
 inline constexpr float kFixedDelta = 1.0f / 60.0f;
 
 struct Clocks {
@@ -15,6 +16,7 @@ struct Clocks {
     float delta = 0, smoothDelta = 0, unscaledDelta = 0;
     float scale = 1;
     float sinceFixedStep = 0;
+    float fixedDelta = kFixedDelta;  ///< the physics step
     int frame = 0;
     bool inFixedStep = false;
 };
@@ -27,7 +29,7 @@ inline float Now() {
 }
 /// The frame's step in game time; the fixed step inside `FixedUpdate` and physics callbacks.
 inline float Delta() {
-    return gClocks.inFixedStep ? kFixedDelta : gClocks.delta;
+    return gClocks.inFixedStep ? gClocks.fixedDelta : gClocks.delta;
 }
 /// `Delta()` with the jitter of the last frames evened out; 0 while paused.
 inline float SmoothDelta() {
@@ -45,7 +47,16 @@ inline int FrameCount() {
 }
 /// How far the frame is between the last fixed step and the next, 0 to 1.
 inline float FixedStepFraction() {
-    return gClocks.sinceFixedStep / kFixedDelta;
+    return gClocks.sinceFixedStep / gClocks.fixedDelta;
+}
+
+/// Seconds of game time between fixed steps.
+inline float FixedDelta() {
+    return gClocks.fixedDelta;
+}
+/// Takes effect from the next step; a step of 0 or less is refused.
+inline void SetFixedDelta(float seconds) {
+    if (seconds > 0) gClocks.fixedDelta = seconds;
 }
 
 inline float Scale() {

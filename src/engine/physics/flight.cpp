@@ -31,8 +31,8 @@ Flight::Flight(ColliderGroup& flier, std::span<const ColliderGroup> world, Conta
     : _flier(flier), _body(*flier.body), _world(world), _contacts(contacts) {}
 
 void Flight::Run(Vector3 gravity) {
-    if (_body.useGravity) _body._velocity += gravity * Time::kFixedDelta;
-    _body._velocity *= std::max(0.0f, 1 - _body.damping * Time::kFixedDelta);
+    if (_body.useGravity) _body._velocity += gravity * Time::FixedDelta();
+    _body._velocity *= std::max(0.0f, 1 - _body.damping * Time::FixedDelta());
     _body._groundNormal.reset();
 
     LeaveOverlaps();
@@ -97,7 +97,7 @@ void Flight::SlideOut(Vector3 move) {
 }
 
 void Flight::Travel() {
-    float seconds = Time::kFixedDelta;
+    float seconds = Time::FixedDelta();
     Vector3 lastNormal;
     for (int i = 0; i < kMaxContactsPerStep; ++i) {
         const Vector3 move = _body._velocity * seconds;

@@ -211,7 +211,7 @@ void PhysicsWorld::ShowBetweenSteps(float fraction) {
         if (fraction < kLeastFraction) continue;
         Place();
         group.Refresh(_layerTable);
-        const Vector3 move = group.body->Velocity() * (fraction * Time::kFixedDelta);
+        const Vector3 move = group.body->Velocity() * (fraction * Time::FixedDelta());
         group.body->ShowAhead(Flight(group, _groups, _contacts).ClearPartOf(move));
     }
 }

@@ -100,7 +100,7 @@ void RigidBody::MeasureVelocity() {
     if (!_lastKinematicPosition) _velocity = {};
     _lastKinematicPosition = position;
     if (glm::length(travel) > kTeleportDistance) return;
-    _velocity = glm::mix(_velocity, travel / Time::kFixedDelta, kMeasuredVelocityShare);
+    _velocity = glm::mix(_velocity, travel / Time::FixedDelta(), kMeasuredVelocityShare);
 }
 
 void RigidBody::Spin() {
@@ -109,15 +109,15 @@ void RigidBody::Spin() {
     if (_groundNormal && restingUp != Vector3(0)) {
         _angularVelocity = *_groundNormal * glm::dot(_angularVelocity, *_groundNormal);
         turn = TurnTowards(before * glm::normalize(restingUp), *_groundNormal,
-                           kTippingRadiansPerSecond * Time::kFixedDelta);
+                           kTippingRadiansPerSecond * Time::FixedDelta());
     }
-    _angularVelocity *= std::max(0.0f, 1 - angularDamping * Time::kFixedDelta);
+    _angularVelocity *= std::max(0.0f, 1 - angularDamping * Time::FixedDelta());
     const float rate = glm::length(_angularVelocity);
     if (rate > 1e-3f) {
         const Vector3 axis = _angularVelocity / rate;
         const float limited = std::min(rate, maxAngularVelocity);
         _angularVelocity = axis * limited;
-        turn = glm::angleAxis(limited * Time::kFixedDelta, axis) * turn;
+        turn = glm::angleAxis(limited * Time::FixedDelta(), axis) * turn;
     }
     if (turn == Quaternion()) return;
 

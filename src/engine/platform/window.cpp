@@ -10,6 +10,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/application.h"
 
 #if __has_feature(address_sanitizer)
@@ -94,6 +95,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<Gpu::Device> device;
+    int vSyncCount = 1;
 };
 
 Window::Window(const WindowOptions& options)
@@ -136,6 +138,10 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
+    if (const int vSync = std::max(0, Quality().VSyncCount); vSync != _native->vSyncCount) {
+        SDL_GL_SetSwapInterval(vSync);
+        _native->vSyncCount = vSync;
+    }
     SDL_GL_SwapWindow(_native->window);
 }
 

@@ -18,6 +18,7 @@ struct QualitySettings {
     std::optional<int> ForcedLevel;
     AnisotropicFiltering Anisotropic = AnisotropicFiltering::Enabled;
     int AntiAliasing = 0;  ///< samples a pixel; 0 is off
+    int VSyncCount = 1;    ///< screen refreshes a frame waits for; 0 does not wait
     int MaximumShaderLod = 500;
     float LodBias = 2.0f;     ///< multiplies the screen heights that choose a level of detail
     int MaximumLodLevel = 0;  ///< finer levels than this are never shown

@@ -66,8 +66,8 @@ void AdvanceClocks(float seconds) {
 void RunFixedSteps(Scheduler& scheduler) {
     Time::Clocks& clocks = Time::gClocks;
     clocks.inFixedStep = true;
-    while (clocks.sinceFixedStep >= Time::kFixedDelta - kFixedStepSlack) {
-        clocks.sinceFixedStep = std::max(0.0f, clocks.sinceFixedStep - Time::kFixedDelta);
+    while (clocks.sinceFixedStep >= Time::FixedDelta() - kFixedStepSlack) {
+        clocks.sinceFixedStep = std::max(0.0f, clocks.sinceFixedStep - Time::FixedDelta());
         scheduler.RunHook(kFixedUpdateHook);
         RunSystems(FramePhase::Physics);
         scheduler.Routines().Resume(RoutineRunner::Moment::AfterFixedStep);

@@ -33,7 +33,7 @@ void PuckTouch::Drag(Engine::Vector2 screenPoint) {
         Object().SetPosition(ray.origin + ray.direction * distance + Engine::kUp * kDragHeight);
     }
     if (_dragStartPosition) {
-        _dragTime += Engine::Time::kFixedDelta;
+        _dragTime += Engine::Time::FixedDelta();
         return;
     }
     auto& body = *Object().GetComponent<Engine::RigidBody>();
@@ -45,7 +45,7 @@ void PuckTouch::Drag(Engine::Vector2 screenPoint) {
 
 void PuckTouch::Throw() {
     Engine::Vector3 velocity =
-        (Object().Position() - *_dragStartPosition) / (_dragTime + Engine::Time::kFixedDelta);
+        (Object().Position() - *_dragStartPosition) / (_dragTime + Engine::Time::FixedDelta());
     velocity.y = Engine::Random::Range(0.0f, kHighestLobSpeed);
     Object().GetComponent<Engine::RigidBody>()->SetVelocity(velocity);
     _dragStartPosition.reset();

@@ -165,6 +165,23 @@ const DebugOptions::Registration kMatchOptions({
      .number = [] { return Engine::Time::Scale(); },
      .setNumber = [](float scale) { Engine::Time::SetScale(scale); },
      .step = 0.25f},
+    {.category = "Match",
+     .name = "Fixed Framerate",
+     .kind = Kind::Number,
+     .number = [] { return 1 / Engine::Time::FixedDelta(); },
+     // A rate of 0 or below would be a step without end.
+     .setNumber =
+         [](float rate) {
+             if (rate > 0) Engine::Time::SetFixedDelta(1 / rate);
+         },
+     .step = 10},
+    {.category = "Match",
+     .name = "V Sync Count",
+     .kind = Kind::Number,
+     .number = [] { return static_cast<float>(Engine::Quality().VSyncCount); },
+     .setNumber =
+         [](float count) { Engine::Quality().VSyncCount = std::max(0, static_cast<int>(count)); },
+     .step = 1},
 });
 
 const DebugOptions::Registration kPenaltyOptions({

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "economy/economy_controller.h"
+#include "engine/core/time.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/rules/body_check_keeping.h"
@@ -73,6 +75,23 @@ TEST_F(DebugConsoleTest, MatchOptionsInTheMenusDoNothing) {
         }
     }
     EXPECT_FALSE(SROptions::RunningMatch());
+}
+
+TEST_F(DebugConsoleTest, TheFixedStepAndVerticalSyncRefuseRatesOfZeroOrBelow) {
+    for (const float refused : {0.0F, -30.0F}) {
+        Set("Match", "Fixed Framerate", refused);
+        EXPECT_FLOAT_EQ(Engine::Time::FixedDelta(), Engine::Time::kFixedDelta) << refused;
+    }
+    Set("Match", "Fixed Framerate", 30);
+    EXPECT_FLOAT_EQ(Engine::Time::FixedDelta(), 1.0F / 30);
+    EXPECT_FLOAT_EQ(DebugOptions::Find("Match", "Fixed Framerate")->number(), 30);
+    Set("Match", "Fixed Framerate", 60);
+
+    Set("Match", "V Sync Count", -1);
+    EXPECT_EQ(Engine::Quality().VSyncCount, 0);
+    Set("Match", "V Sync Count", 2);
+    EXPECT_EQ(Engine::Quality().VSyncCount, 2);
+    Set("Match", "V Sync Count", 1);
 }
 
 TEST_F(DebugConsoleTest, CashIsGrantedByTheAmountSet) {
