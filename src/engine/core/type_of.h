@@ -135,6 +135,8 @@ template <class T>
 void Fill(TypeInfo& info, Ref<T>*) {
     info.kind = TypeKind::Ref;
     info.element = &DeclaredType<std::remove_const_t<T>>();
+    // So that content can name an object as the argument of a method that it binds.
+    info.create = []() -> std::shared_ptr<void> { return std::make_shared<Ref<T>>(); };
 }
 template <class... Args>
 void Fill(TypeInfo& info, Event<Args...>*) {
