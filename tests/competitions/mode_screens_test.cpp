@@ -2,6 +2,8 @@
 
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/hub/franchise_hub.h"
 #include "competitions/objectives/goals_button.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -18,6 +20,7 @@
 #include "fixtures/front_end_test.h"
 #include "match/match_generator.h"
 #include "match/teams/team.h"
+#include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -172,6 +175,51 @@ TEST_F(ModeScreensTest, TheGoalsButtonCountsDoneAmongVisibleObjectivesOfAllThree
     manager.Data->LongTerm->push_back(done(Objective::ObjectiveStatus::InProgress));
     button.Refresh();
     EXPECT_EQ(label.Value(), "2/4");
+}
+
+TEST_F(ModeScreensTest, TheHubOpensEachModesScreenAndAConfirmedTeamOpensTheBracket) {
+    FranchiseHub& hub = Screen<FranchiseHub>();
+    MenuNavigation& navigation = *hub.MenuNavigation;
+    const auto shown = [&](std::string_view name) {
+        return RunUntil([&] { return navigation.GetCurrentMenuName() == name; }, 5.0f);
+    };
+    const auto button = [&](const char* path) {
+        return Engine::Ref<Engine::SceneObject>(hub.Object().Find(path));
+    };
+    // Before the play-offs begin their standings button opens nothing, and their play button
+    // leads to the team choice.
+    hub.StandingsButtonPressed(button("Safe/Pages/Playoffs/Bracket"));
+    RunSeconds(1.0f);
+    EXPECT_EQ(navigation.GetCurrentMenuName(), "Hub");
+    hub.OnPlayOffButtonPressed();
+    ASSERT_TRUE(shown("TeamSelect"));
+    // Confirming sets the mode up and opens its bracket before the first game; back leads home.
+    Screen<TeamSelect>().AdvanceButton();
+    ASSERT_TRUE(shown("PlayOffTree"));
+    EXPECT_EQ(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+    EXPECT_TRUE(Screen<PlayOffTree>().ContinueButton->IsActiveSelf());
+    navigation.NavigateBack();
+    ASSERT_TRUE(shown("Hub"));
+    hub.StandingsButtonPressed(button("Safe/Pages/Playoffs/Bracket"));
+    ASSERT_TRUE(shown("PlayOffTree"));
+    navigation.NavigateBack();
+    ASSERT_TRUE(shown("Hub"));
+
+    // The league's button opens its table and makes the league the active mode.
+    hub.StandingsButtonPressed(button("Safe/Pages/Franchise/Table"));
+    ASSERT_TRUE(shown("StandingsScreen"));
+    EXPECT_TRUE(Championship::ChampionshipManager::Active<FranchiseLeague>());
+    navigation.NavigateBack();
+    ASSERT_TRUE(shown("Hub"));
+
+    // The winter games open on their group table while the groups are played.
+    hub.OnWinterGamesButtonPressed();
+    ASSERT_TRUE(shown("TeamSelect"));
+    Screen<TeamSelect>().AdvanceButton();
+    ASSERT_TRUE(shown("StandingsScreen"));
+    EXPECT_TRUE(Championship::ChampionshipManager::Active<WinterGamesMode>());
+    navigation.NavigateBack();
+    ASSERT_TRUE(shown("Hub"));
 }
 
 }  // namespace

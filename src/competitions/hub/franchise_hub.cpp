@@ -47,7 +47,9 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnNextMatchButtonPressed", &FranchiseHub::OnNextMatchButtonPressed)
     .Method("OnPlayOffButtonPressed", &FranchiseHub::OnPlayOffButtonPressed)
     .Method("OnWinterGamesButtonPressed", &FranchiseHub::OnWinterGamesButtonPressed)
-    .Method("OnStandingsButtonPressed", &FranchiseHub::OnStandingsButtonPressed)
+    .Method("OnStandingsButtonPressedWinterGames",
+            &FranchiseHub::OnStandingsButtonPressedWinterGames)
+    .Method("StandingsButtonPressed", &FranchiseHub::StandingsButtonPressed)
     .Method("OnTeamButtonPressed", &FranchiseHub::OnTeamButtonPressed)
     .Method("OnSettingsButtonPressed", &FranchiseHub::OnSettingsButtonPressed)
     .Method("OnFreeRewardsButtonPressed", &FranchiseHub::OnFreeRewardsButtonPressed)
@@ -81,6 +83,8 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
     .Field("StandingsMenu", &FranchiseHub::StandingsMenu)
     .Field("OnlineStandingsMenu", &FranchiseHub::OnlineStandingsMenu)
+    .Field("PlayOffTreeMenu", &FranchiseHub::PlayOffTreeMenu)
+    .Field("WinterGamesTreeMenu", &FranchiseHub::WinterGamesTreeMenu)
     .Field("HubButtons", &FranchiseHub::HubButtons)
     .Field("AfterMatchCanShowOnlinePopup", &FranchiseHub::AfterMatchCanShowOnlinePopup)
     .Field("AfterMatchCanShowFacebookPopup", &FranchiseHub::AfterMatchCanShowFacebookPopup)
@@ -564,55 +568,68 @@ void FranchiseHub::GoToTeamManagement() {
 
 void FranchiseHub::OnPlayOffButtonPressed() {
     TournamentRunner* runner = TournamentRunner::Instance();
-    if (!runner) return;
-    const auto playoffs = runner->GetPlayOffs();
-    if (!playoffs || !playoffs->HasChampionshipStarted()) {
-        runner->OnStartPlayOffsClicked();
-        _forceRefresh = true;
-        return;
+    if (runner) {
+        const auto playoffs = runner->GetPlayOffs();
+        if (!playoffs || !playoffs->HasChampionshipStarted())
+            return runner->OnStartPlayOffsClicked();
+        MakeActive(playoffs);
     }
-    MakeActive(playoffs);
-    if (playoffs->IsNonMatchStage() && !playoffs->HasChampionshipEnded()) {
-        Championships()->AdvanceTournament();
+    auto* manager = Championships();
+    auto* active = manager ? manager->ActiveChampionship.get() : nullptr;
+    if (active && active->IsNonMatchStage() && !active->HasChampionshipEnded()) {
+        manager->AdvanceTournament();
         _forceRefresh = true;
-        return;
     }
-    // The bracket comes first where there is one; the squad comes before every match.
-    if (playoffs->GetUserFixture()) GoToTeamManagement();
+    if (!MenuNavigation || !PlayOffTreeMenu) return;
+    MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
+    MenuNavigation->NavigateForward(PlayOffTreeMenu);
 }
 
 void FranchiseHub::OnWinterGamesButtonPressed() {
     TournamentRunner* runner = TournamentRunner::Instance();
-    if (!runner) return;
-    const auto games = runner->GetWinterGames();
-    if (!games || !games->HasChampionshipStarted()) {
-        runner->OnStartWinterGamesClicked();
-        _forceRefresh = true;
-        return;
+    if (runner) {
+        const auto games = runner->GetWinterGames();
+        if (!games || !games->HasChampionshipStarted()) {
+            runner->OnStartWinterGamesClicked();
+            _forceRefresh = true;
+            return;
+        }
+        MakeActive(games);
     }
-    MakeActive(games);
-    if (games->IsNonMatchStage() && !games->HasChampionshipEnded()) {
-        Championships()->AdvanceTournament();
+    auto* manager = Championships();
+    auto* active = manager ? manager->ActiveChampionship.get() : nullptr;
+    if (active && active->IsNonMatchStage() && !active->HasChampionshipEnded()) {
+        manager->AdvanceTournament();
         _forceRefresh = true;
-        return;
+    } else if (MenuNavigation) {
+        MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
+        OnStandingsButtonPressedWinterGames();
     }
-    if (games->GetUserFixture()) GoToTeamManagement();
 }
 
-void FranchiseHub::StandingsButtonPressed(HubButton& source) {
-    const auto championship = source.GetChampionship();
-    if (TournamentRunner::Instance() && championship) MakeActive(championship);
-    if (!MenuNavigation || !championship) return;
-    if (dynamic_cast<const FranchiseLeague*>(championship.get()) && StandingsMenu)
-        MenuNavigation->NavigateForward(StandingsMenu);
-}
-
-void FranchiseHub::OnStandingsButtonPressed() {
+void FranchiseHub::OnStandingsButtonPressedWinterGames() {
     TournamentRunner* runner = TournamentRunner::Instance();
-    const auto league = runner ? runner->GetLeague() : nullptr;
-    if (!league || !MenuNavigation || !StandingsMenu) return;
-    MakeActive(league);
-    MenuNavigation->NavigateForward(StandingsMenu);
+    const auto games = runner ? runner->GetWinterGames() : nullptr;
+    if (!games || !games->HasChampionshipStarted()) return;
+    MakeActive(games);
+    if (!MenuNavigation) return;
+    const bool knockout =
+        games->GetStandingsType() == HockeyChampionshipBase::StandingsType::Knockout;
+    if (const ObjectRef& menu = knockout ? WinterGamesTreeMenu : StandingsMenu)
+        MenuNavigation->NavigateForward(menu);
+}
+
+void FranchiseHub::StandingsButtonPressed(const ObjectRef& source) {
+    const HubButton* button = source ? source->GetComponent<HubButton>() : nullptr;
+    const auto championship = button ? button->GetChampionship() : nullptr;
+    if (TournamentRunner::Instance() && championship) MakeActive(championship);
+    if (!MenuNavigation || !StandingsMenu || !championship) return;
+    const ObjectRef* menu = nullptr;
+    if (dynamic_cast<const FranchiseLeague*>(championship.get())) menu = &StandingsMenu;
+    if (dynamic_cast<const PlayOffMode*>(championship.get()) &&
+        championship->HasChampionshipStarted())
+        menu = &PlayOffTreeMenu;
+    if (menu && *menu) MenuNavigation->NavigateForward(*menu);
 }
 
 void FranchiseHub::OnTeamButtonPressed() {

@@ -54,6 +54,8 @@ public:
     ObjectRef PlayOffsFinishedPopup;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
+    /// The brackets of the play-offs and of the winter games' knockout.
+    ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
     ObjectRef FreeRewardsPopup;
     Engine::Ref<::GamesAdvertPopup> GamesAdvertPopup;
     Engine::Ref<::NewVersionAdPopup> NewVersionAdvertPopup;
@@ -86,8 +88,9 @@ public:
     void OnNextMatchButtonPressed();
     void OnPlayOffButtonPressed();
     void OnWinterGamesButtonPressed();
-    void StandingsButtonPressed(HubButton& source);
-    void OnStandingsButtonPressed();
+    void OnStandingsButtonPressedWinterGames();
+    /// The table, the bracket or the online standings of the mode of the hub button on `source`.
+    void StandingsButtonPressed(const ObjectRef& source);
     void OnTeamButtonPressed();
     void OnSettingsButtonPressed();
     /// The free-rewards popup, or the store's offers when live values say so.

@@ -5,6 +5,7 @@
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_data.h"
+#include "competitions/hub/franchise_hub.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "competitions/winter_games/winter_games_mode.h"
@@ -29,6 +30,7 @@ ENGINE_TYPE(TeamSelect::ValueLookup)
     .Field("I2Key", &TeamSelect::ValueLookup::I2Key, Engine::kTerm);
 
 ENGINE_TYPE(TeamSelect, Engine::Component)
+    .Field("FranchiseHub", &TeamSelect::FranchiseHub)
     .Field("MenuNavigation", &TeamSelect::MenuNavigation)
     .Field("MenuTitle", &TeamSelect::MenuTitle)
     .Field("TeamBar", &TeamSelect::TeamBar, Engine::kRequired)
@@ -251,7 +253,14 @@ void TeamSelect::AdvanceButton() {
     }
     if (TournamentRunner* runner = TournamentRunner::Instance())
         runner->SetTeamSelected(team->TeamId, -1);
-    BackButtonPressed();
+    // The mode opens from the hub, and going back from it leads to the hub, not here.
+    const bool playoffs = dynamic_cast<PlayOffMode*>(mode) != nullptr;
+    if (!FranchiseHub || !MenuNavigation) return BackButtonPressed();
+    if (playoffs)
+        FranchiseHub->OnPlayOffButtonPressed();
+    else
+        FranchiseHub->OnWinterGamesButtonPressed();
+    MenuNavigation->PopLastMenuFromStack();
 }
 
 void TeamSelect::BackButtonPressed() {

@@ -7,6 +7,7 @@
 #include "match/teams/team_data.h"
 #include "shell/layout/swipe_button.h"
 
+class FranchiseHub;
 class HockeyTeamData;
 class MenuNavigation;
 class PickedTeamMode;
@@ -38,6 +39,8 @@ public:
         std::string I2Key;
     };
 
+    /// Opens the mode once it has been set up.
+    Engine::Ref<::FranchiseHub> FranchiseHub;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> MenuTitle;
     /// Each holds a text, and is the object that its swipe button reports.
