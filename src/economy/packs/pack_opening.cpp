@@ -59,6 +59,9 @@ ENGINE_TYPE(PackOpening, Engine::Component)
     .Field("RarityI2Name", &PackOpening::RarityI2Name)
     .Field("CurrencyCardSettings", &PackOpening::CurrencyCardSettings)
     .Field("PackTearStateName", &PackOpening::PackTearStateName)
+    .Field("CardParticlesGeneric", &PackOpening::CardParticlesGeneric)
+    .Field("CardParticlesCash", &PackOpening::CardParticlesCash)
+    .Field("CardParticlesPucks", &PackOpening::CardParticlesPucks)
     .Field("Sound", &PackOpening::Sound)
     .Field("TearSound", &PackOpening::TearSound)
     .Field("FlipSound", &PackOpening::FlipSound)
@@ -341,6 +344,17 @@ void PackOpening::EventCardRevealed(CardItem& card) {
     const auto rarity = static_cast<std::size_t>(card.Shown->RarityType());
     Play(card.CardAnimator, CardRarityStateName[std::min(rarity, CardRarityStateName.size() - 1)]);
     if (!RaritySounds.empty()) Play(Sound, RaritySounds[std::min(rarity, RaritySounds.size() - 1)]);
+    const auto burst = [&card](const std::string& particles) {
+        if (particles.empty()) return;
+        Engine::SceneObject& copy = Engine::Instantiate(particles, &card.Object());
+        copy.SetSiblingIndex(0);
+        copy.SetActive(true);
+    };
+    burst(CardParticlesGeneric);
+    if (const auto* money = dynamic_cast<const CurrencyCard*>(card.Shown.get())) {
+        if (money->Currency == CurrencyCard::CurrencyType::Cash) burst(CardParticlesCash);
+        if (money->Currency == CurrencyCard::CurrencyType::Pucks) burst(CardParticlesPucks);
+    }
 }
 
 void PackOpening::EventCardRarityAnimFinished(CardItem&) {

@@ -46,6 +46,8 @@ public:
     Engine::Ref<Engine::UI::Image> PackTopRenderer, PackBottomRenderer, PackTopStripe,
         PackBottomStripe;
     std::string CardContainerPrefab, CardTargetPrefab, GenericCardPrefab;
+    /// Bursts put on a card as it is revealed: on every card, and also on cash and on pucks.
+    std::string CardParticlesGeneric, CardParticlesCash, CardParticlesPucks;
     Engine::Ref<Engine::Animator> PackAnimator, ParticleAnimator, FingerAnimator;
     Engine::Ref<Engine::UI::Text> TapOrSwipeMessage;
     std::vector<std::string> RarityI2Name;
