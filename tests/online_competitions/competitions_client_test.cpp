@@ -6,6 +6,7 @@
 #include "online/online_test.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "sdk/core/server_testing.h"
 
 namespace {
 
@@ -178,6 +179,47 @@ TEST_F(CompetitionsClientTest, TheNextOpponentFollowsTheGameNumber) {
     EXPECT_EQ(client.LeagueNextGameNumber("p1"), 5);
     EXPECT_EQ(client.LeagueOpponents("p1")->size(), 1u);
     EXPECT_FALSE(client.SetLeagueOpponentResult("league", nullptr, 1));
+}
+
+TEST_F(CompetitionsClientTest, RewardsAreHeldOldestFirstAndCollectedOnce) {
+    Configure(R"(, "CurrentTier": 4)");
+    using Tolvane::Cloud::ServerTesting;
+    const auto post = [&](const std::string& payload, int64_t lifetime) {
+        ServerTesting::PostServerMessage(User().c_str(), Api::kRewardMessageType, payload.c_str(),
+                                         lifetime);
+    };
+    const std::string promotion = R"({"Message": "Well played", "CompetitionIdentifier": "league",
+        "ResultMessages": [{"Type": "LeagueUpdate", "Entity": "tLeague", "Value": 5, "ValueChange": 1},
+        {"Type": "LBReward", "Entity": "tLeague", "Rank": 0, "Reward": {"Version": 3, "Contents": [
+            {"Type": "Currency", "ID": "Cash", "Amount": 500}, {"Type": "Badge", "ID": "x"}]}}]})";
+    post(promotion, 86400);
+    RunSeconds(2);
+    post(R"({"CompetitionIdentifier": "league", "ResultMessages": []})", 86400);
+    post(R"({"CompetitionIdentifier": "league", "ResultMessages": []})", 1);
+    post("not json", 86400);
+    post(R"({"ResultMessages": []})", 86400);
+    RunSeconds(3);
+    client.RefreshRewards();
+
+    const auto* blocks = client.GetPendingRewardsForCompetition("league");
+    ASSERT_TRUE(blocks);
+    ASSERT_EQ(blocks->size(), 2u);  // the expired and the unreadable ones are gone
+    const RewardData& first = blocks->front();
+    EXPECT_EQ(first.FooterText, "Well played");
+    ASSERT_EQ(first.RewardMessages.size(), 2u);
+    EXPECT_EQ(first.RewardMessages[0].Type, RewardData::RewardMessageType::kLeagueUpdate);
+    ASSERT_TRUE(first.RewardMessages[1].MesssageRewards);
+    EXPECT_EQ(first.RewardMessages[1].MesssageRewards->size(), 1u);
+
+    const std::string guid = first.RewardGuid;
+    EXPECT_TRUE(client.MarkPendingRewardForCompetitionAsCollected("league", guid));
+    EXPECT_EQ(client.GetUserTier("league"), 5);
+    EXPECT_EQ(client.GetPendingRewardsForCompetition("league")->size(), 1u);
+    // The collected block is no longer held, so its promotion cannot be applied twice.
+    client.MarkPendingRewardForCompetitionAsCollected("league", guid);
+    EXPECT_FALSE(client.UpdateCurrentTierFromPromotionMessage("league", guid));
+    EXPECT_EQ(client.GetUserTier("league"), 5);
+    EXPECT_EQ(client.GetPendingRewardsForCompetition("league")->size(), 1u);
 }
 
 TEST_F(CompetitionsClientTest, TheControllerFindsTheRunningCompetition) {

@@ -38,6 +38,12 @@ public:
     /// What the stand-in location service answers.
     static bool IsLocatedInEU() { return Native::tolvaneSimulation_isLocatedInEU() != 0; }
     static void SetLocatedInEU(bool inEU) { Native::tolvaneSimulation_setLocatedInEU(inEU); }
+    /// The game server puts a message into a user's inbox, as it does when a league period ends.
+    static void PostServerMessage(const char* userID, const char* type, const char* payload,
+                                  int64_t lifetimeSeconds) {
+        Native::tolvaneSimulation_postServerMessage(userID, type, payload, lifetimeSeconds,
+                                                    nullptr);
+    }
     /// The answer the stand-in system keeps for advertising tracking.
     static void SetTrackingPermission(Native::AdvertTrackingPermissionStatus status) {
         Native::tolvaneSimulation_setTrackingPermission(status);
