@@ -20,20 +20,6 @@ std::string_view NameOf(Api::SignInProvider provider) {
     return provider == Api::SignInProvider::Apple ? "apple" : "facebook";
 }
 
-/// The query's values by key, as they stand in the address.
-std::map<std::string, std::string, std::less<>> QueryOf(std::string_view query) {
-    std::map<std::string, std::string, std::less<>> values;
-    while (!query.empty()) {
-        const size_t end = std::min(query.find('&'), query.size());
-        const std::string_view pair = query.substr(0, end);
-        const size_t equals = pair.find('=');
-        if (equals != std::string_view::npos)
-            values.emplace(pair.substr(0, equals), pair.substr(equals + 1));
-        query.remove_prefix(std::min(end + 1, query.size()));
-    }
-    return values;
-}
-
 /// Quotes a text for JSON.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";

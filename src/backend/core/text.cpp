@@ -2,6 +2,7 @@
 
 #include <md5.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -72,6 +73,19 @@ uint32_t Checksum(std::string_view bytes) {
     for (const char byte : bytes)
         crc = table[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
     return ~crc;
+}
+
+std::map<std::string, std::string, std::less<>> QueryOf(std::string_view query) {
+    std::map<std::string, std::string, std::less<>> values;
+    while (!query.empty()) {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos)
+            values.emplace(pair.substr(0, equals), pair.substr(equals + 1));
+        query.remove_prefix(std::min(end + 1, query.size()));
+    }
+    return values;
 }
 
 }  // namespace Backend

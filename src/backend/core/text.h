@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ Api::StringHandle HandOverString(std::string_view text);
 std::string LowerCase(std::string text);
 /// 32 hexadecimal digits.
 std::string Digest(std::string_view text);
+/// The values of a web address's query by key, as they stand in it.
+std::map<std::string, std::string, std::less<>> QueryOf(std::string_view query);
 /// CRC-32 (the polynomial of zip and PNG), which tells a changed bit from an intact record.
 uint32_t Checksum(std::string_view bytes);
 

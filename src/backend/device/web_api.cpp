@@ -15,20 +15,6 @@ namespace {
 constexpr std::string_view kInEuKey = "locatedInEU";
 constexpr int32_t kNotFound = 404, kUnauthorised = 401, kBadRequest = 400;
 
-/// The query's values by key, as they stand in the address.
-std::map<std::string, std::string, std::less<>> QueryOf(std::string_view query) {
-    std::map<std::string, std::string, std::less<>> values;
-    while (!query.empty()) {
-        const size_t end = std::min(query.find('&'), query.size());
-        const std::string_view pair = query.substr(0, end);
-        const size_t equals = pair.find('=');
-        if (equals != std::string_view::npos)
-            values.emplace(pair.substr(0, equals), pair.substr(equals + 1));
-        query.remove_prefix(std::min(end + 1, query.size()));
-    }
-    return values;
-}
-
 bool IsKeyShaped(std::string_view key) {
     // 8-4-4-4-12 hexadecimal digits.
     if (key.size() != 36) return false;
