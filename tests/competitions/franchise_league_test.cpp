@@ -13,6 +13,7 @@
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/tournament_runner.h"
+#include "competitions/trophies/trophy_picture.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/content/resources.h"
@@ -169,16 +170,14 @@ TEST_F(FranchiseLeagueTest, APlayedLeagueMatchCountsOnceForTheCardsAndTheTable) 
     EXPECT_EQ(std::tie(user.Played, user.Wins, user.For, user.Against), std::tuple(1, 1, 3, 2));
 }
 
-TEST_F(FranchiseLeagueTest, ATitleShowsItsTrophyInTheTiersMetal) {
+TEST_F(FranchiseLeagueTest, ATitleShowsTheTrophyOfItsKindAndTier) {
     auto& popup = *Engine::Scenes::FindComponent<TrophyAwardedPopup>(Engine::Inactive::Include);
-    // The model on show; those replaced are gone by the next frame.
+    // The models on show; those replaced are gone by the next frame.
     const auto shown = [&popup] {
-        std::vector<const Engine::UI::Image*> models;
+        std::vector<const TrophyPicture*> models;
         for (const Engine::SceneObject* child : popup.TrophyParent->Children()) {
             if (child->IsActiveSelf())
-                models.push_back(
-                    child->GetComponentsInChildren<Engine::UI::Image>(Engine::Inactive::Include)
-                        .back());
+                models.push_back(child->GetComponentInChildren<TrophyPicture>());
         }
         return models;
     };
@@ -187,27 +186,18 @@ TEST_F(FranchiseLeagueTest, ATitleShowsItsTrophyInTheTiersMetal) {
         Type type;
         int tier;
         const char* model;  ///< none if there is no popup to show
-        int colourOfTier;
     };
-    std::vector<Engine::Color> colours;
-    for (const int tier : {0, 1, 2, 3, 4, 5}) {
-        ASSERT_TRUE(popup.SetTrophy({.Type = Type::Champions, .Tier = tier}));
-        colours.push_back(shown().at(0)->Color);
-    }
-    EXPECT_EQ(
-        std::set(colours.begin(), colours.end(),
-                 [](auto a, auto b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); })
-            .size(),
-        6u);
-    for (const auto [type, tier, model, colourOfTier] :
-         {Case{Type::Promotion, 2, "pennant", 2}, Case{Type::Promotion, 9, "pennant", 0},
-          Case{Type::Champions, 5, "trophy", 5}, Case{Type::Champions, 6, nullptr, 0},
-          Case{Type::Promotion, -1, nullptr, 0}}) {
+    for (const auto [type, tier, model] :
+         {Case{Type::Champions, 0, "models/trophies/champions_0"},
+          Case{Type::Champions, 5, "models/trophies/champions_5"},
+          Case{Type::Promotion, 2, "models/trophies/promotion_2"},
+          Case{Type::Promotion, 9, "models/trophies/promotion_0"},
+          Case{Type::Champions, 6, nullptr}, Case{Type::Promotion, -1, nullptr}}) {
         EXPECT_EQ(popup.SetTrophy({.Type = type, .Tier = tier}), model != nullptr) << tier;
         if (!model) continue;
         ASSERT_EQ(shown().size(), 1u) << "one model at a time";
-        EXPECT_EQ(shown()[0]->Sprite.Shape, model);
-        EXPECT_EQ(shown()[0]->Color, colours[colourOfTier]);
+        ASSERT_TRUE(shown()[0]);
+        EXPECT_EQ(shown()[0]->Model, model);
         EXPECT_FALSE(popup.Message->Value().empty());
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "club/team_list.h"
+#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hub/franchise_hub.h"
@@ -11,10 +12,12 @@
 #include "competitions/playoffs/team_select.h"
 #include "competitions/standings/standings_buttons.h"
 #include "competitions/standings/standings_screen.h"
+#include "competitions/trophies/trophy_picture.h"
 #include "competitions/trophies/trophy_room.h"
 #include "competitions/winter_games/winter_games_mode.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
@@ -220,6 +223,22 @@ TEST_F(ModeScreensTest, TheHubOpensEachModesScreenAndAConfirmedTeamOpensTheBrack
     EXPECT_TRUE(Championship::ChampionshipManager::Active<WinterGamesMode>());
     navigation.NavigateBack();
     ASSERT_TRUE(shown("Hub"));
+}
+
+TEST_F(ModeScreensTest, TheTrophyRoomPhotographsTheTrophiesOfTheTitlesWonAndLeavesNoStudio) {
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Champions, 1, 0, 0);
+    TrophyRoom& room = Screen<TrophyRoom>();
+    room.Object().SetActive(true);
+    RunFrames(2);
+    const auto picture = [&](int tier) {
+        return room.TrophyPanels[tier].WonImage->GetComponent<TrophyPicture>();
+    };
+    EXPECT_TRUE(picture(0)->HasPicture());
+    EXPECT_TRUE(room.TrophyPanels[0].WonImage->GetComponent<Engine::UI::Image>()->Sprite.Texture);
+    EXPECT_EQ(picture(0)->Model, "models/trophies/champions_0");
+    EXPECT_FALSE(picture(1)->HasPicture()) << "a tier without a title has nothing to show";
+    EXPECT_EQ(picture(5)->Model, "models/trophies/champions_5");
+    EXPECT_FALSE(Engine::Scenes::FindObject("TrophyStudio"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online/metrics.h"
+#include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -30,6 +31,29 @@ ENGINE_TYPE(TrophyRoom, Engine::Component)
     .Field("TrophyPanels", &TrophyRoom::TrophyPanels)
     .Field("MenuNavigation", &TrophyRoom::MenuNavigation)
     .Method("BackButtonPressed", &TrophyRoom::BackButtonPressed);
+
+namespace {
+
+/// For the testers: a title of the club's tier, as the end of a season gives one, so that its
+/// popup and its place in the trophy room can be seen without playing the season.
+DebugOption TitleOption(const char* name, int sort, int position) {
+    return {.category = "Competitions", .name = name, .sort = sort, .press = [position] {
+                FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+                const TournamentRunner* runner = TournamentRunner::Instance();
+                const auto league = runner ? runner->GetLeague() : nullptr;
+                if (!club || !league) return;
+                UserStatsAccessor::LogTrophyWon(position, league->SaveData->SeasonsPlayed,
+                                                league->GetLevel(),
+                                                club->GetFranchise().Data->Tier);
+            }};
+}
+
+const DebugOptions::Registration kTitleOptions({
+    TitleOption("Win Championship", 0, 0),
+    TitleOption("Win Promotion", 1, 1),
+});
+
+}  // namespace
 
 ENGINE_ENUM(RulesPopup::ChampionshipType)
     .Values({"Unknown", "Franchise", "Online", "PlayOff", "WinterGames"});
