@@ -31,12 +31,15 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
+#include "online/identity/apple_sign_in_manager.h"
+#include "online/identity/facebook_manager.h"
 #include "online/privacy/ad_tracking_popup.h"
 #include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace Log = Engine::Log;
 using Tolvane::Cloud::CloudServices;
@@ -81,6 +84,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
     .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
     .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
+    .Field("FacebookLogInPopup", &FranchiseHub::FacebookLogInPopup)
     .Field("StandingsMenu", &FranchiseHub::StandingsMenu)
     .Field("OnlineStandingsMenu", &FranchiseHub::OnlineStandingsMenu)
     .Field("PlayOffTreeMenu", &FranchiseHub::PlayOffTreeMenu)
@@ -349,6 +353,7 @@ void FranchiseHub::ProcessPopupQueue() {
         [this] { return CheckAdTracking(); },
         [this] { return CheckFreeRewards(); },
         [this] { return CheckDailyBonus(); },
+        [this] { return CheckFacebookSignIn(); },
         [this] { return CheckGamesAdvert(); },
         [this] { return CheckNewVersionAdvert(); },
     };
@@ -424,6 +429,22 @@ bool FranchiseHub::CheckDailyBonus() {
         return false;
     ShowPopup(&DailyBonusPopup->Object());
     _deferOtherPopups = true;
+    return true;
+}
+
+bool FranchiseHub::CheckFacebookSignIn() {
+    const FacebookManager* facebook = FacebookManager::Instance();
+    if (!_allowFacebookPopup || !FacebookLogInPopup || !facebook || facebook->IsLoggedIn() ||
+        !AppleSignInManager::Exists() ||
+        AppleSignInManager::Instance().CurrentState() == AppleSignInManager::State::LoggedIn)
+        return false;
+    UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    if (settings.SeenFacebookPopup() ||
+        UserStatsAccessor::Instance().MatchesCompleted() < AfterMatchCanShowFacebookPopup)
+        return false;
+    settings.SetSeenFacebookPopup(true);
+    settings.Save();
+    ShowPopup(FacebookLogInPopup);
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
     Engine::Ref<BuildingCompletePopup> BuildCompletedPopup;
     ObjectRef PlayOffsFinishedPopup;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
+    ObjectRef FacebookLogInPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
     /// The brackets of the play-offs and of the winter games' knockout.
     ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
@@ -129,6 +130,7 @@ private:
     bool CheckFreeRewards();
     bool CheckDailySpecialPack();
     bool CheckDailyBonus();
+    bool CheckFacebookSignIn();
     bool CheckGamesAdvert();
     bool CheckNewVersionAdvert();
     /// Places the packs that a promotion or a win has earned, and says so.

@@ -1,4 +1,5 @@
 #include "backend/api/simulation.h"
+#include "club/user_stats_accessor.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
@@ -7,11 +8,14 @@
 #include "online/identity/cloud_identity_login_controller.h"
 #include "online/identity/cloud_identity_login_popup.h"
 #include "online/identity/cloud_identity_login_popups.h"
+#include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
+#include "shell/menus/menu_navigation.h"
 #include "online/identity/sign_in_dialog.h"
 #include "online/pictures/profile_picture_cache.h"
 #include "online/pictures/profile_picture_cache_entry.h"
 #include "sdk/community/social/sign_in_providers.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace {
 
@@ -179,6 +183,36 @@ TEST_F(IdentityTest, ConfirmedSwitchMovesToTheOtherClub) {
     EXPECT_EQ(heard, (std::vector<std::string>{"started", "switch?", "switched", "finished"}));
     EXPECT_EQ(CloudServices::CurrentUserID(), theirs);
     EXPECT_TRUE(Shown(Controller().IdentityLoginAccountSwitchedPopup.Get()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IdentityTest, AfterEightMatchesTheHubOffersTheSignInOnceAndItClosesOnSuccess) {
+    auto* popup = Engine::Scenes::FindComponent<FacebookLogin>(Engine::Inactive::Include);
+    ASSERT_NE(popup, nullptr);
+    RunSeconds(2);
+    EXPECT_FALSE(Shown(popup));  // too early
+    for (int match = 0; match < 8; ++match) UserStatsAccessor::MatchCompleted();
+    // Never in a visit to the hub that showed another popup first; the next visit, then.
+    for (int visit = 0; visit < 3 && !Shown(popup); ++visit) {
+        RunSeconds(3);
+        if (Shown(popup)) break;
+        MenuNavigation::Instance()->PopupHideAll();
+        Engine::SceneObject* hub = Engine::Scenes::FindObject("Hub");
+        hub->SetActive(false);
+        hub->SetActive(true);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Shown(popup); }, 3));
+    EXPECT_TRUE(UserSettingsAccessor::Instance().SeenFacebookPopup());
+
+    popup->LogInFromPopup();
+    Engine::SceneObject* row = SignInDialog::Current()->Rows->Find("100203");
+    row->GetComponent<Engine::UI::Button>()->OnClick();
+    AwaitFinished();
+    EXPECT_TRUE(Facebook().IsLoggedIn());
+    EXPECT_TRUE(RunUntil([&] { return !Shown(popup); }, 3));
 }
 
 }  // namespace
