@@ -144,6 +144,8 @@ League::League(const ServerCall& call, const CompetitionDefinition& competition)
     : _call(call), _competition(competition) {}
 
 void League::Define(Database& cloud) {
+    // A store that was used before may still want teams from the last run.
+    teamsMayBeWanted = true;
     cloud.Define(R"(
         CREATE TABLE IF NOT EXISTS league_seed (seed);
         CREATE TABLE IF NOT EXISTS league_members (

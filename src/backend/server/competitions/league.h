@@ -27,7 +27,7 @@ class League {
 public:
     League(const ServerCall& call, const CompetitionDefinition& competition);
 
-    /// Creates the tables; done once a device.
+    /// Creates the tables; done once a device, which then looks for teams wanted.
     static void Define(Database& cloud);
     /// Rounds off every period of the user's that has ended, in every competition: places them,
     /// moves their tier and posts the result to their inbox. True if anything was settled.
