@@ -188,8 +188,9 @@ int64_t CompetitionData::GetTimePeriodEnd(int index) const {
     return index >= 0 && index < kNumberTimePeriods ? _timePeriodEndTimes[index] : 0;
 }
 
-std::string CompetitionData::GetTimePeriodMD5(int index) const {
-    return index >= 0 && index < kNumberTimePeriods ? _timePeriodMD5s[index] : "<none>";
+const std::string& CompetitionData::GetTimePeriodMD5(int index) const {
+    static const std::string kNone = "<none>";
+    return index >= 0 && index < kNumberTimePeriods ? _timePeriodMD5s[index] : kNone;
 }
 
 int64_t CompetitionData::SecondsUntilEndOfCurrent() const {

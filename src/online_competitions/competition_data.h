@@ -114,13 +114,14 @@ public:
     int GetPreviousTimePeriodIndex() const;
     int64_t GetTimePeriodStart(int index) const;
     int64_t GetTimePeriodEnd(int index) const;
-    std::string GetTimePeriodMD5(int index) const;
+    /// Kept by the competition, so that the per-frame checks copy nothing.
+    const std::string& GetTimePeriodMD5(int index) const;
 
     int64_t CurrentPeriodStartTime() const {
         return GetTimePeriodStart(GetCurrentTimePeriodIndex());
     }
     int64_t CurrentPeriodEndTime() const { return GetTimePeriodEnd(GetCurrentTimePeriodIndex()); }
-    std::string CurrentTimePeriodMD5() const {
+    const std::string& CurrentTimePeriodMD5() const {
         return GetTimePeriodMD5(GetCurrentTimePeriodIndex());
     }
     int64_t SecondsDurationOfCurrent() const {
@@ -132,7 +133,7 @@ public:
     int64_t NextPeriodStartTime() const;
     int64_t NextPeriodEndTime() const;
     int64_t SecondsUntilStartOfNext() const;
-    std::string PreviousTimePeriodMD5() const {
+    const std::string& PreviousTimePeriodMD5() const {
         return GetTimePeriodMD5(GetPreviousTimePeriodIndex());
     }
 

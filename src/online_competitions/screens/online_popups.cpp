@@ -507,6 +507,10 @@ void OnlineHubPage::OnEnable() {
 }
 
 void OnlineHubPage::Update() {
+    // Twice a second is soon enough, and keeps the hub's frames free of the checks.
+    const float now = Engine::Time::RealSinceStart();
+    if (now < _nextCheck) return;
+    _nextCheck = now + kCheckInterval;
     // The hub lets the club in on its first promotion; the controller must hear of it.
     auto* controller = OnlineCompetitionController::Instance();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();

@@ -153,5 +153,7 @@ private:
     /// How long the server's account of an ended period is waited for before the popup tells
     /// what the game itself remembers.
     static constexpr float kRewardWaitSeconds = 15;
+    static constexpr float kCheckInterval = 0.5f;
     std::optional<float> _endedNoticedAt;
+    float _nextCheck = 0;
 };
