@@ -28,6 +28,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
+#include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "players/player_constants.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
@@ -172,6 +173,11 @@ void TeamManagement::OnCreate() {
     }
 }
 
+namespace {
+using LeaguesApi =
+    WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
+}  // namespace
+
 void TeamManagement::OnEnable() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
         manager && manager->MenuNavigation) {
@@ -186,6 +192,11 @@ void TeamManagement::OnEnable() {
     if (_forceExtensionOpen && !_extensionOpen) {
         _forceExtensionOpen = false;
         OpenPanelAtOnce();
+    }
+    if (!_opponentsListened) {
+        LeaguesApi::Events().OnLeagueOpponentsUpdated.Add(
+            this, &TeamManagement::OnOpponentDataDownloaded);
+        _opponentsListened = true;
     }
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (TooManyPlayersPopup && MenuNavigation && manager &&
@@ -213,6 +224,8 @@ void TeamManagement::OnDisable() {
     DragDropPlayerContainer::DragContainer() = nullptr;
     DragDropPlayerContainer::ClearChosen();
     OnTeamManagementEnable(false);
+    if (_opponentsListened) LeaguesApi::Events().OnLeagueOpponentsUpdated.Remove(this);
+    _opponentsListened = false;
     for (const auto& step : Tutorials.Steps) {
         if (step && step->IsActive()) step->ReverseUIActions();
     }

@@ -138,6 +138,9 @@ public:
     void OnStrategyButtonPressed();
     void OnAutoButtonPressed();
     void OnContinueButtonPressed();
+    /// The online league has fetched its next opponents: move to the running period and let the
+    /// match start once a fixture and an opponent are there.
+    void OnOpponentDataDownloaded(const std::string& competitionId);
     /// Null, not empty, when there are none.
     std::optional<PlayerCards> GetInjuredPlayers() const;
     std::optional<PlayerCards> GetOutOfContractPlayers() const;
@@ -200,6 +203,6 @@ private:
     /// is gone, so its container cannot ask it.
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
-    bool _squadListened = false;
+    bool _squadListened = false, _opponentsListened = false;
     Engine::Ref<BaseTutorial> _lastTutorial;
 };

@@ -24,6 +24,9 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "online/metrics.h"
+#include "online_competitions/mode/online_mode.h"
+#include "online_competitions/online_competition_controller.h"
+#include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/int_extensions.h"
@@ -181,6 +184,13 @@ int EmptySlot() {
     return -1;
 }
 
+/// The online league, while it is the mode the screen serves.
+std::shared_ptr<OnlineMode> OnlineLeague() {
+    if (ActiveClubMode() != ClubMode::Online) return nullptr;
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    return runner ? std::dynamic_pointer_cast<OnlineMode>(runner->GetOnline()) : nullptr;
+}
+
 }  // namespace
 
 std::optional<PlayerCards> TeamManagement::GetInjuredPlayers() const {
@@ -231,9 +241,42 @@ void TeamManagement::OnContinueButtonPressed() {
             club.Save();
         }
     }
+    // The online league plays the team the server holds, so it is sent as it stands now; the
+    // match goes ahead whether or not the upload was taken.
+    if (const auto online = OnlineLeague()) online->UploadUserTeam();
     TournamentRunner* runner = TournamentRunner::Instance();
     if (!runner || !runner->CheckEnergy()) return;
     if (MenuNavigation && MenuNavigation::Flow() == MenuNavigation::FlowType::PreMatch)
         MenuNavigation->EndFlow();
     runner->OnTournamentPlayClicked();
+}
+
+void TeamManagement::OnOpponentDataDownloaded(const std::string&) {
+    const auto online = OnlineLeague();
+    if (!online) return;
+    const auto* controller = OnlineCompetitionController::Instance();
+    const auto* client = WexmoorPackages::RecurringLeaderboardsAndLeagues::
+        RecurringLeaderboardsAndLeaguesApi::instance();
+    if (controller && controller->IsCompetitionInProgress()) {
+        const auto active = controller->GetActiveCompetition();
+        if (active && online->GetCompetitionInstanceId() != active->CurrentTimePeriodMD5()) {
+            online->SetNewCompetitionId(active->CompetitionUniqueIdentifier(),
+                                        active->CurrentTimePeriodMD5());
+            if (client)
+                online->SaveData()->Tier =
+                    client->GetUserTier(active->CompetitionUniqueIdentifier());
+        }
+    }
+    const bool hasOpponent = online->GetNextOpponentTeamData() != nullptr;
+    const bool hasFixture = online->GetUserFixture() != nullptr;
+    if (!hasOpponent || !hasFixture) {
+        Engine::Log::Info(std::string("We got a data download, but ") +
+                          (hasFixture ? " " : "fixture is null ") +
+                          (hasOpponent ? "" : "opponent is null"));
+        return;
+    }
+    if (MenuNavigation::Flow() != MenuNavigation::FlowType::PreMatch) {
+        if (MenuNavigation) MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
+        ShowGameModeObjects();
+    }
 }

@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "club/decks/transferable_deck.h"
+#include "club/screens/team_management.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/tournament_runner.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/serial/nrbf.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "fixtures/front_end_test.h"
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
@@ -15,12 +19,14 @@
 #include "sdk/community/device/timing.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/server_testing.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
 using Engine::Scenes::FindObject;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 using RewardData = OnlineCompetitionEndedPopup::RewardData;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeagueOpponentData;
 
 class OnlineScreensTest : public Testing::FrontEndTest {
 protected:
@@ -195,6 +201,40 @@ TEST_F(OnlineScreensTest, TheButtonIsLockedThenWaitsThenTellsOfNoConnection) {
     EXPECT_TRUE(Shown(button.NoConnectionContainer));
     EXPECT_FALSE(Shown(button.NoActiveTournamentContainer));
     Tolvane::Cloud::ServerTesting::SetOffline(false);
+}
+
+TEST_F(OnlineScreensTest, TheTeamScreenMovesToTheRunningPeriodAndWaitsForAnOpponent) {
+    Configure("");
+    Engine::SceneObject& menu = Menu("TeamScreen");
+    menu.SetActive(true);
+    auto& screen = *menu.GetComponent<TeamManagement>();
+    const auto downloaded = [] {
+        RecurringLeaderboardsAndLeaguesApi::Events().OnLeagueOpponentsUpdated("online_league");
+    };
+    ASSERT_NE(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+
+    // Without an opponent the mode moves to the running period, and the match cannot start yet.
+    downloaded();
+    EXPECT_EQ(mode->GetCompetitionInstanceId(), "p1");
+    EXPECT_NE(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+
+    auto upload = std::make_shared<TransferableDeck>();
+    upload->CreateFromOnlineDeck(Manager().GetDeck());
+    auto record = std::make_shared<LeagueOpponentData>();
+    record->GameData = Engine::ToNrbf(*upload);
+    record->OpponentName = "Jo";
+    record->UniqueIdentifier = "rival";
+    ASSERT_TRUE(mode->ExtractDownloadedOpponent(record));
+    downloaded();
+    EXPECT_EQ(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+    screen.Populate(false);
+    EXPECT_TRUE(screen.ContinueButton->Object().IsActiveSelf());
+
+    // Away from the screen it no longer listens.
+    menu.SetActive(false);
+    mode->SetNewCompetitionId("online_league", "p0");
+    downloaded();
+    EXPECT_EQ(mode->GetCompetitionInstanceId(), "p0");
 }
 
 }  // namespace
