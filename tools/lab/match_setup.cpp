@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "club/team_list.h"
+#include "competitions/framework/fixture.h"
+#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/content/resources.h"
 #include "engine/scene/instantiate.h"
+#include "match/match.h"
 #include "match/match_generator.h"
+#include "match/match_stats.h"
 #include "match/states/match_state_manager.h"
+#include "match/teams/team.h"
 #include "match/teams/team_data.h"
 #include "match/teams/team_difficulty_settings.h"
 
@@ -49,6 +54,33 @@ void SkipIfWaiting(Match& match) {
                                         "PostMatch.MatchResults"};
     if (std::ranges::count(kWaitingStates, match.StateManager->StateMachine.CurrentPath()) > 0)
         match.StateManager->Skip(true);
+}
+
+PaperMatch::PaperMatch(HockeyChampionshipBase& mode, int userGoals, int otherGoals) {
+    Championship::Fixture& fixture = *mode.GetUserFixture();
+    const bool userHome = fixture.IsMatchFirstTeamYours();
+    _root = &Engine::SceneObject::Create("PaperMatch");
+    _root->SetActive(false);
+    _match = &_root->AddComponent<HockeyBase::Match>();
+    _root->AddComponent<MatchStats>();
+    _match->SetRulebook(std::make_shared<Rulebook>());
+    for (int side = 0; side < 2; ++side) {
+        auto& team =
+            Engine::SceneObject::Create(side ? "Away" : "Home", _root).AddComponent<Team>();
+        team.teamData = std::dynamic_pointer_cast<TeamData>(
+            mode.GetTeamData(side ? fixture.AwayTeamId() : fixture.HomeTeamId()));
+        if (!team.teamData) throw std::runtime_error("a side of the user's fixture is unknown");
+        team.match = _match;
+        team.humanControl = (side == 0) == userHome;
+        team.score = team.humanControl ? userGoals : otherGoals;
+        if (team.humanControl) _human = &team;
+        _match->Teams[side] = &team;
+    }
+    _root->SetActive(true);
+}
+
+PaperMatch::~PaperMatch() {
+    Engine::DestroyImmediate(_root);
 }
 
 }  // namespace Lab

@@ -2,9 +2,16 @@
 
 #include <string>
 
+class HockeyChampionshipBase;
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace HockeyBase {
 class Match;
 class MatchGenerator;
+class Team;
 }  // namespace HockeyBase
 
 namespace Lab {
@@ -21,6 +28,24 @@ struct MatchSetup {
 
     /// A copy of the shipped generator, ready for `GenerateMatch`.
     HockeyBase::MatchGenerator& MakeGenerator() const;
+};
+
+/// The user's fixture of a mode as a match that ended with this score, without playing it: what the
+/// match loader hands to the mode. Its objects go with it.
+class PaperMatch {
+public:
+    PaperMatch(HockeyChampionshipBase& mode, int userGoals, int otherGoals);
+    ~PaperMatch();
+    PaperMatch(const PaperMatch&) = delete;
+    PaperMatch& operator=(const PaperMatch&) = delete;
+
+    HockeyBase::Match& Match() const { return *_match; }
+    HockeyBase::Team& Human() const { return *_human; }
+
+private:
+    Engine::SceneObject* _root = nullptr;
+    HockeyBase::Match* _match = nullptr;
+    HockeyBase::Team* _human = nullptr;
 };
 
 /// Presses skip if the match is waiting for it: in the intro, a replay or a statistics screen.

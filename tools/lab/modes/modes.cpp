@@ -23,6 +23,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -149,46 +150,21 @@ private:
     /// does between matches.
     void PlayRound() {
         HockeyChampionshipBase& mode = *Active();
-        Fixture& fixture = *mode.GetUserFixture();
-        const bool userHome = fixture.IsMatchFirstTeamYours();
-        const auto team = [&](int id) {
-            return std::dynamic_pointer_cast<HockeyBase::TeamData>(mode.GetTeamData(id));
-        };
-        const auto home = team(fixture.HomeTeamId()), away = team(fixture.AwayTeamId());
-        if (!home || !away) throw std::runtime_error("a side of the user's fixture is unknown");
-
         int user = Engine::Random::Range(0, 6), other = Engine::Random::Range(0, 5);
         if (Engine::Random::Value() < _skill) std::swap(user, other = std::min(user, other));
         const bool overtime = user == other;
         if (overtime) ++(Engine::Random::Value() < _skill ? user : other);
         if (user < other && Engine::Random::Value() < _skill - 0.5f) std::swap(user, other);
 
-        Engine::SceneObject& root = Engine::SceneObject::Create("PaperMatch");
-        root.SetActive(false);
-        auto& match = root.AddComponent<HockeyBase::Match>();
-        root.AddComponent<HockeyBase::MatchStats>();
-        match.SetRulebook(std::make_shared<HockeyBase::Rulebook>());
-        HockeyBase::Team* sides[2];
-        for (int side = 0; side < 2; ++side) {
-            Engine::SceneObject& object =
-                Engine::SceneObject::Create(side ? "Away" : "Home", &root);
-            sides[side] = &object.AddComponent<HockeyBase::Team>();
-            sides[side]->teamData = side ? away : home;
-            sides[side]->match = &match;
-            sides[side]->humanControl = (side == 0) == userHome;
+        {
+            const PaperMatch paper(mode, user, other);
+            WriteGoals(paper.Match(), paper.Human(), user);
+            mode.OnUserMatchEnded(&paper.Match(), overtime);
+            mode.SaveDeck();
+            ChampionshipManager::Instance()->AdvanceTournament();
+            if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+                objectives->OnMatchEnded(&paper.Match());
         }
-        match.Teams = {sides[0], sides[1]};
-        sides[userHome ? 0 : 1]->score = user;
-        sides[userHome ? 1 : 0]->score = other;
-        root.SetActive(true);
-        WriteGoals(match, *sides[userHome ? 0 : 1], user);
-
-        mode.OnUserMatchEnded(&match, overtime);
-        mode.SaveDeck();
-        ChampionshipManager::Instance()->AdvanceTournament();
-        if (ObjectiveManager* objectives = ObjectiveManager::Instance())
-            objectives->OnMatchEnded(&match);
-        Engine::DestroyImmediate(&root);
         ++_rounds;
         Tally();
         ActBetweenMatches();

@@ -13,10 +13,9 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "match/match.h"
-#include "match/match_stats.h"
-#include "match/teams/team.h"
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
@@ -249,39 +248,15 @@ private:
     /// The user's match, with a score drawn as an even contest, written into the fixture.
     void PlayGame() {
         OnlineMode& mode = Mode();
-        Championship::Fixture& fixture = *mode.GetUserFixture();
-        const bool userHome = fixture.IsMatchFirstTeamYours();
-        const auto team = [&](int id) {
-            return std::dynamic_pointer_cast<HockeyBase::TeamData>(mode.GetTeamData(id));
-        };
-        const auto home = team(fixture.HomeTeamId()), away = team(fixture.AwayTeamId());
-        if (!home || !away) throw std::runtime_error("a side of the online fixture is unknown");
         int user = Engine::Random::Range(0, 7), other = Engine::Random::Range(0, 6);
         const bool overtime = user == other;
         if (overtime) ++(Engine::Random::Value() < 0.5f ? user : other);
-
-        Engine::SceneObject& root = Engine::SceneObject::Create("PaperMatch");
-        root.SetActive(false);
-        auto& match = root.AddComponent<HockeyBase::Match>();
-        root.AddComponent<HockeyBase::MatchStats>();
-        match.SetRulebook(std::make_shared<HockeyBase::Rulebook>());
-        HockeyBase::Team* sides[2];
-        for (int side = 0; side < 2; ++side) {
-            Engine::SceneObject& object =
-                Engine::SceneObject::Create(side ? "Away" : "Home", &root);
-            sides[side] = &object.AddComponent<HockeyBase::Team>();
-            sides[side]->teamData = side ? away : home;
-            sides[side]->match = &match;
-            sides[side]->humanControl = (side == 0) == userHome;
+        {
+            const PaperMatch paper(mode, user, other);
+            mode.OnUserMatchEnded(&paper.Match(), overtime);
+            mode.SaveDeck();
+            ChampionshipManager::Instance()->AdvanceTournament();
         }
-        match.Teams = {sides[0], sides[1]};
-        sides[userHome ? 0 : 1]->score = user;
-        sides[userHome ? 1 : 0]->score = other;
-        root.SetActive(true);
-        mode.OnUserMatchEnded(&match, overtime);
-        mode.SaveDeck();
-        ChampionshipManager::Instance()->AdvanceTournament();
-        Engine::DestroyImmediate(&root);
         RunFrames(4);
     }
 
