@@ -82,6 +82,8 @@ public:
         Tolvane::Economy::VirtualItemInfo& itemInfo, const std::string& iapName);
     /// Read from the live values once.
     const EconomyTeamSettings& GetEconomyTeamSettings();
+    /// Reads them again at the next use, after a tester changed a live value.
+    void ForgetEconomyTeamSettings() { _teamSettings.reset(); }
 
     // Buying.
     static bool CanBuyItem(const ItemInfoPtr& itemInfo);
