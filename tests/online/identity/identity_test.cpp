@@ -5,16 +5,16 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "fixtures/front_end_test.h"
+#include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/cloud_identity_login_controller.h"
 #include "online/identity/cloud_identity_login_popup.h"
 #include "online/identity/cloud_identity_login_popups.h"
-#include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
-#include "shell/menus/menu_navigation.h"
 #include "online/identity/sign_in_dialog.h"
 #include "online/pictures/profile_picture_cache.h"
 #include "online/pictures/profile_picture_cache_entry.h"
 #include "sdk/community/social/sign_in_providers.h"
+#include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
