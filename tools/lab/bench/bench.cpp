@@ -183,6 +183,7 @@ void MakeProfile(Game& game) {
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
     club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
+    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
     club.Save();
     const auto league = Game::ActiveLeague();
     while (league->GetUserFixture()->IsMatchFirstTeamYours())
