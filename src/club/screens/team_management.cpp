@@ -209,6 +209,12 @@ void TeamManagement::OnEnable() {
 void TeamManagement::RunTutorials() {
     BaseTutorial* step = Tutorials.GetActiveTutorial();
     if (!step || step == _lastTutorial) return;
+    // A step that waits for a button the screen is not showing, such as continue outside the road
+    // into a match, would leave nothing to press.
+    if (const auto* waiting = dynamic_cast<const ButtonTriggerTutorial*>(step);
+        waiting && waiting->TriggerButton &&
+        !waiting->TriggerButton->Object().IsActiveInHierarchy())
+        return;
     _lastTutorial = step;
     step->RunActionWithCallback([this] { RunTutorials(); });
 }
