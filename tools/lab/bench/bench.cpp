@@ -182,6 +182,7 @@ void MakeProfile(Game& game) {
     });
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
     club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
     club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
     club.Save();

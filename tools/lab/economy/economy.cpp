@@ -96,24 +96,21 @@ public:
     Run(std::uint64_t seed, const std::filesystem::path& data) : _seed(seed), _data(data) {}
 
     void Launch(bool first) {
-        _errors.clear();
-        _opening = nullptr;
-        _shownPack = nullptr;
-        _app.reset();
-        _app.emplace(
-            Engine::ApplicationOptions{_data, Engine::ShippedContentFolders(), _seed + _lives++});
-        Engine::Scenes::OnLoaded().Add(nullptr, [] {
-            if (FranchiseTeamManager* club = FranchiseTeamManager::Instance()) {
-                // A user who has played the tutorial.
-                club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+        Start();
+        if (first) {
+            // A new profile opens on the tutorial: it is left as a user's who has played it, named
+            // the club and pressed play once, and the game is started again.
+            for (int frame = 0; frame < 3600 && !FranchiseTeamManager::Instance(); ++frame) Frame();
+            if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
+                Franchise& club = manager->GetFranchise();
+                for (const char* event :
+                     {TutorialConstants::kMatchPlayed, TutorialConstants::kFranchiseCreated,
+                      TutorialConstants::kPlayPressed})
+                    club.Tutorials().AddEvent(event);
+                club.Save();
             }
-        });
-        Engine::Log::OnMessage().Add(nullptr,
-                                     [this](Engine::Log::Level level, std::string_view text) {
-                                         if (level == Engine::Log::Level::Error)
-                                             _errors.emplace_back(text);
-                                     });
-        Engine::Scenes::LoadNow("PreFrontEnd");
+            Start();
+        }
         for (int frame = 0; frame < 3600 && !Engine::Scenes::FindObject("Hub"); ++frame) Frame();
         if (!Engine::Scenes::FindObject("Hub")) {
             throw std::runtime_error(
@@ -130,6 +127,22 @@ public:
         if (_pending && InAppPurchaseCollection::TotalPurchaseCount() == _pending->countBefore)
             _pending.reset();
         Frame();
+    }
+
+    /// A new application on the saves, up to its first scene.
+    void Start() {
+        _errors.clear();
+        _opening = nullptr;
+        _shownPack = nullptr;
+        _app.reset();
+        _app.emplace(
+            Engine::ApplicationOptions{_data, Engine::ShippedContentFolders(), _seed + _lives++});
+        Engine::Log::OnMessage().Add(nullptr,
+                                     [this](Engine::Log::Level level, std::string_view text) {
+                                         if (level == Engine::Log::Level::Error)
+                                             _errors.emplace_back(text);
+                                     });
+        Engine::Scenes::LoadNow("PreFrontEnd");
     }
 
     void Frame() {
