@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "club/screens/squad_problems.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/adverts/local/local_ad_network.h"
@@ -12,6 +13,7 @@
 #include "engine/serial/preferences.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/core/cloud_services.h"
+#include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
 namespace {
@@ -62,7 +64,8 @@ TEST_F(DailyPackPopupsTest, TheSpecialIsDueOncePerDaySinceInstall) {
     EXPECT_EQ(LastShown(), today);
     EXPECT_FALSE(popup.IsDueToday());
 
-    Engine::Time::ShiftCalendar(kSecondsADay);
+    // The console passes the night.
+    DebugOptions::Find("Adverts", "Next Day")->press();
     RunSeconds(1.1f);
     EXPECT_TRUE(popup.IsDueToday());
 }
@@ -125,6 +128,26 @@ TEST_F(DailyPackPopupsTest, TheBonusAsksOnANewDeviceAndAgainOnlyAfterItsPackIsWa
     Engine::Time::ShiftCalendar(kSecondsADay);
     RunSeconds(1.1f);
     EXPECT_TRUE(DailyBonusReadyPopup::IsDue());
+}
+
+// The popup has closed with its advert long before its pack has been shown; it still looks at the
+// collection once the pack is put away.
+TEST_F(DailyPackPopupsTest, AFullCollectionIsToldOfOnceTheSpecialPackIsShown) {
+    // One short of too many: the pack's player makes it too many.
+    while (CardsOwned() < Franchise::kMaximumCollectionPlayers)
+        Sign(HockeyBase::PlayerPosition::Center, 50);
+    auto& tooMany =
+        Engine::Scenes::FindComponent<TooManyPlayersPopup>(Engine::Inactive::Include)->Object();
+    Open<DailySpecialPackPopup>().OnButtonOpenPack();
+    RunSeconds(8);
+    ASSERT_TRUE(Opened(Pack::PackType::Bronze));
+    EXPECT_FALSE(tooMany.IsActiveInHierarchy());
+    Opening().ButtonPressed();
+    ASSERT_TRUE(
+        RunUntil([] { return Opening().CurrentState() == PackOpening::State::Finished; }, 5));
+    Opening().ButtonPressed();
+    RunFrames(2);
+    EXPECT_TRUE(tooMany.IsActiveInHierarchy());
 }
 
 }  // namespace

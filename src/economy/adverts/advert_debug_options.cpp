@@ -1,11 +1,13 @@
-// The debug console's switches for adverts: how the local network behaves, and the popups that
-// only live values or a day's wait would otherwise open.
+// The debug console's switches for adverts: how the local network behaves, a day passed, and the
+// popups that only live values or a day's wait would otherwise open.
 
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/local/local_ad_network.h"
+#include "economy/packs/daily_pack_popups.h"
 #include "economy/rewards/free_rewards_popup.h"
 #include "economy/rewards/games_advert_popup.h"
 #include "economy/rewards/new_version_ad_popup.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "sdk/community/device/timing.h"
@@ -115,6 +117,19 @@ const DebugOptions::Registration kAdvertOptions({
      .name = "New Version",
      .sort = -1,
      .press = ShowPopup<NewVersionAdPopup>},
+    // The limiters and the hub then see tomorrow, as they would after a night's wait.
+    {.category = kCategory,
+     .name = "Next Day",
+     .sort = 3,
+     .press = [] { Engine::Time::ShiftCalendar(kSecondsADay); }},
+    {.category = kCategory,
+     .name = "Daily Special Pack",
+     .sort = 3,
+     .press = ShowPopup<DailySpecialPackPopup>},
+    {.category = kCategory,
+     .name = "Daily Bonus",
+     .sort = 3,
+     .press = ShowPopup<DailyBonusReadyPopup>},
 });
 
 }  // namespace
