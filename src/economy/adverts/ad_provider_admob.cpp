@@ -182,7 +182,12 @@ void AdProviderAdMob::OnCreate() {
     _initialiseState = AdInitialiseState::kWaitingForGDPRConsent;
     GDPRConsentController::ConsentChangedEvent().Add(this,
                                                      &AdProviderAdMob::OnConsentStatusChanged);
-    if (!WaitForGdprBeforeInitialising) Initialise();
+    // An answer that was known before this provider listened, as on every start after the first,
+    // is told only once, so it is read here.
+    if (const GDPRConsentController* consent = GDPRConsentController::Instance())
+        OnConsentStatusChanged(consent->CurrentConsentStatus());
+    if (!WaitForGdprBeforeInitialising && _initialiseState != AdInitialiseState::kFullyInitialised)
+        Initialise();
 }
 
 void AdProviderAdMob::OnDestroy() {

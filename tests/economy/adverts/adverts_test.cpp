@@ -189,6 +189,15 @@ TEST_F(AdvertsTest, TheNetworkAnswersOnAThreadOfItsOwn) {
     EXPECT_NE(answeredOn, std::this_thread::get_id());
 }
 
+TEST_F(AdvertsTest, AdvertsLoadAgainOnceTheGameIsStartedAgain) {
+    ASSERT_EQ(Provider().RewardedAdAvailability(), Availability::kReadyToShow);
+    // The privacy answer is known from the start this time, before the provider listens for it.
+    Relaunch();
+    RunSeconds(3);
+    EXPECT_EQ(Provider().InitialiseState(), AdProvider::AdInitialiseState::kFullyInitialised);
+    EXPECT_EQ(Provider().RewardedAdAvailability(), Availability::kReadyToShow);
+}
+
 TEST_F(AdvertsTest, UnknownPlacementsAnswerNothing) {
     int attempts = 0;
     AdvertisementPlacement::AttemptedStartAdvertEvent().Add(
