@@ -17,6 +17,7 @@
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/daily_pack_popups.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/games_advert_popup.h"
@@ -290,8 +291,8 @@ void FranchiseHub::Refresh() {
     // Popups wait while an identity login is being processed.
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
-    // The rating request never comes over a popup of the queue.
-    if (!_showingPopup && !_popupShownThisFrame) {
+    // The rating request never comes over a popup of the queue, nor over a pack being opened.
+    if (!_showingPopup && !_popupShownThisFrame && !Engine::Scenes::FindComponent<PackOpening>()) {
         if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
             rate->AllowShowPromptThisFrame();
     }
