@@ -664,7 +664,15 @@ void FranchiseHub::ShowStage() {
     if (!league) return;
     if (LeagueName) LeagueName->SetValue(league->GetLeagueName(0, false));
     const Championship::Fixture* fixture = league->GetUserFixture();
-    if (!Stage || !fixture) return;
+    if (!Stage) return;
+    if (!fixture) {
+        // The season is over: the stage stays lit, with the club on it alone.
+        constexpr std::pair kNoFixture{-2, -2};
+        if (_stageFixture == kNoFixture) return;
+        _stageFixture = kNoFixture;
+        Stage->ShowAlone(*FranchiseTeamManager::Instance()->GetTeamData());
+        return;
+    }
     const std::pair ids{fixture->HomeTeamId(), fixture->AwayTeamId()};
     if (ids == _stageFixture) return;
     const bool userIsHome = ids.first == league->GetUserTeamId();

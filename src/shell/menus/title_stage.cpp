@@ -59,10 +59,19 @@ void TitleStage::OnCreate() {
 
 void TitleStage::Show(const TeamData& club, const TeamData& opponent, bool clubIsHome) {
     Object().SetActive(true);
+    OpponentSkater->Object().SetActive(true);
     Dress(ClubSkater->Object(), club, clubIsHome);
     Dress(OpponentSkater->Object(), opponent, !clubIsHome);
     OpponentSkater->ResetAnimations(ClubSkater->ResetAnimations(-1));
     Crowd->OwnMaterial()->SetColor("_HomeColour", (clubIsHome ? club : opponent).HomeColour());
+}
+
+void TitleStage::ShowAlone(const TeamData& club) {
+    Object().SetActive(true);
+    OpponentSkater->Object().SetActive(false);
+    Dress(ClubSkater->Object(), club, true);
+    ClubSkater->ResetAnimations(-1);
+    Crowd->OwnMaterial()->SetColor("_HomeColour", club.HomeColour());
 }
 
 void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const {

@@ -39,6 +39,8 @@ public:
 
     void Show(const HockeyBase::TeamData& club, const HockeyBase::TeamData& opponent,
               bool clubIsHome);
+    /// Between seasons, when there is nobody to face: the club's skater on the ice alone.
+    void ShowAlone(const HockeyBase::TeamData& club);
 
 private:
     void OnCreate() override;
