@@ -205,8 +205,9 @@ int Adverts(int count, char** arguments) {
             club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
         }
     });
-    Engine::Scenes::LoadNow("FrontEnd");
-    RunSeconds(3);
+    // From the first scene, as the game starts: adverts wait for the privacy answer that it asks.
+    Engine::Scenes::LoadNow("PreFrontEnd");
+    RunSeconds(8);
     auto* adverts = AdvertisementController::Instance();
     if (!adverts) throw std::runtime_error("the game has no advert controller");
     // A quick advert and a user who closes it as soon as it lets him.
