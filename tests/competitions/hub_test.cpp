@@ -5,9 +5,11 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
 #include "competitions/tournament_runner.h"
+#include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -112,6 +114,16 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
     FindObject("PlayOffsEndedPopup")->GetComponent<PlayOffsEndedPopup>()->Close();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("PlayOffsEndedPopup"));
+}
+
+TEST_F(HubTest, TheObjectivesFirstVisitIsKeptInTheOnboardingsLog) {
+    Club().Tutorials().RemoveEvent(TutorialConstants::kObjectivesSeen);
+    auto* objectives = Engine::Scenes::FindComponent<ObjectivesPopup>(Engine::Inactive::Include);
+    ASSERT_NE(objectives, nullptr);
+    objectives->Object().SetActive(true);
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
+    Relaunch();
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {

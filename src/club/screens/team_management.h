@@ -110,6 +110,11 @@ public:
     void CachePlayerThumbnails();
     void ForceSlideAnimatorOpen() { _forceExtensionOpen = true; }
     void ResetForTutorial();
+    /// The places of the collection's cards, the line's places and its players' toggles, in the
+    /// line's order: what the onboarding points at.
+    const ObjectRef& GetCollectionParent() const { return CollectionParent; }
+    const std::vector<ObjectRef>& GetLineContainers() const { return LineContainers; }
+    const std::vector<ToggleRef>& GetLinePlayerToggles() const { return LinePlayerToggles; }
     void SetTeamInfo(const FranchiseTeamInfo& info);
 
     // Bound to controls.

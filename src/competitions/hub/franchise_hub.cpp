@@ -10,6 +10,7 @@
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/hub_button.h"
 #include "competitions/objectives/objective_manager.h"
+#include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
@@ -136,6 +137,11 @@ bool FranchiseHub::HasActiveTutorial(const TutorialCollection& tutorials) {
 
 void FranchiseHub::OnCreate() {
     Engine::Localization::OnLanguageChanged().Add(this, [this] { _forceRefresh = true; });
+    // The objectives' first visit is part of the onboarding.
+    ObjectivesPopup::OnObjectivesSeen().Add(this, [] {
+        Franchise* club = Club();
+        if (club && club->Tutorials().AddEvent(TutorialConstants::kObjectivesSeen)) club->Save();
+    });
     // Back from a match, the user sees the tab of the mode that he played.
     _targetTab = Tab::Franchise;
     const auto* manager = Championships();
@@ -181,6 +187,7 @@ void FranchiseHub::OnDisable() {
 
 void FranchiseHub::OnDestroy() {
     CloudServices::Events().OnCloudSaveReloadCompleted.Remove(this);
+    ObjectivesPopup::OnObjectivesSeen().Remove(this);
 }
 
 void FranchiseHub::SetTargetTab(std::optional<Tab> tab) {

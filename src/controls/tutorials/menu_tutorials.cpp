@@ -1,12 +1,20 @@
 #include "controls/tutorials/menu_tutorials.h"
 
 #include "club/franchise_team_manager.h"
+#include "club/screens/drag_drop.h"
+#include "club/screens/team_management.h"
 #include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/packs/pack_opening.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "players/player_constants.h"
+#include "shell/menus/menu_navigation.h"
 
 ENGINE_TYPE(TutorialCollection).Field("Steps", &TutorialCollection::Steps);
 
@@ -17,6 +25,7 @@ ENGINE_TYPE(BaseTutorial, Engine::Component)
     .Field("ObjectsToHide", &BaseTutorial::ObjectsToHide)
     .Field("ObjectsToShow", &BaseTutorial::ObjectsToShow)
     .Field("ButtonsToDisable", &BaseTutorial::ButtonsToDisable)
+    .Field("DragDropsToDisable", &BaseTutorial::DragDropsToDisable)
     .Field("EventsToSet", &BaseTutorial::EventsToSet)
     .Field("EventsToClear", &BaseTutorial::EventsToClear)
     .Field("MetricsGoals", &BaseTutorial::MetricsGoals);
@@ -38,6 +47,31 @@ ENGINE_TYPE(MultiToggleTutorial, BaseTutorial)
     .Field("AutoToggle", &MultiToggleTutorial::AutoToggle)
     .Field("EventsToSetOnPress", &MultiToggleTutorial::EventsToSetOnPress);
 
+ENGINE_TYPE(SelectPlayerTutorial, ToggleTriggerTutorial)
+    .Field("ManagementMenu", &SelectPlayerTutorial::ManagementMenu)
+    .Field("PlayerHighlights", &SelectPlayerTutorial::PlayerHighlights)
+    .Field("TapAnimation", &SelectPlayerTutorial::TapAnimation);
+
+ENGINE_TYPE(PlayerSwapTutorial, BaseTutorial)
+    .Field("EventsToSetOnSwap", &PlayerSwapTutorial::EventsToSetOnSwap)
+    .Field("AnimatedObject", &PlayerSwapTutorial::AnimatedObject)
+    .Field("DownAnimation", &PlayerSwapTutorial::DownAnimation)
+    .Field("DownTime", &PlayerSwapTutorial::DownTime)
+    .Field("MoveTime", &PlayerSwapTutorial::MoveTime)
+    .Field("UpTime", &PlayerSwapTutorial::UpTime)
+    .Field("ResetTime", &PlayerSwapTutorial::ResetTime)
+    .Field("AnimationStopObject", &PlayerSwapTutorial::AnimationStopObject)
+    .Field("TargetPlayerHighlight", &PlayerSwapTutorial::TargetPlayerHighlight)
+    .Field("ManagementMenu", &PlayerSwapTutorial::ManagementMenu);
+
+ENGINE_TYPE(GrantCardPackTutorial, BaseTutorial)
+    .Field("PackOpeningScreen", &GrantCardPackTutorial::PackOpeningScreen)
+    .Field("PackTutorialPopup", &GrantCardPackTutorial::PackTutorialPopup)
+    .Field("PackType", &GrantCardPackTutorial::PackType)
+    .Field("Tier", &GrantCardPackTutorial::Tier);
+
+using HockeyBase::PlayerConstants::kPlayer5ManLineup;
+
 namespace {
 
 void SetActive(const std::vector<BaseTutorial::ObjectRef>& objects, bool active) {
@@ -50,6 +84,47 @@ void SetInteractable(const std::vector<BaseTutorial::ControlRef>& controls, bool
     for (const auto& control : controls) {
         if (control) control->Interactable = interactable;
     }
+}
+
+void SetDragDropEnabled(const std::vector<Engine::Ref<DragDropPlayerContainer>>& places,
+                        bool enabled) {
+    for (const auto& place : places) {
+        if (place) place->SetDragDropEnabled(enabled);
+    }
+}
+
+Franchise* Club() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    return manager ? &manager->GetFranchise() : nullptr;
+}
+
+/// The places of the screen's collection, in the order shown.
+std::vector<DragDropPlayerContainer*> CollectionPlaces(const TeamManagement& screen) {
+    std::vector<DragDropPlayerContainer*> places;
+    if (const auto& parent = screen.GetCollectionParent()) {
+        for (Engine::SceneObject* child : parent->Children()) {
+            if (auto* place = child->GetComponent<DragDropPlayerContainer>())
+                places.push_back(place);
+        }
+    }
+    return places;
+}
+
+/// The middle of an interface object's rectangle, which its origin need not be.
+Engine::Vector3 CentreOf(Engine::SceneObject& object) {
+    auto* rect = object.GetComponent<Engine::UI::RectTransform>();
+    return rect ? rect->WorldCenter() : object.Position();
+}
+
+void PlaceAt(Engine::SceneObject& object, Engine::Vector3 point) {
+    if (auto* rect = object.GetComponent<Engine::UI::RectTransform>())
+        rect->SetWorldPosition(point);
+    else
+        object.SetPosition(point);
+}
+
+DragDropPlayerContainer* LinePlace(const Engine::Ref<Engine::SceneObject>& object) {
+    return object ? object->GetComponent<DragDropPlayerContainer>() : nullptr;
 }
 
 }  // namespace
@@ -87,6 +162,7 @@ void BaseTutorial::RunAction() {
     SetActive(ObjectsToHide, false);
     SetActive(ObjectsToShow, true);
     SetInteractable(ButtonsToDisable, false);
+    SetDragDropEnabled(DragDropsToDisable, false);
     for (const Metrics::UsageGoal goal : MetricsGoals) Metrics::LogUsageGoal(goal);
 }
 
@@ -100,6 +176,7 @@ void BaseTutorial::ReverseUIActions() {
     SetActive(ObjectsToHide, true);
     SetActive(ObjectsToShow, false);
     SetInteractable(ButtonsToDisable, true);
+    SetDragDropEnabled(DragDropsToDisable, true);
 }
 
 void BaseTutorial::Finish(const std::vector<std::string>& eventsToSetOnPress) {
@@ -190,4 +267,185 @@ void MultiToggleTutorial::OnToggleClicked(bool isOn) {
     if (!isOn) return;
     if (AutoToggle) AutoToggle->SetIsOn(true);
     Finish(EventsToSetOnPress);
+}
+
+void SelectPlayerTutorial::RunAction() {
+    _needsUIReverse = true;
+    Franchise* club = Club();
+    if (!club || !ManagementMenu || club->Cards().empty() || !club->Cards().front()) return;
+    const HockeyBase::PlayerPosition wanted = club->Cards().front()->Position;
+    const auto& toggles = ManagementMenu->GetLinePlayerToggles();
+    const bool highlights = PlayerHighlights.size() == kPlayer5ManLineup.size();
+    for (std::size_t i = 0; i < kPlayer5ManLineup.size() && i < toggles.size(); ++i) {
+        const auto& toggle = toggles[i];
+        if (!toggle) continue;
+        const bool chosen = kPlayer5ManLineup[i] == wanted;
+        toggle->Interactable = chosen;
+        if (highlights && PlayerHighlights[i]) PlayerHighlights[i]->SetActive(chosen);
+        if (!chosen) continue;
+        TriggerToggle = toggle;
+        toggle->SetIsOn(false);
+        ManagementMenu->ResetForTutorial();
+        if (TapAnimation) {
+            PlaceAt(*TapAnimation, CentreOf(toggle->Object()));
+            TapAnimation->SetActive(true);
+        }
+    }
+    ToggleTriggerTutorial::RunAction();
+}
+
+void SelectPlayerTutorial::ReverseUIActions() {
+    ToggleTriggerTutorial::ReverseUIActions();
+    if (ManagementMenu) {
+        const auto& toggles = ManagementMenu->GetLinePlayerToggles();
+        const bool highlights = PlayerHighlights.size() == kPlayer5ManLineup.size();
+        for (std::size_t i = 0; i < toggles.size(); ++i) {
+            if (toggles[i]) toggles[i]->Interactable = true;
+            if (highlights && i < PlayerHighlights.size() && PlayerHighlights[i])
+                PlayerHighlights[i]->SetActive(false);
+        }
+    }
+    if (TapAnimation) TapAnimation->SetActive(false);
+}
+
+void PlayerSwapTutorial::RunAction() {
+    _needsUIReverse = true;
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && manager->MenuNavigation)
+        manager->MenuNavigation->OnSquadChanged.Add(this, &PlayerSwapTutorial::OnPlayersSwapped);
+    _stopAnimation = false;
+    _source = _destination = nullptr;
+    if (ManagementMenu) {
+        std::optional<HockeyBase::PlayerPosition> wanted;
+        for (DragDropPlayerContainer* place : CollectionPlaces(*ManagementMenu)) {
+            const bool first = !_destination;
+            place->SetDragDropEnabled(first);
+            if (!first) continue;
+            _destination = place;
+            if (const PlayerCardView* view = place->View(); view && view->GetPlayerCard())
+                wanted = view->GetPlayerCard()->Position;
+        }
+        const auto& lines = ManagementMenu->GetLineContainers();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            DragDropPlayerContainer* place = LinePlace(lines[i]);
+            if (!place) continue;
+            const bool source = !_source && wanted && i < kPlayer5ManLineup.size() &&
+                                kPlayer5ManLineup[i] == *wanted;
+            place->SetDragDropEnabled(source);
+            if (source) _source = place;
+        }
+    }
+    if (AnimatedObject && _source && _destination) {
+        _firstFrame = true;
+        _phase = Phase::Down;
+    }
+    if (TargetPlayerHighlight && _destination) {
+        TargetPlayerHighlight->SetParent(&_destination->Object(), Engine::Keep::LocalPose);
+        PlaceAt(*TargetPlayerHighlight, CentreOf(_destination->Object()));
+        TargetPlayerHighlight->SetActive(true);
+    }
+    BaseTutorial::RunAction();
+}
+
+void PlayerSwapTutorial::OnPlayersSwapped() {
+    ReverseUIActions();
+    SetEvents(EventsToSetOnSwap);
+    if (_callback) _callback();
+}
+
+void PlayerSwapTutorial::ReverseUIActions() {
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        manager && manager->MenuNavigation)
+        manager->MenuNavigation->OnSquadChanged.Remove(this);
+    BaseTutorial::ReverseUIActions();
+    if (AnimatedObject) {
+        _stopAnimation = true;
+        AnimatedObject->SetActive(false);
+    }
+    _phase = Phase::Off;
+    if (TargetPlayerHighlight) TargetPlayerHighlight->SetActive(false);
+    if (ManagementMenu) {
+        for (DragDropPlayerContainer* place : CollectionPlaces(*ManagementMenu))
+            place->SetDragDropEnabled(true);
+        for (const auto& line : ManagementMenu->GetLineContainers()) {
+            if (DragDropPlayerContainer* place = LinePlace(line)) place->SetDragDropEnabled(true);
+        }
+    }
+    _source = _destination = nullptr;
+}
+
+bool PlayerSwapTutorial::KeepAnimating() {
+    const bool stop =
+        _stopAnimation || (AnimationStopObject && AnimationStopObject->IsActiveSelf());
+    if (stop || !AnimatedObject || !_source || !_destination) {
+        if (AnimatedObject) AnimatedObject->SetActive(false);
+        _phase = Phase::Off;
+        return false;
+    }
+    return true;
+}
+
+void PlayerSwapTutorial::EnterPhase(Phase phase) {
+    _phase = phase;
+    _phaseTime = 0;
+    switch (phase) {
+        case Phase::Down:
+            PlaceAt(*AnimatedObject, CentreOf(_source->Object()));
+            AnimatedObject->SetActive(true);
+            if (auto* animator = AnimatedObject->GetComponent<Engine::Animator>();
+                animator && !DownAnimation.empty())
+                animator->Play(DownAnimation);
+            break;
+        case Phase::Up: PlaceAt(*AnimatedObject, CentreOf(_destination->Object())); break;
+        case Phase::Rest: AnimatedObject->SetActive(false); break;
+        case Phase::Move:
+        case Phase::Off: break;
+    }
+}
+
+void PlayerSwapTutorial::Update() {
+    if (_phase == Phase::Off) return;
+    // It begins a frame late, once the screen has placed its cards.
+    if (_firstFrame) {
+        _firstFrame = false;
+        if (KeepAnimating()) EnterPhase(Phase::Down);
+        return;
+    }
+    const float step = Engine::Time::UnscaledDelta();
+    _phaseTime += step;
+    switch (_phase) {
+        case Phase::Down:
+            if (_phaseTime >= DownTime && KeepAnimating()) EnterPhase(Phase::Move);
+            break;
+        case Phase::Move: {
+            if (!KeepAnimating()) return;
+            const Engine::Vector3 from = CentreOf(_source->Object());
+            const Engine::Vector3 to = CentreOf(_destination->Object());
+            if (MoveTime > 0 && _phaseTime < MoveTime) {
+                const float speed = Engine::Length(to - from) / MoveTime;
+                PlaceAt(*AnimatedObject,
+                        Engine::MoveTowards(CentreOf(*AnimatedObject), to, speed * step));
+            } else {
+                EnterPhase(Phase::Up);
+            }
+            break;
+        }
+        case Phase::Up:
+            if (_phaseTime >= UpTime && KeepAnimating()) EnterPhase(Phase::Rest);
+            break;
+        case Phase::Rest:
+            if (_phaseTime >= ResetTime && KeepAnimating()) EnterPhase(Phase::Down);
+            break;
+        case Phase::Off: break;
+    }
+}
+
+void GrantCardPackTutorial::RunAction() {
+    if (!PackOpeningScreen) return;
+    PackOpeningScreen->OpenPack(PackType, Tier, Metrics::PackSource::Other);
+    if (PackTutorialPopup) {
+        PackTutorialPopup->SetActive(true);
+        PackOpeningScreen->OnTutorialShow();
+    }
+    BaseTutorial::RunAction();
 }

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "online/metrics.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Engine::UI {
 class Button;
@@ -13,6 +18,9 @@ class Control;
 class Toggle;
 }  // namespace Engine::UI
 
+class DragDropPlayerContainer;
+class PackOpening;
+class TeamManagement;
 class TutorialProgressData;
 
 /// One step of the menus' onboarding. It holds while the club's tutorial log has all of `IfEvent`
@@ -27,6 +35,8 @@ public:
     std::vector<std::string> IfEvent, UnlessEvent;
     std::vector<ObjectRef> ObjectsToHide, ObjectsToShow;
     std::vector<ControlRef> ButtonsToDisable;
+    /// Player places whose cards cannot be lifted while the step runs.
+    std::vector<Engine::Ref<DragDropPlayerContainer>> DragDropsToDisable;
     std::vector<std::string> EventsToSet, EventsToClear;
     std::vector<Metrics::UsageGoal> MetricsGoals;
 
@@ -100,4 +110,63 @@ public:
     void RunAction() override;
     void ReverseUIActions() override;
     void OnToggleClicked(bool isOn);
+};
+
+/// Asks for the line player whose place the first card of the collection would take: the other
+/// line players are out of reach, and a finger taps on his.
+class SelectPlayerTutorial : public ToggleTriggerTutorial {
+public:
+    Engine::Ref<TeamManagement> ManagementMenu;
+    /// One for each place of a line, in the line's order.
+    std::vector<ObjectRef> PlayerHighlights;
+    ObjectRef TapAnimation;
+
+    void RunAction() override;
+    void ReverseUIActions() override;
+};
+
+/// Asks for the first card of the collection to be swapped with the line player of its position:
+/// only those two can be lifted, and a finger shows the way from one to the other until it is done.
+class PlayerSwapTutorial : public BaseTutorial {
+public:
+    std::vector<std::string> EventsToSetOnSwap;
+    ObjectRef AnimatedObject;
+    /// Played on the finger as it presses.
+    std::string DownAnimation;
+    float DownTime = 0.5f, MoveTime = 1, UpTime = 0.5f, ResetTime = 0.5f;
+    /// While it is shown, the finger rests.
+    ObjectRef AnimationStopObject;
+    ObjectRef TargetPlayerHighlight;
+    Engine::Ref<TeamManagement> ManagementMenu;
+
+    void RunAction() override;
+    void ReverseUIActions() override;
+    void OnPlayersSwapped();
+
+private:
+    /// The finger's round: press on the line player, carry him to the card, lift, rest.
+    enum class Phase { Off, Down, Move, Up, Rest };
+
+    void Update() override;
+    /// False, with the finger hidden, once it is to stop.
+    bool KeepAnimating();
+    void EnterPhase(Phase phase);
+
+    Engine::Ref<DragDropPlayerContainer> _source, _destination;
+    bool _stopAnimation = false;
+    Phase _phase = Phase::Off;
+    float _phaseTime = 0;
+    bool _firstFrame = false;
+};
+
+/// Opens a pack on the pack-opening screen, once, as a gift of the onboarding.
+class GrantCardPackTutorial : public BaseTutorial {
+public:
+    Engine::Ref<::PackOpening> PackOpeningScreen;
+    /// Shown over the screen, in place of its own hints.
+    ObjectRef PackTutorialPopup;
+    Pack::PackType PackType = Pack::PackType::Bronze;
+    int Tier = 0;
+
+    void RunAction() override;
 };

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "club/screens/drag_drop.h"
+#include "club/screens/team_management.h"
 #include "controls/tutorials/menu_tutorials.h"
 #include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/packs/pack_opening.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "players/player_constants.h"
 
 namespace {
 
@@ -88,6 +94,129 @@ TEST_F(MenuTutorialsTest, NoStepHoldsWhileTutorialsAreOff) {
     Add<BaseTutorial>("Always", {});
     EXPECT_NE(collection.GetActiveTutorial(), nullptr);
     Manager().DisableTutorials = true;
+    EXPECT_EQ(collection.GetActiveTutorial(), nullptr);
+}
+
+/// The squad screen, open, with one new card in the collection: a left wing.
+class SquadTutorialsTest : public MenuTutorialsTest {
+protected:
+    SquadTutorialsTest() {
+        newcomer = &Sign(HockeyBase::PlayerPosition::LeftWing, 70);
+        Engine::Scenes::FindObject("Menus")->Find("Hub")->SetActive(false);
+        team = Engine::Scenes::FindObject("Menus")->Find("TeamScreen");
+        team->SetActive(true);
+        RunFrames(2);
+        screen = team->GetComponent<TeamManagement>();
+        highlights.clear();
+        for (std::size_t i = 0; i < kLine.size(); ++i) {
+            highlights.emplace_back(&Engine::SceneObject::Create("Highlight", team));
+            highlights.back()->SetActive(false);
+        }
+    }
+    DragDropPlayerContainer& LinePlace(std::size_t index) const {
+        return *screen->GetLineContainers()[index]->GetComponent<DragDropPlayerContainer>();
+    }
+
+    static constexpr auto& kLine = HockeyBase::PlayerConstants::kPlayer5ManLineup;
+    static constexpr std::size_t kLeftWing = 1;
+    PlayerCard* newcomer = nullptr;
+    Engine::SceneObject* team = nullptr;
+    TeamManagement* screen = nullptr;
+    std::vector<Engine::Ref<Engine::SceneObject>> highlights;
+};
+
+TEST_F(SquadTutorialsTest, ChoosingAPlayerLeavesOnlyTheNewcomersPlaceToChoose) {
+    auto& step = Add<SelectPlayerTutorial>("ChoosePlayer", {"selectedPlayer"});
+    step.ManagementMenu = screen;
+    step.PlayerHighlights = highlights;
+    step.TapAnimation = arrow;
+    step.EventsToSetOnPress = {"selectedPlayer"};
+    int finished = 0;
+    step.RunActionWithCallback([&] { ++finished; });
+
+    const auto& toggles = screen->GetLinePlayerToggles();
+    for (std::size_t i = 0; i < kLine.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(toggles[i]->Interactable, i == kLeftWing);
+        EXPECT_EQ(highlights[i]->IsActiveSelf(), i == kLeftWing);
+    }
+    EXPECT_EQ(step.TriggerToggle.Get(), toggles[kLeftWing].Get());
+    EXPECT_TRUE(arrow->IsActiveSelf());
+
+    toggles[kLeftWing]->SetIsOn(true);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(Log().HasEventFired("selectedPlayer"));
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    for (std::size_t i = 0; i < kLine.size(); ++i) {
+        EXPECT_TRUE(toggles[i]->Interactable);
+        EXPECT_FALSE(highlights[i]->IsActiveSelf());
+    }
+}
+
+TEST_F(SquadTutorialsTest, ASwapStepLetsOnlyItsTwoCardsMoveAndShowsTheWayUntilTheyHave) {
+    auto& step = Add<PlayerSwapTutorial>("SwapPlayers", {"swappedPlayers"});
+    step.ManagementMenu = screen;
+    step.AnimatedObject = arrow;
+    step.TargetPlayerHighlight = highlights[0];
+    step.DownTime = step.UpTime = step.ResetTime = 0.2f;
+    step.MoveTime = 0.4f;
+    step.EventsToSetOnSwap = {"swappedPlayers"};
+    int finished = 0;
+    step.RunActionWithCallback([&] { ++finished; });
+
+    const auto places = screen->CollectionEntries();
+    ASSERT_FALSE(places.empty());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(places[i]->IsDragDropEnabled(), i == 0);
+    for (std::size_t i = 0; i < kLine.size(); ++i)
+        EXPECT_EQ(LinePlace(i).IsDragDropEnabled(), i == kLeftWing) << i;
+    EXPECT_TRUE(highlights[0]->IsActiveSelf());
+
+    // The finger goes round from the line's place to the card and back, until the swap.
+    bool seenAtCard = false;
+    for (int frame = 0; frame < 120 && !seenAtCard; ++frame) {
+        RunFrames(1);
+        seenAtCard =
+            arrow->IsActiveSelf() &&
+            Engine::Distance(arrow->Position(),
+                             Engine::UI::RectTransform::Of(places[0]->Object()).WorldCenter()) < 1;
+    }
+    EXPECT_TRUE(seenAtCard);
+
+    Engine::UI::PointerEvent pointer;
+    pointer.Dragged = &places[0]->Object();
+    places[0]->OnPointerPress(pointer);
+    pointer.IsDragging = true;
+    places[0]->OnBeginDrag(pointer);
+    LinePlace(kLeftWing).OnDrop(pointer);
+    places[0]->OnEndDrag(pointer);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(Log().HasEventFired("swappedPlayers"));
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    EXPECT_FALSE(highlights[0]->IsActiveSelf());
+    RunFrames(30);
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    for (DragDropPlayerContainer* place : screen->CollectionEntries())
+        EXPECT_TRUE(place->IsDragDropEnabled());
+    for (std::size_t i = 0; i < kLine.size(); ++i) EXPECT_TRUE(LinePlace(i).IsDragDropEnabled());
+}
+
+TEST_F(MenuTutorialsTest, APackStepOpensItsPackOnceAndNotWithoutItsScreen) {
+    auto& step = Add<GrantCardPackTutorial>("WelcomePack", {"giftPack"});
+    step.EventsToSet = {"giftPack"};
+    step.RunAction();
+    EXPECT_FALSE(Log().HasEventFired("giftPack"));
+
+    auto* opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    ASSERT_NE(opening, nullptr);
+    step.PackOpeningScreen = opening;
+    step.PackTutorialPopup = arrow;
+    const auto cards = Club().Cards().size();
+    step.RunAction();
+    EXPECT_TRUE(opening->Object().IsActiveSelf());
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    EXPECT_GT(Club().Cards().size(), cards);
+    EXPECT_TRUE(Log().HasEventFired("giftPack"));
     EXPECT_EQ(collection.GetActiveTutorial(), nullptr);
 }
 
