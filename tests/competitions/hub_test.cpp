@@ -12,7 +12,9 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
+#include "economy/store/store.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
@@ -124,6 +126,31 @@ TEST_F(HubTest, TheObjectivesFirstVisitIsKeptInTheOnboardingsLog) {
     EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
     Relaunch();
     EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
+}
+
+TEST_F(HubTest, TheFreeRewardsShortcutOpensTheStoresOffersOverAnyPopup) {
+    FranchiseHub& hub = Hub();
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    navigation.PopupShow(hub.Settings);
+    hub.OnStoreButtonPressedFreeRewards();
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen("SettingsPopup"));
+    ASSERT_TRUE(IsOpen("Store"));
+    EXPECT_EQ(hub.Store->SelectedTab(), Store::Tab::Offers);
+}
+
+TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
+    for (int i = 0; i < 80; ++i) Sign(HockeyBase::PlayerPosition::Center, 50);
+    auto& opening = *Hub().PackOpening;
+    opening.Object().SetActive(true);
+    RunSeconds(1.2f);
+    // Not over the pack; once it is put away, at once.
+    EXPECT_FALSE(IsOpen("TooManyPlayersPopup"));
+    opening.Object().SetActive(false);
+    ASSERT_TRUE(Club().HasTooManyPlayers());
+    opening.PackOpeningCompleteEvent();
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("TooManyPlayersPopup"));
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {

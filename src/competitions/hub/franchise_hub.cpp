@@ -35,6 +35,7 @@
 #include "online/gdpr_consent_controller.h"
 #include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
+#include "online/metrics.h"
 #include "online/privacy/ad_tracking_popup.h"
 #include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
@@ -58,6 +59,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnTeamButtonPressed", &FranchiseHub::OnTeamButtonPressed)
     .Method("OnSettingsButtonPressed", &FranchiseHub::OnSettingsButtonPressed)
     .Method("OnFreeRewardsButtonPressed", &FranchiseHub::OnFreeRewardsButtonPressed)
+    .Method("OnStoreButtonPressedFreeRewards", &FranchiseHub::OnStoreButtonPressedFreeRewards)
     .Method("OfferExit", &FranchiseHub::OfferExit)
     .Method("OnToggleChangedFranchise", &FranchiseHub::OnToggleChangedFranchise)
     .Method("OnToggleChangedOnline", &FranchiseHub::OnToggleChangedOnline)
@@ -75,6 +77,8 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("GooglePlayButton", &FranchiseHub::GooglePlayButton)
     .Field("MenuNavigation", &FranchiseHub::MenuNavigation, Engine::kRequired)
     .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
+    .Field("PackOpening", &FranchiseHub::PackOpening)
+    .Field("Store", &FranchiseHub::Store)
     .Field("AdTrackingPopup", &FranchiseHub::AdTrackingPopup)
     .Field("TeamManagement", &FranchiseHub::TeamManagement)
     .Field("Settings", &FranchiseHub::Settings)
@@ -165,6 +169,8 @@ void FranchiseHub::OnEnable() {
     Update();
     if (HasActiveTutorial(Tutorials)) _targetTab = Tab::Franchise;
     ShowTargetTabIfSet();
+    if (PackOpening)
+        PackOpening->PackOpeningCompleteEvent.Add(this, &FranchiseHub::CheckForTooManyPlayers);
     MenuNavigation->AllPopupsClosedEvent.Add(this, &FranchiseHub::OnPopupsClosed);
     MenuNavigation->PopupShownEvent.Add(this, &FranchiseHub::OnPopupShown);
     CloudServices::Events().OnCloudSaveReloadCompleted.Add(this,
@@ -177,6 +183,7 @@ void FranchiseHub::OnDisable() {
     CloudServices::SetIdentityLoginProcessingAllowed(false);
     if (GDPRConsentController* consent = GDPRConsentController::Instance())
         consent->SetGDPRPromptAllowed(false);
+    if (PackOpening) PackOpening->PackOpeningCompleteEvent.Remove(this);
     if (MenuNavigation) {
         MenuNavigation->AllPopupsClosedEvent.Remove(this);
         MenuNavigation->PopupShownEvent.Remove(this);
@@ -299,7 +306,7 @@ void FranchiseHub::Refresh() {
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
     // The rating request never comes over a popup of the queue, nor over a pack being opened.
-    if (!_showingPopup && !_popupShownThisFrame && !Engine::Scenes::FindComponent<PackOpening>()) {
+    if (!_showingPopup && !_popupShownThisFrame && !Engine::Scenes::FindComponent<::PackOpening>()) {
         if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
             rate->AllowShowPromptThisFrame();
     }
@@ -471,10 +478,22 @@ bool FranchiseHub::CheckNewVersionAdvert() {
 void FranchiseHub::OnFreeRewardsButtonPressed() {
     if (Tolvane::Economy::KeyValues::GetKeyValue("freeRewardButtonLinkToPopup", 0) == 1)
         return ShowPopup(FreeRewardsPopup);
-    if (auto* store = Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include)) {
-        store->SetTargetTab(Store::Tab::Offers);
-        MenuNavigation->NavigateForward(&store->Object());
-    }
+    OnStoreButtonPressedFreeRewards();
+}
+
+void FranchiseHub::OnStoreButtonPressedFreeRewards() {
+    if (!Store) return;
+    Store->SetTargetTab(::Store::Tab::Offers);
+    ShowStoreIfNotActive();
+}
+
+void FranchiseHub::ShowStoreIfNotActive() {
+    if (!Store || !MenuNavigation) return;
+    MenuNavigation->PopupHideAll();
+    if (Store->Object().IsActiveInHierarchy()) return;
+    Metrics::StoreAction(Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
+                         ::Store::TabName(Store->TargetTab().value_or(Store->SelectedTab())));
+    MenuNavigation->NavigateForward(&Store->Object());
 }
 
 bool FranchiseHub::CheckTrophy() {
@@ -563,7 +582,9 @@ bool FranchiseHub::ProcessRewardPacksAwarded() {
 
 bool FranchiseHub::CheckTooManyPlayers() {
     const Franchise* club = Club();
-    if (!TooManyPlayersPopup || !club || !club->HasTooManyPlayers()) return false;
+    if ((PackOpening && PackOpening->Object().IsActiveInHierarchy()) || !TooManyPlayersPopup ||
+        !MenuNavigation || !club || !club->HasTooManyPlayers())
+        return false;
     ShowPopup(TooManyPlayersPopup);
     return true;
 }

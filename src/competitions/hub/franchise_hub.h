@@ -17,6 +17,8 @@ class GamesAdvertPopup;
 class HubButton;
 class MenuNavigation;
 class NewVersionAdPopup;
+class PackOpening;
+class Store;
 class TitleStage;
 class TrophyAwardedPopup;
 
@@ -42,6 +44,8 @@ public:
     ObjectRef GooglePlayButton;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
+    Engine::Ref<::PackOpening> PackOpening;
+    Engine::Ref<::Store> Store;
     /// The word before the system's tracking question; its answer lets the consent question come.
     ObjectRef AdTrackingPopup;
     /// The squad screen that comes before every match.
@@ -96,6 +100,7 @@ public:
     void OnSettingsButtonPressed();
     /// The free-rewards popup, or the store's offers when live values say so.
     void OnFreeRewardsButtonPressed();
+    void OnStoreButtonPressedFreeRewards();
     void OfferExit();
     void OnToggleChangedFranchise(bool isOn);
     void OnToggleChangedOnline(bool isOn);
@@ -123,6 +128,10 @@ private:
     void ProcessPopupQueue();
     bool CheckTrophy();
     bool CheckTooManyPlayers();
+    /// After a pack has been opened, as in the queue.
+    void CheckForTooManyPlayers() { CheckTooManyPlayers(); }
+    /// Over every popup; the visit counts only when the store was not already open.
+    void ShowStoreIfNotActive();
     bool CheckPlayOffsEnded();
     /// An arena item whose building has finished since the last visit.
     bool CheckBuildCompleted();
