@@ -12,9 +12,12 @@
 #include "club/screens/team_identity.h"
 #include "club/screens/training.h"
 #include "club/team_list.h"
+#include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
+#include "economy/economy_controller.h"
+#include "economy/store/currency_overlay.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
@@ -30,8 +33,10 @@
 #include "engine/ui/widgets/toggle.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "players/player_constants.h"
+#include "sdk/economy/key_values.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_settings_accessor.h"
 
 using HockeyBase::PlayerPosition;
 using Facing = PlayerCardView::InitialFacing;
@@ -63,6 +68,7 @@ ENGINE_TYPE(TeamManagement, Engine::Component)
     .Method("OnContinueButtonPressed", &TeamManagement::OnContinueButtonPressed)
     .Method("PreCacheThumbnails", &TeamManagement::PreCacheThumbnails)
     .Field("MatchesToShowRulesTutorial", &TeamManagement::MatchesToShowRulesTutorial)
+    .Field("Overlay", &TeamManagement::Overlay)
     .Field("MenuNavigation", &TeamManagement::MenuNavigation)
     .Field("MenuAssetReferences", &TeamManagement::MenuAssetReferences)
     .Field("TeamName", &TeamManagement::TeamName)
@@ -203,7 +209,29 @@ void TeamManagement::OnEnable() {
         manager->GetFranchise().HasTooManyPlayers()) {
         MenuNavigation->PopupShow(TooManyPlayersPopup);
     }
+    // The button is there before the onboarding steps note what they lock.
+    const bool rules = AreRulesAvailable();
+    if (Overlay && Overlay->RulesButton) Overlay->RulesButton->SetActive(rules);
     RunTutorials();
+    if (rules) ApplyRulesTutorial();
+}
+
+bool TeamManagement::AreRulesAvailable() {
+    const EconomyController* economy = EconomyController::Instance();
+    const ClubMode mode = ActiveClubMode();
+    return economy && Tolvane::Economy::KeyValues::GetKeyValue(economy->RulesAvailable, 0) != 0 &&
+           (mode == ClubMode::Franchise || mode == ClubMode::PlayOff);
+}
+
+void TeamManagement::ApplyRulesTutorial() {
+    if (Tutorials.GetActiveTutorial()) return;
+    UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    if (settings.SeenRulesTutorial() ||
+        UserStatsAccessor::Instance().MatchesCompleted() < MatchesToShowRulesTutorial)
+        return;
+    settings.SetSeenRulesTutorial(true);
+    settings.Save();
+    if (Overlay) Overlay->ShowRulesTutorial(true);
 }
 
 void TeamManagement::RunTutorials() {
@@ -236,6 +264,7 @@ void TeamManagement::OnDisable() {
         if (step && step->IsActive()) step->ReverseUIActions();
     }
     _lastTutorial = nullptr;
+    if (Overlay && Overlay->RulesButton) Overlay->RulesButton->SetActive(false);
 }
 
 void TeamManagement::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "controls/tutorials/menu_tutorials.h"
 #include "engine/core/event.h"
 
+class CurrencyOverlay;
 class DragDropPlayerContainer;
 class DragPlayerHost;
 class IneligiblePlayersPopup;
@@ -82,6 +83,8 @@ public:
     ButtonRef RenameButton;
     Engine::Ref<Engine::Animator> SlideAnimator;
     std::vector<ObjectRef> NoPlayerSelectedObjects;
+    /// Holds the rules button.
+    Engine::Ref<CurrencyOverlay> Overlay;
     ButtonRef ContinueButton, ContinueButtonEnergy;
     /// Says why the match cannot start, such as an empty place in a line.
     TextRef ContinueMessage;
@@ -194,6 +197,10 @@ private:
     void CheckAndShowNewPlayers();
     void RunTutorials();
     void RefreshContinue();
+    /// The mode has match rules to choose.
+    static bool AreRulesAvailable();
+    /// Points at the rules button once the user has played a few matches.
+    void ApplyRulesTutorial();
     void SelectFilterFor(HockeyBase::PlayerPosition position);
 
     int _selectedLine = 0;

@@ -13,13 +13,18 @@
 ENGINE_TYPE(CurrencyOverlay, Engine::Component)
     .Method("OnButtonPressedPuck", &CurrencyOverlay::OnButtonPressedPuck)
     .Method("OnButtonPressedCash", &CurrencyOverlay::OnButtonPressedCash)
+    .Method("OnButtonPressedRules", &CurrencyOverlay::OnButtonPressedRules)
     .Field("Navigation", &CurrencyOverlay::Navigation)
     .Field("StoreScreen", &CurrencyOverlay::StoreScreen)
     .Field("PuckTotal", &CurrencyOverlay::PuckTotal)
     .Field("CashTotal", &CurrencyOverlay::CashTotal)
     .Field("TrainingTotal", &CurrencyOverlay::TrainingTotal)
     .Field("ContractsTotal", &CurrencyOverlay::ContractsTotal)
-    .Field("MedicalTotal", &CurrencyOverlay::MedicalTotal);
+    .Field("MedicalTotal", &CurrencyOverlay::MedicalTotal)
+    .Field("RulesButton", &CurrencyOverlay::RulesButton)
+    .Field("RulesPopup", &CurrencyOverlay::RulesPopup)
+    .Field("RulesFadeFTF", &CurrencyOverlay::RulesFadeFTF)
+    .Field("RulesElementsFTF", &CurrencyOverlay::RulesElementsFTF);
 
 namespace {
 
@@ -56,4 +61,15 @@ void CurrencyOverlay::OnButtonPressedPuck() {
 
 void CurrencyOverlay::OnButtonPressedCash() {
     OpenTab(Navigation, StoreScreen, Store::Tab::Cash);
+}
+
+void CurrencyOverlay::OnButtonPressedRules() {
+    ShowRulesTutorial(false);
+    if (Navigation && RulesPopup) Navigation->PopupShow(RulesPopup);
+}
+
+void CurrencyOverlay::ShowRulesTutorial(bool show) {
+    for (const auto& object : {RulesFadeFTF, RulesElementsFTF}) {
+        if (object) object->SetActive(show);
+    }
 }

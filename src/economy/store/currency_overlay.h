@@ -15,9 +15,15 @@ public:
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<Store> StoreScreen;
     Engine::Ref<Engine::UI::Text> PuckTotal, CashTotal, TrainingTotal, ContractsTotal, MedicalTotal;
+    /// The match rules: the button, shown by the screen that holds the bar, and the popup it opens.
+    Engine::Ref<Engine::SceneObject> RulesButton, RulesPopup;
+    /// What points a user at the rules button the first time.
+    Engine::Ref<Engine::SceneObject> RulesFadeFTF, RulesElementsFTF;
 
     void OnButtonPressedPuck();
     void OnButtonPressedCash();
+    void OnButtonPressedRules();
+    void ShowRulesTutorial(bool show);
 
 private:
     void Update() override;
