@@ -126,7 +126,9 @@ FreeRewardConfiguration& FreeRewardsController::GetShortTermRewardConfiguration(
         return *ShortTermFreeTrainingConfiguration;
     if (ShortTermFreeContractsConfiguration->EconomyName == name)
         return *ShortTermFreeContractsConfiguration;
-    Engine::Log::Error("Unable to match short term config name");
+    // Before the first frame, and for a club whose record came from the cloud unset, none has been
+    // drawn yet: the training reward stands in until one is.
+    if (!name.empty()) Engine::Log::Error("Unable to match short term config name");
     return *ShortTermFreeTrainingConfiguration;
 }
 
@@ -195,6 +197,7 @@ void FreeRewardsController::Load() {
     if (!loaded) return;  // no user: the drawn ladder stands until one signs in
     _progress = std::move(loaded);
     if (_progress->RandomEntryIndices.empty()) ResetProgress();
+    if (_progress->ShortTermRewardName.empty()) ResetShortTermProgress();
 }
 
 void FreeRewardsController::Save() {

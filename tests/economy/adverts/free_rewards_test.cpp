@@ -147,4 +147,19 @@ TEST_F(FreeRewardsTest, ShortTermChancesFollowTheFranchiseLevel) {
     EXPECT_NEAR(training / 400.0, 0.8, 0.07);
 }
 
+TEST_F(FreeRewardsTest, ARecordWithoutAShortTermRewardDrawsOneWhenRead) {
+    // As a club whose record came from the cloud with none set: it is drawn on reading, and asking
+    // for it before then is no fault.
+    Controller().Progress().ShortTermRewardName.clear();
+    Controller().Save();
+    Controller().Load();
+    const std::string drawn = Controller().Progress().ShortTermRewardName;
+    EXPECT_THAT(drawn,
+                testing::AnyOf(Controller().ShortTermFreeTrainingConfiguration->EconomyName,
+                               Controller().ShortTermFreeContractsConfiguration->EconomyName));
+    Controller().Progress().ShortTermRewardName.clear();
+    EXPECT_EQ(&Controller().GetShortTermRewardConfiguration(),
+              Controller().ShortTermFreeTrainingConfiguration.Get());
+}
+
 }  // namespace
