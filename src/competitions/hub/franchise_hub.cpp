@@ -306,7 +306,8 @@ void FranchiseHub::Refresh() {
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
     // The rating request never comes over a popup of the queue, nor over a pack being opened.
-    if (!_showingPopup && !_popupShownThisFrame && !Engine::Scenes::FindComponent<::PackOpening>()) {
+    if (!_showingPopup && !_popupShownThisFrame &&
+        !Engine::Scenes::FindComponent<::PackOpening>()) {
         if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
             rate->AllowShowPromptThisFrame();
     }
