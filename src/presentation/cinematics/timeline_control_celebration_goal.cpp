@@ -27,7 +27,8 @@ void TimelineControlCelebrationGoal::OnGoalScored(const ScoredGoalInfo& goal) {
 }
 
 void TimelineControlCelebrationGoal::SetCelebratingTeam(const Team* team) {
-    _invertTeamBindings = team != GetMatch()->HomeTeam();
+    // The team's own side: the match may already be going, when a quit ends it during the delay.
+    _invertTeamBindings = team && !team->IsHome();
 }
 
 void TimelineControlCelebrationGoal::Play() {
