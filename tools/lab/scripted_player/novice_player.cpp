@@ -6,6 +6,7 @@
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/scene/scenes.h"
+#include "lab/scripted_player/scripted_player.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
 #include "match/states/faceoff_states.h"
@@ -50,15 +51,6 @@ int Frames(float seconds) {
 
 Vector2 Towards(const Player& skater, Vector2 rinkPoint) {
     return Engine::Normalized(rinkPoint - skater.RinkPosition()) * skater.team->forwardZValue;
-}
-
-bool IsUnderPressure(const Player& skater, Vector2 way) {
-    return std::ranges::any_of(
-        skater.team->OpposingTeam()->ActiveRinkPlayers(), [&](const Player* opponent) {
-            const Vector2 offset = opponent->RinkPosition() - skater.RinkPosition();
-            return opponent->IsOutfield() && Engine::Length(offset) < kPressureWithin &&
-                   Engine::Dot(offset, way) > 0;
-        });
 }
 
 /// He passes to whoever is nearest, onside or not.
@@ -136,7 +128,7 @@ NovicePlayer::Intent NovicePlayer::Attack(const Player& skater) {
     }
     const Player* mate = NearestMate(skater);
     if (mate && _framesCarrying > Frames(kSettleOnPuck) &&
-        IsUnderPressure(skater, toGoal * forward)) {
+        IsUnderPressure(skater, toGoal * forward, kPressureWithin)) {
         intent.stick = Towards(skater, mate->RinkPosition());
         intent.button = Button::Pass;
     }

@@ -34,15 +34,6 @@ constexpr float kShootWithin = 9.5f;
 constexpr float kPressureWithin = 3.0f;
 constexpr float kCheckWithin = 2.2f;
 
-bool IsUnderPressure(const Player& skater, Vector2 way) {
-    return std::ranges::any_of(
-        skater.team->OpposingTeam()->ActiveRinkPlayers(), [&](const Player* opponent) {
-            const Vector2 offset = opponent->RinkPosition() - skater.RinkPosition();
-            return opponent->IsOutfield() && Engine::Length(offset) < kPressureWithin &&
-                   Engine::Dot(offset, way) > 0;
-        });
-}
-
 /// The team-mate who is furthest up the ice.
 const Player* Outlet(const Player& skater) {
     const Player* best = nullptr;
@@ -54,6 +45,15 @@ const Player* Outlet(const Player& skater) {
 }
 
 }  // namespace
+
+bool IsUnderPressure(const Player& skater, Vector2 way, float within) {
+    return std::ranges::any_of(
+        skater.team->OpposingTeam()->ActiveRinkPlayers(), [&](const Player* opponent) {
+            const Vector2 offset = opponent->RinkPosition() - skater.RinkPosition();
+            return opponent->IsOutfield() && Engine::Length(offset) < within &&
+                   Engine::Dot(offset, way) > 0;
+        });
+}
 
 void ScriptedPlayer::Play() {
     if (!_controls) _controls = Engine::Scenes::FindComponent<HumanGameControls>();
@@ -101,7 +101,8 @@ void ScriptedPlayer::Attack(const Player& skater) {
         _stick = Engine::Normalized(Vector2(Engine::Sign(toGoal.x), 1.0f));
         Tap(Button::Shoot);
     } else if (outlet && _framesCarrying > kSettleOnPuck &&
-               (!skater.IsOutfield() || IsUnderPressure(skater, toGoal * forward))) {
+               (!skater.IsOutfield() ||
+                IsUnderPressure(skater, toGoal * forward, kPressureWithin))) {
         SteerTowards(skater, outlet->RinkPosition());
         Tap(Button::Pass);
     } else {

@@ -10,6 +10,9 @@ class Player;
 
 namespace Lab {
 
+/// Whether an opponent's skater stands within that many metres of him, on his way.
+bool IsUnderPressure(const HockeyBase::Player& skater, Engine::Vector2 way, float within);
+
 /// A plain but willing user: he skates at the net, passes under pressure, shoots from the slot, and
 /// chases and checks. He looks at the match, and touches nothing but the controls.
 class ScriptedPlayer {
