@@ -73,4 +73,17 @@ TEST_F(InterstitialTest, NoneAfterAnyPurchase) {
     EXPECT_FALSE(ContinueShowsInterstitial());
 }
 
+TEST_F(InterstitialTest, NoneAfterTwoRewardedAdvertsInADayThroughARestart) {
+    // Each rewarded advert is worth one and a half of the day's three interstitials; the count of
+    // the first is kept through a restart.
+    CompleteMatches(20);
+    ClientSideMetricsController::Instance()->RewardedAdWatched();
+    Relaunch();
+    RunSeconds(2);
+    auto* metrics = ClientSideMetricsController::Instance();
+    metrics->RewardedAdWatched();
+    metrics->DebugSetGameUsageTime(7200);  // long past the pause after a rewarded advert
+    EXPECT_FALSE(ContinueShowsInterstitial());
+}
+
 }  // namespace
