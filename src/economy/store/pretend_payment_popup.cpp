@@ -39,6 +39,13 @@ void Start(const std::shared_ptr<PretendPaymentPopup::Product>& product,
     if (status != PretendPaymentPopup::Status::NoError && onRefused) onRefused(status);
 }
 
+void Settle(const std::shared_ptr<PretendPaymentPopup::Product>& product,
+            const PretendPaymentPopup::Refusal& onRefused, PretendPaymentPopup::Status status) {
+    if (!product) return;
+    PretendStore::SetAnswer(status);
+    Start(product, onRefused);
+}
+
 }  // namespace
 
 PretendPaymentPopup* PretendPaymentPopup::Current() {
@@ -68,10 +75,16 @@ void PretendPaymentPopup::Begin(const std::shared_ptr<Product>& product, Refusal
 }
 
 void PretendPaymentPopup::Answer(Status status) {
+    // Taken before the dialog goes, so that its going is not read as a cancel.
     const std::shared_ptr<Product> product = std::exchange(_product, nullptr);
     const Refusal onRefused = std::exchange(_onRefused, nullptr);
     if (Navigation) Navigation->PopupNavigateBack(false);
-    if (!product) return;
-    PretendStore::SetAnswer(status);
-    Start(product, onRefused);
+    Settle(product, onRefused, status);
+}
+
+void PretendPaymentPopup::OnDisable() {
+    // Put away without an answer, by the back key or a popup that hid the others: the user has
+    // cancelled, or the purchase's waiting popup would wait for ever.
+    const std::shared_ptr<Product> product = std::exchange(_product, nullptr);
+    Settle(product, std::exchange(_onRefused, nullptr), Status::StoreUserCancelled);
 }

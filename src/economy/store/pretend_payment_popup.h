@@ -34,6 +34,7 @@ public:
     bool IsAsking() const { return _product != nullptr; }
 
 private:
+    void OnDisable() override;
     void Answer(Status status);
 
     std::shared_ptr<Product> _product;
