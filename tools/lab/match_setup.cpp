@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "club/franchise.h"
 #include "club/team_list.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/content/resources.h"
 #include "engine/scene/instantiate.h"
 #include "match/match.h"
@@ -81,6 +83,11 @@ PaperMatch::PaperMatch(HockeyChampionshipBase& mode, int userGoals, int otherGoa
 
 PaperMatch::~PaperMatch() {
     Engine::DestroyImmediate(_root);
+}
+
+void MarkTutorialPlayed(Franchise& club) {
+    club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
 }
 
 }  // namespace Lab

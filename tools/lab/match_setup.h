@@ -2,6 +2,7 @@
 
 #include <string>
 
+class Franchise;
 class HockeyChampionshipBase;
 
 namespace Engine {
@@ -50,5 +51,9 @@ private:
 
 /// Presses skip if the match is waiting for it: in the intro, a replay or a statistics screen.
 void SkipIfWaiting(HockeyBase::Match& match);
+
+/// Leaves the club as a user's who has played the tutorial and founded it, so that the menus open
+/// on the hub.
+void MarkTutorialPlayed(Franchise& club);
 
 }  // namespace Lab

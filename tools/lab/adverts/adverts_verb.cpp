@@ -25,6 +25,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/device/timing.h"
@@ -201,8 +202,7 @@ int Adverts(int count, char** arguments) {
         {data.Path(), Engine::ShippedContentFolders(), seed.value_or(1)});
     Engine::Scenes::OnLoaded().Add(nullptr, [] {
         if (auto* club = FranchiseTeamManager::Instance()) {
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+            MarkTutorialPlayed(club->GetFranchise());
         }
     });
     // From the first scene, as the game starts: adverts wait for the privacy answer that it asks.

@@ -181,10 +181,8 @@ void MakeProfile(Game& game) {
                TournamentRunner::Instance() != nullptr;
     });
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
-    club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+    MarkTutorialPlayed(club);
     club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
-    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
     club.Save();
     const auto league = Game::ActiveLeague();
     while (league->GetUserFixture()->IsMatchFirstTeamYours())

@@ -23,6 +23,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "sdk/economy/currency.h"
 
@@ -99,11 +100,9 @@ FranchiseLeague* StartGame(Region region, bool isFirst) {
     Engine::Scenes::OnLoaded().Add(nullptr, [region, isFirst] {
         FranchiseTeamManager* club = FranchiseTeamManager::Instance();
         if (!club) return;
-        TutorialProgressData& log = club->GetFranchise().Tutorials();
         if (!isFirst) return;
         // A user who has played the tutorial and founded his club.
-        log.AddEvent(TutorialConstants::kMatchPlayed);
-        log.AddEvent(TutorialConstants::kFranchiseCreated);
+        MarkTutorialPlayed(club->GetFranchise());
         club->GetFranchise().TeamInfo().HomeRegion = region;
         club->GetFranchise().Save();
     });

@@ -29,6 +29,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/currency_exchange.h"
@@ -103,10 +104,8 @@ public:
             for (int frame = 0; frame < 3600 && !FranchiseTeamManager::Instance(); ++frame) Frame();
             if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
                 Franchise& club = manager->GetFranchise();
-                for (const char* event :
-                     {TutorialConstants::kMatchPlayed, TutorialConstants::kFranchiseCreated,
-                      TutorialConstants::kPlayPressed})
-                    club.Tutorials().AddEvent(event);
+                MarkTutorialPlayed(club);
+                club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
                 club.Save();
             }
             Start();

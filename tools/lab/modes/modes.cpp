@@ -83,8 +83,7 @@ private:
         Engine::Scenes::OnLoaded().Add(this, [] {
             FranchiseTeamManager* club = FranchiseTeamManager::Instance();
             if (!club) return;
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+            MarkTutorialPlayed(club->GetFranchise());
         });
         Engine::Scenes::LoadNow("FrontEnd");
         for (int frame = 0; frame < 600 && !(TournamentRunner::Instance() && Runner().GetLeague());

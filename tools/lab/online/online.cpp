@@ -151,8 +151,7 @@ private:
         Engine::Scenes::OnLoaded().Add(this, [] {
             FranchiseTeamManager* club = FranchiseTeamManager::Instance();
             if (!club) return;
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-            club->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+            MarkTutorialPlayed(club->GetFranchise());
         });
         // From the first scene, which starts the cloud and the stand-in league's team maker.
         Engine::Scenes::LoadNow("PreFrontEnd");
