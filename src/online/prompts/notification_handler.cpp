@@ -24,10 +24,14 @@
 #include "engine/serial/preferences.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "online_competitions/online_competition_controller.h"
 #include "sdk/community/device/notification_manager.h"
+#include "sdk/community/device/timing.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/text/string_extensions.h"
+#include "shell/time/timestamp_attribute.h"
 
 namespace Log = Engine::Log;
 using Tolvane::Notifications::NotificationManager;
@@ -71,8 +75,20 @@ bool Above(Seconds span, int minimumHours) {
     return Hours(span).count() > minimumHours;
 }
 
-std::optional<Seconds> IfAbove(Seconds span, int minimumHours) {
-    return Above(span, minimumHours) ? std::optional(span) : std::nullopt;
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
+
+/// The online competition that runs now, or with `pending` the one that comes next, if the user
+/// takes part in it.
+OnlineCompetitionController::Competition OptedInCompetition(bool pending) {
+    const OnlineCompetitionController* controller = OnlineCompetitionController::Instance();
+    if (!controller || !controller->IsOptedIn()) return nullptr;
+    return pending ? controller->GetPendingCompetition() : controller->GetActiveCompetition();
+}
+
+/// From now to a competition's time, which counts seconds from the game's epoch.
+Seconds Until(int64_t timestamp) {
+    return Seconds(WexmoorTimestampAttribute::GetValue(timestamp).SecondsSince(
+        Tolvane::Device::Timing::CurrentTime()));
 }
 
 /// The name of the short-term free reward's currency, if it is one; it may be a pack.
@@ -110,64 +126,111 @@ void NotificationHandler::CancelAll() {
 void NotificationHandler::ShowNotifications() {
     _scheduled.clear();
     for (const Notification& notification : Notifications) {
-        if (const auto delay = DelayFor(notification))
-            ShowNotificationDelayed(notification, *delay);
+        switch (notification.Type) {
+            case Trigger::CardPack: ShowNotificationCardPack(notification); break;
+            case Trigger::DailyPackReadyToBeClaimed: ShowNotificationDailyPack(notification); break;
+            case Trigger::UnfinishedDailyGoals:
+                ShowNotificationUnfinishedDailyGoals(notification);
+                break;
+            case Trigger::FinishedDailyGoals:
+                ShowNotificationFinishedDailyGoals(notification);
+                break;
+            case Trigger::CloseToPromotion:
+            case Trigger::CloseToWinning:
+            case Trigger::CloseToNoPromotion:
+            case Trigger::NewSeason: ShowNotificationFranchiseLeague(notification); break;
+            case Trigger::BuildingComplete: ShowNotificationBuildingComplete(notification); break;
+            case Trigger::NoBuildingInProgress:
+                ShowNotificationNoBuildingInProgress(notification);
+                break;
+            case Trigger::EnergyRefreshed: ShowNotificationEnergyRefreshed(notification); break;
+            case Trigger::OnlineTournament1DayLeft:
+                ShowNotificationOnlineTournament1DayLeft(notification);
+                break;
+            case Trigger::OnlineTournamentEnded:
+                ShowNotificationOnlineTournamentEnded(notification);
+                break;
+            case Trigger::OnlineTournamentStarted:
+                ShowNotificationOnlineTournamentStarted(notification);
+                break;
+            default: ShowNotificationDelayed(notification); break;
+        }
     }
 }
 
-std::optional<Seconds> NotificationHandler::DelayFor(const Notification& notification) const {
-    const int minimum = notification.MinimumHours;
-    switch (notification.Type) {
-        case Trigger::CardPack: {
-            const auto timer = RewardPackSlotsManager::FindTimerItem();
-            return timer ? IfAbove(timer->RemainingDeliveryTime(), minimum) : std::nullopt;
-        }
-        case Trigger::DailyPackReadyToBeClaimed: {
-            const EconomyController* economy = EconomyController::Instance();
-            const auto currency = economy ? economy->GetFreeRewardsAvailableCurrency() : nullptr;
-            return currency ? IfAbove(currency->NextRegenerateTime(), minimum) : std::nullopt;
-        }
-        case Trigger::UnfinishedDailyGoals:
-        case Trigger::FinishedDailyGoals: {
-            const ObjectiveManager* objectives = ObjectiveManager::Instance();
-            // Without a daily list, neither entry has anything to say.
-            if (!objectives || !objectives->Data || !objectives->Data->Daily) return std::nullopt;
-            const Seconds left = objectives->GetDailyTimeRemaining();
-            const bool unfinished = objectives->Data->Daily->HasItemsToComplete();
-            if (unfinished != (notification.Type == Trigger::UnfinishedDailyGoals) ||
-                !Above(left, minimum))
-                return std::nullopt;
-            return unfinished ? left - Hours(minimum) : left;
-        }
-        case Trigger::CloseToPromotion:
-        case Trigger::CloseToWinning:
-        case Trigger::CloseToNoPromotion:
-        case Trigger::NewSeason: return FranchiseLeagueDelay(notification);
-        case Trigger::BuildingComplete:
-        case Trigger::NoBuildingInProgress: {
-            FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-            if (!manager) return std::nullopt;
-            const FranchiseStadium& stadium = manager->GetFranchise().StadiumInfo();
-            if (notification.Type == Trigger::NoBuildingInProgress)
-                return stadium.WasBuildingItem() ? std::nullopt
-                                                 : std::optional(DefaultDelay(notification));
-            if (!stadium.WasBuildingItem() || !EconomyController::Instance()) return std::nullopt;
-            const auto item = EconomyController::GetVirtualItem(stadium.GetBuildItem());
-            return item ? std::optional<Seconds>(item->RemainingDeliveryTime()) : std::nullopt;
-        }
-        case Trigger::EnergyRefreshed: {
-            const EnergyController* energy = EnergyController::Instance();
-            if (!energy) return std::nullopt;
-            const Seconds untilFull = energy->TotalRegenerationTimeUntilFull();
-            return untilFull > Seconds(0) ? IfAbove(untilFull, minimum) : std::nullopt;
-        }
-        case Trigger::OnlineTournament1DayLeft:
-        case Trigger::OnlineTournamentEnded:
-        case Trigger::OnlineTournamentStarted:
-            // The online competitions tell of their own periods; none is running on this device.
-            return std::nullopt;
-        default: return DefaultDelay(notification);
-    }
+void NotificationHandler::ShowIfAbove(const Notification& notification, Seconds span) {
+    if (Above(span, notification.MinimumHours)) ShowNotificationDelayed(notification, span);
+}
+
+void NotificationHandler::ShowNotificationCardPack(const Notification& notification) {
+    if (const auto timer = RewardPackSlotsManager::FindTimerItem())
+        ShowIfAbove(notification, timer->RemainingDeliveryTime());
+}
+
+void NotificationHandler::ShowNotificationDailyPack(const Notification& notification) {
+    const EconomyController* economy = EconomyController::Instance();
+    if (const auto currency = economy ? economy->GetFreeRewardsAvailableCurrency() : nullptr)
+        ShowIfAbove(notification, currency->NextRegenerateTime());
+}
+
+void NotificationHandler::ShowNotificationUnfinishedDailyGoals(const Notification& notification) {
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    // Without a daily list there is nothing to say.
+    if (!objectives || !objectives->Data || !objectives->Data->Daily) return;
+    const Seconds left = objectives->GetDailyTimeRemaining();
+    if (objectives->Data->Daily->HasItemsToComplete() && Above(left, notification.MinimumHours))
+        ShowNotificationDelayed(notification, left - Hours(notification.MinimumHours));
+}
+
+void NotificationHandler::ShowNotificationFinishedDailyGoals(const Notification& notification) {
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    if (!objectives || !objectives->Data || !objectives->Data->Daily) return;
+    if (!objectives->Data->Daily->HasItemsToComplete())
+        ShowIfAbove(notification, objectives->GetDailyTimeRemaining());
+}
+
+void NotificationHandler::ShowNotificationFranchiseLeague(const Notification& notification) {
+    if (const auto delay = FranchiseLeagueDelay(notification))
+        ShowNotificationDelayed(notification, *delay);
+}
+
+void NotificationHandler::ShowNotificationBuildingComplete(const Notification& notification) {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!manager || !EconomyController::Instance()) return;
+    const FranchiseStadium& stadium = manager->GetFranchise().StadiumInfo();
+    if (!stadium.WasBuildingItem()) return;
+    if (const auto item = EconomyController::GetVirtualItem(stadium.GetBuildItem()))
+        ShowNotificationDelayed(notification, item->RemainingDeliveryTime());
+}
+
+void NotificationHandler::ShowNotificationNoBuildingInProgress(const Notification& notification) {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (manager && !manager->GetFranchise().StadiumInfo().WasBuildingItem())
+        ShowNotificationDelayed(notification);
+}
+
+void NotificationHandler::ShowNotificationEnergyRefreshed(const Notification& notification) {
+    const EnergyController* energy = EnergyController::Instance();
+    if (!energy) return;
+    const Seconds untilFull = energy->TotalRegenerationTimeUntilFull();
+    if (untilFull > Seconds(0)) ShowIfAbove(notification, untilFull);
+}
+
+void NotificationHandler::ShowNotificationOnlineTournament1DayLeft(
+    const Notification& notification) {
+    if (const auto competition = OptedInCompetition(false))
+        ShowIfAbove(notification, Until(competition->CurrentPeriodEndTime()) - Hours(24));
+}
+
+void NotificationHandler::ShowNotificationOnlineTournamentEnded(const Notification& notification) {
+    if (const auto competition = OptedInCompetition(false))
+        ShowIfAbove(notification, Until(competition->CurrentPeriodEndTime()) + Minutes(10));
+}
+
+void NotificationHandler::ShowNotificationOnlineTournamentStarted(
+    const Notification& notification) {
+    if (const auto competition = OptedInCompetition(true))
+        ShowIfAbove(notification, Until(competition->NextPeriodStartTime()));
 }
 
 std::optional<Seconds> NotificationHandler::FranchiseLeagueDelay(
@@ -233,6 +296,15 @@ std::optional<std::string> NotificationHandler::Body(const Notification& notific
         if (!championship) return std::nullopt;
         body = Engine::ReplaceAll(body, "{team_name}",
                                   championship->GetTeamName(championship->GetUserTeamId()));
+    }
+    if (Engine::Contains(body, "{ARENA_ITEM}")) {
+        const EconomyController* economy = EconomyController::Instance();
+        const auto building = economy ? economy->GetUndeliveredItemInArenaStore() : nullptr;
+        if (!building) return std::nullopt;
+        body = Engine::ReplaceAll(
+            body, "{ARENA_ITEM}",
+            StringExtensions::GetTagStrippedString(
+                EconomyController::GetArenaVirtualItemI2Text(building->Info()->ID())));
     }
     if (!Engine::Contains(body, "{REWARD}")) return body;
     // A short-term reward that is a pack names no currency, and a text that needs one is not sent.

@@ -33,7 +33,7 @@ struct Notification {
 
     std::string Id;
     int TimeInHours = 0;
-    std::string Message;  ///< a term; may hold "{team_name}" and "{REWARD}"
+    std::string Message;  ///< a term; may hold "{team_name}", "{ARENA_ITEM}" and "{REWARD}"
     TriggerType Type = TriggerType::Always;
     bool FromStartTime = false;
     int MinimumHours = 0;
@@ -66,8 +66,18 @@ private:
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void CancelAll();
-    /// The delay for an entry now, or none if it does not apply.
-    std::optional<Seconds> DelayFor(const Notification& notification) const;
+    void ShowIfAbove(const Notification& notification, Seconds span);
+    void ShowNotificationCardPack(const Notification& notification);
+    void ShowNotificationDailyPack(const Notification& notification);
+    void ShowNotificationUnfinishedDailyGoals(const Notification& notification);
+    void ShowNotificationFinishedDailyGoals(const Notification& notification);
+    void ShowNotificationFranchiseLeague(const Notification& notification);
+    void ShowNotificationBuildingComplete(const Notification& notification);
+    void ShowNotificationNoBuildingInProgress(const Notification& notification);
+    void ShowNotificationEnergyRefreshed(const Notification& notification);
+    void ShowNotificationOnlineTournament1DayLeft(const Notification& notification);
+    void ShowNotificationOnlineTournamentEnded(const Notification& notification);
+    void ShowNotificationOnlineTournamentStarted(const Notification& notification);
     std::optional<Seconds> FranchiseLeagueDelay(const Notification& notification) const;
     Seconds DefaultDelay(const Notification& notification) const;
     /// None if the text needs what the game cannot name now.
