@@ -16,9 +16,7 @@ ENGINE_TYPE(TolvaneCloudController, Engine::Component)
 void TolvaneCloudController::StartCloudServices() {
     CloudServices::Events().OnSynchroniseStatusChange.Add(
         this, &TolvaneCloudController::CheckCloudServicesState);
-    CloudServices::Events().OnError.Add(this, [](int, const std::optional<std::string>& message) {
-        Engine::Log::Info("Cloud Services Error Occured: {}", message.value_or(""));
-    });
+    CloudServices::Events().OnError.Add(this, &TolvaneCloudController::OnCloudError);
     using Url = CloudServices::CloudServicesUrl;
     CloudServices::SetURL(UseLiveServer ? Url::Live : Url::Stage);
     CloudServices::ServiceStart(false);
@@ -32,6 +30,9 @@ void TolvaneCloudController::Update() {
         OnlyEnableDebuggerIfCloudGrantsDebugAccess != _onlyWithGrantChecked ||
         status != _previousSyncStatus)
         CheckDebugAccess();
+    if (!_deletionChecked &&
+        (status == SyncStatus::Synchronised || status == SyncStatus::UserAccountDeleted))
+        ReplaceDeletedAccount();
     if (status == _previousSyncStatus) return;
     Engine::Log::Info("Cloud Sync Status changed from {} To {}",
                       Engine::NameOf(_previousSyncStatus), Engine::NameOf(status));
@@ -51,6 +52,20 @@ void TolvaneCloudController::CheckCloudServicesState(SyncStatus status) {
     NewCloudDataAvailable |= status == SyncStatus::CloudSaveDataAvailable;
     InstallClash |= status == SyncStatus::InstallClash;
     UpdateRequired |= status == SyncStatus::ClientUpdateRequired;
+}
+
+void TolvaneCloudController::OnCloudError(int /*errorCode*/,
+                                          const std::optional<std::string>& errorMessage) {
+    Engine::Log::Info("Cloud Services Error Occured: {}", errorMessage.value_or(""));
+}
+
+void TolvaneCloudController::ReplaceDeletedAccount() {
+    _deletionChecked = true;
+    if (!CloudServices::UserAccountDeleted()) return;
+    // The user deleted this account in an earlier run: the game starts again as on a new
+    // device, and the first-time flow founds a club for the new account.
+    Engine::Log::Info("The cloud account was deleted; asking for a new one");
+    if (!CloudServices::RecreateUserAccount()) _deletionChecked = false;
 }
 
 void TolvaneCloudController::InstallClashContinue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/service.h"
@@ -33,10 +34,14 @@ private:
     void Update() override;
     void StartCloudServices();
     void CheckCloudServicesState(SyncStatus status);
+    void OnCloudError(int errorCode, const std::optional<std::string>& errorMessage);
+    /// Once a run, when first synchronised: an account deleted in an earlier run is replaced.
+    void ReplaceDeletedAccount();
 
     void CheckDebugAccess();
 
     SyncStatus _previousSyncStatus{};
     bool _debugAccessEnabled = false, _debugAccessChecked = false;
+    bool _deletionChecked = false;
     bool _onlyWithGrantChecked = true;
 };

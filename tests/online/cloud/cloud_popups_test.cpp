@@ -20,7 +20,8 @@ std::string Counted(const char* term, int count) {
 
 class CloudPopupsTest : public Testing::OnlineTest {
 protected:
-    CloudPopupsTest() {
+    CloudPopupsTest() { Open(); }
+    void Open() {
         WriteContent("trial/cloud.yaml", R"(
 objects:
   - {name: CloudController, components: {TolvaneCloudController: {StoreURL: "https://store.example/hockey"}}}
@@ -110,6 +111,22 @@ TEST_F(CloudPopupsTest, AClashIsSetAgainUntilTheUserPlaysHereAndAnUpdateSendsThe
     EXPECT_EQ(LinkOpener::LastLink(), "https://store.example/hockey");
     EXPECT_TRUE(update->Object().IsActiveSelf());
     ServerTesting::RequireVersion("");
+}
+
+TEST_F(CloudPopupsTest, AnAccountDeletedInAnEarlierRunIsReplacedByANewOneAtTheNextStart) {
+    const std::string deleted = User();
+    ASSERT_TRUE(CloudServices::DeleteUserAccount());
+    Await([] { return CloudServices::UserAccountDeleted(); });
+    // Within the run the account stays deleted, for the account screen to offer a new one.
+    RunSeconds(2);
+    EXPECT_EQ(User(), deleted);
+
+    Restart();
+    Open();
+    EXPECT_NE(User(), deleted);
+    EXPECT_FALSE(CloudServices::UserAccountDeleted());
+    EXPECT_EQ(CloudServices::CurrentUserAccountStatus(),
+              CloudServices::UserAccountStatus::AccountRecreated);
 }
 
 }  // namespace
