@@ -16,6 +16,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text_field.h"
@@ -337,6 +338,34 @@ TEST_F(ClubScreensTest, TheIneligiblePopupStopsTheMatchUntilEveryPlayerIsFixed) 
     Relaunch();
     EXPECT_EQ(Club().Squad().At(2)->InjuredMatches, 0);
     EXPECT_EQ(Club().Squad().At(18)->Contracts, 2);
+}
+
+TEST_F(ClubScreensTest, TheIneligiblePopupListsEveryPlayerAndLeavesOutAnEmptyTable) {
+    OpenTeamScreen();
+    PlayerCards injured;
+    for (int slot : {2, 6, 10, 14, 18}) {
+        Club().Squad().At(slot)->InjuredMatches = 2;
+        injured.push_back(Club().Squad()[slot]);
+    }
+    IneligiblePlayersPopup& popup = Of<IneligiblePlayersPopup>("IneligiblePopup");
+    // Filled while hidden, as before a match: every row counts, and nothing closes it yet.
+    popup.SetInjuredPlayers(injured);
+    popup.SetOutOfContractPlayers(PlayerCards{});
+    Navigation().PopupShow(&popup.Object());
+    RunFrames(2);
+    ASSERT_EQ(popup.InjuredTable->Rows().size(), 5u);
+    EXPECT_TRUE(popup.InjuredTable->Object().IsActiveSelf());
+    EXPECT_FALSE(popup.OutOfContractTable->Object().IsActiveSelf());
+    const float frame = Engine::UI::RectTransform::Of(*popup.Frame).Size.y;
+
+    // Shown and filled again with the first table empty: the second one is still to come.
+    popup.SetInjuredPlayers(PlayerCards{});
+    EXPECT_TRUE(popup.Object().IsActiveSelf());
+    popup.SetOutOfContractPlayers(PlayerCards{injured.front()});
+    RunFrames(2);
+    EXPECT_TRUE(popup.Object().IsActiveSelf());
+    EXPECT_FALSE(popup.InjuredTable->Object().IsActiveSelf());
+    EXPECT_LT(Engine::UI::RectTransform::Of(*popup.Frame).Size.y, frame);
 }
 
 TEST_F(ClubScreensTest, TrainingPaysLevelByLevelAndRefundsWhatALimitLeaves) {

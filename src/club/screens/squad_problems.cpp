@@ -1,6 +1,7 @@
 #include "club/screens/squad_problems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "club/franchise_team_manager.h"
 #include "club/player_data_extensions.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "online/metrics.h"
@@ -73,7 +76,10 @@ ENGINE_TYPE(IneligiblePlayersPopup, Engine::Component)
     .Field("InjuredTable", &IneligiblePlayersPopup::InjuredTable)
     .Field("MenuNavigation", &IneligiblePlayersPopup::MenuNavigation)
     .Field("NotEnoughCurrencyPopup", &IneligiblePlayersPopup::NotEnoughCurrencyPopup)
-    .Field("StoreMenu", &IneligiblePlayersPopup::StoreMenu);
+    .Field("StoreMenu", &IneligiblePlayersPopup::StoreMenu)
+    .Field("Frame", &IneligiblePlayersPopup::Frame)
+    .Field("ListViewport", &IneligiblePlayersPopup::ListViewport)
+    .Field("List", &IneligiblePlayersPopup::List);
 
 namespace {
 
@@ -451,28 +457,44 @@ bool IneligiblePlayerTable::AllFixed() const {
 
 // The popup.
 
-void IneligiblePlayersPopup::Prepare(IneligiblePlayerTable& table) {
+void IneligiblePlayersPopup::Fill(IneligiblePlayerTable& table,
+                                  const std::optional<PlayerCards>& players,
+                                  std::shared_ptr<Tolvane::Economy::Currency> currency) {
     table.MenuNavigation = MenuNavigation;
     table.NotEnoughCurrencyPopup = NotEnoughCurrencyPopup;
     table.StoreMenu = StoreMenu;
     table.ParentPopup = this;
+    table.PopulateTable(players, std::move(currency));
+    // A table with nobody to fix leaves the room to the other.
+    table.Object().SetActive(!table.Rows().empty());
+}
+
+void IneligiblePlayersPopup::LateUpdate() {
+    if (!Frame || !ListViewport || !List) return;
+    auto& frame = Engine::UI::RectTransform::Of(*Frame);
+    if (_tallestFrame == 0) _tallestFrame = frame.Size.y;
+    // Laid out now, so that a popup just shown measures its rows and not those it had before.
+    Engine::UI::ArrangeTree(Object());
+    const float around =
+        frame.Rect().Height() - Engine::UI::RectTransform::Of(*ListViewport).Rect().Height();
+    const float wanted =
+        std::min(around + Engine::UI::RectTransform::Of(*List).Rect().Height(), _tallestFrame);
+    if (std::abs(wanted - frame.Size.y) >= 1) frame.Size.y = wanted;
 }
 
 void IneligiblePlayersPopup::SetInjuredPlayers(const std::optional<PlayerCards>& players) {
     if (!InjuredTable) return;
     // The second table follows at once; until it is filled nothing counts as all fixed.
     _filling = true;
-    Prepare(*InjuredTable);
     EconomyController* economy = EconomyController::Instance();
-    InjuredTable->PopulateTable(players, economy ? economy->GetMedicalCurrency() : nullptr);
+    Fill(*InjuredTable, players, economy ? economy->GetMedicalCurrency() : nullptr);
 }
 
 void IneligiblePlayersPopup::SetOutOfContractPlayers(const std::optional<PlayerCards>& players) {
     _filling = false;
     if (!OutOfContractTable) return;
-    Prepare(*OutOfContractTable);
     EconomyController* economy = EconomyController::Instance();
-    OutOfContractTable->PopulateTable(players, economy ? economy->GetContractsCurrency() : nullptr);
+    Fill(*OutOfContractTable, players, economy ? economy->GetContractsCurrency() : nullptr);
 }
 
 void IneligiblePlayersPopup::CheckAllPlayers() {

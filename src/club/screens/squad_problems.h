@@ -159,6 +159,9 @@ public:
     Engine::Ref<IneligiblePlayerTable> OutOfContractTable, InjuredTable;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> NotEnoughCurrencyPopup, StoreMenu;
+    /// The frame grows with the list of both tables, up to the height it is given; the list
+    /// scrolls beyond that.
+    Engine::Ref<Engine::SceneObject> Frame, ListViewport, List;
 
     void SetInjuredPlayers(const std::optional<PlayerCards>& players);
     void SetOutOfContractPlayers(const std::optional<PlayerCards>& players);
@@ -169,7 +172,10 @@ private:
     template <class>
     friend struct TypeTable;
 
-    void Prepare(IneligiblePlayerTable& table);
+    void LateUpdate() override;
+    void Fill(IneligiblePlayerTable& table, const std::optional<PlayerCards>& players,
+              std::shared_ptr<Tolvane::Economy::Currency> currency);
     /// Tables are filled one after the other: the check waits for both.
     bool _filling = false;
+    float _tallestFrame = 0;
 };

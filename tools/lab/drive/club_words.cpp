@@ -55,6 +55,23 @@ const DriveCommand kInjure("injure SLOT MATCHES",
                                manager->GetFranchise().Save();
                            });
 
+const DriveCommand kContracts("contracts SLOT SEASONS",
+                              "Leaves the player of that squad place this many seasons of contract",
+                              [](Driver&, Words& words) {
+                                  const int slot = words.Integer();
+                                  const int seasons = words.Integer();
+                                  FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+                                  PlayerCard* card =
+                                      manager ? manager->GetFranchise().Squad().At(slot) : nullptr;
+                                  if (!card) throw std::runtime_error("there is no player there");
+                                  // Starting and common cards are never out of contract.
+                                  if (card->RarityType() < Card::Rarity::Bronze)
+                                      throw std::runtime_error(
+                                          "the player there plays without a contract");
+                                  card->Contracts = seasons;
+                                  manager->GetFranchise().Save();
+                              });
+
 const DriveCommand kAward("award CURRENCY AMOUNT",
                           "Gives the user some of a currency: Cash, Training, ...",
                           [](Driver&, Words& words) {
