@@ -1,5 +1,7 @@
 #include "backend/api/simulation.h"
 #include "club/user_stats_accessor.h"
+#include "engine/content/formats/image.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
@@ -14,6 +16,7 @@
 #include "online/pictures/profile_picture_cache.h"
 #include "online/pictures/profile_picture_cache_entry.h"
 #include "sdk/community/social/sign_in_providers.h"
+#include "sdk/core/file_transfers.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -108,6 +111,17 @@ TEST_F(IdentityTest, ASignInWaitsForTheHubThenAttachesTheIdentityAndBringsThePic
         CloudServices::CurrentUserID().value_or(""), false);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->Texture(), Facebook().UserPicture().ProfilePictureTexture);
+    // It reaches the server as the user's picture, in the area that other users read.
+    ProfilePictureCache& cache = *ProfilePictureCache::Instance();
+    ASSERT_TRUE(RunUntil([&] { return cache.IsUploading(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return !cache.IsUploading(); }, 5));
+    Tolvane::Cloud::Files::UserFileDownloader stored(CloudServices::CurrentUserID().value_or(""),
+                                                     ProfilePictureCache::kRemotePicturePath, true);
+    const Engine::Wait wait = stored.Connect();
+    ASSERT_TRUE(RunUntil(wait.condition, 5));
+    const auto bytes = stored.ReceivedData();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(Engine::Image::Decode(*bytes).At(0, 0), mine->Texture()->Pixels().At(0, 0));
 
     Controller().ShowLoginPopup();
     RunFrames();
