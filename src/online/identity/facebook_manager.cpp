@@ -2,14 +2,19 @@
 
 #include <span>
 
+#include "engine/content/files.h"
 #include "engine/content/formats/image.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/texture.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
+#include "engine/serial/encodings.h"
 #include "engine/serial/json.h"
 #include "engine/ui/widgets/button.h"
+#include "online/identity/network_dialog.h"
 #include "online/identity/sign_in_dialog.h"
 #include "sdk/community/social/sign_in_providers.h"
 #include "sdk/core/web_request.h"
@@ -54,7 +59,8 @@ ENGINE_TYPE(FacebookManager, Engine::Component)
     .Field("PermissionRequestGender", &Manager::PermissionRequestGender)
     .Field("ProfilePictureWidth", &Manager::ProfilePictureWidth)
     .Field("ProfilePictureHeight", &Manager::ProfilePictureHeight)
-    .Field("LoginDialogTemplate", &Manager::LoginDialogTemplate);
+    .Field("LoginDialogTemplate", &Manager::LoginDialogTemplate)
+    .Field("NetworkDialogTemplate", &Manager::NetworkDialogTemplate);
 
 ENGINE_TYPE(FacebookLogin, Engine::Component)
     .Field("LogInButton", &FacebookLogin::LogInButton)
@@ -104,6 +110,7 @@ bool FacebookManager::AllowAdTracking() {
 void FacebookManager::OnCreateService() {
     _userProfile = {};
     _userProfilePicture = {};
+    _friendFinderIsShowing = false;
     CloudServices::Events().OnIdentityForcedLogout.Add(this, &Manager::OnCloudIdentityForcedLogout);
     FacebookInit();
 }
@@ -300,6 +307,65 @@ Engine::Routine FacebookManager::DownloadPicture(std::string url) {
     texture->Wrap = Engine::TextureWrap::Clamp;
     _userProfilePicture = {true, std::move(texture)};
     UserProfilePictureUpdatedEvent()(UserProfilePicture(_userProfilePicture));
+}
+
+bool FacebookManager::ShowFriendFinder() {
+    if (!IsLoggedIn() || !FacebookAppTypeIsGamingServices) return false;
+    _friendFinderIsShowing = true;
+    NetworkDialog::OpenFriendFinder(
+        NetworkDialogTemplate, SignInProviders::SignedIn(Provider::Facebook).value_or(""),
+        [ref = Engine::Ref<Manager>(this)](const std::optional<std::string>& result) {
+            if (ref) ref->HandleFriendFinderResult(result);
+        });
+    return true;
+}
+
+void FacebookManager::HandleFriendFinderResult(const std::optional<std::string>& result) {
+    _friendFinderIsShowing = false;
+    if (!result) Log::Error("Friend Finder returned a null result.");
+}
+
+bool FacebookManager::ShareImage(Engine::RenderTarget* imageToShare,
+                                 const std::string& imageCaption) {
+    if (!IsLoggedIn()) return false;
+    const auto path = SaveRenderTextureToFile(imageToShare);
+    if (!path) return false;
+    // The network's SDK uploads the file itself; its stand-in shows what it would post.
+    std::shared_ptr<Engine::Texture> picture;
+    try {
+        picture =
+            std::make_shared<Engine::Texture>(Engine::Image::Decode(Engine::ReadBinaryFile(*path)));
+    } catch (const std::exception& error) {
+        Log::Warning("The picture to share could not be read back: {}", error.what());
+        return false;
+    }
+    NetworkDialog::OpenMediaUpload(NetworkDialogTemplate, std::move(picture), imageCaption,
+                                   &FacebookManager::HandleGamingSharingResult);
+    return true;
+}
+
+std::optional<std::string> FacebookManager::SaveRenderTextureToFile(
+    Engine::RenderTarget* imageToShare) {
+    if (!imageToShare) return std::nullopt;
+    try {
+        Engine::Image pixels = imageToShare->ReadPixels();
+        // Shared pictures carry no transparency.
+        for (Engine::Pixel& pixel : pixels.Pixels()) pixel.a = 255;
+        const std::string path = GetSharingImagePath();
+        Engine::WriteFile(path, pixels.EncodePng());
+        return path;
+    } catch (const std::exception& error) {
+        Log::Warning("The picture to share could not be written: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::string FacebookManager::GetSharingImagePath() {
+    return (Engine::Application::DataFolder() / Engine::NewGuid()).string();
+}
+
+void FacebookManager::HandleGamingSharingResult(const std::optional<std::string>& result) {
+    if (!result) Log::Error("Gaming Sharing returned a null result.");
 }
 
 void FacebookManager::OnCloudIdentityForcedLogout(IdentityProvider identityProvider,

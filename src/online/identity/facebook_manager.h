@@ -11,8 +11,9 @@
 #include "sdk/core/cloud_services.h"
 
 namespace Engine {
+class RenderTarget;
 class Texture;
-}
+}  // namespace Engine
 namespace Engine::UI {
 class Button;
 }
@@ -42,6 +43,8 @@ public:
     int ProfilePictureWidth = 128, ProfilePictureHeight = 128;
     /// The network's own sign-in window.
     std::string LoginDialogTemplate = "online/identity/sign_in_dialog";
+    /// Its windows for the friend finder and for posting a picture.
+    std::string NetworkDialogTemplate = "online/identity/network_dialog";
 
     /// With the signed-in user's id.
     static Engine::Event<const std::string&>& LoginSucceededEvent();
@@ -62,9 +65,14 @@ public:
     const UserProfileInfo& UserInfo() const { return _userProfile; }
     const UserProfilePicture& UserPicture() const { return _userProfilePicture; }
     void RefreshProfilePicture();
-    /// The network's friend finder belongs to its gaming services, which this game does not use.
-    bool ShowFriendFinder() const { return false; }
-    bool IsFriendFinderShowing() const { return false; }
+    /// The friend finder of the network's gaming services; only for an app that uses them.
+    bool ShowFriendFinder();
+    bool IsFriendFinderShowing() const { return _friendFinderIsShowing; }
+    /// Writes the picture to a file and offers it for the user's media library, with a caption.
+    bool ShareImage(Engine::RenderTarget* imageToShare, const std::string& imageCaption);
+    /// The picture as a PNG file in the data folder; none if it cannot be written.
+    static std::optional<std::string> SaveRenderTextureToFile(Engine::RenderTarget* imageToShare);
+    static std::string GetSharingImagePath();
 
     /// Whether adverts may follow the user; kept until the network's SDK is ready for it.
     static void SetAllowAdTracking(bool allowTracking);
@@ -90,8 +98,11 @@ private:
     void FBProfileInfoCallback(const std::string& reply);
     void FBProfilePictureViaUrlCallback(const std::string& reply);
     Engine::Routine DownloadPicture(std::string url);
+    static void HandleGamingSharingResult(const std::optional<std::string>& result);
+    void HandleFriendFinderResult(const std::optional<std::string>& result);
 
     bool _initialised = false;
+    bool _friendFinderIsShowing = false;
     UserProfileInfo _userProfile;
     UserProfilePicture _userProfilePicture;
     std::vector<std::string> _permissions;

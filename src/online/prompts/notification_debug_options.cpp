@@ -3,10 +3,12 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "online/prompts/notification_handler.h"
 #include "shell/debug/debug_options.h"
+#include "shell/menus/menu_navigation.h"
 
 /// The debug console's list of the notifications that were last left behind, with their delays.
 class NotificationList : public Engine::Component {
@@ -47,6 +49,16 @@ const DebugOptions::Registration kNotificationOptions({
          [] {
              if (NotificationHandler* handler = NotificationHandler::Instance())
                  handler->ShowNotifications();
+         }},
+    // The game never asks by itself: the system's own question is enough on every platform.
+    {.category = "Prompts",
+     .name = "Ask For Notifications",
+     .sort = 49,
+     .press =
+         [] {
+             auto* popup =
+                 Engine::Scenes::FindComponent<NotificationRequestPopup>(Engine::Inactive::Include);
+             if (popup && popup->MenuNavigation) popup->MenuNavigation->PopupShow(&popup->Object());
          }},
     {.category = "Prompts",
      .name = "Notifications Left",

@@ -2,8 +2,11 @@
 #include "club/user_stats_accessor.h"
 #include "engine/content/formats/image.h"
 #include "engine/render/assets/texture.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "fixtures/front_end_test.h"
@@ -12,6 +15,7 @@
 #include "online/identity/cloud_identity_login_popup.h"
 #include "online/identity/cloud_identity_login_popups.h"
 #include "online/identity/facebook_manager.h"
+#include "online/identity/network_dialog.h"
 #include "online/identity/sign_in_dialog.h"
 #include "online/pictures/profile_picture_cache.h"
 #include "online/pictures/profile_picture_cache_entry.h"
@@ -127,6 +131,45 @@ TEST_F(IdentityTest, ASignInWaitsForTheHubThenAttachesTheIdentityAndBringsThePic
     RunFrames();
     EXPECT_EQ(Controller().LoginPopup->FacebookLoginButton.EnabledText->Term(),
               "Account/CircletSignOut");
+}
+
+TEST_F(IdentityTest, TheGamingServicesFindFriendsAndPostAPictureOnlyForASignedInUser) {
+    Engine::RenderTarget picture(32, 18);
+    picture.Clear({0.2F, 0.4F, 0.6F, 0.0F});
+    EXPECT_FALSE(Facebook().ShowFriendFinder());
+    EXPECT_FALSE(Facebook().ShareImage(&picture, "Our arena"));
+    SignIn("100202");
+    AwaitFinished();
+
+    // The friend finder belongs to the gaming services, which an app must be set up for.
+    EXPECT_FALSE(Facebook().ShowFriendFinder());
+    Facebook().FacebookAppTypeIsGamingServices = true;
+    ASSERT_TRUE(Facebook().ShowFriendFinder());
+    EXPECT_TRUE(Facebook().IsFriendFinderShowing());
+    NetworkDialog* finder = NetworkDialog::Current();
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->Rows->Find("100202"), nullptr);  // not the user himself
+    Engine::SceneObject* ada = finder->Rows->Find("100201");
+    ASSERT_NE(ada, nullptr);
+    ada->GetComponent<Engine::UI::Button>()->OnClick();
+    EXPECT_FALSE(ada->GetComponent<Engine::UI::Button>()->Interactable);
+    finder->OnClose();
+    EXPECT_FALSE(Facebook().IsFriendFinderShowing());
+
+    EXPECT_FALSE(Facebook().ShareImage(nullptr, "Our arena"));
+    ASSERT_TRUE(Facebook().ShareImage(&picture, "Our arena"));
+    NetworkDialog* post = NetworkDialog::Current();
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->Detail->Value(), "Our arena");
+    // The file that the network is handed: a PNG named by a GUID in the data folder, opaque.
+    const auto& shown = post->Picture->Sprite.Texture->Pixels();
+    EXPECT_EQ(shown.Width(), 32);
+    EXPECT_EQ(shown.At(0, 0).a, 255);
+    const std::string path = FacebookManager::GetSharingImagePath();
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), Engine::Application::DataFolder());
+    EXPECT_EQ(std::filesystem::path(path).filename().string().size(), 36U);
+    post->OnPost();
+    EXPECT_EQ(NetworkDialog::Current(), nullptr);
 }
 
 TEST_F(IdentityTest, AnErroredOrCancelledSignInAlsoEnds) {
