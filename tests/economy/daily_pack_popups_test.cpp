@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "club/screens/squad_problems.h"
+#include "competitions/hub/franchise_hub.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/adverts/local/local_ad_network.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_rewards_controller.h"
+#include "economy/rewards/free_rewards_popup.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/preferences.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/core/cloud_services.h"
+#include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -149,5 +154,47 @@ TEST_F(DailyPackPopupsTest, AFullCollectionIsToldOfOnceTheSpecialPackIsShown) {
     RunFrames(2);
     EXPECT_TRUE(tooMany.IsActiveInHierarchy());
 }
+
+// Midnight with the hub open: the new day's special comes before the free rewards, although it was
+// watched to its cap the evening before, and whichever the phase of the hub's look against the
+// advert limits' own.
+class MidnightAtTheHubTest : public DailyPackPopupsTest,
+                             public testing::WithParamInterface<float> {};
+
+TEST_P(MidnightAtTheHubTest, TheSpecialIsOfferedBeforeTheFreeRewards) {
+    const auto showing = [](auto& popup) { return popup.Object().IsActiveInHierarchy(); };
+    auto& special = Find<DailySpecialPackPopup>();
+    auto& freeRewards = Find<FreeRewardsPopup>();
+    const double now = Engine::Time::UtcNow().UnixSeconds();
+    Engine::Time::ShiftCalendar(kSecondsADay - std::fmod(now, kSecondsADay) - 20);
+    const int today = Tolvane::Cloud::CloudServices::DaysSinceInstall();
+    Open<DailySpecialPackPopup>().OnButtonOpenPack();
+    RunSeconds(8);
+    ASSERT_TRUE(Opened(Pack::PackType::Bronze));
+    Opening().ButtonPressed();
+    ASSERT_TRUE(
+        RunUntil([] { return Opening().CurrentState() == PackOpening::State::Finished; }, 5));
+    Opening().ButtonPressed();
+    ASSERT_FALSE(special.DailySpecialPackReadyToUnlockViaAd());
+    FreeRewardsController::Instance()->Progress().DaysSinceInstallWhenPopupLastShown = today;
+    DailyBonusReadyPopup::SetShowDailyBonusReadyPopupWhenReady(false);
+    Tolvane::Economy::KeyValues::SetForTesting("minMatchesForSpecialDaily", 0);
+    // Back from another screen, a fraction of a second out of step.
+    auto& hub = Engine::Scenes::FindComponent<FranchiseHub>()->Object();
+    hub.SetActive(false);
+    RunSeconds(GetParam());
+    hub.SetActive(true);
+    RunSeconds(1.5f);
+    ASSERT_FALSE(showing(special));
+    ASSERT_FALSE(showing(freeRewards));
+    ASSERT_EQ(Tolvane::Cloud::CloudServices::DaysSinceInstall(), today);
+
+    ASSERT_TRUE(RunUntil([&] { return showing(special) || showing(freeRewards); }, 30));
+    EXPECT_EQ(Tolvane::Cloud::CloudServices::DaysSinceInstall(), today + 1);
+    EXPECT_TRUE(showing(special));
+    EXPECT_FALSE(showing(freeRewards));
+}
+
+INSTANTIATE_TEST_SUITE_P(HubPhases, MidnightAtTheHubTest, testing::Values(0.1f, 0.4f, 0.7f));
 
 }  // namespace

@@ -114,8 +114,7 @@ void AdWatchLimiterRewarded::Update() {
     const auto data = Data();
     if (!data) return;
     if (data->RetainedDays == 0) data->RetainedDays = CountRetainedDays();
-    if (const int today = CloudServices::DaysSinceInstall(); today != data->CurrentDayNumber)
-        ResetWatchLimiterForNewDay(today);
+    CatchUpWithToday(*data);
 
     const double now = Now();
     if (now - _timeRemoteSettingsRefreshed > kRemoteSettingsRefreshInterval &&
@@ -154,6 +153,11 @@ void AdWatchLimiterRewarded::RefreshSettings() {
                                                       DailyWatchLimitForPayers);
 }
 
+void AdWatchLimiterRewarded::CatchUpWithToday(const AdvertisementWatchLimiterData& data) {
+    if (const int today = CloudServices::DaysSinceInstall(); today != data.CurrentDayNumber)
+        ResetWatchLimiterForNewDay(today);
+}
+
 void AdWatchLimiterRewarded::ResetWatchLimiterForNewDay(int newDay) {
     const auto data = Data();
     if (!data) return;
@@ -170,6 +174,7 @@ bool AdWatchLimiterRewarded::EvaluateAvailability() {
         _lastEvaluatedAvailability = Availability::kEvaluatedAvailable;
         return true;
     }
+    CatchUpWithToday(*data);
     _lastEvaluatedAvailability = Availability::kEvaluatedNotAvailable;
     const bool spaced = Now() - data->TimeLastAdWatched > MinSecondsBetweenWatches;
     const bool belowCap = data->WatchAccumulator <= kDisallowWatchThreshhold - 1;

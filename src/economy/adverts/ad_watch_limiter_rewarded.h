@@ -71,6 +71,9 @@ private:
     void Update() override;
     void OnDataObjectsReloaded();
     void RefreshSettings();
+    /// A new day lifts the day's cap as soon as anyone asks, not only at the next look: a popup
+    /// that asks in between would otherwise be refused, and another take its turn.
+    void CatchUpWithToday(const AdvertisementWatchLimiterData& data);
     static double Now();
 
     std::string _saveDataFilename;
