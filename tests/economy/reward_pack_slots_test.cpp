@@ -3,11 +3,16 @@
 #include "backend/api/simulation.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
+#include "economy/packs/card_pack_popup.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
@@ -21,6 +26,21 @@ protected:
         return item ? item->Info()->ID() : "";
     }
     static std::size_t ClubCards() { return Club().Cards().size(); }
+
+    /// The card pack popup of a slot, as the slot's view shows it.
+    CardPackPopup& ShowSlot(int slot) {
+        auto& popup = *Engine::Scenes::FindComponent<CardPackPopup>(Engine::Inactive::Include);
+        auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+        navigation.PopupHideAll();
+        RunFrames(1);
+        popup.SetPackSlot(slot);
+        navigation.PopupShow(&popup.Object());
+        RunFrames(2);
+        return popup;
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& panel) {
+        return panel->IsActiveInHierarchy();
+    }
 };
 
 TEST_F(RewardPackSlotsTest, WinsFillTheFirstThreeSlotsAndAPromotionTheLast) {
@@ -130,6 +150,60 @@ TEST_F(RewardPackSlotsTest, APackWithNoRoomOpensForTheRushPriceOfItsTimer) {
     EXPECT_GT(ClubCards(), cards);
     EXPECT_FALSE(popup.SetPackDetails(true, Type::Gold, 5));
     EXPECT_FALSE(popup.SetPackDetails(true, Type::Legendary, 0));
+}
+
+TEST_F(RewardPackSlotsTest, ALockedPackWaitsForTheOtherSlotsCountdownOrItsRush) {
+    ASSERT_EQ(Slots::AddPack(Type::Club, 0), 0);
+    ASSERT_EQ(Slots::AddPack(Type::Gold, 3), 3);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(3));
+    auto& popup = ShowSlot(0);
+    EXPECT_FALSE(Shown(popup.UnlockContainer));
+    ASSERT_TRUE(Shown(popup.OpenOtherPackContainer));
+    // The other pack by its own name, with what is left of its time and what that costs.
+    EXPECT_EQ(popup.OtherPackDescription->Value(),
+              "Your GOLD PACK is unlocking. Open it now to unlock this one.");
+    const auto timer = Slots::FindTimerItem();
+    const auto rush = timer->RushCurrency();
+    EXPECT_EQ(popup.OtherPackRushBuyPrice->Value(), std::to_string(rush->Amount));
+    const std::string countdown = popup.OtherPackTimer->Value();
+    RunSeconds(2.1f);
+    EXPECT_NE(popup.OtherPackTimer->Value(), countdown);
+
+    // Rushed from here, the other pack opens, and this one may start.
+    rush->Currency->AwardCurrency("test", rush->Amount);
+    const auto cards = ClubCards();
+    popup.OpenOtherPack();
+    RunFrames(2);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    EXPECT_TRUE(Slots::IsSlotEmpty(3));
+    EXPECT_GT(ClubCards(), cards);
+    auto& opening = *Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    opening.Object().SetActive(false);
+    ShowSlot(0);
+    EXPECT_TRUE(Shown(popup.UnlockContainer));
+    EXPECT_FALSE(Shown(popup.OpenOtherPackContainer));
+}
+
+TEST_F(RewardPackSlotsTest, TheEndOfACountdownChangesThePopupsActionWithinASecond) {
+    ASSERT_EQ(Slots::AddPack(Type::Club, 0), 0);
+    ASSERT_EQ(Slots::AddPack(Type::Free, 0), 1);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(1));
+    auto& unlocking = ShowSlot(1);
+    EXPECT_TRUE(Shown(unlocking.RushBuyContainer));
+    Tolvane::Native::tolvaneSimulation_moveClock(3 * 3600 + 1);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shown(unlocking.OpenContainer));
+    EXPECT_FALSE(Shown(unlocking.RushBuyContainer));
+
+    // The locked pack's view of it: the other one is ready now, and this one may start.
+    ASSERT_EQ(Slots::AddPack(Type::Free, 0), 2);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(2));
+    auto& locked = ShowSlot(0);
+    ASSERT_TRUE(Shown(locked.OpenOtherPackContainer));
+    Tolvane::Native::tolvaneSimulation_moveClock(3 * 3600 + 1);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Shown(locked.OpenOtherPackContainer));
+    EXPECT_TRUE(Shown(locked.UnlockContainer));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/text/int_extensions.h"
 
 namespace {
 
@@ -76,28 +77,63 @@ TEST_F(StoreTest, APurchaseThatBringsNoCurrencyForgetsWhatAnEarlierOneTried) {
     EXPECT_FALSE(flow.LastAttemptedPurchases());
 }
 
-TEST_F(StoreTest, ADailyPackOfferOpensItsPackUntilItIsSoldOut) {
+TEST_F(StoreTest, ADailyPackOfferShowsItsPackThenOpensItUntilItIsSoldOut) {
     auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
     store.SetTargetTab(Tab::Offers);
-    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(&store.Object());
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    navigation.NavigateForward(&store.Object());
     auto& tab = *Engine::Scenes::FindComponent<StoreDailyOffer>(Engine::Inactive::Include);
     ASSERT_TRUE(RunUntil([&] { return tab.IsActiveAndEnabled(); }, 2));
     auto& opening = *Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    auto& popup = *Engine::Scenes::FindComponent<CardPackPopup>(Engine::Inactive::Include);
+    int packOffers = 0;
     for (int index = 0; index < std::ssize(tab.OfferItems); ++index) {
         const auto offer = Tolvane::Economy::OfferCollection::GetDailyOffer(index);
-        if (!std::dynamic_pointer_cast<Tolvane::Economy::OfferVirtualItem>(offer)) continue;
-        offer->Price().Currency->AwardCurrency("test", 10 * offer->Price().Amount);
-        ItemOffer& item = *tab.OfferItems[index];
+        const auto item = std::dynamic_pointer_cast<Tolvane::Economy::OfferVirtualItem>(offer);
+        if (!item) continue;
+        ++packOffers;
+        const auto price = offer->Price();
+        ItemOffer& entry = *tab.OfferItems[index];
+        const Pack::PackType kind = Pack::GetPackTypeFromPrefixMatch(item->ItemOnOffer()->ID());
+
+        // Short of the price: the popup sends the user to the tab of its currency.
+        price.Currency->DeductCurrency("test", price.Currency->Balance());
+        entry.OnBuyPressed();
+        RunFrames(2);
+        ASSERT_TRUE(popup.BuyContainer->IsActiveInHierarchy());
+        EXPECT_EQ(popup.BuyPrice->Value(), IntExtensions::GetLocalisedString(price.Amount));
+        popup.Buy();
+        RunFrames(2);
+        EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+        auto& cannotAfford =
+            *Engine::Scenes::FindComponent<CannotAffordPurchasePopup>(Engine::Inactive::Include);
+        EXPECT_NE(cannotAfford.MappedTab(), Tab::Offers);
+        EXPECT_EQ(store.SelectedTab(), cannotAfford.MappedTab());
+        EXPECT_FALSE(opening.Object().IsActiveInHierarchy());
+
+        price.Currency->AwardCurrency("test", 10 * price.Amount);
         for (int bought = 0; bought < offer->BuyLimit(); ++bought) {
-            EXPECT_FALSE(item.SoldOut->IsActiveSelf());
-            const auto shown = opening.ShownPack();
-            item.OnBuyPressed();
-            EXPECT_NE(opening.ShownPack(), shown);
+            EXPECT_FALSE(entry.SoldOut->IsActiveSelf());
+            entry.OnBuyPressed();
+            RunFrames(2);
+            popup.Buy();
+            ASSERT_TRUE(opening.ShownPack());
+            EXPECT_EQ(opening.ShownPack()->Type, kind);
+            EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
             opening.Object().SetActive(false);
         }
-        EXPECT_TRUE(item.SoldOut->IsActiveSelf());
-        EXPECT_TRUE(item.LockedGameObject->IsActiveSelf());
+        EXPECT_TRUE(entry.SoldOut->IsActiveSelf());
+        EXPECT_TRUE(entry.LockedGameObject->IsActiveSelf());
     }
+    EXPECT_GT(packOffers, 0);
+
+    // New offers of the day take away the one shown.
+    popup.SetOfferIndex(0, &tab);
+    navigation.PopupShow(&popup.Object());
+    RunFrames(2);
+    Tolvane::Economy::OfferCollection::Events().OnDailyOffersUpdated();
+    RunFrames(2);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
 }
 
 TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {

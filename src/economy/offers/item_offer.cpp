@@ -2,6 +2,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "economy/economy_controller.h"
+#include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
@@ -51,6 +52,7 @@ ENGINE_TYPE(StoreDailyOffer, Engine::Component)
     .Field("Opening", &StoreDailyOffer::Opening)
     .Field("ConfirmPopup", &StoreDailyOffer::ConfirmPopup)
     .Field("CannotAffordPopup", &StoreDailyOffer::CannotAffordPopup)
+    .Field("ConfirmPackPopup", &StoreDailyOffer::ConfirmPackPopup)
     .Field("ResetTimerText", &StoreDailyOffer::ResetTimerText)
     .Field("OfferItems", &StoreDailyOffer::OfferItems);
 
@@ -152,6 +154,11 @@ void ItemOffer::OnBuyPressed() {
     const auto item = std::dynamic_pointer_cast<OfferVirtualItem>(offer);
     if (!item) return;
     Metrics::StoreAction(Metrics::StoreActionType::TapOnItem, "Offer", offer->GUID().value_or(""));
+    if (_owner->ConfirmPackPopup && _owner->Navigation) {
+        _owner->ConfirmPackPopup->SetOfferIndex(_offerIndex, _owner);
+        _owner->Navigation->PopupShow(&_owner->ConfirmPackPopup->Object());
+        return;
+    }
     const auto info = item->ItemOnOffer();
     if (!info || !item->Buy(InventoryCollection::Root(), false, true)) return cannotAfford();
     _owner->OnDailyOffersUpdated();

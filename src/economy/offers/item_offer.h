@@ -41,6 +41,8 @@ public:
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<PurchaseConfirmPopup> ConfirmPopup;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPopup;
+    /// Shows a pack's contents before it is bought; without it a pack is bought at once.
+    Engine::Ref<CardPackPopup> ConfirmPackPopup;
     Engine::Ref<Engine::UI::Text> ResetTimerText;
     std::vector<Engine::Ref<ItemOffer>> OfferItems;
 

@@ -2,6 +2,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "economy/economy_controller.h"
+#include "economy/offers/item_offer.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
@@ -15,8 +16,12 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_parameters.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "online/metrics.h"
+#include "sdk/economy/inventory.h"
+#include "sdk/economy/offer.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/time_span_extensions.h"
@@ -67,9 +72,13 @@ ENGINE_TYPE(CardPackPopup, Engine::Component)
     .Field("BuyContainer", &CardPackPopup::BuyContainer)
     .Field("OpenContainer", &CardPackPopup::OpenContainer)
     .Field("OpenOtherPackContainer", &CardPackPopup::OpenOtherPackContainer)
+    .Field("OtherPackImage", &CardPackPopup::OtherPackImage)
+    .Field("OtherPackStripe", &CardPackPopup::OtherPackStripe)
+    .Field("OtherPackRushBuyCurrencyIcon", &CardPackPopup::OtherPackRushBuyCurrencyIcon)
     .Field("OtherPackDescription", &CardPackPopup::OtherPackDescription)
     .Field("OtherPackTimer", &CardPackPopup::OtherPackTimer)
-    .Field("OtherPackRushBuyPrice", &CardPackPopup::OtherPackRushBuyPrice);
+    .Field("OtherPackRushBuyPrice", &CardPackPopup::OtherPackRushBuyPrice)
+    .Field("PackDescriptionText", &CardPackPopup::PackDescriptionText);
 
 namespace {
 
@@ -105,16 +114,38 @@ int OtherTimerSlot(int slot) {
     return timer != -1 && timer != slot && Slots::FindTimerItem() ? timer : -1;
 }
 
+/// Whether the slot holds a pack whose time has run out.
+bool HoldsPackToOpen(int slot) {
+    const auto item = Slots::FindSlotVirtualItem(slot);
+    return item && item->Info()->ID() == Slots::PackItemName(Slots::kPackDeliveredEconomyName,
+                                                             Slots::GetItemName(*item));
+}
+
+/// The day's offer at this index, when it is still a pack.
+std::shared_ptr<Tolvane::Economy::OfferVirtualItem> PackOffer(int index) {
+    if (index < 0 || index >= Tolvane::Economy::OfferCollection::DailyOfferCount()) return nullptr;
+    return std::dynamic_pointer_cast<Tolvane::Economy::OfferVirtualItem>(
+        Tolvane::Economy::OfferCollection::GetDailyOffer(index));
+}
+
 }  // namespace
 
 void CardPackPopup::SetPackSlot(int slot) {
     _packSlot = slot;
     _storePack = nullptr;
+    _itemOfferIndex = -1;
+    _storeDailyOffer = nullptr;
 }
 
 void CardPackPopup::SetStorePack(PlayerPackEntry* storePack) {
-    _packSlot = -1;
+    SetPackSlot(-1);
     _storePack = storePack;
+}
+
+void CardPackPopup::SetOfferIndex(int itemOfferIndex, StoreDailyOffer* storeDailyOffer) {
+    SetPackSlot(-1);
+    _itemOfferIndex = itemOfferIndex;
+    _storeDailyOffer = storeDailyOffer;
 }
 
 void CardPackPopup::ContentsIcons::Collect() {
@@ -186,6 +217,7 @@ void CardPackPopup::ContentsIcons::ShowOdds(const PackRow& row) {
 void CardPackPopup::OnCreate() {
     ContentsIconsGuaranteed.Collect();
     ContentsIconsChance.Collect();
+    _localisationParamsManager = Object().GetComponent<Engine::TextParameters>();
 }
 
 void CardPackPopup::OnEnable() {
@@ -208,6 +240,14 @@ void CardPackPopup::OnEnable() {
             const auto price = info->PurchaseCurrency();
             ShowPrice(BuyPrice, BuyCurrencyIcon, price.Currency, price.Amount);
         }
+    } else if (const auto offer = PackOffer(_itemOfferIndex)) {
+        // A change of the day's offers takes this one away: nothing is left to buy.
+        Tolvane::Economy::OfferCollection::Events().OnDailyOffersUpdated.Add(
+            this, [this] { Navigation->PopupHideAll(); });
+        if (const auto info = offer->ItemOnOffer())
+            type = Pack::GetPackTypeFromPrefixMatch(info->ID());
+        const auto price = offer->Price();
+        ShowPrice(BuyPrice, BuyCurrencyIcon, price.Currency, price.Amount);
     }
     if (PackName) PackName->SetTerm(std::string(PackArt::NameTermOf(type)));
     const PackLook look = PackArt::LookOf(type);
@@ -218,6 +258,10 @@ void CardPackPopup::OnEnable() {
     RefreshOtherPack();
 }
 
+void CardPackPopup::OnDisable() {
+    Tolvane::Economy::OfferCollection::Events().OnDailyOffersUpdated.Remove(this);
+}
+
 void CardPackPopup::SetButtonType(bool open) {
     for (const auto* panel : {&UnlockContainer, &RushBuyContainer, &BuyContainer, &OpenContainer,
                               &OpenOtherPackContainer})
@@ -225,7 +269,7 @@ void CardPackPopup::SetButtonType(bool open) {
     _timer = false;
     if (open) {
         Show(OpenContainer, true);
-    } else if (_storePack) {
+    } else if (_storePack || ShowsOffer()) {
         Show(BuyContainer, true);
     } else if (Slots::IsSlotEmpty(_packSlot)) {
         if (Slots::TimerSlot() == _packSlot) {
@@ -243,14 +287,24 @@ void CardPackPopup::SetButtonType(bool open) {
 void CardPackPopup::RefreshOtherPack() {
     if (_storePack) return;
     const int other = OtherTimerSlot(_packSlot);
-    if (other == -1) return;
-    const auto timer = Slots::FindTimerItem();
-    if (OtherPackDescription) {
-        const auto type = Slots::GetPackTypeFromName(Slots::GetItemName(*timer));
-        OtherPackDescription->SetValue(Engine::Format(Translate("CardPackInfo/OpenOtherPack"),
-                                                      Translate(PackArt::NameTermOf(type))));
+    if (other == -1) {
+        // The other pack's time ran out, and the slots' own refresh made it ready to open.
+        if (OpenOtherPackContainer && OpenOtherPackContainer->IsActiveSelf()) SetButtonType(false);
+        return;
     }
-    ShowRush(*timer, OtherPackTimer, OtherPackRushBuyPrice, nullptr);
+    const auto timer = Slots::FindTimerItem();
+    if (const std::string kind = Slots::GetItemName(*timer); kind != _otherPackType) {
+        const auto type = Slots::GetPackTypeFromName(kind);
+        const PackLook look = PackArt::LookOf(type);
+        if (OtherPackImage) OtherPackImage->Color = look.Wrapper;
+        if (OtherPackStripe) OtherPackStripe->Color = look.Stripe;
+        if (_localisationParamsManager)
+            _localisationParamsManager->Set("CARDQUALITY",
+                                            Engine::ToUpper(Translate(PackArt::NameTermOf(type))));
+        if (OtherPackDescription) OtherPackDescription->SetTerm(PackDescriptionText);
+        _otherPackType = kind;
+    }
+    ShowRush(*timer, OtherPackTimer, OtherPackRushBuyPrice, OtherPackRushBuyCurrencyIcon);
     if (timer->RemainingDeliveryTime().count() <= 0) {
         Slots::RefreshSlots();
         SetButtonType(false);
@@ -258,13 +312,13 @@ void CardPackPopup::RefreshOtherPack() {
 }
 
 void CardPackPopup::RefreshRushView() {
-    const auto timer = Slots::FindTimerItem();
-    if (!timer) return;
-    ShowRush(*timer, RushBuyTimer, RushBuyPrice, RushBuyCurrencyIcon);
-    if (timer->RemainingDeliveryTime().count() <= 0) {
+    if (const auto timer = Slots::TimerSlot() == _packSlot ? Slots::FindTimerItem() : nullptr) {
+        ShowRush(*timer, RushBuyTimer, RushBuyPrice, RushBuyCurrencyIcon);
+        if (timer->RemainingDeliveryTime().count() > 0) return;
         Slots::RefreshSlots();
-        SetButtonType(true);
     }
+    // The slots' own refresh may have made the pack ready before this look.
+    if (HoldsPackToOpen(_packSlot)) SetButtonType(true);
 }
 
 void CardPackPopup::Update() {
@@ -316,9 +370,28 @@ void CardPackPopup::OpenOtherPack() {
 }
 
 void CardPackPopup::Buy() {
+    if (ShowsOffer()) return BuyOffer();
     if (!_storePack) return;
     Navigation->PopupHideAll();
     _storePack->OnBuyButtonClick();
+}
+
+void CardPackPopup::BuyOffer() {
+    const auto offer = PackOffer(_itemOfferIndex);
+    if (!offer) return Navigation->PopupHideAll();
+    const auto info = offer->ItemOnOffer();
+    if (info && offer->Buy(Tolvane::Economy::InventoryCollection::Root(), false, true)) {
+        if (_storeDailyOffer) _storeDailyOffer->OnDailyOffersUpdated();
+        Navigation->PopupHideAll();
+        if (Opening)
+            Opening->OpenPack(Pack::GetPackTypeFromPrefixMatch(info->ID()), ClubTier(),
+                              Metrics::PackSource::Daily);
+        return;
+    }
+    Metrics::StoreAction(Metrics::StoreActionType::PurchaseFailed, offer->GUID().value_or(""), "");
+    if (!CannotAffordPopup) return Navigation->PopupHideAll();
+    CannotAffordPopup->SetTakenCurrency(offer->Price().Currency);
+    CannotAffordPopup->JumpToStoreTab();
 }
 
 void CardPackPopup::ButtonCancel() {

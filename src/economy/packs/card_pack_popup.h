@@ -12,6 +12,7 @@ class PackOpening;
 class PlayerPackEntry;
 struct PackRow;
 class RewardPackSlotsManager;
+class StoreDailyOffer;
 
 namespace Engine {
 class TextParameters;
@@ -62,10 +63,17 @@ public:
     ContentsIcons ContentsIconsGuaranteed, ContentsIconsChance;
     Engine::Ref<Engine::SceneObject> UnlockContainer, UnlockButton, RushBuyContainer, BuyContainer,
         OpenContainer, OpenOtherPackContainer;
+    /// The pack of another slot that counts down, which must be opened before this one unlocks.
+    Engine::Ref<Engine::UI::Image> OtherPackImage, OtherPackStripe, OtherPackRushBuyCurrencyIcon;
     Engine::Ref<Engine::UI::Text> OtherPackDescription, OtherPackTimer, OtherPackRushBuyPrice;
+    /// The term that tells of the other pack, by its "{CARDQUALITY}".
+    std::string PackDescriptionText;
 
+    /// Where the pack comes from: a reward slot, a pack of the store, or one of the day's offers.
+    /// Each forgets the others.
     void SetPackSlot(int slot);
     void SetStorePack(PlayerPackEntry* storePack);
+    void SetOfferIndex(int itemOfferIndex, StoreDailyOffer* storeDailyOffer);
 
     void Unlock();
     void RushBuy();
@@ -78,7 +86,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
     void SetButtonType(bool open);
+    bool ShowsOffer() const { return _itemOfferIndex != -1; }
+    void BuyOffer();
     void RefreshOtherPack();
     void RefreshRushView();
     /// Finishes the countdown of the slot's pack at once, and makes it ready to open.
@@ -86,6 +97,11 @@ private:
 
     int _packSlot = -1;
     Engine::Ref<PlayerPackEntry> _storePack;
+    int _itemOfferIndex = -1;
+    Engine::Ref<StoreDailyOffer> _storeDailyOffer;
+    /// The kind of the other pack last drawn.
+    std::string _otherPackType;
+    Engine::Ref<Engine::TextParameters> _localisationParamsManager;
     bool _timer = false;
     float _refreshTimer = 0;
 };
