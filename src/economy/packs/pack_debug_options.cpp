@@ -1,0 +1,37 @@
+// The debug console's way to the reward packs: a pack won as a match or a promotion would win it,
+// announced by the hub as it would be after the match.
+
+#include "economy/packs/reward_pack_slots_manager.h"
+#include "shell/debug/debug_options.h"
+
+namespace {
+
+constexpr auto kCategory = "Packs";
+
+const DebugOptions::Registration kPackOptions({
+    {.category = kCategory,
+     .name = "Pack For A Win",
+     .press =
+         [] {
+             if (auto* awards = RewardPackAwardsManager::Instance())
+                 awards->AwardPackDueForWinningMatch = true;
+         }},
+    {.category = kCategory,
+     .name = "Pack For A Promotion",
+     .press =
+         [] {
+             if (auto* awards = RewardPackAwardsManager::Instance()) awards->OnUserPromoted();
+         }},
+    {.category = kCategory,
+     .name = "Empty Pack Slots",
+     .kind = DebugOption::Kind::Readout,
+     .read =
+         [] {
+             int empty = 0;
+             for (int slot = 0; slot < RewardPackSlotsManager::kSlotCount; ++slot)
+                 empty += RewardPackSlotsManager::IsSlotEmpty(slot);
+             return std::to_string(empty);
+         }},
+});
+
+}  // namespace
