@@ -7,6 +7,7 @@
 #include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
 #include "sdk/community/social/sign_in_providers.h"
+#include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
 // What the phone maker's sign-in does outside the game: whether the platform has it at all, and
@@ -86,6 +87,11 @@ const DebugOptions::Registration kCircletOptions({
      .name = "Share The Arena On Circlet",
      .sort = 3,
      .press = &ShareArenaPicture},
+    // The cloud failing to work out what a sign-in means, which the user sees as an error.
+    {.category = "Social",
+     .name = "Next Sign-In Check Fails",
+     .sort = 4,
+     .press = [] { Tolvane::Cloud::ServerTesting::FailNextIdentityCheck(); }},
 });
 
 }  // namespace

@@ -23,6 +23,11 @@ public:
         Native::tolvaneSimulation_failNext(Native::SimulatedOperation::Request,
                                            static_cast<Native::SimulatedFault>(outcome));
     }
+    /// The cloud's next check of what a sign-in means for the account fails.
+    static void FailNextIdentityCheck() {
+        Native::tolvaneSimulation_failNext(Native::SimulatedOperation::IdentityCheck,
+                                           Native::SimulatedFault::ServerError);
+    }
     /// A second device opens the current account: the cloud reports a clash, or with `saves` a
     /// newer save, at the next synchronisation.
     static void PlayOnAnotherDevice(bool saves) {
