@@ -23,6 +23,9 @@
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/career_test.h"
 #include "fixtures/front_end_test.h"
+#include "match/match.h"
+#include "match/match_stats.h"
+#include "match/teams/team.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/economy/currency.h"
 #include "shell/assets/menu_asset_references.h"
@@ -708,16 +711,32 @@ TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsU
                    !FindObject("LoadingScreen");
         },
         10));
-    ASSERT_TRUE(Finish(*Engine::Scenes::FindComponent<HockeyBase::Match>(), 3, 0));
+    // Three goals by the first line's centre.
+    HockeyBase::Match& match = *Engine::Scenes::FindComponent<HockeyBase::Match>();
+    auto& period = match.GetMatchStats()->CurrentPeriodTeamStats()[0];
+    for (int goal = 0; goal < 3; ++goal) {
+        period.ShotStats.push_back(
+            {.ScoringPlayer = match.HumanTeam()->players.at(FranchiseSquad::kCenterStart)});
+        period.GoalStats.push_back({.ShotStatIndex = goal});
+    }
+    ASSERT_TRUE(Finish(match, 3, 0));
     ASSERT_TRUE(RunUntil([] { return FindObject("Menus") != nullptr; }, 10));
 
+    // All but the reserve goalie played, won and kept a clean sheet.
+    const FranchiseSquad& squad = FranchiseTeamManager::Instance()->GetFranchise().Squad();
+    for (int slot = 0; slot < std::ssize(squad); ++slot) {
+        SCOPED_TRACE(slot);
+        const PlayerCard& card = *squad.At(slot);
+        const int credited = slot == FranchiseSquad::kReserveGoalie ? 0 : 1;
+        EXPECT_EQ(std::tie(card.Played, card.Wins, card.Shutouts),
+                  std::tuple(credited, credited, credited));
+    }
     TeamManagement& screen = Screen();
     RunFrames(2);
-    const PlayerCard& goalie = *screen.LinePlayers[5]->GetPlayerCard();
-    EXPECT_EQ(goalie.Played, 1);
-    EXPECT_EQ(goalie.Wins, 1);
-    EXPECT_EQ(goalie.Shutouts, 1);
+    ASSERT_EQ(screen.LinePlayers[0]->GetPlayerCard(), squad.At(FranchiseSquad::kCenterStart));
     EXPECT_EQ(screen.LinePlayers[0]->Played->Value(), "1");
+    EXPECT_EQ(screen.LinePlayers[0]->Goals->Value(), "3");
+    EXPECT_EQ(screen.LinePlayers[1]->Goals->Value(), "0");
 
     FranchiseTeamManager::Instance()->GetFranchise().Squad().At(3)->InjuredMatches = 1;
     screen.OnContinueButtonPressed();
