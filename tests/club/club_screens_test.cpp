@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
@@ -12,6 +14,7 @@
 #include "club/search/player_search.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "economy/economy_controller.h"
+#include "economy/packs/pack.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -299,6 +302,43 @@ TEST_F(ClubScreensTest, TooManyPlayersAsksForSalesAndClosesOnceTheClubFits) {
     EXPECT_FALSE(Menu("TooManyPlayersPopup").IsActiveSelf());
     EXPECT_FALSE(Club().HasTooManyPlayers());
     EXPECT_EQ(screen.CollectionEntries().size(), Club().Cards().size());
+}
+
+TEST_F(ClubScreensTest, PackCardsOverTheLimitJoinWithNumbersOfTheirOwnOnceEnoughAreSold) {
+    while (std::ssize(Club().Cards()) < Franchise::kMaximumCollectionPlayers - 1) Sign(Center, 61);
+    while (!Club().HasTooManyPlayers())
+        Manager().GenerateCardPack(Pack::PackType::Gold, 0)->Apply();
+    const int excess =
+        static_cast<int>(std::ssize(Club().Cards())) - Franchise::kMaximumCollectionPlayers;
+    PlayerCards fromPacks;
+    for (const auto& card : Club().Cards()) {
+        if (card->Provisional) fromPacks.push_back(card);
+    }
+    ASSERT_FALSE(fromPacks.empty());
+    // A newcomer may have come wearing a number that is taken.
+    fromPacks.front()->ShirtNumber = Club().Squad().At(0)->ShirtNumber;
+
+    OpenTeamScreen();
+    TooManyPlayersPopup& popup = Of<TooManyPlayersPopup>("TooManyPlayersPopup");
+    ASSERT_TRUE(popup.Object().IsActiveSelf());
+    EXPECT_THAT(TextOf(popup.SellPlayersMessage), testing::HasSubstr(std::to_string(excess)));
+    EXPECT_EQ(popup.PackPlayers().size(), fromPacks.size());
+    const auto training = Economy().GetTrainingCurrency();
+    for (int sale = 0; sale < excess; ++sale) {
+        const auto balance = Balance(training);
+        popup.TradePlayerArea->SetPlayer(popup.SellablePlayers().front().get());
+        popup.TradePlayerArea->OnSellButtonPressed();
+        EXPECT_EQ(Balance(training), balance + 61);
+    }
+    RunFrames(1);
+    EXPECT_FALSE(popup.Object().IsActiveSelf());
+
+    std::set<int> numbers;
+    for (const PlayerCard* card : Deck::GetActiveDeck()->AllCards()) {
+        EXPECT_FALSE(card->Provisional);
+        numbers.insert(card->ShirtNumber);
+    }
+    EXPECT_EQ(std::ssize(numbers), std::ssize(Deck::GetActiveDeck()->AllCards()));
 }
 
 TEST_F(ClubScreensTest, TheIneligiblePopupStopsTheMatchUntilEveryPlayerIsFixed) {
