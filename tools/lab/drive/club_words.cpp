@@ -55,22 +55,24 @@ const DriveCommand kInjure("injure SLOT MATCHES",
                                manager->GetFranchise().Save();
                            });
 
-const DriveCommand kContracts("contracts SLOT SEASONS",
-                              "Leaves the player of that squad place this many seasons of contract",
-                              [](Driver&, Words& words) {
-                                  const int slot = words.Integer();
-                                  const int seasons = words.Integer();
-                                  FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-                                  PlayerCard* card =
-                                      manager ? manager->GetFranchise().Squad().At(slot) : nullptr;
-                                  if (!card) throw std::runtime_error("there is no player there");
-                                  // Starting and common cards are never out of contract.
-                                  if (card->RarityType() < Card::Rarity::Bronze)
-                                      throw std::runtime_error(
-                                          "the player there plays without a contract");
-                                  card->Contracts = seasons;
-                                  manager->GetFranchise().Save();
-                              });
+const DriveCommand kContracts(
+    "contracts SLOT|last SEASONS",
+    "Leaves the player of that squad place, or the one signed last, this many seasons of contract",
+    [](Driver&, Words& words) {
+        FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        if (!manager) throw std::runtime_error("there is no club yet");
+        Franchise& club = manager->GetFranchise();
+        PlayerCard* card = words.Accept("last")
+                               ? (club.Cards().empty() ? nullptr : club.Cards().back().get())
+                               : club.Squad().At(words.Integer());
+        const int seasons = words.Integer();
+        if (!card) throw std::runtime_error("there is no player there");
+        // Starting and common cards are never out of contract.
+        if (card->RarityType() < Card::Rarity::Bronze)
+            throw std::runtime_error("the player there plays without a contract");
+        card->Contracts = seasons;
+        club.Save();
+    });
 
 const DriveCommand kAward("award CURRENCY AMOUNT",
                           "Gives the user some of a currency: Cash, Training, ...",
