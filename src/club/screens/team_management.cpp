@@ -191,6 +191,7 @@ void TeamManagement::OnEnable() {
         _squadListened = true;
     }
     Populate(false);
+    // Before new cards may open the panel, which holds the training step back.
     EvaluateStrategyTutorial();
     EvaluateTrainingTutorial();
     CheckAndShowNewPlayers();
@@ -212,7 +213,7 @@ void TeamManagement::OnEnable() {
     // The button is there before the onboarding steps note what they lock.
     const bool rules = AreRulesAvailable();
     if (Overlay && Overlay->RulesButton) Overlay->RulesButton->SetActive(rules);
-    RunTutorials();
+    CheckTutorials();
     if (rules) ApplyRulesTutorial();
 }
 
@@ -234,7 +235,10 @@ void TeamManagement::ApplyRulesTutorial() {
     if (Overlay) Overlay->ShowRulesTutorial(true);
 }
 
-void TeamManagement::RunTutorials() {
+void TeamManagement::CheckTutorials() {
+    // A finished step may have logged what makes another one due.
+    EvaluateStrategyTutorial();
+    EvaluateTrainingTutorial();
     BaseTutorial* step = Tutorials.GetActiveTutorial();
     if (!step || step == _lastTutorial) return;
     // A step that waits for a button the screen is not showing, such as continue outside the road
@@ -244,7 +248,7 @@ void TeamManagement::RunTutorials() {
         !waiting->TriggerButton->Object().IsActiveInHierarchy())
         return;
     _lastTutorial = step;
-    step->RunActionWithCallback([this] { RunTutorials(); });
+    step->RunActionWithCallback([this] { CheckTutorials(); });
 }
 
 void TeamManagement::OnDisable() {

@@ -195,7 +195,9 @@ private:
     void ResetPlayerSelection();
     void OpenPanelAtOnce();
     void CheckAndShowNewPlayers();
-    void RunTutorials();
+    /// Notes the strategy and training steps that are due, then runs the active step, and the
+    /// next one when it is done.
+    void CheckTutorials();
     void RefreshContinue();
     /// The mode has match rules to choose.
     static bool AreRulesAvailable();
