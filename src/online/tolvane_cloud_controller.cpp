@@ -42,10 +42,10 @@ void TolvaneCloudController::Update() {
 void TolvaneCloudController::CheckDebugAccess() {
     _debugAccessChecked = true;
     _onlyWithGrantChecked = OnlyEnableDebuggerIfCloudGrantsDebugAccess;
-    if (_debugAccessEnabled) return;
-    _debugAccessEnabled =
+    if (_debuggerEnabled) return;
+    _debuggerEnabled =
         !OnlyEnableDebuggerIfCloudGrantsDebugAccess || CloudServices::HasDebugAccess();
-    if (_debugAccessEnabled) OnDebugAccessEnabled();
+    if (_debuggerEnabled) DebugEnabledEvent();
 }
 
 void TolvaneCloudController::CheckCloudServicesState(SyncStatus status) {

@@ -15,12 +15,12 @@ public:
     /// Off, every player gets the debug console's cheats.
     bool OnlyEnableDebuggerIfCloudGrantsDebugAccess = true;
     /// Raised once, when debug access comes.
-    Engine::Event<> OnDebugAccessEnabled;
+    Engine::Event<> DebugEnabledEvent;
 
     /// The listing that an out-of-date client is sent to.
     std::string StoreURL = "https://store.wexmoor.example/games";
 
-    bool IsDebugAccessEnabled() const { return _debugAccessEnabled; }
+    bool DebuggerEnabled() const { return _debuggerEnabled; }
 
     /// Lets the service go on after a clash with another device, which takes the account over.
     void InstallClashContinue();
@@ -41,7 +41,7 @@ private:
     void CheckDebugAccess();
 
     SyncStatus _previousSyncStatus{};
-    bool _debugAccessEnabled = false, _debugAccessChecked = false;
+    bool _debuggerEnabled = false, _debugAccessChecked = false;
     bool _deletionChecked = false;
     bool _onlyWithGrantChecked = true;
 };

@@ -29,9 +29,10 @@ constexpr int kHatTrick = 3, kRout = 6;
 
 void CheckMatchAchievements(const Match& match) {
     const int scored = match.HumanTeam()->score, conceded = match.AITeam()->score;
-    if (scored > conceded) CompleteAchievement("win");
-    if (conceded == 0) CompleteAchievement("shutout");
-    if (scored > conceded && scored >= kRout) CompleteAchievement("6goals");
+    if (scored > conceded) CompleteAchievement(SocialInterface::kAchievementWin);
+    if (conceded == 0) CompleteAchievement(SocialInterface::kAchievementShutOut);
+    if (scored > conceded && scored >= kRout)
+        CompleteAchievement(SocialInterface::kAchievementSixGoals);
 
     std::map<int, int> goalsBySlot;
     for (const PeriodStats& period : match.GetMatchStats()->Periods()) {
@@ -39,7 +40,7 @@ void CheckMatchAchievements(const Match& match) {
             period.TeamPeriodStats[MatchStats::GetTeamIndex(match.HumanTeam())];
         for (const GoalStat& goal : ours.GoalStats) {
             if (goal.ScoringTeamAdvantage < Rulebook::AdvantageType::NoAdvantage)
-                CompleteAchievement("shorthanded");
+                CompleteAchievement(SocialInterface::kAchievementShortHandedGoal);
             if (goal.OwnGoal || goal.ShotStatIndex < 0 ||
                 goal.ShotStatIndex >= std::ssize(ours.ShotStats))
                 continue;
@@ -48,7 +49,7 @@ void CheckMatchAchievements(const Match& match) {
                 scorer ? scorer->playerData->PlayerId - Deck::kFirstFranchisePlayerId : -1;
             const bool isClubPlayer = slot >= 0 && slot < HockeyConstants::kTeamPlayerCount;
             if (isClubPlayer && ++goalsBySlot[slot] == kHatTrick)
-                CompleteAchievement("hattrickhero");
+                CompleteAchievement(SocialInterface::kAchievementHatTrick);
         }
     }
 }

@@ -18,6 +18,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "online/achievements.h"
+#include "sdk/community/social/social_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
@@ -100,6 +102,25 @@ TEST_F(HubTest, ABuildThatFinishedWhileAwayIsAnnouncedOnceAndForgotten) {
     Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("BuildingCompletePopup"));
+}
+
+TEST_F(HubTest, TheFirstStadiumBuiltCompletesTheArenaAchievement) {
+    const auto arena = Tolvane::Social::SocialServices::PrimaryScoresService()->GetAchievement(
+        SocialInterface::kAchievementArena);
+    EconomyController& economy = *EconomyController::Instance();
+    economy.GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_TRUE(economy.BuyItem("seats_01"));
+    Tolvane::Native::tolvaneSimulation_moveClock(3600);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(arena->IsComplete());  // other building does not count
+
+    ASSERT_TRUE(economy.BuyItem("stadium_02"));
+    Club().StadiumInfo().SetBuildItem("stadium_02");
+    RunSeconds(1.2f);
+    EXPECT_FALSE(arena->IsComplete());  // not built yet
+    Tolvane::Native::tolvaneSimulation_moveClock(3600);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(arena->IsComplete());
 }
 
 TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {

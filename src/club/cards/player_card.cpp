@@ -202,8 +202,9 @@ Card::Rarity PlayerCard::Promote(bool checkAchievements) {
 }
 
 void PlayerCard::CheckRarityAchievements(Rarity rarity) {
-    if (rarity == Rarity::Gold) CompleteAchievement("gold");
-    if (rarity == Rarity::Legendary) CompleteAchievement("legend");
+    if (rarity == Rarity::Gold) CompleteAchievement(SocialInterface::kAchievementGoldPlayer);
+    if (rarity == Rarity::Legendary)
+        CompleteAchievement(SocialInterface::kAchievementLegendaryPlayer);
 }
 
 bool PlayerCard::IsOutOfContract(bool ignoreGameMode) const {

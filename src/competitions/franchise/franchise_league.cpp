@@ -44,8 +44,6 @@ namespace {
 constexpr const char* kStatusNames[] = {"None",        "Created",          "NewSeason",
                                         "SeasonReady", "SeasonInProgress", "SeasonEnded"};
 constexpr const char* kLeagueNameTerm = "Standings/LeagueLevelTierName";
-constexpr const char* kPromotionAchievement = "promotion";
-constexpr const char* kLeagueLeaderboard = "league";
 /// The user's place in a league of the team list, where no club exists.
 constexpr int kStandInTeamId = 1;
 
@@ -61,7 +59,7 @@ int ClubTier() {
 
 void SetLeagueScore(int score) {
     const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
-    if (scores) scores->GetLeaderboard(kLeagueLeaderboard)->SetScore(score, 0);
+    if (scores) scores->GetLeaderboard(SocialInterface::kLeaderboardsLeague)->SetScore(score, 0);
 }
 
 }  // namespace
@@ -370,7 +368,7 @@ void FranchiseLeague::ProcessEndOfSeason() {
         SetUpSeasonForLevel(SaveData->Level, promoted, others);
         if (RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance())
             awards->OnUserPromoted();
-        CompleteAchievement(kPromotionAchievement);
+        CompleteAchievement(SocialInterface::kAchievementPromotion);
         SetLeagueScore(SaveData->Level + 1);
     } else {
         SetUpSeasonForLevel(SaveData->Level, others, promoted);

@@ -32,6 +32,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "online/achievements.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
@@ -40,6 +41,7 @@
 #include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
 #include "sdk/economy/key_values.h"
+#include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -113,6 +115,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
 namespace {
 
 constexpr float kRefreshSeconds = 1.0f;
+constexpr const char* kFirstBuiltStadium = "stadium_02";
 /// After the last popup has closed, before the queue may open the next.
 constexpr float kPopupCloseSeconds = 1.1f;
 
@@ -301,6 +304,10 @@ void FranchiseHub::Refresh() {
     if (EconomyController* economy = EconomyController::Instance()) {
         economy->EquipHighestOwnedPerArenaStoreGroup();
         EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
+        // The first stadium built completes the arena achievement.
+        if (const auto stadium = EconomyController::GetVirtualItem(kFirstBuiltStadium);
+            stadium && stadium->IsDelivered())
+            CompleteAchievement(SocialInterface::kAchievementArena);
     }
     // Popups wait while an identity login is being processed.
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;

@@ -142,14 +142,23 @@ void FacebookManager::InternalSDKInitialised() {
 
 bool FacebookManager::LoginDefaultPermissions() {
     if (!ShouldAllowLogin()) return false;
-    StartLogin(FacebookAppTypeIsGamingServices
-                   ? std::vector<std::string>{"gaming_profile", "gaming_user_picture"}
-                   : std::vector<std::string>{"public_profile"});
+    FacebookLoginDefaultPermissions();
     return true;
 }
 
 bool FacebookManager::LoginWithFullPermissions() {
     if (!ShouldAllowLogin()) return false;
+    FacebookLoginWithFullPermissions();
+    return true;
+}
+
+void FacebookManager::FacebookLoginDefaultPermissions() {
+    StartLogin(FacebookAppTypeIsGamingServices
+                   ? std::vector<std::string>{"gaming_profile", "gaming_user_picture"}
+                   : std::vector<std::string>{"public_profile"});
+}
+
+void FacebookManager::FacebookLoginWithFullPermissions() {
     std::vector<std::string> permissions;
     const auto ask = [&](bool wanted, const char* permission) {
         if (wanted) permissions.emplace_back(permission);
@@ -169,7 +178,6 @@ bool FacebookManager::LoginWithFullPermissions() {
         ask(PermissionRequestHometown, "user_location");
     }
     StartLogin(std::move(permissions));
-    return true;
 }
 
 void FacebookManager::StartLogin(std::vector<std::string> permissions) {

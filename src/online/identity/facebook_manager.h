@@ -89,6 +89,8 @@ private:
     void FacebookInit();
     void FBInitCallback();
     void InternalSDKInitialised();
+    void FacebookLoginDefaultPermissions();
+    void FacebookLoginWithFullPermissions();
     void StartLogin(std::vector<std::string> permissions);
     void FBAuthCallback();
     void InternalOnLoggedIn();

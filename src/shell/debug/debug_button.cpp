@@ -13,7 +13,7 @@ namespace {
 
 bool HasDebugAccess() {
     const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    return cloud && cloud->IsDebugAccessEnabled();
+    return cloud && cloud->DebuggerEnabled();
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void DebugButton::OnStart() {
     OnSceneLoaded();
     Engine::Scenes::OnLoaded().Add(this, &DebugButton::OnSceneLoaded);
     if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
-        cloud->OnDebugAccessEnabled.Add(this, &DebugButton::Show);
+        cloud->DebugEnabledEvent.Add(this, &DebugButton::Show);
 }
 
 void DebugButton::OnSceneLoaded() {
@@ -37,7 +37,7 @@ void DebugButton::OnSceneLoaded() {
 void DebugButton::OnDestroy() {
     Engine::Scenes::OnLoaded().Remove(this);
     if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
-        cloud->OnDebugAccessEnabled.Remove(this);
+        cloud->DebugEnabledEvent.Remove(this);
 }
 
 void DebugButton::Show() {

@@ -42,7 +42,7 @@ bool DebugConsole::IsOpen() const {
 
 void DebugConsole::Open() {
     const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    if (!cloud || !cloud->IsDebugAccessEnabled()) return;
+    if (!cloud || !cloud->DebuggerEnabled()) return;
     Panel->SetActive(true);
     if (Categories->Children().empty()) {
         for (const std::string& category : DebugOptions::Categories()) {

@@ -119,7 +119,7 @@ void SettingsPopup::UpdateCreditsText() {
     credits =
         Engine::ReplaceAll(credits, "{VersionNumber}", std::string(Engine::Application::kVersion));
     const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    if (ShowCapabilities || (cloud && cloud->IsDebugAccessEnabled()))
+    if (ShowCapabilities || (cloud && cloud->DebuggerEnabled()))
         credits += "\n Capabilities \n" + CapabilityNames();
     Credits->SetValue(credits);
 }
