@@ -2,9 +2,11 @@
 
 #include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
+#include "economy/offers/offers_available_popup.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
+#include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/store.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
+#include "sdk/core/cloud_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
@@ -133,6 +136,21 @@ TEST_F(StoreTest, ADailyPackOfferShowsItsPackThenOpensItUntilItIsSoldOut) {
     RunFrames(2);
     Tolvane::Economy::OfferCollection::Events().OnDailyOffersUpdated();
     RunFrames(2);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+}
+
+TEST_F(StoreTest, TheOffersAvailablePopupWaitsForTheNextDayAndLeadsToTheOffers) {
+    auto& popup = *Engine::Scenes::FindComponent<OffersAvailablePopup>(Engine::Inactive::Include);
+    auto& progress = FreeRewardsController::Instance()->Progress();
+    progress.DaysSinceInstallWhenPopupLastShown = -1;
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
+    RunFrames(2);
+    EXPECT_EQ(progress.DaysSinceInstallWhenPopupLastShown,
+              Tolvane::Cloud::CloudServices::DaysSinceInstall());
+    popup.OnButtonShowOffers();
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
+    EXPECT_EQ(store.SelectedTab(), Tab::Offers);
     EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
 }
 

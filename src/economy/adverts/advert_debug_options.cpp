@@ -3,6 +3,7 @@
 
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/local/local_ad_network.h"
+#include "economy/offers/offers_available_popup.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/rewards/free_rewards_popup.h"
 #include "economy/rewards/games_advert_popup.h"
@@ -109,6 +110,10 @@ const DebugOptions::Registration kAdvertOptions({
              Tolvane::Economy::KeyValues::SetForTesting("advertInstalledStartDay", today - 1);
              Tolvane::Economy::KeyValues::SetForTesting("advertInstalledEndDay", today + 30);
          }},
+    {.category = kCategory,
+     .name = "Offers Available",
+     .sort = -1,
+     .press = ShowPopup<OffersAvailablePopup>},
     {.category = kCategory,
      .name = "Games Advert",
      .sort = -1,
