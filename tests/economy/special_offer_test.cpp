@@ -4,10 +4,17 @@
 #include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/store/menu_controller.h"
+#include "economy/store/pretend_payment_popup.h"
+#include "economy/store/store.h"
+#include "economy/store/store_players.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
+#include "shell/menus/menu_navigation.h"
 
 namespace {
 
@@ -73,6 +80,34 @@ TEST_F(SpecialOfferTest, APaymentFoundAwaitingDeliveryPaysTheOfferOnce) {
     RunFrames(10);
     EXPECT_EQ(Pucks(), pucks + 60);
     EXPECT_FALSE(Offers().ShouldShowPopup());
+}
+
+TEST_F(SpecialOfferTest, TheStoresPacksSellTheRunningOfferUntilItIsPaid) {
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    store.SetTargetTab(Store::Tab::Players);
+    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(&store.Object());
+    auto& players = *Engine::Scenes::FindComponent<StorePlayers>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return players.IsActiveAndEnabled(); }, 2));
+    auto& entry = *players.PackSpecialOffer;
+    EXPECT_FALSE(entry.Container->IsActiveSelf());
+
+    Offers().TriggerOffer();
+    RunSeconds(1.1f);
+    ASSERT_TRUE(entry.Container->IsActiveSelf());
+    const SpecialOffer& offer = *Offers().FindActiveOffer();
+    EXPECT_EQ(entry.Price->Value(), offer.LocalisedPriceString());
+    EXPECT_EQ(entry.PucksAmount->Value(), "x60");
+
+    // Paid through the store's dialog: the pucks come once, and the offer leaves the tab.
+    const auto pucks = Pucks();
+    players.OnButtonClickSpecialOfferPack();
+    RunFrames(2);
+    ASSERT_TRUE(PretendPaymentPopup::Current()->Object().IsActiveInHierarchy());
+    PretendPaymentPopup::Current()->Pay();
+    ASSERT_TRUE(RunUntil([] { return Offers().HasPurchasedOffer("Starter"); }, 2));
+    RunSeconds(1.1f);
+    EXPECT_EQ(Pucks(), pucks + 60);
+    EXPECT_FALSE(entry.Container->IsActiveSelf());
 }
 
 }  // namespace

@@ -60,41 +60,60 @@ void SpecialOfferPopup::OnDisable() {
     if (SpecialOfferController* offers = SpecialOfferController::Instance()) offers->Save();
 }
 
-void SpecialOfferPopup::Refresh() {
-    if (!_offer) return;
-    SpecialOfferController& offers = *SpecialOfferController::Instance();
-    if (Price) Price->SetValue(_offer->LocalisedPriceString());
-    if (Timer) Timer->SetValue(Countdown(offers.SecondsRemaining()));
-    const auto cash = _offer->RewardCashCurrencyPair(), pucks = _offer->RewardPucksCurrencyPair();
+void SpecialOfferView::Show(const SpecialOffer& offer) const {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    if (Price) Price->SetValue(offer.LocalisedPriceString());
+    if (Timer && offers) Timer->SetValue(Countdown(offers->SecondsRemaining()));
+    const auto cash = offer.RewardCashCurrencyPair(), pucks = offer.RewardPucksCurrencyPair();
     if (CashAmount && cash)
         CashAmount->SetValue("x" + IntExtensions::GetLocalisedString(cash->Amount));
     if (PucksAmount && pucks)
         PucksAmount->SetValue("x" + IntExtensions::GetLocalisedString(pucks->Amount));
     if (WorthValue) {
         const auto worth = Tolvane::Economy::InAppPurchase::FormatNumberAsCurrencyPrice(
-            static_cast<double>(_offer->TotalValueTruncated()));
+            static_cast<double>(offer.TotalValueTruncated()));
         std::string text = Engine::Localization::Translate("Store/SpecialOfferWorth");
         if (const auto at = text.find("{value}"); at != std::string::npos)
             text.replace(at, 7, worth.value_or(""));
         WorthValue->SetValue(text);
     }
     const PackLook look =
-        PackArt::LookOf(Pack::GetPackTypeFromPrefixMatch(_offer->RewardPackItemName()));
+        PackArt::LookOf(Pack::GetPackTypeFromPrefixMatch(offer.RewardPackItemName()));
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
-    if (Title) Title->SetValue(_offer->DisplayName());
+    if (Title) Title->SetValue(offer.DisplayName());
+}
+
+void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
+                     const std::function<void()>& onRefused) {
+    std::vector<SpecialOffer::CurrencyPair> rewards;
+    for (const auto& pair : {offer.RewardCashCurrencyPair(), offer.RewardPucksCurrencyPair()}) {
+        if (pair) rewards.push_back(*pair);
+    }
+    if (flow) flow->ShowEconomyWaitingPopup(true, rewards);
+    PretendPaymentPopup::Begin(offer.VirtualItemInAppPurchase(), [onRefused](auto) {
+        if (onRefused) onRefused();
+    });
+}
+
+void SpecialOfferPopup::Refresh() {
+    if (!_offer) return;
+    SpecialOfferView{.Title = Title,
+                     .Price = Price,
+                     .Timer = Timer,
+                     .CashAmount = CashAmount,
+                     .PucksAmount = PucksAmount,
+                     .WorthValue = WorthValue,
+                     .PackImage = PackImage,
+                     .PackStripe = PackStripe}
+        .Show(*_offer);
 }
 
 void SpecialOfferPopup::Buy() {
     Navigation->PopupNavigateBack(true);
     if (!_offer) return;
-    std::vector<SpecialOffer::CurrencyPair> rewards;
-    for (const auto& pair : {_offer->RewardCashCurrencyPair(), _offer->RewardPucksCurrencyPair()}) {
-        if (pair) rewards.push_back(*pair);
-    }
     MenuController* flow = Controller ? Controller.Get() : MenuController::Current();
-    if (flow) flow->ShowEconomyWaitingPopup(true, rewards);
-    PretendPaymentPopup::Begin(_offer->VirtualItemInAppPurchase(), [flow](auto) {
+    BuySpecialOffer(*_offer, flow, [flow] {
         if (flow) flow->ShowCannotConnectToStorePopup();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 class MenuController;
@@ -10,6 +12,19 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+/// The texts and pictures that show a special offer; any may be left out.
+struct SpecialOfferView {
+    Engine::UI::Text *Title = nullptr, *Price = nullptr, *Timer = nullptr, *CashAmount = nullptr,
+                     *PucksAmount = nullptr, *WorthValue = nullptr;
+    Engine::UI::Image *PackImage = nullptr, *PackStripe = nullptr;
+
+    void Show(const SpecialOffer& offer) const;
+};
+
+/// Starts the payment for the offer, with the waiting popup for the currencies it brings.
+void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
+                     const std::function<void()>& onRefused);
 
 /// The running special offer: what it holds, what it is worth, and how long it lasts.
 class SpecialOfferPopup : public Engine::Component {

@@ -6,6 +6,8 @@
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/economy_controller.h"
+#include "economy/offers/special_offer.h"
+#include "economy/offers/special_offer_popup.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/community/device/reachability.h"
@@ -34,6 +37,7 @@ ENGINE_TYPE(StorePlayers, Engine::Component)
     .Method("OnButtonClickGoldPack", &StorePlayers::OnButtonClickGoldPack)
     .Method("OnButtonClickClubPack", &StorePlayers::OnButtonClickClubPack)
     .Method("OnButtonClickDailyPack", &StorePlayers::OnButtonClickDailyPack)
+    .Method("OnButtonClickSpecialOfferPack", &StorePlayers::OnButtonClickSpecialOfferPack)
     .Field("Navigation", &StorePlayers::Navigation)
     .Field("TooManyPlayersPopup", &StorePlayers::TooManyPlayersPopup)
     .Field("ConfirmPackPopup", &StorePlayers::ConfirmPackPopup)
@@ -42,7 +46,20 @@ ENGINE_TYPE(StorePlayers, Engine::Component)
     .Field("PlayerPackSilver", &StorePlayers::PlayerPackSilver, Engine::kRequired)
     .Field("PlayerPackGold", &StorePlayers::PlayerPackGold, Engine::kRequired)
     .Field("PackClub", &StorePlayers::PackClub, Engine::kRequired)
-    .Field("PackDaily", &StorePlayers::PackDaily);
+    .Field("PackDaily", &StorePlayers::PackDaily)
+    .Field("PackSpecialOffer", &StorePlayers::PackSpecialOffer);
+
+ENGINE_TYPE(PlayerPackSpecialOffer, Engine::Component)
+    .Field("Container", &PlayerPackSpecialOffer::Container)
+    .Field("Controller", &PlayerPackSpecialOffer::Controller)
+    .Field("Title", &PlayerPackSpecialOffer::Title)
+    .Field("Timer", &PlayerPackSpecialOffer::Timer)
+    .Field("Price", &PlayerPackSpecialOffer::Price)
+    .Field("CashAmount", &PlayerPackSpecialOffer::CashAmount)
+    .Field("PucksAmount", &PlayerPackSpecialOffer::PucksAmount)
+    .Field("WorthValue", &PlayerPackSpecialOffer::WorthValue)
+    .Field("PackImage", &PlayerPackSpecialOffer::PackImage)
+    .Field("PackStripe", &PlayerPackSpecialOffer::PackStripe);
 
 ENGINE_TYPE(PlayerPackEntry, Engine::Component)
     .Field("PackType", &PlayerPackEntry::PackType)
@@ -130,6 +147,7 @@ void StorePlayers::Refresh() {
          {&PlayerPackBronze, &PlayerPackSilver, &PlayerPackGold, &PackDaily, &PackClub}) {
         if (*entry) (*entry)->Refresh();
     }
+    if (PackSpecialOffer) PackSpecialOffer->Refresh();
 }
 
 void StorePlayers::Tap(const Engine::Ref<PlayerPackEntry>& entry) {
@@ -162,6 +180,47 @@ void StorePlayers::OnButtonClickDailyPack() {
     // Once the next daily pack is ready, the user is to be told.
     DailyBonusReadyPopup::SetShowDailyBonusReadyPopupWhenReady(true);
     adverts->ShowAd(kAdPlacementNameDailyFreePack, "PlayerStore", true);
+}
+
+void StorePlayers::OnButtonClickSpecialOfferPack() {
+    Metrics::StoreAction(Action::TapOnItem, "Players", "PackSpecialOffer");
+    if (PackSpecialOffer) PackSpecialOffer->OnBuyButtonClick();
+}
+
+namespace {
+
+const SpecialOffer* RunningOffer() {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    return offers && offers->OfferActive() ? offers->FindActiveOffer() : nullptr;
+}
+
+}  // namespace
+
+void PlayerPackSpecialOffer::Refresh() {
+    const SpecialOffer* offer = RunningOffer();
+    if (Container) Container->SetActive(offer != nullptr);
+    if (!offer) return;
+    SpecialOfferView{.Title = Title,
+                     .Price = Price,
+                     .Timer = Timer,
+                     .CashAmount = CashAmount,
+                     .PucksAmount = PucksAmount,
+                     .WorthValue = WorthValue,
+                     .PackImage = PackImage,
+                     .PackStripe = PackStripe}
+        .Show(*offer);
+}
+
+void PlayerPackSpecialOffer::OnBuyButtonClick() {
+    const SpecialOffer* offer = RunningOffer();
+    if (!offer) return;
+    MenuController* flow = Controller ? Controller.Get() : MenuController::Current();
+    const auto product = offer->VirtualItemInAppPurchase();
+    const std::string id = product ? std::string(product->ID()) : "";
+    BuySpecialOffer(*offer, flow, [flow, id] {
+        Metrics::StoreAction(Action::PurchaseFailed, id, "");
+        if (flow) flow->ShowCannotConnectToStorePopup();
+    });
 }
 
 int PlayerPackEntry::WholePercent(float chance) {

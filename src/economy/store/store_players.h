@@ -7,16 +7,20 @@
 
 class CannotAffordPurchasePopup;
 class CardPackPopup;
+class MenuController;
 class MenuNavigation;
 class PackOpening;
 class PlayerPackEntry;
+class PlayerPackSpecialOffer;
 
 namespace Engine::UI {
+class Image;
 class Text;
-}
+}  // namespace Engine::UI
 
-/// The store's tab of card packs: Bronze, Silver and Gold for game currency, the Club pack, and
-/// the daily pack that an advert pays for. Silver and Gold open up as the club's cards improve.
+/// The store's tab of card packs: Bronze, Silver and Gold for game currency, the Club pack, the
+/// daily pack that an advert pays for, and the running special offer for money. Silver and Gold
+/// open up as the club's cards improve.
 class StorePlayers : public Engine::Component {
 public:
     static constexpr const char* kAdPlacementNameDailyFreePack = "PlayerStoreDaily";
@@ -27,12 +31,14 @@ public:
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<PlayerPackEntry> PlayerPackBronze, PlayerPackSilver, PlayerPackGold, PackClub,
         PackDaily;
+    Engine::Ref<PlayerPackSpecialOffer> PackSpecialOffer;
 
     void OnButtonClickBronzePack() { Tap(PlayerPackBronze); }
     void OnButtonClickSilverPack() { Tap(PlayerPackSilver); }
     void OnButtonClickGoldPack() { Tap(PlayerPackGold); }
     void OnButtonClickClubPack() { Tap(PackClub); }
     void OnButtonClickDailyPack();
+    void OnButtonClickSpecialOfferPack();
     void Refresh();
 
     /// Whether the daily pack's advert can be watched now.
@@ -84,4 +90,17 @@ public:
 
 private:
     void RefreshDailyLock();
+};
+
+/// The running special offer among the packs: its cash, pucks and pack for money, while it lasts.
+class PlayerPackSpecialOffer : public Engine::Component {
+public:
+    /// Shown only while an offer runs.
+    Engine::Ref<Engine::SceneObject> Container;
+    Engine::Ref<MenuController> Controller;
+    Engine::Ref<Engine::UI::Text> Title, Timer, Price, CashAmount, PucksAmount, WorthValue;
+    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
+
+    void Refresh();
+    void OnBuyButtonClick();
 };
