@@ -206,13 +206,22 @@ TEST_F(ClubScreensTest, ACardDraggedOntoALineSwapsInAndStaysThereAfterARestart) 
     PlayerCard* centre = screen.LinePlayers[0]->GetPlayerCard();
     const std::string before = TextOf(screen.LineOverall);
 
-    // A goalie is refused on a skater's place, and nothing moves.
+    // A goalie is refused on a skater's place, nothing moves, and the lifted card slides home.
     screen.FilterPlayerList(TeamManagement::PlayerFilter::All);
-    Drag(*EntryOf(screen, goalie), Slot(screen, 0));
+    DragDropPlayerContainer& goalieEntry = *EntryOf(screen, goalie);
+    Drag(goalieEntry, Slot(screen, 0));
     EXPECT_EQ(screen.LinePlayers[0]->GetPlayerCard(), centre);
-    EXPECT_FALSE(DragDropPlayerContainer::DragContainer()->IsShown());
+    DragPlayerHost& lifted = *DragDropPlayerContainer::DragContainer();
+    EXPECT_TRUE(lifted.IsSlidingHome());
+    RunSeconds(DragPlayerHost::kSlideHomeSeconds + 0.1f);
+    EXPECT_FALSE(lifted.IsShown());
+    const Engine::Vector3 home = Engine::UI::RectTransform::Of(goalieEntry.Object()).WorldCenter();
+    const Engine::Vector3 landed = Engine::UI::RectTransform::Of(lifted.Object()).WorldPosition();
+    EXPECT_NEAR(landed.x, home.x, 1);
+    EXPECT_NEAR(landed.y, home.y, 1);
 
     Drag(*EntryOf(screen, signing), Slot(screen, 0));
+    EXPECT_FALSE(lifted.IsShown());  // taken: no way home
     EXPECT_EQ(Club().Squad().At(FranchiseSquad::kCenterStart), &signing);
     EXPECT_EQ(screen.LinePlayers[0]->GetPlayerCard(), &signing);
     EXPECT_NE(TextOf(screen.LineOverall), before);

@@ -66,6 +66,29 @@ void DragPlayerHost::SetPlayer(PlayerCard& card) {
     }
 }
 
+void DragPlayerHost::SlideHome(Engine::Vector3 place) {
+    _slide.Stop();
+    const Engine::Vector3 from = Engine::UI::RectTransform::Of(Object()).WorldPosition();
+    _slide = StartRoutine(Slide(from, {place.x, place.y, from.z}));
+}
+
+Engine::Routine DragPlayerHost::Slide(Engine::Vector3 from, Engine::Vector3 to) {
+    Engine::UI::RectTransform& rect = Engine::UI::RectTransform::Of(Object());
+    for (float t = 0; t < kSlideHomeSeconds; t += Engine::Time::Delta()) {
+        // Quick at first and settling into place.
+        const float along = 1 - std::pow(1 - t / kSlideHomeSeconds, 2.0f);
+        rect.SetWorldPosition(from + (to - from) * along);
+        co_await Engine::NextFrame();
+    }
+    rect.SetWorldPosition(to);
+    Object().SetActive(false);
+}
+
+void DragPlayerHost::Hide() {
+    _slide.Stop();
+    Object().SetActive(false);
+}
+
 Engine::Ref<DragPlayerHost>& DragDropPlayerContainer::DragContainer() {
     return State().host;
 }
@@ -197,7 +220,14 @@ void DragDropPlayerContainer::OnDrag(const Engine::UI::PointerEvent& pointer) {
 
 void DragDropPlayerContainer::OnEndDrag(const Engine::UI::PointerEvent& pointer) {
     if (!_scrollPassThrough && _dragWasEnabled) {
-        HideDragObject();
+        // The drop came first: a card still lifted was refused, or let go where nothing takes it.
+        const Engine::Ref<DragPlayerHost>& host = DragContainer();
+        if (_pickedUp && host && host->IsShown() && !host->IsSlidingHome()) {
+            host->SlideHome(Engine::UI::RectTransform::Of(Object()).WorldCenter());
+            _pickupCancelled = true;
+        } else {
+            HideDragObject();
+        }
         return;
     }
     if (Engine::UI::ScrollView* scroll = ScrollParent()) scroll->OnEndDrag(pointer);
@@ -232,6 +262,8 @@ bool DragDropPlayerContainer::DropFrom(DragDropPlayerContainer& dragged) {
 void DragDropPlayerContainer::ShowDragObject() {
     View();
     const Engine::Ref<DragPlayerHost>& host = DragContainer();
+    // A card still on its way home from the last drag makes way.
+    if (host && host->IsSlidingHome()) host->Hide();
     if (host && !host->IsShown() && PlayerView && PlayerView->GetPlayerCard()) {
         Engine::UI::RectTransform& place = Engine::UI::RectTransform::Of(Object());
         Engine::UI::RectTransform& lifted = Engine::UI::RectTransform::Of(host->Object());
@@ -248,7 +280,7 @@ void DragDropPlayerContainer::ShowDragObject() {
 
 void DragDropPlayerContainer::HideDragObject() {
     const Engine::Ref<DragPlayerHost>& host = DragContainer();
-    if (host && host->IsShown()) host->Object().SetActive(false);
+    if (host && host->IsShown()) host->Hide();
     _pickupCancelled = true;
 }
 

@@ -12,10 +12,21 @@ class ScrollView;
 /// goalies, made by the screen that owns it. It never catches the pointer itself.
 class DragPlayerHost : public Engine::Component {
 public:
+    static constexpr float kSlideHomeSeconds = 0.15f;
+
     Engine::Ref<PlayerCardView> DragPlayer, DragGoalie;
 
     void SetPlayer(PlayerCard& card);
     bool IsShown() const;
+    /// Glides back over the card's own place, where nothing took it, and is then put away.
+    void SlideHome(Engine::Vector3 place);
+    bool IsSlidingHome() const { return _slide.IsRunning(); }
+    void Hide();
+
+private:
+    Engine::Routine Slide(Engine::Vector3 from, Engine::Vector3 to);
+
+    Engine::RoutineHandle _slide;
 };
 
 /// A place that holds one card, which can be lifted and dropped on another such place to swap the
