@@ -114,9 +114,15 @@ void NotificationHandler::OnStart() {
 }
 
 void NotificationHandler::OnApplicationPause(bool paused) {
+    _inBackground = paused;
     if (paused) return ShowNotifications();
     CancelAll();
     _sessionStarted = Engine::Time::RealSinceStart();
+}
+
+void NotificationHandler::OnApplicationQuit() {
+    // Those left on going to the background stand.
+    if (!_inBackground) ShowNotifications();
 }
 
 void NotificationHandler::CancelAll() {

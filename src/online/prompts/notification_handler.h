@@ -65,6 +65,8 @@ public:
 private:
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
+    /// Closing the game on a desktop is leaving it, as going to the background is on a phone.
+    void OnApplicationQuit() override;
     void CancelAll();
     void ShowIfAbove(const Notification& notification, Seconds span);
     void ShowNotificationCardPack(const Notification& notification);
@@ -84,6 +86,7 @@ private:
     std::optional<std::string> Body(const Notification& notification) const;
 
     float _sessionStarted = 0;
+    bool _inBackground = false;
     std::vector<Scheduled> _scheduled;
 };
 

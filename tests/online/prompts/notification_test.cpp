@@ -57,6 +57,16 @@ TEST_F(NotificationTest, LeavingTheGameSchedulesTheEntriesThatApplyAndComingBack
     EXPECT_FALSE(Native::tolvaneSimulation_openNotification("soon"));  // cancelled on return
 }
 
+TEST_F(NotificationTest, ClosingTheGameLeavesThemToo) {
+    Start(R"(
+          - {Id: soon, Type: Always, TimeInHours: 3, Message: Notifications/EnergyFull}
+)");
+    Reopen();
+    Native::tolvaneSimulation_moveClock(3 * 3600 + 60);
+    RunSeconds(1.5F);
+    EXPECT_TRUE(Native::tolvaneSimulation_openNotification("soon"));
+}
+
 TEST_F(NotificationTest, AFromStartDelayCountsTheSessionAndATextNeedingAMissingRewardIsNotSent) {
     NotificationHandler* handler = &Start(R"(
           - {Id: back, Type: Always, TimeInHours: 24, MinimumHours: 1, FromStartTime: true, Message: Notifications/ComeBack}
