@@ -485,6 +485,10 @@ TEST_F(ClubScreensTest, ACommonCardTrainedToSixtyIsOfferedBronzeAndBecomesIt) {
     view.TrainButtonClicked(0);
     EXPECT_EQ(view.OpenPopup(), nullptr);
     EXPECT_TRUE(popup.Object().IsActiveSelf());
+    // The cards of the first showing are gone: the card and its promotion, once each.
+    EXPECT_EQ(
+        popup.Object().GetComponentsInChildren<PlayerCardView>(Engine::Inactive::Include).size(),
+        2u);
 
     Economy().GetCashCurrency()->AwardCurrency("test", 1000);
     popup.OnUpgradeButtonPressed();
