@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "online/metrics.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
@@ -483,6 +484,11 @@ void IneligiblePlayersPopup::LateUpdate() {
 }
 
 void IneligiblePlayersPopup::SetInjuredPlayers(const std::optional<PlayerCards>& players) {
+    // Filled afresh, the list starts at its top.
+    if (Engine::SceneObject* list = ListViewport ? ListViewport->Parent() : nullptr) {
+        if (auto* scroll = list->GetComponent<Engine::UI::ScrollView>())
+            scroll->SetNormalizedPosition({0, 1});
+    }
     if (!InjuredTable) return;
     // The second table follows at once; until it is filled nothing counts as all fixed.
     _filling = true;
