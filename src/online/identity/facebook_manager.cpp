@@ -277,16 +277,20 @@ void FacebookManager::FBProfileInfoCallback(const std::string& reply) {
     UserProfileInfoUpdatedEvent()(UserProfileInfo(_userProfile));
 }
 
-void FacebookManager::FBProfilePictureViaUrlCallback(const std::string& reply) {
+std::optional<std::string> FacebookManager::PictureUrlOf(const std::string& reply) {
     PictureReply picture;
     try {
         picture = Engine::FromJson<PictureReply>(reply);
     } catch (const Engine::JsonError&) {
-        return;
+        return std::nullopt;
     }
+    if (!picture.data || !picture.data->url || picture.data->url->empty()) return std::nullopt;
+    return picture.data->url;
+}
+
+void FacebookManager::FBProfilePictureViaUrlCallback(const std::string& reply) {
     // A reply that names no picture is passed over.
-    if (!picture.data || !picture.data->url || picture.data->url->empty()) return;
-    StartRoutine(DownloadPicture(*picture.data->url));
+    if (const auto url = PictureUrlOf(reply)) StartRoutine(DownloadPicture(*url));
 }
 
 Engine::Routine FacebookManager::DownloadPicture(std::string url) {

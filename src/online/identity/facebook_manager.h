@@ -73,6 +73,8 @@ public:
     /// The picture as a PNG file in the data folder; none if it cannot be written.
     static std::optional<std::string> SaveRenderTextureToFile(Engine::RenderTarget* imageToShare);
     static std::string GetSharingImagePath();
+    /// Where the network's answer about the user's picture says it is; none if it does not say.
+    static std::optional<std::string> PictureUrlOf(const std::string& reply);
 
     /// Whether adverts may follow the user; kept until the network's SDK is ready for it.
     static void SetAllowAdTracking(bool allowTracking);

@@ -133,6 +133,21 @@ TEST_F(IdentityTest, ASignInWaitsForTheHubThenAttachesTheIdentityAndBringsThePic
               "Account/CircletSignOut");
 }
 
+TEST(FacebookPictureReply, OnlyAReplyThatNamesAPictureIsFollowed) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"({"data": {"url": "https://graph.example/p.png", "width": 128}})",
+         "https://graph.example/p.png"},
+        {R"({"data": {"width": 128}})", std::nullopt},
+        {R"({"data": {"url": ""}})", std::nullopt},
+        {R"({"data": null})", std::nullopt},
+        {R"({"error": {"message": "expired"}})", std::nullopt},
+        {R"({"data": {"url": 5}})", std::nullopt},
+        {"not json", std::nullopt},
+    };
+    for (const auto& [reply, url] : cases)
+        EXPECT_EQ(FacebookManager::PictureUrlOf(reply), url) << reply;
+}
+
 TEST_F(IdentityTest, TheGamingServicesFindFriendsAndPostAPictureOnlyForASignedInUser) {
     Engine::RenderTarget picture(32, 18);
     picture.Clear({0.2F, 0.4F, 0.6F, 0.0F});
