@@ -5,7 +5,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 
 ENGINE_ENUM(FranchiseTeamInfo::Region)
     .StoredAs("FranchiseTeamInfo+Region")

@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 #include "sdk/community/device/localization.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"

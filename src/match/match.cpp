@@ -10,6 +10,7 @@
 #include "match/match_generator.h"
 #include "match/match_presentation.h"
 #include "match/match_stats.h"
+#include "match/recorder_manager.h"
 #include "match/rink/goal.h"
 #include "match/rink/layer.h"
 #include "match/rink/puck.h"
@@ -28,7 +29,6 @@
 #include "match/timescale_stack.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 namespace {

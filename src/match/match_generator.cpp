@@ -7,6 +7,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/encodings.h"
+#include "match/match_presentation.h"
+#include "match/recorder_manager.h"
 #include "match/rink/goal.h"
 #include "match/rink/puck.h"
 #include "match/rink/stadium.h"
@@ -16,17 +18,12 @@
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_timeout.h"
 #include "match/teams/bench.h"
+#include "match/teams/player_builder.h"
 #include "match/teams/team.h"
 #include "match/teams/team_generator.h"
 #include "players/player.h"
 #include "players/player_data.h"
 #include "players/team_ai.h"
-#include "presentation/audio/match_audio.h"
-#include "presentation/characters/building/mesh_pool.h"
-#include "presentation/characters/player_generator.h"
-#include "presentation/replay/animator_recorder.h"
-#include "presentation/replay/object_active_state_recorder.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 namespace {
@@ -130,7 +127,7 @@ Routine MatchGenerator::Generate(bool unloadActiveSceneFirst, bool loadAdditivel
     const Ref<Match> match = &CreateMatch();
     co_await NextFrame();
     co_await CreatePucks(match);
-    if (AudioTemplate) Engine::Instantiate(AudioTemplate, &match->Object());
+    if (AudioTemplate) Engine::Instantiate(AudioTemplate.Get(), &match->Object());
     co_await NextFrame();
 
     const Rulebook::KitRule kitRule = HomeTeamSetup.Team->kitStyle;
@@ -213,7 +210,7 @@ Routine MatchGenerator::CreateTeam(Ref<Match> match, Match::TeamType teamType, T
 
     const TeamObjectCollection& benches = team->PermanentTeamObjects();
     for (Bench* bench : {benches.sinBinBench, benches.regularBench}) {
-        bench->SetMaterials({NormalPlayerGenerator->SkinMaterials.at(0),
+        bench->SetMaterials({NormalPlayerGenerator->BenchSkinMaterial(),
                              TeamGenerator->GeneratedKitMaterials.at(0),
                              TeamGenerator->GeneratedPadsMaterials.at(0),
                              TeamGenerator->GeneratedMaskMaterials.at(0)});
@@ -221,7 +218,7 @@ Routine MatchGenerator::CreateTeam(Ref<Match> match, Match::TeamType teamType, T
 }
 
 void MatchGenerator::CreatePlayer(Team& team, const std::shared_ptr<PlayerData>& data) {
-    PlayerGenerator& generator =
+    PlayerBuilder& generator =
         data->position == PlayerPosition::Goalie ? *GoaliePlayerGenerator : *NormalPlayerGenerator;
     Player& player = *generator.GeneratePlayer(
         data, static_cast<int>(team.players.size()), TeamGenerator->GeneratedKitMaterials,
@@ -253,7 +250,7 @@ void MatchGenerator::FinaliseGeneration(Match& match) {
         observer->SetMatch(&match);
         observer->Object().SetActive(true);
     }
-    DressStadium(match, *this);
+    match.Presentation().DressStadium(*this);
     SetUpRecording(match);
     match.StateManager->Begin(InitialMatchState);
     GeneratedMatch = &match;
@@ -263,7 +260,7 @@ void MatchGenerator::SetUpRecording(Match& match) const {
     RecorderManager& recording = *match.GetRecorderManager();
     recording.Recorders.emplace_back(match.GetPuck()->recorder);
     for (const TeamObjectCollection& end : match.GetStadium()->teamObjects) {
-        for (auto* lamp : end.goal->Object().GetComponentsInChildren<ObjectActiveStateRecorder>())
+        for (IRecorder* lamp : end.goal->Object().GetComponentsInChildren<IRecorder>())
             recording.Recorders.emplace_back(lamp);
     }
 
@@ -283,7 +280,8 @@ void MatchGenerator::SetUpRecording(Match& match) const {
 Routine MatchGenerator::DestroyMatch() {
     if (Match* match = std::exchange(GeneratedMatch, nullptr)) Engine::DestroyImmediate(match);
     TeamGenerator->DestroyObjects();
-    MeshPool::DestroyPooledMeshes();
+    NormalPlayerGenerator->ReleaseMatchMeshes();
+    GoaliePlayerGenerator->ReleaseMatchMeshes();
     co_return;
 }
 

@@ -16,9 +16,8 @@ class PlayableAsset;
 
 namespace HockeyBase {
 
-class MatchAudio;
+class PlayerBuilder;
 class PlayerData;
-class PlayerGenerator;
 class TeamData;
 class TeamDifficultySettings;
 class TeamGenerator;
@@ -39,11 +38,11 @@ public:
     };
 
     Engine::Ref<HockeyBase::TeamGenerator> TeamGenerator;
-    Engine::Ref<PlayerGenerator> NormalPlayerGenerator;
-    Engine::Ref<PlayerGenerator> GoaliePlayerGenerator;
+    Engine::Ref<PlayerBuilder> NormalPlayerGenerator;
+    Engine::Ref<PlayerBuilder> GoaliePlayerGenerator;
     Engine::Ref<Match> MatchTemplate;
     Engine::Ref<Puck> PuckTemplate;
-    Engine::Ref<MatchAudio> AudioTemplate;
+    Engine::Ref<Engine::SceneObject> AudioTemplate;  ///< copied under the match; none is silent
     /// With a human side, the first must carry the `GameControllerHUD`.
     std::vector<Engine::Ref<MatchObserver>> OtherObserverTemplates;
 

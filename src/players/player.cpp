@@ -22,8 +22,6 @@
 #include "players/player_metrics.h"
 #include "players/rink_ends.h"
 #include "players/sight_cone.h"
-#include "presentation/atmosphere/markers/object_highlighter.h"
-#include "presentation/atmosphere/markers/player_spotlight.h"
 
 namespace HockeyBase {
 
@@ -281,29 +279,6 @@ void Player::UpdateDebugOptions() {
     if (isParked && IsOutfield()) {
         SetRinkPosition({RinkConstants::kRinkWidth, static_cast<float>(playerData->ShirtNumber)});
     }
-}
-
-ObjectHighlighter* Player::Highlight() const {
-    if (!_highlight)
-        _highlight = Object().GetComponentInChildren<ObjectHighlighter>(Inactive::Include);
-    return _highlight;
-}
-
-void Player::HighlightPlayer(bool active, Color tint) {
-    ObjectHighlighter* highlight = Highlight();
-    if (!highlight) return;
-    highlight->tint = tint;
-    highlight->Object().SetActive(active);
-}
-
-Renderer* Player::HighlightRenderer() const {
-    const ObjectHighlighter* highlight = Highlight();
-    return highlight ? highlight->Object().GetComponentInChildren<Renderer>(Inactive::Include)
-                     : nullptr;
-}
-
-PlayerSpotlight* Player::Spotlight() const {
-    return Object().GetComponentInChildren<PlayerSpotlight>(Inactive::Include);
 }
 
 bool Player::IsVisible() const {

@@ -17,16 +17,14 @@ class Renderer;
 
 namespace HockeyBase {
 
-class AnimatorRecorder;
+class IRecorder;
 class CharacterDefinition;
 class HockeyPlayerMotion;
-class ObjectHighlighter;
 class PlayerAttributes;
 class PlayerCondition;
 class PlayerData;
 class PlayerMetrics;
 class PlayerMovementAI;
-class PlayerSpotlight;
 class PlayerStateManager;
 class Team;
 
@@ -43,7 +41,7 @@ public:
 
     std::shared_ptr<PlayerData> playerData;
     std::shared_ptr<CharacterDefinition> characterDefinition;
-    Engine::Ref<AnimatorRecorder> recorder;
+    Engine::Ref<IRecorder> recorder;
     Engine::Ref<PlayerStateManager> stateManager;
     Engine::Ref<PlayerMovementAI> movementAI;
     // These three exist once he has started in a team.
@@ -119,10 +117,6 @@ public:
                                                float blockAngleRangeA,
                                                float blockAngleRangeB) const;
 
-    void HighlightPlayer(bool active, Engine::Color tint = Engine::kWhite);
-    Engine::Renderer* HighlightRenderer() const;
-    /// Null if his template has none.
-    PlayerSpotlight* Spotlight() const;
     bool IsVisible() const;
     /// A hidden player does nothing at all. Showing him frees his seat on the bench.
     void SetVisible(bool visible);
@@ -142,9 +136,7 @@ private:
     void ReadPose();
     RinkConstants::RinkZone ZoneOf(Engine::Vector2 rinkPosition) const;
     void UpdateDebugOptions();
-    ObjectHighlighter* Highlight() const;
 
-    mutable Engine::Ref<ObjectHighlighter> _highlight;
     mutable Engine::Ref<Engine::SceneObject> _puckTransform;
     std::vector<Engine::Bounds> _meshBounds;
     Engine::Vector3 _cachedPosition;

@@ -6,10 +6,10 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/recorder.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "presentation/replay/animator_recorder.h"
 
 namespace HockeyBase {
 
@@ -37,7 +37,7 @@ void PlayerEnabler::OnCreate() {
     _player = Object().GetComponent<Player>();
     for (Component* part : Object().GetComponentsInChildren<Component>(Inactive::Include)) {
         if (dynamic_cast<Collider*>(part) || dynamic_cast<Renderer*>(part) ||
-            dynamic_cast<AnimatorRecorder*>(part)) {
+            dynamic_cast<IRecorder*>(part)) {
             _parts.push_back(part);
         }
     }

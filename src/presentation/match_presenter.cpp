@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timeline/timeline_player.h"
 #include "match/match.h"
+#include "match/match_generator.h"
 #include "match/rink/goal.h"
 #include "match/rink/puck.h"
 #include "match/rink/stadium.h"
@@ -11,12 +13,17 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/player.h"
+#include "presentation/atmosphere/effects/glass_wobble.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/cameras/camera_faceoff.h"
 #include "presentation/cameras/game_camera_mixer.h"
+#include "presentation/cinematics/match_timelines.h"
+#include "presentation/cinematics/timeline_control_celebration_goal.h"
+#include "presentation/cinematics/timeline_control_intro.h"
+#include "presentation/stadium_dressing.h"
 #include "presentation/transition_canvas.h"
 
 namespace HockeyBase {
@@ -74,7 +81,11 @@ void MatchPresenter::OnDestroy() {
 
 void MatchPresenter::SwitchPlayerSpotlights(bool on) {
     for (const Player* player : _match->StateManager->ActiveRinkPlayers())
-        Switch(player->Spotlight(), on);
+        Switch(SpotlightOf(*player), on);
+}
+
+void MatchPresenter::DressStadium(const MatchGenerator& settings) {
+    HockeyBase::DressStadium(*_match, settings, *this);
 }
 
 void MatchPresenter::FullLighting() {
@@ -106,10 +117,10 @@ void MatchPresenter::EndIntroLights() {
 }
 
 void MatchPresenter::StartGoalLights(Player& scorer, Goal& goal) {
-    Switch(scorer.Spotlight(), true);
+    Switch(SpotlightOf(scorer), true);
     if (auto lighting = _match->GetStadium()->realtimeLighting)
         lighting->SetCurrentLighting(lighting->GoalLighting);
-    Switch(goal.Spotlight(), true);
+    Switch(SpotlightOf(goal), true);
     // The show begins with the horn rather than with the celebration after it. The house lights
     // are in the home colours, and cheer only the home side.
     auto lights = _match->GetStadium()->stadiumLightManager;
@@ -125,7 +136,52 @@ void MatchPresenter::EndGoalLights() {
     }
     SwitchPlayerSpotlights(false);
     for (const TeamObjectCollection& end : _match->GetStadium()->teamObjects)
-        Switch(end.goal->Spotlight(), false);
+        Switch(SpotlightOf(*end.goal), false);
+}
+
+void MatchPresenter::ShakeGlass(Engine::Vector3 point, Engine::Vector3 velocityChange) {
+    if (GlassWobble* glass = _match->GetStadium()->glassWobble)
+        glass->SetImpact(point, velocityChange);
+}
+
+TimelineControlIntro& MatchPresenter::Intro() const {
+    return *_match->GetStadium()->matchTimelines->Intro;
+}
+
+void MatchPresenter::PlayIntro() {
+    Intro().Play();
+}
+
+bool MatchPresenter::IntroPlaying() const {
+    return Intro().Playing();
+}
+
+void MatchPresenter::SkipIntro() {
+    Intro().SkipNext();
+}
+
+void MatchPresenter::PlayGoalCelebration() {
+    _match->GetStadium()->matchTimelines->RandomCelebrationGoal()->Play();
+}
+
+float MatchPresenter::PlayWinnersCelebration(Team& winner, bool behindTransition) {
+    const Engine::Ref cinematic =
+        _match->GetStadium()->matchTimelines->GetRandomCelebrationMatch(true);
+    cinematic->SetCelebratingTeam(&winner);
+    if (behindTransition) {
+        _transitionCanvas->DoTransition([cinematic] { cinematic->Play(); });
+    } else {
+        cinematic->Play();
+    }
+    return static_cast<float>(cinematic->Timeline()->Duration());
+}
+
+bool MatchPresenter::TransitionActive() const {
+    return _transitionCanvas->TransitionActive();
+}
+
+void MatchPresenter::DoTransition(std::function<void()> covered) {
+    _transitionCanvas->DoTransition(std::move(covered));
 }
 
 void MatchPresenter::OnStart() {

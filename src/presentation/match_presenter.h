@@ -17,13 +17,15 @@ class CameraFaceoff;
 class GameCamera;
 class GameCameraMixer;
 class Match;
+class TimelineControlIntro;
 class TransitionCanvas;
 
 using MatchUIEvent = Engine::Event<Match*>;
 
 /// The match's camera director, and what answers the match's stage directions: the stadium's
-/// lights and the spotlights of players and goals, where the stadium has them. It also holds the
-/// named events by which cinematics show and hide the panels of the display.
+/// dressing, lights and cinematics, the spotlights of players and goals where the stadium has
+/// them, and the wipe. It also holds the named events by which cinematics show and hide the panels
+/// of the display.
 class MatchPresenter : public Engine::Component, public MatchPresentation {
 public:
     using FollowType = CameraFollowType;
@@ -53,11 +55,20 @@ public:
     MatchUIEvent& GetShowEvent(const std::string& eventName) { return _uiShowEvents[eventName]; }
     MatchUIEvent& GetHideEvent(const std::string& eventName) { return _uiHideEvents[eventName]; }
 
+    void DressStadium(const MatchGenerator& settings) override;
     void FullLighting() override;
     void StartIntroLights() override;
     void EndIntroLights() override;
     void StartGoalLights(Player& scorer, Goal& goal) override;
     void EndGoalLights() override;
+    void ShakeGlass(Engine::Vector3 point, Engine::Vector3 velocityChange) override;
+    void PlayIntro() override;
+    bool IntroPlaying() const override;
+    void SkipIntro() override;
+    void PlayGoalCelebration() override;
+    float PlayWinnersCelebration(Team& winner, bool behindTransition) override;
+    bool TransitionActive() const override;
+    void DoTransition(std::function<void()> covered) override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -67,6 +78,7 @@ private:
     template <class>
     friend struct TypeTable;
 
+    TimelineControlIntro& Intro() const;
     void SwitchPlayerSpotlights(bool on);
     void CycleFollowCamera(int step);
     void CutTo(GameCamera* camera);

@@ -19,6 +19,7 @@
 #include "match/teams/early_career_easing.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "online/metrics.h"
+#include "presentation/audio/match_audio.h"
 #include "presentation/audio/mixer_controller.h"
 #include "sdk/economy/key_values.h"
 #include "shell/loading.h"
@@ -236,7 +237,7 @@ void MatchLoader::ChooseStadium(bool mayUseUserStadium,
         name.empty() ? generator.DefaultStadiumSceneName : GetRemappedSceneName(name, isUsersOwn);
     if (!isUsersOwn) return;
     generator.JumbotronModelIndex = EconomyController::GetUserJumbotronModelIndex();
-    if (UserAudioPrefab) generator.AudioTemplate = UserAudioPrefab;
+    if (UserAudioPrefab) generator.AudioTemplate = &UserAudioPrefab->Object();
 }
 
 void MatchLoader::SetUserRules(UserSettings::RulesSettings rules) {

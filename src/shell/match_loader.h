@@ -10,6 +10,9 @@
 #include "shell/settings/user_settings.h"
 
 class HockeyTeamData;
+namespace HockeyBase {
+class MatchAudio;
+}
 class Loading;
 
 /// Takes the user from the menus into a match, deals with its result, and brings him back.

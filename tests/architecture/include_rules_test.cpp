@@ -1,5 +1,4 @@
 #include <fstream>
-#include <set>
 
 #include "engine/text/regex.h"
 #include "support/application_test.h"
@@ -67,45 +66,17 @@ TEST(IncludeRules, HoldForEverySourceFile) {
     }
 }
 
-/// The match plays the same without what shows it or steers it, and asks for lights and the like
-/// through `MatchPresentation`. The files below still reach into the presentation, the controls or
-/// the shell; no other file of the match or the players may, and one that no longer does comes off
-/// the list.
+/// The match plays the same without what shows it or steers it, and without the menus around it:
+/// it asks for lights, cinematics and the like through `MatchPresentation`, and the user's side
+/// asks for its controls through `UserControls`.
 TEST(IncludeRules, TheMatchAndThePlayersStayClearOfWhatShowsAndSteersThem) {
-    const std::set<std::string> stillReaching = {
-        "match/match.cpp",
-        "match/match_generator.cpp",
-        "match/rink/goal.cpp",
-        "match/rink/puck.cpp",
-        "match/rink/stadium.cpp",
-        "match/stadium_setup.cpp",
-        "match/states/ceremony_states.cpp",
-        "match/states/faceoff_states.cpp",
-        "match/states/goal_states.cpp",
-        "match/states/match_state_base.cpp",
-        "match/states/match_state_manager.cpp",
-        "match/teams/bench.cpp",
-        "match/teams/bench_player.cpp",
-        "match/teams/team.cpp",
-        "match/teams/team_data.cpp",
-        "match/teams/team_generator.cpp",
-        "players/brain/player_state_base.cpp",
-        "players/brain/state_world.h",
-        "players/motion/hockey_player_motion.cpp",
-        "players/off_puck/off_puck_decisions.cpp",
-        "players/on_puck/pass_targets.cpp",
-        "players/player.cpp",
-        "players/player_enabler.cpp",
-    };
-    const Engine::Regex game(R"(^(match|players)/)"), outside(R"(^(presentation|controls|shell)/)");
-    std::set<std::string> reaching;
+    const Engine::Regex game(R"(^(match|players)/)");
+    const Engine::Regex outside(
+        "^(presentation|controls|shell|club|economy|competitions|online_competitions|app)/");
     for (const auto& [file, header] : AllIncludes()) {
-        if (!game.Matches(file) || !outside.Matches(header)) continue;
-        reaching.insert(file);
-        EXPECT_TRUE(stillReaching.contains(file)) << file << " includes " << header;
+        EXPECT_TRUE(!game.Matches(file) || !outside.Matches(header))
+            << file << " includes " << header;
     }
-    for (const std::string& file : stillReaching)
-        EXPECT_TRUE(reaching.contains(file)) << file << " is clear now: take it off the list";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "economy/economy_controller.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
 namespace {

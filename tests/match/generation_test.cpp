@@ -6,8 +6,8 @@
 #include "engine/render/assets/texture.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/match_test.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team_generator.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/core/time.h"
 #include "fixtures/match_test.h"
+#include "match/recorder_manager.h"
 #include "match/rink/goal.h"
+#include "match/rink/goal_light.h"
 #include "match/rink/stadium.h"
 #include "match/teams/bench.h"
 #include "players/team_ai.h"
-#include "presentation/atmosphere/markers/goal_light.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 namespace {

@@ -24,7 +24,7 @@ protected:
         (GetParam() ? generator->HomeTeamSetup : generator->AwayTeamSetup).IsHuman = true;
         Stage();
         GivePuck(Our(), At(0, 0));
-        ASSERT_TRUE(RunUntil([&] { return Us().humanGameControls->AutopilotActive(); }, 10));
+        ASSERT_TRUE(RunUntil([&] { return Us().userControls->AutopilotActive(); }, 10));
         Launch({}, {});
     }
 };

@@ -102,7 +102,7 @@ TEST_P(PlayerEnablerTest, ALineSwitchedOffAtAFaceoffComesOnWholeInPlay) {
     Us().DoLineChange(false);
     for (const Player* player : Us().ActiveRinkPlayers()) ExpectWhole(*player, true);
     // What was off before he was switched off stays so.
-    EXPECT_FALSE(resting.Spotlight()->Object().GetComponent<Renderer>()->IsEnabled());
+    EXPECT_FALSE(SpotlightOf(resting)->Object().GetComponent<Renderer>()->IsEnabled());
     const Vector2 start = resting.RinkPosition();
     RunSeconds(3);
     EXPECT_GT(Distance(resting.RinkPosition(), start), 1) << "frozen";

@@ -4,10 +4,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "fixtures/match_test.h"
+#include "match/recorder_manager.h"
 #include "match/states/goal_states.h"
 #include "presentation/cameras/camera_faceoff.h"
 #include "presentation/cameras/game_camera_mixer.h"
-#include "presentation/replay/recorder_manager.h"
 #include "presentation/transition_canvas.h"
 
 namespace HockeyBase {

@@ -13,9 +13,9 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/match_stats.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "sdk/community/social/social_services.h"
 #include "shell/settings/user_settings_accessor.h"
 

@@ -16,8 +16,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/text/world_text.h"
 #include "lab/verb.h"
+#include "match/teams/kit_data.h"
 #include "players/player_data.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/player_generator.h"
 
 namespace Lab {

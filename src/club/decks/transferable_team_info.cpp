@@ -4,7 +4,7 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 #include "match/rink/stadium.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
 using HockeyBase::KitData;

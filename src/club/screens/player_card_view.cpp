@@ -19,7 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 #include "shell/assets/menu_asset_references.h"
 
 using Engine::Localization::Translate;

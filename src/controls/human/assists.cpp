@@ -1,13 +1,13 @@
 // How much of the skating `HumanGameControls` leaves to the game, by the user's assist level.
 
 #include "club/user_stats_accessor.h"
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "match/rules/time_keeping.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/movement_mode.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"

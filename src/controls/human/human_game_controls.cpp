@@ -1,15 +1,17 @@
 #include "controls/human/human_game_controls.h"
 
-#include "controls/human/human_controller.h"
 #include "controls/input/game_controls.h"
+#include "controls/input/physical/game_controller_hud.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/text/text.h"
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
+#include "match/states/faceoff_states.h"
 #include "match/states/goal_states.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 #include "players/team_ai.h"
@@ -18,7 +20,7 @@ namespace HockeyBase {
 
 using Bridge = HumanGameControls;
 
-ENGINE_TYPE(HumanGameControls, MatchObserver)
+ENGINE_TYPE(HumanGameControls, UserControls)
     .Field("PossessionCircleTint", &Bridge::PossessionCircleTint)
     .Field("NonPossessionCircleTint", &Bridge::NonPossessionCircleTint)
     .Field("OffscreenPlayerMarkerTemplate", &Bridge::OffscreenPlayerMarkerTemplate,
@@ -68,6 +70,11 @@ void HumanGameControls::OnCreate() {
     Hook("Period.EndPeriodStats", &Bridge::EnableSummaryFlow, &Bridge::DisableMenuFlow);
     Hook(kReplayState, &Bridge::OnStartReplay, &Bridge::DisableMenuFlow);
     Hook("Period.OutOfPlay.Faceoff", &Bridge::OnFaceoff);
+    if (auto* hud = Object().GetComponent<GameControllerHUD>()) {
+        GetMatch()
+            ->StateManager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff")
+            ->OnShowControls.Add(hud, &GameControllerHUD::ShowFaceoffControls);
+    }
     Hook("Period.InPlay", &Bridge::OnStartPlay);
     Hook("Period.OutOfPlay", &Bridge::OnStopPlay);
     Hook("Period.EndPeriod", &Bridge::OnStopPlay);

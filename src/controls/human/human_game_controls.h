@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/math/color.h"
-#include "match/match_observer.h"
+#include "match/teams/user_controls.h"
 
 namespace Engine::UI {
 class Text;
@@ -24,7 +24,7 @@ class TimeKeeping;
 /// The bridge from the controls to the match. It shows the panels that suit the moment, chooses the
 /// skater that the user controls, and turns actions into that skater's intent. The hub and the
 /// `HumanController` are on the same object. Without a human side it does nothing.
-class HumanGameControls : public MatchObserver {
+class HumanGameControls : public UserControls {
 public:
     enum class InputMode { None, InPlay, Faceoff, ShootoutShooter, MenuFlow, Replay };
 
@@ -49,7 +49,7 @@ public:
     Engine::Event<bool> OnAutopilotActiveStateChange;
 
     WexmoorGameControls::GameControls* GetGameControls() const;
-    HumanController* GetHumanController() const;
+    HumanController* GetHumanController() const override;
     InputMode CurrentInputMode() const { return _inputMode; }
     void SetMatch(Match* match) override;
 
@@ -59,13 +59,11 @@ public:
 
     // How much the game plays for the user.
     bool InTeachingPeriodsOfTutorial() const;
-    /// The skater plays on by himself. The read that first sees a change raises the event.
-    bool AutopilotActive();
-    /// The skater stays close to the carrier without a button.
-    bool AutochaseActive() const;
+    bool AutopilotActive() override;
+    bool AutochaseActive() const override;
     bool MoveAssistActive();
     bool ChaseButtonAvailable() const;
-    bool CloseChaseJoypadButtonHeld() const;
+    bool CloseChaseJoypadButtonHeld() const override;
 
     /// Null leaves the user without a skater.
     void SelectPlayer(Player* player);

@@ -1,6 +1,5 @@
 #include "controls/human/ice_aiming.h"
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/animation/state_behaviour.h"
@@ -10,6 +9,7 @@
 #include "match/match.h"
 #include "match/rink/puck.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 

@@ -1,6 +1,5 @@
 // What `HumanGameControls` does in each frame while the puck is in play.
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/time.h"
@@ -8,6 +7,7 @@
 #include "match/rink/puck.h"
 #include "match/rules/time_keeping.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 #include "players/team_ai.h"

@@ -1,6 +1,5 @@
 // Which skater `HumanGameControls` gives the user, and how he is marked.
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/human/offscreen_marker.h"
 #include "engine/render/camera.h"
@@ -10,6 +9,7 @@
 #include "match/rink/stadium.h"
 #include "match/rink/vector_extensions.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 #include "players/team_ai.h"
@@ -19,9 +19,9 @@ namespace HockeyBase {
 
 void HumanGameControls::SelectPlayer(Player* player) {
     if (player == ControlledPlayer()) return;
-    if (ControlledPlayer()) ControlledPlayer()->HighlightPlayer(false);
+    if (ControlledPlayer()) HighlightPlayer(*ControlledPlayer(), false);
     _humanController->SetControlledPlayer(player);
-    if (player) player->HighlightPlayer(true, TintFor(*player));
+    if (player) HighlightPlayer(*player, true, TintFor(*player));
 }
 
 void HumanGameControls::SelectPlayerStateManager(PlayerStateManager* stateManager) {
@@ -37,7 +37,7 @@ void HumanGameControls::SelectChaser(bool forceRetry) {
 
 bool HumanGameControls::IsPlayerHighlightOnscreen() const {
     const Engine::Renderer* highlight =
-        ControlledPlayer() ? ControlledPlayer()->HighlightRenderer() : nullptr;
+        ControlledPlayer() ? HighlightRendererOf(*ControlledPlayer()) : nullptr;
     const Engine::Camera* camera = GetMatch()->GetStadium()->camera;
     return !highlight || !camera || camera->Sees(highlight->WorldBounds());
 }
@@ -45,7 +45,7 @@ bool HumanGameControls::IsPlayerHighlightOnscreen() const {
 void HumanGameControls::LateUpdate() {
     if (!_humanTeam || !_humanTeam->teamAI || !GetMatch()) return;
     Player* player = ControlledPlayer();
-    if (player) player->HighlightPlayer(true, TintFor(*player));
+    if (player) HighlightPlayer(*player, true, TintFor(*player));
     const bool isOffscreen = !IsPlayerHighlightOnscreen();
     if (isOffscreen) PlaceOffscreenMarker(*player);
     _offscreenPlayerMarker->SetActive(isOffscreen);
@@ -58,7 +58,7 @@ Engine::Color HumanGameControls::TintFor(const Player& player) const {
 
 void HumanGameControls::PlaceOffscreenMarker(const Player& player) {
     const Engine::Vector2 highlight =
-        VectorExtensions::GetRinkPosition(player.HighlightRenderer()->Object());
+        VectorExtensions::GetRinkPosition(HighlightRendererOf(player)->Object());
     const Engine::Vector2 place =
         OffscreenMarker::PositionFor(*GetMatch()->GetStadium()->camera, highlight);
     const float scale = OffscreenMarker::ScaleAt(Engine::Distance(player.RinkPosition(), place));

@@ -1,7 +1,6 @@
 // The drills of the tutorial's second period: a slow opponent carries the puck at the user's right
 // wing, who has three attempts to take it with a poke check, and three with a body check.
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/tutorials/tutorial_match.h"
@@ -14,6 +13,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 #include "players/team_ai.h"

@@ -1,6 +1,5 @@
 #include "controls/tutorials/control_tips.h"
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "match/rules/possession_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 
 using Engine::SceneObject;

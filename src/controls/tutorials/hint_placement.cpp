@@ -1,12 +1,12 @@
 #include "controls/tutorials/hint_placement.h"
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 
 using Engine::Vector2;

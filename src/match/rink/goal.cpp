@@ -2,9 +2,8 @@
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "match/rink/goal_light.h"
 #include "match/rink/goal_puck_collider.h"
-#include "presentation/atmosphere/markers/goal_light.h"
-#include "presentation/atmosphere/markers/goal_spotlight.h"
 
 namespace HockeyBase {
 
@@ -24,7 +23,6 @@ void Goal::OnCreate() {
     for (GoalTrigger* trigger : Object().GetComponentsInChildren<GoalTrigger>(kAll))
         _triggers.emplace_back(trigger);
     _puckCollider = Object().GetComponentInChildren<GoalPuckCollider>(kAll);
-    _spotlight = Object().GetComponentInChildren<GoalSpotlight>(kAll);
 }
 
 void Goal::TurnOnRedLight(bool on) {

@@ -11,7 +11,6 @@ namespace HockeyBase {
 class Goal;
 class GoalLight;
 class GoalPuckCollider;
-class GoalSpotlight;
 
 using PuckEnteredGoalEvent = Engine::Event<Goal*>;
 
@@ -27,7 +26,6 @@ public:
     Engine::Ref<GoalLight> greenLight;
     PuckEnteredGoalEvent onPuckEnteredGoal;
 
-    GoalSpotlight* Spotlight() const { return _spotlight; }
     GoalPuckCollider* GetGoalPuckCollider() const { return _puckCollider; }
 
     void TurnOnRedLight(bool on);
@@ -42,7 +40,6 @@ public:
 
 private:
     std::vector<Engine::Ref<GoalTrigger>> _triggers;
-    Engine::Ref<GoalSpotlight> _spotlight;
     Engine::Ref<GoalPuckCollider> _puckCollider;
 };
 

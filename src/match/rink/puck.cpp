@@ -15,7 +15,6 @@
 #include "players/brain/player_state_manager.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
-#include "presentation/atmosphere/markers/object_highlighter.h"
 
 namespace HockeyBase {
 namespace {
@@ -40,8 +39,8 @@ Engine::Quaternion LyingFlat() {
     return Engine::FromEuler(-90, 0, 0);
 }
 
-void Show(ObjectHighlighter* display, bool show) {
-    if (display) display->Object().SetActive(show);
+void Show(Engine::SceneObject* display, bool show) {
+    if (display) display->SetActive(show);
 }
 
 }  // namespace

@@ -16,9 +16,8 @@ struct Collision;
 
 namespace HockeyBase {
 
-class ObjectHighlighter;
 class Player;
-class TransformRecorder;
+class IRecorder;
 
 using HitEvent = Engine::Event<Engine::Vector3>;
 using HitPlayerEvent = Engine::Event<Engine::SceneObject*>;
@@ -43,10 +42,10 @@ public:
     };
 
     float MaximumVelocityY = 15.0f;  ///< m/s, upwards
-    Engine::Ref<ObjectHighlighter> EnhancedHighlightAndShadow;
-    Engine::Ref<ObjectHighlighter> EnhancedShadow;
-    Engine::Ref<ObjectHighlighter> RealisticShadow;
-    Engine::Ref<TransformRecorder> recorder;
+    Engine::Ref<Engine::SceneObject> EnhancedHighlightAndShadow;
+    Engine::Ref<Engine::SceneObject> EnhancedShadow;
+    Engine::Ref<Engine::SceneObject> RealisticShadow;
+    Engine::Ref<IRecorder> recorder;
 
     Engine::Event<Player*, Player*> OnChangedPossession;  ///< the previous carrier, then the new
     NullableVector2Event OnShot;  ///< with the target, before the puck goes loose

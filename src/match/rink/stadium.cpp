@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "match/rink/layer.h"
-#include "presentation/atmosphere/stadium/openable.h"
+#include "match/rink/openable.h"
 
 namespace HockeyBase {
 

@@ -1,6 +1,6 @@
 #include "match/states/ceremony_states.h"
 
-#include "engine/timeline/timeline_player.h"
+#include "match/match_presentation.h"
 #include "match/match_stats.h"
 #include "match/rink/stadium.h"
 #include "match/rules/time_keeping.h"
@@ -11,10 +11,6 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "presentation/cinematics/match_timelines.h"
-#include "presentation/cinematics/timeline_control_celebration_goal.h"
-#include "presentation/cinematics/timeline_control_intro.h"
-#include "presentation/transition_canvas.h"
 
 namespace HockeyBase {
 namespace {
@@ -34,24 +30,21 @@ void WarpOffPitch(PlayerStateManager& brain) {
     brain.playerMovementAI->WarpToTarget(kOffPitch, 0.0f);
 }
 
-TimelineControlIntro& IntroOf(const Match& match) {
-    return *match.GetStadium()->matchTimelines->Intro;
-}
-
 }  // namespace
 
 void MatchStateIntro::OnEnter() {
     MatchStateBase::OnEnter();
     _transitionCalled = false;
     GetMatch().GetStadium()->SetGateOpen(true);
-    IntroOf(GetMatch()).Play();
+    GetMatch().Presentation().PlayIntro();
     Staging::StartIntroLights(GetMatch());
 }
 
 void MatchStateIntro::OnUpdate() {
-    if (IntroOf(GetMatch()).Playing()) return;
+    MatchPresentation& presentation = GetMatch().Presentation();
+    if (presentation.IntroPlaying()) return;
     if (DebugLoopIntroSequence) {
-        IntroOf(GetMatch()).Play();
+        presentation.PlayIntro();
     } else if (!TransitionAtEnd) {
         Leave();
     } else if (!_transitionCalled && !IsTransitionRunning()) {
@@ -61,7 +54,7 @@ void MatchStateIntro::OnUpdate() {
 }
 
 bool MatchStateIntro::OnSkip() {
-    IntroOf(GetMatch()).SkipNext();
+    GetMatch().Presentation().SkipIntro();
     return true;
 }
 
@@ -192,22 +185,15 @@ void MatchStateCelebration::StartPostMatchImportantWin() {
     winner->DoLineChange(false);
     Staging::SetMeshCulling(match, false);
 
-    const Engine::Ref cinematic =
-        match.GetStadium()->matchTimelines->GetRandomCelebrationMatch(true);
-    cinematic->SetCelebratingTeam(winner);
-    if (OvertimeWin()) {
-        cinematic->Play();
-    } else {
-        StateManager()->GetTransitionCanvas().DoTransition([cinematic] { cinematic->Play(); });
-    }
-    StateManager()->StartRoutine(SetTimeoutZeroUnderTransitionWithDelay(
-        static_cast<float>(cinematic->Timeline()->Duration()) - kCinematicEndCovered));
+    const float length = match.Presentation().PlayWinnersCelebration(*winner, !OvertimeWin());
+    StateManager()->StartRoutine(
+        SetTimeoutZeroUnderTransitionWithDelay(length - kCinematicEndCovered));
 }
 
 Engine::Routine MatchStateCelebration::SetTimeoutZeroUnderTransitionWithDelay(float delay) {
     co_await Engine::WaitForSeconds(delay);
     co_await TransitionIdle();
-    StateManager()->GetTransitionCanvas().DoTransition([this] {
+    GetMatch().Presentation().DoTransition([this] {
         StateManager()->DoActionOnActiveRinkPlayers(&WarpOffPitch);
         TimeoutDuration = 0.001f;
         StateManager()->State("Period").SkipCanTransition = false;

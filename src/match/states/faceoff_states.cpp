@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "controls/input/physical/game_controller_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/recorder_manager.h"
 #include "match/rink/layer.h"
 #include "match/rink/puck.h"
 #include "match/rink/vector_extensions.h"
@@ -19,7 +19,6 @@
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 namespace {
@@ -174,7 +173,7 @@ void MatchStateFaceoff::OnEnter() {
     }
 
     if (Team* human = match.HumanTeam()) {
-        ShowControls(true);
+        OnShowControls(true);
         human->OnFaceoffTakePuck.Add(this, &MatchStateFaceoff::OnFaceoffTakePuck);
     }
 }
@@ -183,13 +182,6 @@ void MatchStateFaceoff::AdjustTimeoutDuration() {
     if (_originalTimeOut < 0) _originalTimeOut = TimeoutDuration;
     if (_originalTimeOut > 0)
         TimeoutDuration = std::max(_originalTimeOut, TapDuration() + kSecondsAfterTapWindow);
-}
-
-void MatchStateFaceoff::ShowControls(bool show) {
-    const auto& observers = GetMatch().Observers;
-    auto* hud =
-        observers.empty() ? nullptr : observers.front()->Object().GetComponent<GameControllerHUD>();
-    if (hud) hud->ShowFaceoffControls(show);
 }
 
 Engine::Routine MatchStateFaceoff::DropPuck(Engine::Vector2 spot) {
@@ -233,7 +225,7 @@ void MatchStateFaceoff::OnFaceoffTakePuck() {
 void MatchStateFaceoff::LoseDraw(const Engine::Event<>& outcome) {
     FaceoffWinningTeam = GetMatch().AITeam();
     outcome();
-    ShowControls(false);
+    OnShowControls(false);
 }
 
 void MatchStateFaceoff::OnExit() {

@@ -39,6 +39,8 @@ public:
     Engine::Ref<Team> FaceoffWinningTeam;  ///< none until it is decided
     Engine::Event<> OnFaceoffOutcomeTooEarly;
     Engine::Event<> OnFaceoffOutcomeTooLate;
+    /// The user's prompt to press: true once a press may win the draw, false when it is lost.
+    Engine::Event<bool> OnShowControls;
     bool IgnoreInput = false;
 
     bool HitGround() const { return _hitGround; }
@@ -54,7 +56,6 @@ public:
 private:
     float TapDuration() const;
     void AdjustTimeoutDuration();
-    void ShowControls(bool show);
     Engine::Routine DropPuck(Engine::Vector2 spot);
     void WatchForLanding();
     void LoseDraw(const Engine::Event<>& outcome);

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "match/match.h"
+#include "match/match_presentation.h"
+#include "match/recorder_manager.h"
 #include "match/rink/goal.h"
 #include "match/rink/layer.h"
 #include "match/rink/stadium.h"
@@ -17,9 +19,6 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "presentation/cinematics/match_timelines.h"
-#include "presentation/cinematics/timeline_control_celebration_goal.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 namespace {
@@ -129,7 +128,7 @@ void MatchStatePostGoalCelebration::OnEnter() {
     MatchStateBase::OnEnter();
     OnUpdate();
     MatchStateGoalScore::SetupForPostGoalSequence(GetMatch(), GoalInfo);
-    GetMatch().GetStadium()->matchTimelines->RandomCelebrationGoal()->Play();
+    GetMatch().Presentation().PlayGoalCelebration();
 }
 
 void MatchStatePostGoalCelebration::OnUpdate() {

@@ -1,8 +1,8 @@
 #include "match/states/match_state_base.h"
 
 #include "match/match.h"
+#include "match/match_presentation.h"
 #include "match/states/match_state_manager.h"
-#include "presentation/transition_canvas.h"
 
 namespace HockeyBase {
 
@@ -36,11 +36,11 @@ void MatchStateBase::Leave() {
 
 void MatchStateBase::LeaveBehindTransition() {
     _stateMachine->PrepareStateChange(ExitStateName);
-    _stateManager->GetTransitionCanvas().DoTransition(&MatchStateMachine::DoPreparedStateChange);
+    _stateManager->match->Presentation().DoTransition(&MatchStateMachine::DoPreparedStateChange);
 }
 
 bool MatchStateBase::IsTransitionRunning() const {
-    return _stateManager->GetTransitionCanvas().TransitionActive();
+    return _stateManager->match->Presentation().TransitionActive();
 }
 
 }  // namespace HockeyBase

@@ -5,6 +5,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/match_presentation.h"
 #include "match/rink/rink_out_of_bounds.h"
 #include "match/rink/stadium.h"
 #include "match/rules/ai_goalie_force_miss_assist_keeping.h"
@@ -21,8 +22,6 @@
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
-#include "presentation/match_presenter.h"
-#include "presentation/transition_canvas.h"
 
 namespace HockeyBase {
 namespace {
@@ -98,10 +97,6 @@ void MatchStateManager::Begin(std::string_view initialMatchState) {
     }
 }
 
-TransitionCanvas& MatchStateManager::GetTransitionCanvas() const {
-    return *match->Presenter->GetTransitionCanvas();
-}
-
 void MatchStateManager::Skip(bool canTransition) {
     const MatchStateBase* current = StateMachine.CurrentState();
     if (!canTransition || !current || !current->SkipCanTransition) {
@@ -109,8 +104,9 @@ void MatchStateManager::Skip(bool canTransition) {
         return;
     }
     // A busy canvas would drop the call, and the pending skip would then block the tree for good.
-    if (GetTransitionCanvas().TransitionActive() || !StateMachine.PrepareSkip()) return;
-    GetTransitionCanvas().DoTransition([this] {
+    MatchPresentation& presentation = match->Presentation();
+    if (presentation.TransitionActive() || !StateMachine.PrepareSkip()) return;
+    presentation.DoTransition([this] {
         MatchStateMachine::DoPreparedStateChange();
         match->OnClearMessages();
     });

@@ -30,7 +30,6 @@ class SinBinKeeping;
 class Team;
 class TeamAI;
 class TimeKeeping;
-class TransitionCanvas;
 struct FrozenPuckInfo;
 struct IcingInfo;
 struct OffsideInfo;
@@ -72,7 +71,6 @@ public:
     /// Enters each state along the path in turn; empty is "Load".
     void Begin(std::string_view initialMatchState);
     void Skip(bool canTransition);
-    TransitionCanvas& GetTransitionCanvas() const;
 
     void StopPlayNormal(const StopPlayInfo& info);
     /// Stays stopped until it is skipped.

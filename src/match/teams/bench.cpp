@@ -6,9 +6,8 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "match/rink/vector_extensions.h"
-#include "match/teams/bench_player.h"
+#include "match/teams/bench_figure.h"
 #include "players/player.h"
-#include "presentation/characters/bench_player_bake.h"
 
 namespace HockeyBase {
 namespace {
@@ -38,11 +37,11 @@ void Bench::OnStart() {
     benchGoalieBake->Initialise();
     for (int seat = 0; seat < seatCount; ++seat) {
         const bool forGoalie = seat >= seatCount - goalieCount;
-        BenchPlayer& figure =
+        BenchFigure& figure =
             Engine::Instantiate(forGoalie ? benchGoalieTemplate : benchPlayerTemplate, &Object(),
                                 Engine::Start::Inactive);
-        figure.Bake = forGoalie ? benchGoalieBake : benchPlayerBake;
-        figure.BakeIndex = Engine::Random::Range(0, figure.Bake->SampleCount);
+        BenchPoses& poses = forGoalie ? *benchGoalieBake : *benchPlayerBake;
+        figure.TakePose(poses, Engine::Random::Range(0, poses.PoseCount()));
         figure.Object().SetPosition(GetPlayerBenchPosition(seat));
         if (!_materials.empty()) figure.AssignMaterials(_materials);
         _benchPlayers.emplace_back(&figure);
@@ -77,7 +76,7 @@ Engine::Vector3 Bench::GetPlayerBenchPosition(const Player* player) const {
 
 void Bench::SetMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) {
     _materials = std::move(materials);
-    for (BenchPlayer* figure : _benchPlayers) figure->AssignMaterials(_materials);
+    for (BenchFigure* figure : _benchPlayers) figure->AssignMaterials(_materials);
 }
 
 void Bench::OccupyBench(Player* player) {

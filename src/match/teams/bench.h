@@ -13,18 +13,18 @@ class Material;
 
 namespace HockeyBase {
 
-class BenchPlayer;
-class BenchPlayerBake;
+class BenchFigure;
+class BenchPoses;
 class Player;
 
 /// A row of seats along local x. A player who sits here is hidden, and a cheap still figure with
 /// his looks stands in for him.
 class Bench : public Engine::Component {
 public:
-    Engine::Ref<BenchPlayerBake> benchPlayerBake;
-    Engine::Ref<BenchPlayerBake> benchGoalieBake;
-    Engine::Ref<BenchPlayer> benchPlayerTemplate;
-    Engine::Ref<BenchPlayer> benchGoalieTemplate;
+    Engine::Ref<BenchPoses> benchPlayerBake;
+    Engine::Ref<BenchPoses> benchGoalieBake;
+    Engine::Ref<BenchFigure> benchPlayerTemplate;
+    Engine::Ref<BenchFigure> benchGoalieTemplate;
     int seatCount = 0;
     int goalieCount = 1;  ///< the last seats are for goalies
     float width = 1.0f;
@@ -54,7 +54,7 @@ private:
     void Seat(int seat, Player* player);
 
     std::vector<Engine::Ref<Player>> _players;
-    std::vector<Engine::Ref<BenchPlayer>> _benchPlayers;
+    std::vector<Engine::Ref<BenchFigure>> _benchPlayers;
     std::vector<std::shared_ptr<Engine::Material>> _materials;
     bool _changed = false;
 };

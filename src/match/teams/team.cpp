@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "controls/human/human_game_controls.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -17,6 +16,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/line_generation.h"
 #include "match/teams/team_difficulty_settings.h"
+#include "match/teams/user_controls.h"
 #include "players/goalie/goalie_state_manager.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
@@ -97,7 +97,7 @@ void Team::Finalise() {
             players.emplace_back(player);
     }
     teamDifficultySettings->SetUpForMatch(*match, *this);
-    if (humanControl) humanGameControls = Engine::Scenes::FindComponent<HumanGameControls>();
+    if (humanControl) userControls = Engine::Scenes::FindComponent<UserControls>();
     if (!_activePlayers.empty()) return;
 
     teamData = Engine::Clone(*teamData);

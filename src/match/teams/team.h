@@ -11,7 +11,7 @@
 
 namespace HockeyBase {
 
-class HumanGameControls;
+class UserControls;
 class Match;
 class Player;
 class SinBinKeeping;
@@ -33,7 +33,7 @@ public:
     PlayerList players;  ///< in the order of the data's squad
     Engine::Ref<Match> match;
     bool humanControl = false;
-    Engine::Ref<HumanGameControls> humanGameControls;
+    Engine::Ref<UserControls> userControls;  ///< on the side that the user steers
     int score = 0;
     int regularLineSize = 5;  ///< skaters at even strength
     float initialForwardZValue = 1.0f;

@@ -2,8 +2,8 @@
 
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
+#include "match/teams/kit_data.h"
 #include "players/player_data.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

@@ -8,10 +8,9 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/text/world_text.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player_data.h"
-#include "presentation/atmosphere/color_extensions.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {
@@ -36,12 +35,7 @@ Materials CopyFor(const TeamData& team, const Materials& bases, std::string_view
 }
 
 void Colourise(const Materials& materials, const KitData& kit) {
-    for (const auto& material : materials) {
-        material->SetColor("_ColorSwapG",
-                           ColorExtensions::GetSaturatedColor(kit.BaseColour, kSwapSaturation));
-        material->SetColor("_ColorSwapR",
-                           ColorExtensions::GetSaturatedColor(kit.SecondColour, kSwapSaturation));
-    }
+    for (const auto& material : materials) kit.ApplySwapColours(*material, kSwapSaturation);
 }
 
 }  // namespace

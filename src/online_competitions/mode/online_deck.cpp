@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
 namespace Log = Engine::Log;

@@ -1,7 +1,7 @@
 #include "players/brain/player_state_base.h"
 
-#include "controls/human/human_game_controls.h"
 #include "engine/scene/scene_object.h"
+#include "match/teams/user_controls.h"
 #include "players/brain/state_world.h"
 
 namespace HockeyBase {
@@ -177,8 +177,8 @@ bool PlayerStateBlank::IsPuckLive() const {
     return Clock().inPlay || Clock().IsShootout();
 }
 
-HumanGameControls* PlayerStateBlank::HumanControls() const {
-    return GetTeam().humanControl ? GetTeam().humanGameControls.Get() : nullptr;
+UserControls* PlayerStateBlank::HumanControls() const {
+    return GetTeam().humanControl ? GetTeam().userControls.Get() : nullptr;
 }
 
 bool PlayerStateBlank::IsOnAutopilot() const {
@@ -190,7 +190,7 @@ float PlayerStateBlank::TurnTo(Vector2 direction) const {
 }
 
 bool PlayerStateBlank::IsControlledByHuman() const {
-    HumanGameControls* controls = HumanControls();
+    UserControls* controls = HumanControls();
     return controls && controls->GetHumanController()->ControlledPlayer() == &GetPlayer();
 }
 

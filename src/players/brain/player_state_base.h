@@ -8,7 +8,7 @@ namespace HockeyBase {
 class HockeyPlayerIK;
 class HockeyPlayerMotion;
 class HumanController;
-class HumanGameControls;
+class UserControls;
 class Match;
 class Player;
 class PlayerMovementAI;
@@ -97,7 +97,7 @@ protected:
     /// The clock runs, or it is a shootout, where it never does.
     bool IsPuckLive() const;
     /// Null unless a human controls his side.
-    HumanGameControls* HumanControls() const;
+    UserControls* HumanControls() const;
     /// He is the one skater whom the human's controls are on.
     bool IsControlledByHuman() const;
     bool IsOnAutopilot() const;

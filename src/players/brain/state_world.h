@@ -2,7 +2,6 @@
 
 // Everything that the accessors of a brain behaviour lead to. For the behaviours' own sources only.
 
-#include "controls/human/human_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -16,6 +15,7 @@
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/brain/brain_names.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/movement_mode.h"
 #include "players/brain/player_state_manager.h"
 #include "players/motion/hockey_player_ik.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/match_presentation.h"
 #include "match/rink/layer.h"
 #include "match/rink/mathf_extensions.h"
 #include "match/rink/stadium.h"
@@ -15,7 +16,6 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_constants.h"
-#include "presentation/atmosphere/effects/glass_wobble.h"
 
 namespace HockeyBase {
 
@@ -316,9 +316,8 @@ void HockeyPlayerMotion::CollideWithRink(const Collision& collision, bool applyW
     SetCurrentVelocityVector(after);
 
     if (!applyWobble || !player->team) return;
-    if (GlassWobble* glass = player->team->match->GetStadium()->glassWobble) {
-        glass->SetImpact(collision.point, RinkToWorldVector(before - after));
-    }
+    player->team->match->Presentation().ShakeGlass(collision.point,
+                                                   RinkToWorldVector(before - after));
 }
 
 void HockeyPlayerMotion::SetPossession(bool hasPossession) {

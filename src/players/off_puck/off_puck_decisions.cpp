@@ -1,6 +1,6 @@
 #include "players/off_puck/off_puck_decisions.h"
 
-#include "controls/human/human_game_controls.h"
+#include "match/teams/user_controls.h"
 #include "players/brain/state_world.h"
 
 namespace HockeyBase {

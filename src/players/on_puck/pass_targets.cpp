@@ -1,6 +1,6 @@
 #include "players/on_puck/pass_targets.h"
 
-#include "controls/human/human_game_controls.h"
+#include "match/teams/user_controls.h"
 #include "players/brain/state_world.h"
 
 namespace HockeyBase {
@@ -46,7 +46,7 @@ bool PassTargets::IsOpen(const Player& player) const {
 
 bool PassTargets::IsOnAutopilot() const {
     const Team& team = *_passer.team;
-    return team.humanControl && team.humanGameControls && team.humanGameControls->AutopilotActive();
+    return team.humanControl && team.userControls && team.userControls->AutopilotActive();
 }
 
 float PassTargets::SqrDistanceTo(const Player& player) const {

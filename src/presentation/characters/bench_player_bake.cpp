@@ -10,7 +10,7 @@
 
 namespace HockeyBase {
 
-ENGINE_TYPE(BenchPlayerBake, Engine::Component)
+ENGINE_TYPE(BenchPlayerBake, BenchPoses)
     .Field("ClipNames", &BenchPlayerBake::ClipNames)
     .Field("SampleCount", &BenchPlayerBake::SampleCount);
 

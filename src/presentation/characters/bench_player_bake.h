@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "match/teams/bench_figure.h"
 
 namespace Engine {
 class Mesh;
@@ -14,7 +14,7 @@ namespace HockeyBase {
 
 /// Freezes a few poses of the animated figure that it is on into the rigid meshes that the
 /// figures on a bench show.
-class BenchPlayerBake : public Engine::Component {
+class BenchPlayerBake : public BenchPoses {
 public:
     std::vector<std::string> ClipNames;
     int SampleCount = 3;
@@ -22,7 +22,8 @@ public:
     std::vector<std::vector<std::shared_ptr<Engine::Mesh>>> BakedMeshes;
 
     /// Bakes, and strips the figure of its renderers. Later calls do nothing.
-    void Initialise();
+    void Initialise() override;
+    int PoseCount() const override { return SampleCount; }
 
     void OnDestroy() override { BakedMeshes.clear(); }
 

@@ -9,10 +9,11 @@
 #include "engine/scene/instantiate.h"
 #include "players/player.h"
 #include "players/player_data.h"
+#include "presentation/characters/building/mesh_pool.h"
 
 namespace HockeyBase {
 
-ENGINE_TYPE(PlayerGenerator, Engine::Component)
+ENGINE_TYPE(PlayerGenerator, PlayerBuilder)
     .Field("ModelTemplateName", &PlayerGenerator::ModelTemplateName)
     .Field("PlayerTemplate", &PlayerGenerator::PlayerTemplate)
     .Field("SkinMaterials", &PlayerGenerator::SkinMaterials)
@@ -65,6 +66,14 @@ Player* PlayerGenerator::GeneratePlayer(const std::shared_ptr<PlayerData>& playe
 void PlayerGenerator::FinishWithModelPrefab() {
     _modelTemplate = nullptr;
     _shadow.reset();
+}
+
+void PlayerGenerator::ReleaseMatchMeshes() {
+    MeshPool::DestroyPooledMeshes();
+}
+
+std::shared_ptr<Engine::Material> PlayerGenerator::BenchSkinMaterial() const {
+    return SkinMaterials.at(0);
 }
 
 std::shared_ptr<CharacterDefinition> PlayerGenerator::GenerateDefinition(

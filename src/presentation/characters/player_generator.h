@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "match/teams/player_builder.h"
 #include "presentation/characters/building/character_building.h"
 #include "presentation/characters/building/character_shadow.h"
 #include "presentation/characters/kits/remap_zone.h"
@@ -18,7 +19,7 @@ class PlayerData;
 
 /// Turns a player's data and his team's materials into a finished player of a match. The
 /// templates "characters/skater_generator" and "characters/goalie_generator" each hold one.
-class PlayerGenerator : public Engine::Component, public SkinTextures {
+class PlayerGenerator : public PlayerBuilder, public SkinTextures {
 public:
     std::string ModelTemplateName;  ///< the model that holds every part
     Engine::Ref<Player> PlayerTemplate;
@@ -50,9 +51,11 @@ public:
     /// components find their bones, and is active when this returns.
     Player* GeneratePlayer(const std::shared_ptr<PlayerData>& playerData, int playerIndex,
                            const MaterialList& kitMaterials, const MaterialList& padsMaterials,
-                           const MaterialList& maskMaterials);
+                           const MaterialList& maskMaterials) override;
     /// The last player of a match has been made.
-    void FinishWithModelPrefab();
+    void FinishWithModelPrefab() override;
+    void ReleaseMatchMeshes() override;
+    std::shared_ptr<Engine::Material> BenchSkinMaterial() const override;
 
     std::shared_ptr<CharacterDefinition> GenerateDefinition(const PlayerData& playerData,
                                                             int playerIndex,

@@ -3,8 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
 #include "match/match.h"
+#include "match/recorder_manager.h"
 #include "match/states/match_state_base.h"
-#include "presentation/replay/recorder_manager.h"
 
 namespace HockeyBase {
 

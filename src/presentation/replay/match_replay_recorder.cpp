@@ -4,7 +4,6 @@
 #include <string>
 
 #include "club/user_stats_accessor.h"
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +12,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "online/recording/gameplay_recorder.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 
 namespace HockeyBase {

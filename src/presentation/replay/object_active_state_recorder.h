@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/replay/recorder.h"
+#include "presentation/replay/sample_recorder.h"
 
 namespace HockeyBase {
 

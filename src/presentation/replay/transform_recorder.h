@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/rigid_body.h"
-#include "presentation/replay/recorder.h"
+#include "presentation/replay/sample_recorder.h"
 
 namespace HockeyBase {
 

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/menus/figure_parts.h"
 #include "presentation/characters/menus/menu_player.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/content/resources.h"
 #include "engine/input/input_feed.h"
 #include "fixtures/match_test.h"
+#include "players/brain/human_controller.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace Testing {

@@ -12,12 +12,12 @@
 #include "fixtures/front_end_test.h"
 #include "match/match_stats.h"
 #include "match/rink/stadium.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "online/league/stand_in_league_teams.h"
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "sdk/core/rpc.h"
 #include "sdk/economy/currency.h"
 

@@ -7,9 +7,9 @@
 #include "competitions/tournament_runner.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
+#include "match/teams/kit_data.h"
 #include "online_competitions/competition_data.h"
 #include "online_competitions/mode/online_deck.h"
-#include "presentation/characters/kits/kit_data.h"
 
 #include <set>
 

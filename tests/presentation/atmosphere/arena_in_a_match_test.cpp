@@ -19,8 +19,7 @@ class ArenaInAMatchTest : public Testing::MatchTest {
 protected:
     ArenaInAMatchTest() {
         generator->StadiumSceneName = "stadium_02_ai";
-        generator->AudioTemplate =
-            Engine::Resources::LoadTemplate("audio/match_audio")->GetComponent<MatchAudio>();
+        generator->AudioTemplate = Engine::Resources::LoadTemplate("audio/match_audio");
     }
 
     Stadium& Arena() const { return *match->GetStadium(); }

@@ -5,16 +5,16 @@
 #include "engine/render/renderers/particle_system.h"
 #include "fixtures/match_test.h"
 #include "match/rink/goal.h"
+#include "match/rink/goal_light.h"
 #include "match/rink/stadium.h"
 #include "match/teams/bench.h"
+#include "match/teams/kit_data.h"
 #include "players/motion/hockey_player_motion.h"
 #include "presentation/atmosphere/effects/ice_particles.h"
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
-#include "presentation/atmosphere/markers/goal_light.h"
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/atmosphere/stadium/crowd.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(StadiumInPlayTest, TheIntroIsDarkWithAnOpenGateAndPlayIsFullyLit) {
     const auto dimmed = RendererOf("Building/Stands").SharedMaterial();
     EXPECT_LT(dimmed->GetColor("_Tint").g, 0.5f);
     EXPECT_TRUE(Part("Rink/GateOpen").IsActiveSelf());
-    EXPECT_TRUE(IsLit(Home().Spotlight()));
+    EXPECT_TRUE(IsLit(SpotlightOf(Home())));
 
     StartPlay();
     EXPECT_EQ(Lighting().CurrentLighting(), &Lighting().FullLighting);
@@ -61,7 +61,7 @@ TEST_F(StadiumInPlayTest, TheIntroIsDarkWithAnOpenGateAndPlayIsFullyLit) {
     EXPECT_EQ(full->GetColor("_Tint"), Engine::kWhite);
     EXPECT_EQ(full->MainTexture(), dimmed->MainTexture());
     EXPECT_FALSE(Part("Rink/GateOpen").IsActiveSelf());
-    EXPECT_FALSE(IsLit(Home().Spotlight()));
+    EXPECT_FALSE(IsLit(SpotlightOf(Home())));
 
     Lighting().SetCurrentLighting(Lighting().IntroLighting);
     EXPECT_EQ(RendererOf("Building/Stands").SharedMaterial(), dimmed) << "made only once";
@@ -96,17 +96,17 @@ TEST_F(StadiumInPlayTest, AGoalLightsItsOwnEndAndTheScorerUntilTheNextDraw) {
     EXPECT_EQ(Lighting().CurrentLighting(), &Lighting().GoalLighting);
     EXPECT_TRUE(goal.redLight->IsOn());
     EXPECT_FALSE(match->HomeTeamObjects().goal->redLight->IsOn());
-    EXPECT_TRUE(IsLit(scorer.Spotlight()));
-    EXPECT_TRUE(IsLit(goal.Spotlight()));
+    EXPECT_TRUE(IsLit(SpotlightOf(scorer)));
+    EXPECT_TRUE(IsLit(SpotlightOf(goal)));
     const Engine::Vector4 ice =
         *RendererOf("Rink/Ice").GetPropertyBlock().FindVector("_AlbedoTint");
     EXPECT_NEAR(ice.x, ice.z, 0.05f) << "the ice is tinted with the home colours";
     RunSeconds(0.33f);
-    EXPECT_FALSE(IsLit(goal.Spotlight()));
+    EXPECT_FALSE(IsLit(SpotlightOf(goal)));
 
     ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
     EXPECT_EQ(Lighting().CurrentLighting(), &Lighting().FullLighting);
-    EXPECT_FALSE(goal.redLight->IsOn() || IsLit(goal.Spotlight()) || IsLit(scorer.Spotlight()));
+    EXPECT_FALSE(goal.redLight->IsOn() || IsLit(SpotlightOf(goal)) || IsLit(SpotlightOf(scorer)));
 }
 
 TEST_F(StadiumInPlayTest, TheShowLightsCheerOnlyTheHomeSidesGoalsFromTheHornToTheCelebrationsEnd) {

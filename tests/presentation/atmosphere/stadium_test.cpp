@@ -139,7 +139,7 @@ TEST_F(StadiumTest, GlassSettlesInTwoRealSecondsAndASecondBlowStartsItAgain) {
 }
 
 TEST_F(StadiumTest, GoalSpotlightFlipsEveryTwentiethFrame) {
-    GoalSpotlight& spotlight = *stadium->teamObjects[0].goal->Spotlight();
+    GoalSpotlight& spotlight = *SpotlightOf(*stadium->teamObjects[0].goal);
     const auto& light = *spotlight.Object().GetComponent<Engine::Renderer>();
     spotlight.Enable();
     for (int frame = 1; frame <= 60; ++frame) {

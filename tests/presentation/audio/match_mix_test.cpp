@@ -19,8 +19,7 @@ class MatchMixTest : public Testing::MatchTest {
 protected:
     MatchMixTest() {
         generator->StadiumSceneName = "stadium_01";
-        generator->AudioTemplate =
-            Engine::Resources::LoadTemplate("audio/match_audio")->GetComponent<MatchAudio>();
+        generator->AudioTemplate = Engine::Resources::LoadTemplate("audio/match_audio");
     }
 
     void Record(float seconds) {

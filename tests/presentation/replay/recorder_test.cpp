@@ -1,6 +1,6 @@
 #include "engine/scene/scene_object.h"
+#include "match/recorder_manager.h"
 #include "presentation/replay/object_active_state_recorder.h"
-#include "presentation/replay/recorder_manager.h"
 #include "presentation/replay/transform_recorder.h"
 #include "support/application_test.h"
 

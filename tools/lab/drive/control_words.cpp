@@ -1,7 +1,6 @@
 // Playing a match as its user, and seeing what his skater does.
 
 #include "club/user_stats_accessor.h"
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/tutorials/tutorial_base.h"
 #include "engine/animation/state_behaviour.h"
@@ -13,6 +12,7 @@
 #include "match/rink/puck.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +11,7 @@
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 
 namespace Lab {

@@ -1,6 +1,5 @@
 #include "lab/scripted_player/scripted_player.h"
 
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
@@ -10,6 +9,7 @@
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 
 namespace Lab {

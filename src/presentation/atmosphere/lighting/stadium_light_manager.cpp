@@ -6,10 +6,10 @@
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "presentation/atmosphere/lighting/stadium_light_group.h"
 #include "presentation/cameras/camera_depth_texture_mode_controller.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

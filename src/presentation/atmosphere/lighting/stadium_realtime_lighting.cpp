@@ -7,6 +7,7 @@
 #include "match/match_generator.h"
 #include "match/rink/stadium.h"
 #include "match/teams/bench.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "match/teams/team_generator.h"
 #include "presentation/atmosphere/color_extensions.h"
@@ -14,7 +15,6 @@
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/stadium/crowd.h"
 #include "presentation/atmosphere/stadium/stadium_recoloring.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

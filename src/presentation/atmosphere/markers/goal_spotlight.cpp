@@ -4,6 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "match/rink/goal.h"
 
 namespace HockeyBase {
 
@@ -32,6 +33,10 @@ void GoalSpotlight::Update() {
         _lightOn = !_lightOn;
     }
     _meshRenderer->SetEnabled(_lightOn);
+}
+
+GoalSpotlight* SpotlightOf(const Goal& goal) {
+    return goal.Object().GetComponentInChildren<GoalSpotlight>(Engine::Inactive::Include);
 }
 
 }  // namespace HockeyBase

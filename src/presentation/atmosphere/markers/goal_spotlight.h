@@ -8,6 +8,8 @@ class Renderer;
 
 namespace HockeyBase {
 
+class Goal;
+
 /// A flashing pool of light on the goal that was scored in.
 class GoalSpotlight : public Engine::Component {
 public:
@@ -25,5 +27,8 @@ private:
     float _flashTimer = 0.0f;
     bool _lightOn = false;
 };
+
+/// Null if the goal has none.
+GoalSpotlight* SpotlightOf(const Goal& goal);
 
 }  // namespace HockeyBase

@@ -3,12 +3,35 @@
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "players/player.h"
 
 namespace HockeyBase {
 
 ENGINE_TYPE(ObjectHighlighter, Engine::Component)
     .Field("tint", &ObjectHighlighter::tint)
     .Field("yPlane", &ObjectHighlighter::yPlane);
+
+namespace {
+
+ObjectHighlighter* HighlightOf(const Player& player) {
+    return player.Object().GetComponentInChildren<ObjectHighlighter>(Engine::Inactive::Include);
+}
+
+}  // namespace
+
+void HighlightPlayer(const Player& player, bool active, Engine::Color tint) {
+    ObjectHighlighter* highlight = HighlightOf(player);
+    if (!highlight) return;
+    highlight->tint = tint;
+    highlight->Object().SetActive(active);
+}
+
+Engine::Renderer* HighlightRendererOf(const Player& player) {
+    const ObjectHighlighter* highlight = HighlightOf(player);
+    return highlight ? highlight->Object().GetComponentInChildren<Engine::Renderer>(
+                           Engine::Inactive::Include)
+                     : nullptr;
+}
 
 bool ObjectHighlighter::IsOffscreenPlayerHighlight() const {
     return Object().Parent() == nullptr;

@@ -9,6 +9,8 @@ class Renderer;
 
 namespace HockeyBase {
 
+class Player;
+
 /// A tinted marker that lies on the ice under its parent. Without a parent it is left where it is
 /// put.
 class ObjectHighlighter : public Engine::Component {
@@ -25,5 +27,10 @@ private:
     Engine::Ref<Engine::Renderer> _renderer;
     Engine::PropertyBlock _propertyBlock;
 };
+
+/// The marker under a player, shown in this tint or put away; players without one are passed over.
+void HighlightPlayer(const Player& player, bool active, Engine::Color tint = Engine::kWhite);
+/// What draws his marker; null if he has none.
+Engine::Renderer* HighlightRendererOf(const Player& player);
 
 }  // namespace HockeyBase

@@ -24,4 +24,8 @@ void PlayerSpotlight::Update() {
     Object().SetPosition(_player->SpineTransform->Position() * Engine::Vector3(1, 0, 1));
 }
 
+PlayerSpotlight* SpotlightOf(const Player& player) {
+    return player.Object().GetComponentInChildren<PlayerSpotlight>(Engine::Inactive::Include);
+}
+
 }  // namespace HockeyBase

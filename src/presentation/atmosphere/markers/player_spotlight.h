@@ -25,4 +25,7 @@ private:
     Engine::Ref<Player> _player;
 };
 
+/// Null if his template has none.
+PlayerSpotlight* SpotlightOf(const Player& player);
+
 }  // namespace HockeyBase

@@ -14,12 +14,12 @@
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "presentation/atmosphere/color_extensions.h"
 #include "presentation/atmosphere/material_extensions.h"
 #include "presentation/audio/crowd_audio.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "shell/loading.h"
 
 namespace HockeyBase {

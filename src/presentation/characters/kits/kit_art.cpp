@@ -3,8 +3,8 @@
 #include "engine/content/resources.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/texture.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team_data.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 namespace {

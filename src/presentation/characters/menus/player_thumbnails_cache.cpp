@@ -13,8 +13,8 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
+#include "match/teams/kit_data.h"
 #include "players/player_data.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "presentation/characters/menus/figure_parts.h"
 
 namespace HockeyBase {

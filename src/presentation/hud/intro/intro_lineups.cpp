@@ -5,11 +5,11 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "match/match.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_data.h"
 #include "presentation/characters/kits/kit_art.h"
-#include "presentation/characters/kits/kit_data.h"
 
 namespace HockeyBase {
 

@@ -1,7 +1,7 @@
 #include "engine/render/assets/material.h"
+#include "match/teams/kit_data.h"
 #include "match/teams/team_data.h"
 #include "presentation/characters/kits/kit_art.h"
-#include "presentation/characters/kits/kit_data.h"
 #include "support/application_test.h"
 
 namespace HockeyBase {

@@ -1,4 +1,4 @@
-#include "match/teams/bench_player.h"
+#include "presentation/characters/bench_player.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -9,7 +9,7 @@
 
 namespace HockeyBase {
 
-ENGINE_TYPE(BenchPlayer, Engine::Component)
+ENGINE_TYPE(BenchPlayer, BenchFigure)
     .Field("Bake", &BenchPlayer::Bake)
     .Field("BakeIndex", &BenchPlayer::BakeIndex)
     .Field("MaterialIndexes", &BenchPlayer::MaterialIndexes)
@@ -17,6 +17,11 @@ ENGINE_TYPE(BenchPlayer, Engine::Component)
 
 std::vector<Engine::MeshRenderer*> BenchPlayer::Renderers() const {
     return Object().GetComponentsInChildren<Engine::MeshRenderer>(Engine::Inactive::Include);
+}
+
+void BenchPlayer::TakePose(BenchPoses& poses, int index) {
+    Bake = Engine::ComponentCast<BenchPlayerBake>(&poses);
+    BakeIndex = index;
 }
 
 void BenchPlayer::AssignMaterials(const std::vector<std::shared_ptr<Engine::Material>>& materials) {

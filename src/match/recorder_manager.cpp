@@ -1,9 +1,10 @@
-#include "presentation/replay/recorder_manager.h"
+#include "match/recorder_manager.h"
 
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
 
 namespace HockeyBase {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "match/teams/bench_figure.h"
 
 namespace Engine {
 class Material;
@@ -14,11 +14,10 @@ class MeshRenderer;
 namespace HockeyBase {
 
 class BenchPlayerBake;
-class Player;
 
 /// A seated figure: rigid meshes in a pose baked beforehand. The lists go by its mesh renderers,
 /// in child order.
-class BenchPlayer : public Engine::Component {
+class BenchPlayer : public BenchFigure {
 public:
     Engine::Ref<BenchPlayerBake> Bake;
     int BakeIndex = 0;                 ///< which pose; wraps around
@@ -26,8 +25,9 @@ public:
     std::vector<std::string>
         DefinitionNames;  ///< the part of a player that each takes its looks from
 
-    void AssignMaterials(const std::vector<std::shared_ptr<Engine::Material>>& materials);
-    void AssignPlayer(const Player& player);
+    void TakePose(BenchPoses& poses, int index) override;
+    void AssignMaterials(const std::vector<std::shared_ptr<Engine::Material>>& materials) override;
+    void AssignPlayer(const Player& player) override;
 
     void OnEnable() override;
 

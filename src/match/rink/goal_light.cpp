@@ -1,4 +1,4 @@
-#include "presentation/atmosphere/markers/goal_light.h"
+#include "match/rink/goal_light.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"

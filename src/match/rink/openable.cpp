@@ -1,4 +1,4 @@
-#include "presentation/atmosphere/stadium/openable.h"
+#include "match/rink/openable.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "controls/human/human_controller.h"
+#include "players/brain/human_controller.h"
 
 #include "engine/core/type_table.h"
 #include "match/rink/mathf_extensions.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "presentation/replay/recorder.h"
+#include "match/recorder.h"
 
 namespace HockeyBase {
 

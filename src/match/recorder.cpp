@@ -1,4 +1,4 @@
-#include "presentation/replay/recorder.h"
+#include "match/recorder.h"
 
 #include "engine/core/type_table.h"
 

@@ -40,6 +40,9 @@ public:
     std::shared_ptr<Engine::Texture> GetKitTexture() const;
     /// Gives a kit material this pattern and these colours as they are, for portraits and menus.
     void ApplyTo(Engine::Material& material) const;
+    /// Gives a material that colours the pattern in the shader the two colours, with their
+    /// saturation multiplied by so much.
+    void ApplySwapColours(Engine::Material& material, float saturation) const;
 };
 
 constexpr bool WearsLightKit(bool home, Rulebook::KitRule kitRule) {

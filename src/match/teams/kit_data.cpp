@@ -1,7 +1,8 @@
-#include "presentation/characters/kits/kit_data.h"
+#include "match/teams/kit_data.h"
 
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/texture.h"
 
@@ -40,6 +41,15 @@ void KitData::ApplyTo(Engine::Material& material) const {
     if (auto texture = GetKitTexture()) material.SetMainTexture(std::move(texture));
     material.SetColor("_ColorSwapG", BaseColour);
     material.SetColor("_ColorSwapR", SecondColour);
+}
+
+void KitData::ApplySwapColours(Engine::Material& material, float saturation) const {
+    const auto saturated = [saturation](Engine::Color colour) {
+        const Engine::Vector3 hsv = colour.ToHsv();
+        return Engine::Color::FromHsv(hsv.x, Engine::Clamp01(hsv.y * saturation), hsv.z);
+    };
+    material.SetColor("_ColorSwapG", saturated(BaseColour));
+    material.SetColor("_ColorSwapR", saturated(SecondColour));
 }
 
 }  // namespace HockeyBase
