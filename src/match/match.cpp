@@ -25,6 +25,7 @@
 #include "match/rules/sin_bin_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "match/timescale_stack.h"
 #include "players/brain/player_state_manager.h"
@@ -109,16 +110,18 @@ void Match::ListenToRuleKeepers() {
 }
 
 void Match::HookStates() {
-    MatchStateBase& faceoff = StateManager->State("Period.OutOfPlay.Faceoff");
+    MatchStateBase& faceoff = StateManager->State(kFaceoffState);
     faceoff.OnEnterState.Add(this, [this] {
         StateManager->possessionKeeping->ResetPersistentPossession();
         _puck->OnFaceOffEnter();
     });
     faceoff.OnExitState.Add(this, [this] { _puck->OnFaceOffExit(); });
-    StateManager->State("Shootout").OnEnterState.Add(this, [this] { _puck->OnStartShootout(); });
-    StateManager->State("PostMatch").OnEnterState.Add(this, [this] { _puck->OnPostMatch(); });
+    StateManager->State(kShootoutState).OnEnterState.Add(this, [this] {
+        _puck->OnStartShootout();
+    });
+    StateManager->State(kPostMatchState).OnEnterState.Add(this, [this] { _puck->OnPostMatch(); });
 
-    MatchStateBase& replay = StateManager->State("Period.OutOfPlay.Replay");
+    MatchStateBase& replay = StateManager->State(kReplayState);
     replay.OnEnterState.Add(this, [this] { ResetRecordingOnPause = false; });
     replay.OnExitState.Add(this, [this] { ResetRecordingOnPause = true; });
 }

@@ -16,6 +16,7 @@
 #include "match/stadium_setup.h"
 #include "match/states/match_state_composite.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/states/match_state_timeout.h"
 #include "match/teams/bench.h"
 #include "match/teams/player_builder.h"
@@ -272,8 +273,8 @@ void MatchGenerator::SetUpRecording(Match& match) const {
         recording.SetRecordMode(Mode::Record);
         return;
     }
-    const auto* goalStoppage = match.StateManager->StateMachine.GetState<MatchStateComposite>(
-        "Period.OutOfPlay.StopPlayGoal");
+    const auto* goalStoppage =
+        match.StateManager->StateMachine.GetState<MatchStateComposite>(kStopPlayGoalState);
     goalStoppage->GetCompositeState<MatchStateTimeout>()->ExitStateName = "PrepareFaceoff";
 }
 

@@ -14,13 +14,12 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
 namespace HockeyBase {
 namespace {
-
-constexpr std::string_view kFaceoffPath = "Period.OutOfPlay.Faceoff";
 
 template <class Test>
 int CountGoals(const TeamPeriodStats& stats, Test advantageTest) {
@@ -77,8 +76,8 @@ void MatchStats::OnStart() {
         CurrentPeriodTeamStats()[GetTeamIndex(timer.player->team)].PenaltyStats.push_back(
             {timer.player});
     });
-    manager.State(kFaceoffPath).OnExitState.Add(this, &MatchStats::OnFaceoffExit);
-    manager.State("Shootout.SkateOn").OnExitState.Add(this, [this] {
+    manager.State(kFaceoffState).OnExitState.Add(this, &MatchStats::OnFaceoffExit);
+    manager.State(kShootoutSkateOnState).OnExitState.Add(this, [this] {
         ++ShootingSideStats().TurnsTaken;
         _shootoutShotThisTurn = false;
     });
@@ -275,7 +274,7 @@ void MatchStats::RecordGoal(const ScoredGoalInfo& info) {
 
 void MatchStats::OnFaceoffExit() {
     const auto* faceoff =
-        _match->StateManager->StateMachine.GetState<MatchStateFaceoff>(kFaceoffPath);
+        _match->StateManager->StateMachine.GetState<MatchStateFaceoff>(kFaceoffState);
     if (!faceoff) return;
     if (const Team* winner = faceoff->FaceoffWinningTeam) {
         ++CurrentPeriodTeamStats()[GetTeamIndex(winner)].FaceoffWins;

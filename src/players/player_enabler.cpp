@@ -8,6 +8,7 @@
 #include "match/match.h"
 #include "match/recorder.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
@@ -57,11 +58,11 @@ void PlayerEnabler::OnEnable() {
 Routine PlayerEnabler::RegisterListeners() {
     while (!_player->team || !_player->team->match) co_await NextFrame();
     MatchStateManager& states = *_player->team->match->StateManager;
-    for (const char* path : {"Period.OutOfPlay.PrepareFaceoff", "Shootout.PrepareShootout"}) {
+    for (const std::string_view path : {kPrepareFaceoffState, kPrepareShootoutState}) {
         states.State(path).OnEnterState.Add(this, [this] { SetPlayerActive(true); });
     }
-    states.State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &PlayerEnabler::OnFaceoff);
-    states.State("Shootout.PrepareShootout")
+    states.State(kFaceoffState).OnEnterState.Add(this, &PlayerEnabler::OnFaceoff);
+    states.State(kPrepareShootoutState)
         .OnExitState.Add(this, &PlayerEnabler::OnPrepareShootoutExitState);
     _isListening = true;
 }

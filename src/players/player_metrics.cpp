@@ -5,6 +5,7 @@
 #include "match/rules/body_check_keeping.h"
 #include "match/rules/offside_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_constants.h"
@@ -18,7 +19,7 @@ PlayerMetrics::PlayerMetrics(const Player& player) : _player(player) {
     MatchStateManager& manager = *player.team->match->StateManager;
     manager.offsideKeeping->OnPuckEnterNeutralZone.Add(this,
                                                        &PlayerMetrics::OnPuckEnterNeutralZone);
-    manager.State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &PlayerMetrics::OnFaceoff);
+    manager.State(kFaceoffState).OnEnterState.Add(this, &PlayerMetrics::OnFaceoff);
 }
 
 void PlayerMetrics::Update() {

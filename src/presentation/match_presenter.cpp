@@ -11,6 +11,7 @@
 #include "match/rink/stadium.h"
 #include "match/states/goal_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "presentation/atmosphere/effects/glass_wobble.h"
@@ -55,7 +56,6 @@ namespace {
 
 constexpr int kFollowTypeCount = 3;
 constexpr float kGoalCameraBlendSeconds = 3.0f;
-constexpr const char* kReplayState = "Period.OutOfPlay.Replay";
 
 template <class Spotlight>
 void Switch(Spotlight* spotlight, bool on) {
@@ -186,12 +186,10 @@ void MatchPresenter::DoTransition(std::function<void()> covered) {
 
 void MatchPresenter::OnStart() {
     MatchStateManager& states = *_match->StateManager;
-    states.State("Period.InPlay").OnEnterState.Add(this, &MatchPresenter::OnInPlay);
-    states.State("Period.OutOfPlay.PrepareFaceoff").OnEnterState.Add(this, [this] {
-        CutTo(FaceoffCamera);
-    });
-    states.State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &MatchPresenter::OnFaceoff);
-    states.State("Period.OutOfPlay.StopPlayGoal").OnEnterState.Add(this, &MatchPresenter::OnGoal);
+    states.State(kInPlayState).OnEnterState.Add(this, &MatchPresenter::OnInPlay);
+    states.State(kPrepareFaceoffState).OnEnterState.Add(this, [this] { CutTo(FaceoffCamera); });
+    states.State(kFaceoffState).OnEnterState.Add(this, &MatchPresenter::OnFaceoff);
+    states.State(kStopPlayGoalState).OnEnterState.Add(this, &MatchPresenter::OnGoal);
 
     MatchStateReplay& replay = *states.StateMachine.GetState<MatchStateReplay>(kReplayState);
     replay.OnEnterState.Add(this, [this] {

@@ -13,6 +13,7 @@
 #include "match/match_generator.h"
 #include "match/match_stats.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
 #include "match/teams/team_difficulty_settings.h"
@@ -52,8 +53,8 @@ MatchGenerator& MatchSetup::MakeGenerator() const {
 }
 
 void SkipIfWaiting(Match& match) {
-    constexpr std::array kWaitingStates{"Intro", "Period.OutOfPlay.Replay", "Period.EndPeriodStats",
-                                        "PostMatch.MatchResults"};
+    constexpr std::array kWaitingStates{kIntroState, kReplayState, kEndPeriodStatsState,
+                                        kMatchResultsState};
     if (std::ranges::count(kWaitingStates, match.StateManager->StateMachine.CurrentPath()) > 0)
         match.StateManager->Skip(true);
 }

@@ -10,6 +10,7 @@
 #include "match/states/faceoff_states.h"
 #include "match/states/goal_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
@@ -34,12 +35,11 @@ ENGINE_TYPE(HumanGameControls, UserControls)
 
 namespace {
 
-constexpr std::string_view kReplayState = "Period.OutOfPlay.Replay";
 constexpr std::string_view kMenuFlowStates[] = {
-    "Intro",
-    "Period.OutOfPlay.PrepareFaceoff",
-    "Period.OutOfPlay.StopPlayGoal",
-    "Period.OutOfPlay.PostGoalTimelineCelebration",
+    kIntroState,
+    kPrepareFaceoffState,
+    kStopPlayGoalState,
+    kPostGoalCelebrationState,
 };
 
 }  // namespace
@@ -67,20 +67,20 @@ void HumanGameControls::OnCreate() {
     if (!_humanTeam) return;
 
     for (const std::string_view state : kMenuFlowStates) AddMenuFlowState(state);
-    Hook("Period.EndPeriodStats", &Bridge::EnableSummaryFlow, &Bridge::DisableMenuFlow);
+    Hook(kEndPeriodStatsState, &Bridge::EnableSummaryFlow, &Bridge::DisableMenuFlow);
     Hook(kReplayState, &Bridge::OnStartReplay, &Bridge::DisableMenuFlow);
-    Hook("Period.OutOfPlay.Faceoff", &Bridge::OnFaceoff);
+    Hook(kFaceoffState, &Bridge::OnFaceoff);
     if (auto* hud = Object().GetComponent<GameControllerHUD>()) {
         GetMatch()
-            ->StateManager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff")
+            ->StateManager->StateMachine.GetState<MatchStateFaceoff>(kFaceoffState)
             ->OnShowControls.Add(hud, &GameControllerHUD::ShowFaceoffControls);
     }
-    Hook("Period.InPlay", &Bridge::OnStartPlay);
-    Hook("Period.OutOfPlay", &Bridge::OnStopPlay);
-    Hook("Period.EndPeriod", &Bridge::OnStopPlay);
-    Hook("Shootout.SkateOn", &Bridge::OnStartShootoutSkateOn);
-    Hook("Shootout.InPlay", &Bridge::OnStartShootout);
-    Hook("Shootout.EndPlay", &Bridge::OnStopPlay);
+    Hook(kInPlayState, &Bridge::OnStartPlay);
+    Hook(kOutOfPlayState, &Bridge::OnStopPlay);
+    Hook(kEndPeriodState, &Bridge::OnStopPlay);
+    Hook(kShootoutSkateOnState, &Bridge::OnStartShootoutSkateOn);
+    Hook(kShootoutInPlayState, &Bridge::OnStartShootout);
+    Hook(kShootoutEndPlayState, &Bridge::OnStopPlay);
     // The goalie's mini-game reads the touches itself.
     GetMatch()->OnShootoutMinigameStart.Add(this, [this] { _gameControls->SuspendPolling = true; });
     GetMatch()->OnShootoutMinigameEnd.Add(this, [this] { _gameControls->SuspendPolling = false; });

@@ -12,6 +12,7 @@
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
@@ -205,7 +206,7 @@ Routine TutorialMatch::CheckTutorialHandleAttemptOutcome(const CheckDrill& drill
         co_return;
     }
     States().StopPlayManual();
-    co_await WaitForMatchState("Period.OutOfPlay", Trigger::Exit);
+    co_await WaitForMatchState(kOutOfPlayState, Trigger::Exit);
     ResetPlayersForPeriodTwo();
 }
 

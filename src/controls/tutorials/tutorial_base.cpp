@@ -11,6 +11,7 @@
 #include "match/match.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 
 ENGINE_TYPE(TutorialBase, HockeyBase::MatchObserver);
 
@@ -40,8 +41,7 @@ bool TutorialBase::IsGone(const Hint& hint) {
 }
 
 MatchStateFaceoff& TutorialBase::Faceoff() const {
-    return *GetMatch()->StateManager->StateMachine.GetState<MatchStateFaceoff>(
-        "Period.OutOfPlay.Faceoff");
+    return *GetMatch()->StateManager->StateMachine.GetState<MatchStateFaceoff>(kFaceoffState);
 }
 
 Engine::Routine TutorialBase::FaceoffTutorial() {

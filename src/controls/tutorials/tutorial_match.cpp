@@ -22,6 +22,7 @@
 #include "match/states/goal_states.h"
 #include "match/states/match_state_composite.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/states/period_states.h"
 #include "match/teams/team.h"
 #include "online/metrics.h"
@@ -44,11 +45,6 @@ using Engine::Routine;
 
 namespace {
 
-constexpr std::string_view kOutOfPlay = "Period.OutOfPlay";
-constexpr std::string_view kStopPlayGoal = "Period.OutOfPlay.StopPlayGoal";
-constexpr std::string_view kStopPlayNormal = "Period.OutOfPlay.StopPlayNormal";
-constexpr std::string_view kEndPeriod = "Period.EndPeriod";
-constexpr std::string_view kInterval = "Interval";
 constexpr std::string_view kResults = "PostMatch.TutorialMatchResults";
 
 constexpr float kResultsSeconds = 6.0f;
@@ -73,14 +69,14 @@ void TutorialMatch::OnStart() {
     TutorialBase::OnStart();
     if (GetMatch()->Generator) _matchId = GetMatch()->Generator->UniqueMatchId;
 
-    auto& postMatch = StateAs<MatchStateSubStateMachine>(States(), "PostMatch");
+    auto& postMatch = StateAs<MatchStateSubStateMachine>(States(), kPostMatchState);
     postMatch.EntrySubStateName = "TutorialMatchResults";
     auto& results = postMatch.AddSubState<MatchStateTimeout>(postMatch.EntrySubStateName);
     results.TimeoutDuration = kResultsSeconds;
     results.LeadTo("EndMatch");
     _humanGameControls->AddMenuFlowState(kResults);
 
-    auto& goal = *StateAs<MatchStateComposite>(States(), kStopPlayGoal)
+    auto& goal = *StateAs<MatchStateComposite>(States(), kStopPlayGoalState)
                       .GetCompositeState<MatchStateGoalScore>();
     goal.DisableTimelineCelebrations = goal.DisableModifyingExitState = true;
 
@@ -114,16 +110,16 @@ Routine TutorialMatch::PlayPeriods() {
 
 Routine TutorialMatch::PreparePeriodOne() {
     // No faceoffs, no replays and no statistics: play simply begins again behind the transition.
-    StateAs<MatchStateSubStateMachine>(States(), "Period").EntrySubStateName = "InPlay";
-    TimeoutOf(kStopPlayGoal).TransitionOnTimeout = true;
-    TimeoutOf(kStopPlayGoal).LeadTo("Exit");
-    StateAs<MatchStateComposite>(States(), kStopPlayGoal)
+    StateAs<MatchStateSubStateMachine>(States(), kPeriodState).EntrySubStateName = "InPlay";
+    TimeoutOf(kStopPlayGoalState).TransitionOnTimeout = true;
+    TimeoutOf(kStopPlayGoalState).LeadTo("Exit");
+    StateAs<MatchStateComposite>(States(), kStopPlayGoalState)
         .AddCompositeState<MatchStateClearMessages>();
-    TimeoutOf(kStopPlayNormal).TransitionOnTimeout = true;
-    TimeoutOf(kStopPlayNormal).ExitStateName = "Exit";
-    StateAs<MatchStateIntro>(States(), "Intro").TransitionAtEnd = true;
-    TimeoutOf(kEndPeriod).ExitStateName = "Exit";
-    co_await WaitForMatchState("Intro", Trigger::Exit);
+    TimeoutOf(kStopPlayNormalState).TransitionOnTimeout = true;
+    TimeoutOf(kStopPlayNormalState).ExitStateName = "Exit";
+    StateAs<MatchStateIntro>(States(), kIntroState).TransitionAtEnd = true;
+    TimeoutOf(kEndPeriodState).ExitStateName = "Exit";
+    co_await WaitForMatchState(kIntroState, Trigger::Exit);
 
     if (GameCamera* camera = GetMatch()->Presenter->CurrentFollowCamera()) camera->ForceReset();
     ResetPlayersForPeriodOne();
@@ -137,8 +133,8 @@ Routine TutorialMatch::PreparePeriodOne() {
 }
 
 Routine TutorialMatch::WaitForEndOfPeriodOne() {
-    TimeoutOf(kInterval).TimeoutDuration = 0.0f;
-    Engine::Event<>& onRestart = States().State(kOutOfPlay).OnExitState;
+    TimeoutOf(kIntervalState).TimeoutDuration = 0.0f;
+    Engine::Event<>& onRestart = States().State(kOutOfPlayState).OnExitState;
     onRestart.Add(this, &TutorialMatch::ResetPlayersForPeriodOne);
     co_await Engine::WaitUntil([this] { return HumanTeam().score > 0; });
 
@@ -150,18 +146,18 @@ Routine TutorialMatch::WaitForEndOfPeriodOne() {
     });
 
     onRestart.Remove(this);
-    if (HumanTeam().score > 1) TimeoutOf(kEndPeriod).TimeoutDuration = 0.0f;
-    States().State(kOutOfPlay).LeadTo("EndPeriod");
+    if (HumanTeam().score > 1) TimeoutOf(kEndPeriodState).TimeoutDuration = 0.0f;
+    States().State(kOutOfPlayState).LeadTo("EndPeriod");
     if (GoalieStateManager* goalie = OpposingGoalie()) goalie->SetIgnoreSaving(false);
-    co_await WaitForMatchState(kInterval, Trigger::Exit);
+    co_await WaitForMatchState(kIntervalState, Trigger::Exit);
     UserSettingsAccessor::Instance().SnapshotCurrentKeyValuePairControlsData();
 }
 
 Routine TutorialMatch::PreparePeriodTwo() {
-    TimeoutOf(kInterval).TimeoutDuration = kIntervalSeconds;
-    TimeoutOf(kEndPeriod).TimeoutDuration = kEndPeriodSeconds;
-    TimeoutOf(kStopPlayNormal).TimeoutDuration = kStoppageSeconds;
-    States().State(kOutOfPlay).LeadTo("InPlay");
+    TimeoutOf(kIntervalState).TimeoutDuration = kIntervalSeconds;
+    TimeoutOf(kEndPeriodState).TimeoutDuration = kEndPeriodSeconds;
+    TimeoutOf(kStopPlayNormalState).TimeoutDuration = kStoppageSeconds;
+    States().State(kOutOfPlayState).LeadTo("InPlay");
     GetMatch()->GetStadium()->SetGateOpen(false);
     LayerExtensions::SetPlayersCollideWithBoards(true);
     ResetPlayersForPeriodTwo();
@@ -181,13 +177,13 @@ Routine TutorialMatch::PreparePeriodTwo() {
 Routine TutorialMatch::WaitForEndOfPeriodTwo() {
     // The clock can run out in the middle of a drill.
     Clock().onEndPeriod.Add(this, &TutorialMatch::AbandonDrills);
-    co_await WaitForMatchState(kInterval, Trigger::Entry);
+    co_await WaitForMatchState(kIntervalState, Trigger::Entry);
     Clock().onEndPeriod.Remove(this);
 
-    StateAs<MatchStateSubStateMachine>(States(), "Period").EntrySubStateName = "StartPeriod";
-    TimeoutOf(kStopPlayGoal).ExitStateName = "PrepareFaceoff";
-    TimeoutOf(kStopPlayNormal).ExitStateName = "PrepareFaceoff";
-    co_await WaitForMatchState(kInterval, Trigger::Exit);
+    StateAs<MatchStateSubStateMachine>(States(), kPeriodState).EntrySubStateName = "StartPeriod";
+    TimeoutOf(kStopPlayGoalState).ExitStateName = "PrepareFaceoff";
+    TimeoutOf(kStopPlayNormalState).ExitStateName = "PrepareFaceoff";
+    co_await WaitForMatchState(kIntervalState, Trigger::Exit);
     SendTackleMetrics();
 }
 
@@ -198,8 +194,8 @@ Routine TutorialMatch::PreparePeriodThree() {
         GetMatch()->GetRulebook()->*rule = (*_oldRulebook).*rule;
     ResetPlayers(kFullLineSize);
     RigForChecking(false);
-    TimeoutOf(kStopPlayGoal).LeadTo("PrepareFaceoff");
-    co_await WaitForMatchState("Period.OutOfPlay.PrepareFaceoff", Trigger::Entry);
+    TimeoutOf(kStopPlayGoalState).LeadTo("PrepareFaceoff");
+    co_await WaitForMatchState(kPrepareFaceoffState, Trigger::Entry);
 
     if (const Hint hint = TriggerEvent("PeriodThreeTutorial"))
         co_await WaitUntilGoneOr(hint, "Submit");

@@ -5,6 +5,7 @@
 #include "club/user_stats_accessor.h"
 #include "engine/core/type_table.h"
 #include "match/states/faceoff_states.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "sdk/economy/key_values.h"
 
@@ -42,9 +43,9 @@ void TutorialRecap::ProcessFaceoffFailed() {
 
 Engine::Routine TutorialRecap::TriggerFaceoffTutorial(bool firstMatch) {
     if (firstMatch) {
-        co_await WaitForMatchState("Period.OutOfPlay.Faceoff", Trigger::Entry);
+        co_await WaitForMatchState(HockeyBase::kFaceoffState, Trigger::Entry);
     } else {
-        co_await WaitForMatchState("Period.OutOfPlay.PrepareFaceoff", Trigger::Exit);
+        co_await WaitForMatchState(HockeyBase::kPrepareFaceoffState, Trigger::Exit);
         OnTutorialRecapTriggeredFaceoff();
     }
     co_await FaceoffTutorial();

@@ -8,6 +8,7 @@
 #include "match/rules/sin_bin_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
@@ -47,7 +48,7 @@ bool ScoredGoalInfo::OwnGoal() const {
 }
 
 void GoalKeeping::OnStart() {
-    Manager().State("Shootout.InPlay").OnEnterState.Add(this, &GoalKeeping::OnShootoutInPlay);
+    Manager().State(kShootoutInPlayState).OnEnterState.Add(this, &GoalKeeping::OnShootoutInPlay);
 }
 
 void GoalKeeping::OnPuckEnteredGoal(Goal* goal) {

@@ -4,6 +4,7 @@
 #include "match/rink/puck.h"
 #include "match/rules/possession_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
@@ -15,7 +16,7 @@ ENGINE_TYPE(IcingKeeping, RuleKeeper);
 
 void IcingKeeping::OnStart() {
     Manager()
-        .State("Period.OutOfPlay.Faceoff")
+        .State(kFaceoffState)
         .OnEnterState.Add(this, &IcingKeeping::ResetTrackingToCurrentPosition);
     Manager().possessionKeeping->onPlayerStartPossession.Add(
         this, &IcingKeeping::OnPlayerStartPossession);

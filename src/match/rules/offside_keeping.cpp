@@ -5,6 +5,7 @@
 #include "match/rink/puck.h"
 #include "match/rules/possession_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
@@ -17,7 +18,7 @@ ENGINE_TYPE(OffsideKeeping, RuleKeeper);
 void OffsideKeeping::OnStart() {
     Manager().possessionKeeping->onPlayerStartPossession.Add(
         this, &OffsideKeeping::OnPlayerStartPossession);
-    Manager().State("Period.InPlay").OnEnterState.Add(this, &OffsideKeeping::OnInPlay);
+    Manager().State(kInPlayState).OnEnterState.Add(this, &OffsideKeeping::OnInPlay);
 }
 
 void OffsideKeeping::Update() {

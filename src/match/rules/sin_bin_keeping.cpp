@@ -12,6 +12,7 @@
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 
@@ -75,10 +76,8 @@ void SinBinKeeping::OnStart() {
     manager.goalKeeping->OnGoalScored.Add(this, &SinBinKeeping::OnGoalScored);
     manager.timeKeeping->onStartPeriod.Add(this, &SinBinKeeping::OnPeriodStart);
     manager.timeKeeping->onEndPeriod.Add(this, &SinBinKeeping::OnPeriodEnd);
-    manager.State("Period.OutOfPlay.PrepareFaceoff")
-        .OnEnterState.Add(this, &SinBinKeeping::OnPrepareFaceoff);
-    manager.State("Period.OutOfPlay.Faceoff")
-        .OnEnterState.Add(this, &SinBinKeeping::EndExpiredAdvantages);
+    manager.State(kPrepareFaceoffState).OnEnterState.Add(this, &SinBinKeeping::OnPrepareFaceoff);
+    manager.State(kFaceoffState).OnEnterState.Add(this, &SinBinKeeping::EndExpiredAdvantages);
 }
 
 bool SinBinKeeping::IsFoulPossible(const Team* team) const {

@@ -5,6 +5,7 @@
 #include "match/rink/stadium.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/states/staging.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
@@ -196,7 +197,7 @@ Engine::Routine MatchStateCelebration::SetTimeoutZeroUnderTransitionWithDelay(fl
     GetMatch().Presentation().DoTransition([this] {
         StateManager()->DoActionOnActiveRinkPlayers(&WarpOffPitch);
         TimeoutDuration = 0.001f;
-        StateManager()->State("Period").SkipCanTransition = false;
+        StateManager()->State(kPeriodState).SkipCanTransition = false;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/goal_states.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
@@ -57,6 +58,7 @@ ENGINE_TYPE(MatchStateManager, Engine::Component)
 MatchStateManager::MatchStateManager() {
     SetupStateMachine();
     StateMachine.CheckTargets();
+    for (const std::string_view path : kMatchStatePaths) State(path);
 }
 
 void MatchStateManager::OnCreate() {
@@ -85,7 +87,7 @@ MatchStateBase& MatchStateManager::State(std::string_view path) {
 }
 
 void MatchStateManager::Begin(std::string_view initialMatchState) {
-    std::string_view path = initialMatchState.empty() ? "Load" : initialMatchState;
+    std::string_view path = initialMatchState.empty() ? kLoadState : initialMatchState;
     for (MatchStateMachine* machine = &StateMachine;;) {
         const size_t dot = path.find('.');
         const std::string name(path.substr(0, dot));

@@ -8,6 +8,7 @@
 #include "match/rink/rink_constants.h"
 #include "match/rules/stop_play_info.h"
 #include "match/states/match_state_machine.h"
+#include "match/states/match_state_paths.h"
 
 namespace HockeyBase {
 
@@ -66,7 +67,7 @@ public:
     /// The tree exists from construction, so that anything can hook it at any time.
     MatchStateManager();
 
-    /// For hooks: `State("Period.InPlay").OnEnterState.Add(this, ...)`. An unknown path throws.
+    /// For hooks: `State(kInPlayState).OnEnterState.Add(this, ...)`. An unknown path throws.
     MatchStateBase& State(std::string_view path);
     /// Enters each state along the path in turn; empty is "Load".
     void Begin(std::string_view initialMatchState);

@@ -25,6 +25,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/team_ai.h"
@@ -92,7 +93,7 @@ void MetricsMatchObserver::Listen(bool on) {
     _listening = on;
     MatchStateManager& states = *match->StateManager;
     if (on) {
-        _faceoff = dynamic_cast<MatchStateFaceoff*>(&states.State("Period.OutOfPlay.Faceoff"));
+        _faceoff = dynamic_cast<MatchStateFaceoff*>(&states.State(kFaceoffState));
         _tutorialRecap = match->FindObserver<TutorialRecap>();
         _humanGameControls = match->FindObserver<HumanGameControls>();
     }
@@ -123,7 +124,7 @@ void MetricsMatchObserver::Listen(bool on) {
     if (_tutorialRecap)
         Hook(on, _tutorialRecap->OnTutorialRecapTriggeredFaceoff, this, &Self::OnTutorialFaceoff);
     Hook(on, states.timeKeeping->onEndPeriod, this, &Self::OnEndPeriod);
-    Hook(on, states.State("PostMatch").OnEnterState, this, &Self::OnMatchComplete);
+    Hook(on, states.State(kPostMatchState).OnEnterState, this, &Self::OnMatchComplete);
     Hook(on, states.goalKeeping->OnGoalScored, this, &Self::OnGoalScored);
     if (_humanGameControls) {
         HumanGameControls& controls = *_humanGameControls;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "match/states/match_state_paths.h"
 #include "players/brain/state_world.h"
 #include "players/goalie/goalie_possession_states.h"
 #include "players/goalie/goalie_save_states.h"
@@ -42,7 +43,7 @@ void GoalieStateManager::OnStart() {
     // Not at creation: his skeleton is built after that.
     CollectBodyColliders();
     if (!teamAI) return;
-    teamAI->team->match->StateManager->State("Shootout.InPlay")
+    teamAI->team->match->StateManager->State(kShootoutInPlayState)
         .OnEnterState.Add(this, &GoalieStateManager::OnShootoutInPlay);
 }
 

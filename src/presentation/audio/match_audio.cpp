@@ -7,6 +7,7 @@
 #include "match/rules/goal_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "presentation/audio/audio_source_extensions.h"
 #include "presentation/audio/pick_clip.h"
 
@@ -28,9 +29,8 @@ void MatchAudio::OnStart() {
     _currentMatch = Object().GetComponentInParent<Match>();
     if (!_currentMatch) return;
     MatchStateManager& states = *_currentMatch->StateManager;
-    states.State("Period.OutOfPlay.PrepareFaceoff")
-        .OnEnterState.Add(this, &MatchAudio::OnPrepareFaceoff);
-    states.State("Period.InPlay").OnEnterState.Add(this, &MatchAudio::OnInPlay);
+    states.State(kPrepareFaceoffState).OnEnterState.Add(this, &MatchAudio::OnPrepareFaceoff);
+    states.State(kInPlayState).OnEnterState.Add(this, &MatchAudio::OnInPlay);
     states.timeKeeping->onEndPeriod.Add(this, &MatchAudio::OnEndPeriod);
     states.goalKeeping->OnGoalScored.Add(this, &MatchAudio::OnPuckEnteredGoal);
     _currentMatch->OnStopPlay.Add(this, &MatchAudio::OnStopPlay);

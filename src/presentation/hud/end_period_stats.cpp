@@ -7,6 +7,7 @@
 #include "match/match_stats.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 
 namespace HockeyBase {
@@ -68,7 +69,7 @@ ENGINE_TYPE(MatchHUDEndPeriodStats, MatchHUDPanel)
            Engine::kRequired);
 
 void MatchHUDEndPeriodStats::OnSetup() {
-    MatchStateBase& summary = State("Period.EndPeriodStats");
+    MatchStateBase& summary = State(kEndPeriodStatsState);
     summary.OnEnterState.Add(this, &MatchHUDEndPeriodStats::ShowMenu);
     summary.OnExitState.Add(this, &MatchHUDEndPeriodStats::HideMenu);
 }

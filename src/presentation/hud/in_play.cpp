@@ -15,6 +15,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/states/period_states.h"
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
@@ -140,7 +141,7 @@ void MatchHUDInPlay::TeamHUD::UpdatePowerplayTimer() const {
 void MatchHUDInPlay::OnSetup() {
     FollowStates();
     FollowFaceoffs();
-    State("Period.OutOfPlay").OnEnterState.Add(this, &MatchHUDInPlay::OnEnterOutOfPlay);
+    State(kOutOfPlayState).OnEnterState.Add(this, &MatchHUDInPlay::OnEnterOutOfPlay);
     SinBinKeeping& sinBin = *_match->StateManager->sinBinKeeping;
     sinBin.onPlayerDelayPenalty.Add(this, &MatchHUDInPlay::OnPlayerDelayPenalty);
     sinBin.onConvertDelayPenalties.Add(this, &MatchHUDInPlay::HideDelayedPenalties);
@@ -150,25 +151,25 @@ void MatchHUDInPlay::OnSetup() {
     // white.
     if (LookAlike(HomeTeamHUD.TeamBackground->Color, AwayTeamHUD.TeamBackground->Color))
         (WearsLightKit(true, _match->KitRule()) ? HomeTeamHUD : AwayTeamHUD).ShowAsLightKit();
-    State("PostMatch.MatchResults").OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
+    State(kMatchResultsState).OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
     LineChange->Setup(*_matchHUD);
 }
 
 void MatchHUDInPlay::FollowStates() {
-    const std::pair<const char*, void (MatchHUDInPlay::*)()> entries[] = {
-        {"Period.StartPeriod", &MatchHUDInPlay::OnStartPeriod},
-        {"Period.OutOfPlay.PrepareFaceoff", &MatchHUDInPlay::Show},
-        {"Period.OutOfPlay.PrepareFaceoff", &MatchHUDInPlay::OnPrepareFaceoff},
-        {"Period.OutOfPlay.Replay", &MatchHUDInPlay::Hide},
-        {"Period.InPlay", &MatchHUDInPlay::OnStartPeriod},
-        {"Period.InPlay", &MatchHUDInPlay::Show},
-        {"Period.EndPeriodStats", &MatchHUDInPlay::Hide},
-        {"Shootout", &MatchHUDInPlay::Show},
-        {"Shootout", &MatchHUDInPlay::OnStartShootout},
-        {"PostMatch", &MatchHUDInPlay::Hide},
+    const std::pair<std::string_view, void (MatchHUDInPlay::*)()> entries[] = {
+        {kStartPeriodState, &MatchHUDInPlay::OnStartPeriod},
+        {kPrepareFaceoffState, &MatchHUDInPlay::Show},
+        {kPrepareFaceoffState, &MatchHUDInPlay::OnPrepareFaceoff},
+        {kReplayState, &MatchHUDInPlay::Hide},
+        {kInPlayState, &MatchHUDInPlay::OnStartPeriod},
+        {kInPlayState, &MatchHUDInPlay::Show},
+        {kEndPeriodStatsState, &MatchHUDInPlay::Hide},
+        {kShootoutState, &MatchHUDInPlay::Show},
+        {kShootoutState, &MatchHUDInPlay::OnStartShootout},
+        {kPostMatchState, &MatchHUDInPlay::Hide},
     };
     for (const auto& [path, handler] : entries) State(path).OnEnterState.Add(this, handler);
-    for (const char* path : {"Period", "Shootout"})
+    for (const std::string_view path : {kPeriodState, kShootoutState})
         State(path).OnExitState.Add(this, &MatchHUDInPlay::Hide);
 }
 
@@ -194,7 +195,7 @@ TimeKeeping& MatchHUDInPlay::Clock() const {
 }
 
 MatchStateFaceoff& MatchHUDInPlay::Faceoff() const {
-    return dynamic_cast<MatchStateFaceoff&>(State("Period.OutOfPlay.Faceoff"));
+    return dynamic_cast<MatchStateFaceoff&>(State(kFaceoffState));
 }
 
 MatchHUDInPlay::TeamHUD& MatchHUDInPlay::GetTeamHUD(const Team& team) {
@@ -275,7 +276,7 @@ void MatchHUDInPlay::OnStartShootout() {
 }
 
 void MatchHUDInPlay::OnEnterOutOfPlay() {
-    const auto& info = dynamic_cast<MatchStateOutOfPlay&>(State("Period.OutOfPlay")).StopPlayInfo;
+    const auto& info = dynamic_cast<MatchStateOutOfPlay&>(State(kOutOfPlayState)).StopPlayInfo;
     if (!info || info->StopReason == StopPlayInfo::Reason::ManualStop) return;
     auto message = NewStoppageMessage(*info);
     if (info->TargetPlayer) message->PenaltyTeam = info->TargetPlayer->team;

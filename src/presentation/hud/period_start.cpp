@@ -6,6 +6,7 @@
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 
 namespace HockeyBase {
@@ -24,9 +25,9 @@ void MatchHUDPeriod::OnSetup() {
     AwayTeamText->SetValue(_match->AwayTeam()->teamData->DisplayName());
     ShowShirt(HomeTeamShirtImage, *_match->HomeTeam());
     ShowShirt(AwayTeamShirtImage, *_match->AwayTeam());
-    State("Period.StartPeriod").OnEnterState.Add(this, &MatchHUDPeriod::Show);
-    State("Period.OutOfPlay.Faceoff").OnEnterState.Add(this, &MatchHUDPeriod::Hide);
-    State("Period.EndPeriod").OnEnterState.Add(this, &MatchHUDPeriod::OnEndPeriod);
+    State(kStartPeriodState).OnEnterState.Add(this, &MatchHUDPeriod::Show);
+    State(kFaceoffState).OnEnterState.Add(this, &MatchHUDPeriod::Hide);
+    State(kEndPeriodState).OnEnterState.Add(this, &MatchHUDPeriod::OnEndPeriod);
 }
 
 void MatchHUDPeriod::Show() {

@@ -5,6 +5,7 @@
 #include "match/match.h"
 #include "match/recorder_manager.h"
 #include "match/states/match_state_base.h"
+#include "match/states/match_state_paths.h"
 
 namespace HockeyBase {
 
@@ -17,7 +18,7 @@ float MatchHUDReplay::GetFadeValue(float playbackTime, float duration) {
 }
 
 void MatchHUDReplay::OnSetup() {
-    MatchStateBase& replay = State("Period.OutOfPlay.Replay");
+    MatchStateBase& replay = State(kReplayState);
     replay.OnEnterState.Add(this, &MatchHUDReplay::Show);
     replay.OnExitState.Add(this, &MatchHUDReplay::Hide);
 }

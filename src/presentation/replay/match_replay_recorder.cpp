@@ -10,6 +10,7 @@
 #include "match/match.h"
 #include "match/rink/puck.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "online/recording/gameplay_recorder.h"
 #include "players/brain/human_controller.h"
@@ -75,20 +76,19 @@ void MatchReplayRecorder::Listen(bool on) {
     if (!on) {
         for (Engine::Event<>* event :
              {&match->OnPauseRequest, &match->OnResumeRequest, &match->OnExitRequest,
-              &states.State("Period.InPlay").OnEnterState,
-              &states.State("Period.InPlay").OnExitState, &states.State("PostMatch").OnEnterState,
-              &states.State("Period").OnExitState})
+              &states.State(kInPlayState).OnEnterState, &states.State(kInPlayState).OnExitState,
+              &states.State(kPostMatchState).OnEnterState, &states.State(kPeriodState).OnExitState})
             event->Remove(this);
         return;
     }
     match->OnPauseRequest.Add(this, &MatchReplayRecorder::Pause);
     match->OnResumeRequest.Add(this, &MatchReplayRecorder::Resume);
     match->OnExitRequest.Add(this, &MatchReplayRecorder::Stop);
-    states.State("Period.InPlay").OnEnterState.Add(this, &MatchReplayRecorder::Resume);
-    states.State("PostMatch").OnEnterState.Add(this, &MatchReplayRecorder::Stop);
-    states.State("Period.InPlay").OnExitState.Add(this, &MatchReplayRecorder::OnLeavePlay);
+    states.State(kInPlayState).OnEnterState.Add(this, &MatchReplayRecorder::Resume);
+    states.State(kPostMatchState).OnEnterState.Add(this, &MatchReplayRecorder::Stop);
+    states.State(kInPlayState).OnExitState.Add(this, &MatchReplayRecorder::OnLeavePlay);
     if (_stopRecordingOnPeriodEnd)
-        states.State("Period").OnExitState.Add(this, &MatchReplayRecorder::Stop);
+        states.State(kPeriodState).OnExitState.Add(this, &MatchReplayRecorder::Stop);
 }
 
 void MatchReplayRecorder::OnLeavePlay() {

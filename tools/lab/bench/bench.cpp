@@ -38,6 +38,7 @@
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
 namespace Lab {
@@ -120,7 +121,7 @@ public:
         TournamentRunner::Instance()->GoIntoGame();
         ShowUntil([this] {
             if (!_match) _match = Scenes::FindComponent<HockeyBase::Match>();
-            return State() == "Intro" && !Scenes::FindObject("LoadingScreen");
+            return State() == HockeyBase::kIntroState && !Scenes::FindObject("LoadingScreen");
         });
         if (Scenes::Active().Name() != kLargestArena) throw std::runtime_error("the wrong arena");
     }
@@ -148,7 +149,7 @@ public:
     void Play(int frames, const std::function<void()>& measure) {
         ScriptedPlayer user(Hands::Device::Keys);
         for (int waited = 0; frames > 0; user.Play()) {
-            if (State() == "Period.InPlay") {
+            if (State() == HockeyBase::kInPlayState) {
                 measure();
                 --frames;
                 waited = 0;

@@ -6,6 +6,7 @@
 #include "match/rules/sin_bin_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 
 namespace Lab {
@@ -51,7 +52,7 @@ const DriveCommand kMatch(
         generator.GenerateMatch(false, false);
         const auto inIntro = [&generator] {
             return generator.GeneratedMatch &&
-                   generator.GeneratedMatch->StateManager->State("Intro").Active();
+                   generator.GeneratedMatch->StateManager->State(kIntroState).Active();
         };
         if (!driver.RunUntil(inIntro, kMostGenerationFrames))
             throw std::runtime_error("the match was not generated");

@@ -17,6 +17,7 @@
 #include "match/rink/puck.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
 namespace Lab {
@@ -174,13 +175,13 @@ private:
 
     /// Brings the ends of periods and matches within a short run's reach.
     void RunClockDown() {
-        if (Place() != "Period.InPlay") return;
+        if (Place() != HockeyBase::kInPlayState) return;
         float& remaining = FindMatch()->StateManager->timeKeeping->remainingTime;
         remaining = std::min(remaining, 5 * Fraction());
     }
 
     void ShootAtGoal() {
-        if (Place() != "Period.InPlay") return;
+        if (Place() != HockeyBase::kInPlayState) return;
         const float end = OneIn(2) ? 1.0f : -1.0f;
         Match& match = *FindMatch();
         match.PuckGoesLoose();

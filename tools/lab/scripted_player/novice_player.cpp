@@ -10,6 +10,7 @@
 #include "match/rink/puck.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/player.h"
@@ -105,10 +106,9 @@ void NovicePlayer::Look() {
         intent = skater == carrier ? Attack(*skater) : Defend(*skater);
     } else {
         const std::string state = match.StateManager->StateMachine.CurrentPath();
-        if (state == "Intro" || state == "Period.OutOfPlay.Replay" ||
-            state == "Period.EndPeriodStats")
+        if (state == kIntroState || state == kReplayState || state == kEndPeriodStatsState)
             intent.button = Button::Confirm;
-        if (state == "PostMatch.MatchResults") intent.button = Button::Continue;
+        if (state == kMatchResultsState) intent.button = Button::Continue;
     }
     intent.dueFrame = _frame + Frames(Uniform(kShortestReaction, kLongestReaction));
     _intents.push_back(intent);
@@ -168,8 +168,7 @@ void NovicePlayer::TakeFaceoff() {
             _faceoffPress = _frame + Frames(Uniform(kEarliestGun, kLatestGun));
     }
     const auto& states = _controls->GetMatch()->StateManager->StateMachine;
-    const bool hasLanded =
-        states.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff")->HitGround();
+    const bool hasLanded = states.GetState<MatchStateFaceoff>(kFaceoffState)->HitGround();
     if (hasLanded && !_faceoffPress) {
         const float seconds = std::lognormal_distribution<float>(std::log(kMedianFaceoffReaction),
                                                                  kFaceoffReactionSpread)(_random);

@@ -8,6 +8,7 @@
 #include "match/rink/puck.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/player.h"
@@ -74,16 +75,15 @@ void ScriptedPlayer::Decide() {
     _stick = {};
     const std::string state = match.StateManager->StateMachine.CurrentPath();
     if (_controls->CurrentInputMode() == Mode::Faceoff) return TakeFaceoff();
-    if (state == "Intro" || state == "Period.OutOfPlay.Replay" || state == "Period.EndPeriodStats")
+    if (state == kIntroState || state == kReplayState || state == kEndPeriodStatsState)
         Tap(Button::Confirm);
     // The rewards count up by themselves, and then wait for the user to go on.
-    if (state == "PostMatch.MatchResults") Tap(Button::Continue);
+    if (state == kMatchResultsState) Tap(Button::Continue);
 }
 
 void ScriptedPlayer::TakeFaceoff() {
     const auto& states = _controls->GetMatch()->StateManager->StateMachine;
-    const bool hasLanded =
-        states.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff")->HitGround();
+    const bool hasLanded = states.GetState<MatchStateFaceoff>(kFaceoffState)->HitGround();
     _framesSincePuckLanded = hasLanded ? _framesSincePuckLanded + 1 : 0;
     if (_framesSincePuckLanded >= kReactionTime) Tap(Button::Confirm);
 }

@@ -9,6 +9,7 @@
 #include "match/rink/puck.h"
 #include "match/rink/rink_constants.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "presentation/cameras/game_camera_mixer.h"
 #include "presentation/match_presenter.h"
@@ -42,7 +43,7 @@ void CameraMeter::Sample() {
     // Only what the follow camera shows on its own: cuts and blends to other cameras are framed by
     // their own rules.
     if (mixes.size() != 1 || mixes.front().Camera.Get() != presenter.CurrentFollowCamera()) return;
-    if (!_match.StateManager->StateMachine.CurrentPath().starts_with("Period.InPlay")) return;
+    if (!_match.StateManager->StateMachine.CurrentPath().starts_with(kInPlayState)) return;
     float degrees = 0;
     if (!MeasureTurn(_match, degrees)) return;
     ++_turn.frames[static_cast<std::size_t>(AttackTurn::BinOf(degrees))];

@@ -9,6 +9,7 @@
 #include "match/rules/goal_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/states/period_states.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
@@ -67,7 +68,7 @@ Scorer::Scorer(Match& match, MatchRecord& record) : _match(match), _record(recor
     match.OnPokeCheckSucceeded.Add(this, countCheck);
 
     auto& outOfPlay =
-        *match.StateManager->StateMachine.GetState<MatchStateOutOfPlay>("Period.OutOfPlay");
+        *match.StateManager->StateMachine.GetState<MatchStateOutOfPlay>(kOutOfPlayState);
     outOfPlay.OnEnterState.Add(this, [this, &outOfPlay] {
         _passer = nullptr;
         if (outOfPlay.StopPlayInfo)

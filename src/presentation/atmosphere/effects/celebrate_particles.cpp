@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 
 namespace HockeyBase {
@@ -21,13 +22,13 @@ void CelebrateParticles::OnEnable() {
         Object().SetParent(&camera->Object(), Engine::Keep::LocalPose);
     }
     GetMatch()
-        ->StateManager->State("PostMatch")
+        ->StateManager->State(kPostMatchState)
         .OnEnterState.Add(this, &CelebrateParticles::OnPostMatch);
 }
 
 void CelebrateParticles::OnDisable() {
     if (const Match* match = GetMatch(); match && match->StateManager) {
-        match->StateManager->State("PostMatch").OnEnterState.Remove(this);
+        match->StateManager->State(kPostMatchState).OnEnterState.Remove(this);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
@@ -85,8 +86,8 @@ void Crowd::SetMatch(Match* match) {
 
     MatchStateManager& states = *match->StateManager;
     states.goalKeeping->OnGoalScored.Add(this, &Crowd::OnGoalScored);
-    states.State("Intro").OnEnterState.Add(this, [this] { OnPlayerEntry(true); });
-    states.State("Intro").OnExitState.Add(this, &Crowd::OnIntroComplete);
+    states.State(kIntroState).OnEnterState.Add(this, [this] { OnPlayerEntry(true); });
+    states.State(kIntroState).OnExitState.Add(this, &Crowd::OnIntroComplete);
     match->GetPuck()->OnHitFrame.Add(this, &Crowd::OnNearMiss);
     match->OnShotSaved.Add(this, &Crowd::OnNearMiss);
     match->OnBodyCheckSucceeded.Add(this, &Crowd::OnCheckSucceeded);

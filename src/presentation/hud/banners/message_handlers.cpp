@@ -7,6 +7,7 @@
 #include "match/match.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_data.h"
@@ -90,7 +91,7 @@ void MatchHUDMessageHandlerGoal::SetupForMessage(const MatchHUDMessage& message)
     const HockeyBase::Team* team = goal->ScoringTeam;
     if (!_match && team) {
         _match = team->match;
-        _match->StateManager->State("PostMatch")
+        _match->StateManager->State(HockeyBase::kPostMatchState)
             .OnEnterState.Add(this, &MatchHUDMessageHandlerGoal::Hide);
     }
 

@@ -19,6 +19,7 @@
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "match/states/match_state_manager.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
 #include "online_competitions/mode/online_mode.h"
@@ -42,7 +43,6 @@ constexpr const char* kStateNames[] = {"Uninitialised",
                                        "Complete"};
 constexpr const char* kOnlineStateNames[] = {"None",      "Initialise",   "Pause",
                                              "RevealRow", "CountUpTotal", "Complete"};
-constexpr const char* kResultsState = "PostMatch.MatchResults";
 constexpr float kCountUpShare = 0.05f;  ///< of the final value, each frame
 
 void SetActive(const ObjectRef& object, bool active) {
@@ -147,7 +147,7 @@ int Screen::OnlinePointsReward::Value() const {
 
 void Screen::Setup(MatchHUD& hud) {
     _match = hud.GetMatch();
-    MatchStateBase& results = _match->StateManager->State(kResultsState);
+    MatchStateBase& results = _match->StateManager->State(kMatchResultsState);
     results.OnEnterState.Add(this, &Screen::ShowMenu);
     results.OnExitState.Add(this, &Screen::HideMenu);
 }
