@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include "controls/human/human_controller.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +15,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/formation.h"
 #include "match/teams/team.h"
+#include "players/brain/human_controller.h"
 #include "players/player.h"
 #include "players/team_ai.h"
 
