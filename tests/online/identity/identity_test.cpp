@@ -239,6 +239,26 @@ TEST_F(IdentityTest, ASwitchIsAskedShowsTheOtherClubAndEndsWhicheverWayItIsAnswe
               "Account/CircletSignOut");
 }
 
+TEST_F(IdentityTest, ASecondIdentityOfTheSameProviderAsksToStartANewClub) {
+    SignIn("100202");
+    AwaitFinished();
+    ASSERT_TRUE(Facebook().Logout());
+    const std::string ours = CloudServices::CurrentUserID().value_or("");
+    auto& ask = *Controller().AccountSwitchRequiredPopup;
+    const std::string device = ask.DeviceInfo->Value();
+
+    SignIn("100203");
+    ASSERT_TRUE(RunUntil([&] { return Shown(&ask); }, 3));
+    EXPECT_TRUE(ask.NewUserContent->IsActiveSelf());
+    EXPECT_FALSE(ask.DifferentUserContent->IsActiveSelf());
+    EXPECT_EQ(ask.DeviceInfo->Value(), device);  // no other club to tell of
+    ask.OnPressedSwitchAccount();
+    AwaitFinished();
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "finished", "started", "switch?",
+                                               "switched", "finished"}));
+    EXPECT_NE(CloudServices::CurrentUserID().value_or(""), ours);
+}
+
 TEST_F(IdentityTest, ConfirmedSwitchMovesToTheOtherClub) {
     TabletSignsIn("100201");
     RunFrames(10);
