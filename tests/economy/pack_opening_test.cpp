@@ -41,6 +41,17 @@ TEST_F(PackOpeningTest, ASwipeOfThreeHundredPixelsEitherWayTears) {
     EXPECT_EQ(screen.CurrentState(), State::Tearing);
 }
 
+TEST_F(PackOpeningTest, TheClubsFirstClubPackSaysWhatSuchPacksAreFor) {
+    const auto& intro = screen.ClubPackIntroPopup;
+    screen.OpenPack(Pack::PackType::Bronze, 0, Metrics::PackSource::Bought);
+    EXPECT_FALSE(intro->IsActiveSelf());
+    for (const bool first : {true, false}) {
+        screen.Object().SetActive(false);
+        screen.OpenPack(Pack::PackType::Club, 0, Metrics::PackSource::Other);
+        EXPECT_EQ(intro->IsActiveSelf(), first);
+    }
+}
+
 TEST_F(PackOpeningTest, CardsTurnAQuarterSecondApartAndATapCloses) {
     screen.OpenPack(Pack::PackType::Bronze, 0, Metrics::PackSource::Bought);
     bool closed = false;

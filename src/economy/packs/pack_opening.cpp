@@ -56,6 +56,7 @@ ENGINE_TYPE(PackOpening, Engine::Component)
     .Field("ParticleAnimator", &PackOpening::ParticleAnimator)
     .Field("FingerAnimator", &PackOpening::FingerAnimator)
     .Field("TapOrSwipeMessage", &PackOpening::TapOrSwipeMessage, Engine::kRequired)
+    .Field("ClubPackIntroPopup", &PackOpening::ClubPackIntroPopup)
     .Field("RarityI2Name", &PackOpening::RarityI2Name)
     .Field("CurrencyCardSettings", &PackOpening::CurrencyCardSettings)
     .Field("PackTearStateName", &PackOpening::PackTearStateName)
@@ -160,10 +161,13 @@ bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSourc
 void PackOpening::SetPack(std::shared_ptr<Pack> pack) {
     _rewardPack = std::move(pack);
     EnterWrapped();
+    bool firstClubPack = false;
     if (_rewardPack->Type == Pack::PackType::Club) {
         Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
-        if (club.Tutorials().AddEvent(TutorialConstants::kClubPackOpened)) club.Save();
+        firstClubPack = club.Tutorials().AddEvent(TutorialConstants::kClubPackOpened);
+        if (firstClubPack) club.Save();
     }
+    Show(ClubPackIntroPopup, firstClubPack);
 }
 
 void PackOpening::Enter(State state) {

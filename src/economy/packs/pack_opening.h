@@ -50,6 +50,8 @@ public:
     std::string CardParticlesGeneric, CardParticlesCash, CardParticlesPucks;
     Engine::Ref<Engine::Animator> PackAnimator, ParticleAnimator, FingerAnimator;
     Engine::Ref<Engine::UI::Text> TapOrSwipeMessage;
+    /// Says what a Club pack is for, over the club's first one.
+    Engine::Ref<Engine::SceneObject> ClubPackIntroPopup;
     std::vector<std::string> RarityI2Name;
     std::vector<CurrencyCardInfo> CurrencyCardSettings;
     /// Raised as the screen closes.
