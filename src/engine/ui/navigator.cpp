@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "engine/core/per_application.h"
@@ -21,6 +22,7 @@ namespace Engine::UI {
 
 ENGINE_TYPE(SubmitButton, Component);
 ENGINE_TYPE(NoNavigation, Component);
+ENGINE_TYPE(BesideEveryScreen, Component);
 
 namespace {
 
@@ -203,13 +205,17 @@ void Navigator::Gather() {
         }
         SceneObject* front = FrontmostAt(_graphics, probe);
         if (!front || !(front->IsInside(*within) || within->IsInside(*front))) continue;
-        _candidates.push_back({control, rect, graphic.Look.SortOrder});
+        const bool beside = controlObject.GetComponentInParent<BesideEveryScreen>() != nullptr;
+        _candidates.push_back({control, rect, graphic.Look.SortOrder, beside});
     }
     // An open list, drawn over everything on a canvas of its own, is all there is to choose from.
-    if (!_candidates.empty()) {
-        const int front = std::ranges::max(_candidates, {}, &Candidate::sortOrder).sortOrder;
-        std::erase_if(_candidates, [front](const Candidate& c) { return c.sortOrder < front; });
+    // What stands beside every screen stays, but does not decide which canvas is in front.
+    int front = std::numeric_limits<int>::min();
+    for (const Candidate& candidate : _candidates) {
+        if (!candidate.beside) front = std::max(front, candidate.sortOrder);
     }
+    std::erase_if(_candidates,
+                  [front](const Candidate& c) { return !c.beside && c.sortOrder < front; });
     // Reading order: rows from the top, each from the left. A row holds what begins within half
     // a height of its first control.
     std::ranges::sort(_candidates, std::greater{}, [](const Candidate& c) { return c.rect.Max.y; });

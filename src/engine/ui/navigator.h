@@ -18,6 +18,11 @@ class SubmitButton : public Component {};
 /// in a way of their own, such as a match in play.
 class NoNavigation : public Component {};
 
+/// Controls that stand beside every screen, such as the testers' console button: the pad and the
+/// keys reach them together with those of the screen or popup in front, and they never take the
+/// mark from it, though their canvas is drawn over everything.
+class BesideEveryScreen : public Component {};
+
 /// Works every control on the screen by pad and keys: the arrows, the d-pad and the left stick move
 /// the mark to the nearest control that way, Tab and Shift+Tab go through them in reading order,
 /// and Return, Space or A click the marked one. Only controls within reach of a finger and on the
@@ -47,6 +52,7 @@ private:
         Control* control;
         Box rect;       ///< in screen pixels
         int sortOrder;  ///< of its canvas
+        bool beside;    ///< under `BesideEveryScreen`
     };
     enum class Command { None, Up, Down, Left, Right, Next, Previous, Submit };
 

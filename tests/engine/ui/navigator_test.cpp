@@ -110,6 +110,30 @@ TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsM
     EXPECT_EQ(Marked(), "TopRight");
 }
 
+TEST_F(NavigatorTest, AButtonBesideEveryScreenIsReachedWithItsControlsButNeverTakesTheMark) {
+    Show(kSquare);
+    WriteContent("trial/console.yaml", R"(from: ui/canvas
+with: {order: 950}
+children:
+  - name: Console
+    from: ui/icon_button
+    with: {anchor: BottomLeft, at: [40, 40]}
+    components: {BesideEveryScreen: {}})");
+    Instantiate("trial/console");
+    RunFrames();
+    Press(Key::Down);
+    EXPECT_EQ(Marked(), "TopLeft");
+    EXPECT_THAT(Names(Navigator::Instance().Reachable()),
+                testing::ElementsAre("TopLeft", "TopRight", "FarRight", "BottomLeft", "BottomRight",
+                                     "Console"));
+    Get("Popup").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Leave");
+    Get("Popup").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "TopLeft");
+}
+
 TEST_F(NavigatorTest, APressMovesTheMarkAndAListScrollsToTheMarkedRow) {
     Show(R"(
       - {name: Above, from: ui/button, with: {anchor: Top, at: [0, -20]}}
