@@ -12,6 +12,7 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
+#include "economy/offers/special_offer.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/store/store.h"
@@ -19,14 +20,19 @@
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
 #include "online/achievements.h"
+#include "online_competitions/online_competition_controller.h"
+#include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/popups/settings_popup.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace {
 
 using Engine::Scenes::FindObject;
+using Tolvane::Native::tolvaneSimulation_setKeyValue;
 
 class HubTest : public Testing::FrontEndTest {
 protected:
@@ -35,6 +41,11 @@ protected:
         const Engine::SceneObject* found = FindObject(name);
         return found && found->IsActiveInHierarchy();
     }
+    static void CompleteMatchesUpTo(int count) {
+        while (UserStatsAccessor::Instance().MatchesCompleted() < count)
+            UserStatsAccessor::MatchCompleted();
+    }
+    static void CloseAll() { Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll(); }
 };
 
 TEST_F(HubTest, PopupsComeOneAtATimeTheTitleBeforeThePack) {
@@ -158,6 +169,98 @@ TEST_F(HubTest, TheFreeRewardsShortcutOpensTheStoresOffersOverAnyPopup) {
     EXPECT_FALSE(IsOpen("SettingsPopup"));
     ASSERT_TRUE(IsOpen("Store"));
     EXPECT_EQ(hub.Store->SelectedTab(), Store::Tab::Offers);
+}
+
+TEST_F(HubTest, TheStoreButtonLeadsToThePlayersForItsLessonToThePucksWhenLowElseToTheOffers) {
+    const struct {
+        bool lesson;
+        int puckThreshold;
+        Store::Tab tab;
+    } cases[] = {{true, 0, Store::Tab::Players},
+                 {true, 100000, Store::Tab::Players},
+                 {false, 100000, Store::Tab::Pucks},
+                 {false, 0, Store::Tab::Offers}};
+    FranchiseHub& hub = Hub();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tab));
+        // The lesson is due while the store has been made ready and not yet seen, also in a
+        // visit after the one that made it ready.
+        Club().Tutorials().AddEvent(TutorialConstants::kStoreReady);
+        if (c.lesson)
+            Club().Tutorials().RemoveEvent(TutorialConstants::kStoreSeen);
+        else
+            Club().Tutorials().AddEvent(TutorialConstants::kStoreSeen);
+        tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", c.puckThreshold);
+        RunSeconds(1.2f);
+        CloseAll();
+        hub.OnStoreButtonPressedChooseTab();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(IsOpen("Store"));
+        EXPECT_EQ(hub.Store->SelectedTab(), c.tab);
+        hub.Store->GoBack();
+        RunSeconds(1);
+        ASSERT_TRUE(IsOpen("Hub"));
+    }
+}
+
+TEST_F(HubTest, TheSpecialOfferWaitsForThreeMatchesAndForTheLessonsThenComesOnce) {
+    SpecialOfferController& offers = *SpecialOfferController::Instance();
+    ASSERT_TRUE(offers.ShouldShowPopup());
+    CompleteMatchesUpTo(2);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
+
+    CompleteMatchesUpTo(3);
+    Club().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    Club().Tutorials().RemoveEvent("hubPlay");  // the lesson that points at the play button
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
+
+    Club().Tutorials().AddEvent("hubPlay");
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("SpecialOfferPopup"));
+    EXPECT_TRUE(offers.OfferActive());
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
+}
+
+TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {
+    SpecialOfferController::Instance()->TriggerOffer();
+    tolvaneSimulation_setKeyValue("minMatchesForSpecialDaily", 1000);
+    OnlineCompetitionController& online = *OnlineCompetitionController::Instance();
+    ASSERT_FALSE(online.IsOptedIn());
+    CompleteMatchesUpTo(7);
+    online.SetLocked();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("OnlineInfoPopup"));
+
+    online.SetUnlocked();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("OnlineInfoPopup"));
+    EXPECT_TRUE(UserSettingsAccessor::Instance().SeenOnlinePopup());
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("OnlineInfoPopup"));
+}
+
+TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScoresPage) {
+    const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
+    ASSERT_TRUE(scores);
+    if (scores->IsAuthenticated()) scores->Unauthenticate();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen("ScoresButton"));
+    Hub().OnGooglePlayButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(scores->IsAuthenticated());
+    EXPECT_FALSE(IsOpen("SettingsPopup"));
+
+    Hub().OnGooglePlayButtonClick();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen("SettingsPopup"));
+    const auto& tabs = Hub().Settings->GetComponent<SettingsPopup>()->Tabs;
+    EXPECT_TRUE(tabs.at(2)->IsOn());
+    EXPECT_FALSE(tabs.at(0)->IsOn());
 }
 
 TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {

@@ -16,6 +16,7 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
+#include "economy/offers/special_offer.h"
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
@@ -40,10 +41,15 @@
 #include "online/privacy/ad_tracking_popup.h"
 #include "online/prompts/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
+#include "online_competitions/online_competition_controller.h"
+#include "online_competitions/screens/online_popups.h"
+#include "sdk/community/social/scores_service.h"
+#include "sdk/community/social/social_services.h"
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
+#include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace Log = Engine::Log;
@@ -61,7 +67,15 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnTeamButtonPressed", &FranchiseHub::OnTeamButtonPressed)
     .Method("OnSettingsButtonPressed", &FranchiseHub::OnSettingsButtonPressed)
     .Method("OnFreeRewardsButtonPressed", &FranchiseHub::OnFreeRewardsButtonPressed)
+    .Method("OnStoreButtonPressedChooseTab", &FranchiseHub::OnStoreButtonPressedChooseTab)
     .Method("OnStoreButtonPressedFreeRewards", &FranchiseHub::OnStoreButtonPressedFreeRewards)
+    .Method("OnStoreButtonPressedPlayers", &FranchiseHub::OnStoreButtonPressedPlayers)
+    .Method("OnStoreButtonPressedPuck", &FranchiseHub::OnStoreButtonPressedPuck)
+    .Method("OnStoreButtonPressedCash", &FranchiseHub::OnStoreButtonPressedCash)
+    .Method("OnStoreButtonPressedContracts", &FranchiseHub::OnStoreButtonPressedContracts)
+    .Method("OnStoreButtonPressedTraining", &FranchiseHub::OnStoreButtonPressedTraining)
+    .Method("OnStoreButtonPressedMedical", &FranchiseHub::OnStoreButtonPressedMedical)
+    .Method("OnGooglePlayButtonClick", &FranchiseHub::OnGooglePlayButtonClick)
     .Method("OfferExit", &FranchiseHub::OfferExit)
     .Method("OnToggleChangedFranchise", &FranchiseHub::OnToggleChangedFranchise)
     .Method("OnToggleChangedOnline", &FranchiseHub::OnToggleChangedOnline)
@@ -72,6 +86,9 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("ObjectiveNotification", &FranchiseHub::ObjectiveNotification)
     .Field("FreeRewardsNotification", &FranchiseHub::FreeRewardsNotification)
     .Field("FreeRewardsPopup", &FranchiseHub::FreeRewardsPopup)
+    .Field("SpecialOfferPopup", &FranchiseHub::SpecialOfferPopup)
+    .Field("OnlinePage", &FranchiseHub::OnlinePage)
+    .Field("OnlineCompetitionInfoPopup", &FranchiseHub::OnlineCompetitionInfoPopup)
     .Field("GamesAdvertPopup", &FranchiseHub::GamesAdvertPopup)
     .Field("NewVersionAdvertPopup", &FranchiseHub::NewVersionAdvertPopup)
     .Field("DailySpecialPopup", &FranchiseHub::DailySpecialPopup)
@@ -183,6 +200,7 @@ void FranchiseHub::OnEnable() {
 void FranchiseHub::OnDisable() {
     if (Stage) Stage->Object().SetActive(false);
     _stageFixture = {-1, -1};
+    _stageMode = nullptr;
     CloudServices::SetIdentityLoginProcessingAllowed(false);
     if (GDPRConsentController* consent = GDPRConsentController::Instance())
         consent->SetGDPRPromptAllowed(false);
@@ -263,8 +281,7 @@ void FranchiseHub::Update() {
         }
     }
     if (_forceRefresh) Refresh();
-    // No platform scores service is linked in.
-    SetActive(GooglePlayButton, false);
+    SetActive(GooglePlayButton, Tolvane::Social::SocialServices::PrimaryScoresService() != nullptr);
     UnlockOnlineIfDue();
 }
 
@@ -324,12 +341,14 @@ void FranchiseHub::Refresh() {
 void FranchiseHub::EvaluateTutorials() {
     Franchise& club = *Club();
     TutorialProgressData& log = club.Tutorials();
-    if (log.HasEventFired(TutorialConstants::kStoreReady) ||
-        UserStatsAccessor::Instance().MatchesCompleted() < 5)
-        return;
-    log.AddEvent(TutorialConstants::kStoreReady);
-    club.Save();
-    if (!log.HasEventFired(TutorialConstants::kStoreSeen)) _storeTutorialActive = true;
+    if (!log.HasEventFired(TutorialConstants::kStoreReady)) {
+        if (UserStatsAccessor::Instance().MatchesCompleted() < 5) return;
+        log.AddEvent(TutorialConstants::kStoreReady);
+        club.Save();
+    }
+    // Also after a restart: the pointer is up until the store has been seen, and leads to its
+    // players.
+    _storeTutorialActive = !log.HasEventFired(TutorialConstants::kStoreSeen);
 }
 
 void FranchiseHub::RunTutorials() {
@@ -371,11 +390,14 @@ void FranchiseHub::ProcessPopupQueue() {
         [this] { return CheckTooManyPlayers(); },
         [this] { return ProcessRewardPacksAwarded(); },
         [this] { return CheckPlayOffsEnded(); },
+        [this] { return CheckOnlinePeriodEnded(); },
+        [this] { return CheckSpecialOffer(); },
         [this] { return CheckDailySpecialPack(); },
         [this] { return CheckBuildCompleted(); },
         [this] { return CheckAdTracking(); },
         [this] { return CheckFreeRewards(); },
         [this] { return CheckDailyBonus(); },
+        [this] { return CheckOnlineIntroduction(); },
         [this] { return CheckFacebookSignIn(); },
         [this] { return CheckGamesAdvert(); },
         [this] { return CheckNewVersionAdvert(); },
@@ -393,6 +415,35 @@ bool FranchiseHub::CheckPlayOffsEnded() {
         playoffs->HasSeenTournamentEndedPopup())
         return false;
     ShowPopup(PlayOffsFinishedPopup);
+    return true;
+}
+
+bool FranchiseHub::CheckOnlinePeriodEnded() {
+    return OnlinePage && OnlinePage->CheckPeriodEnded();
+}
+
+bool FranchiseHub::CheckSpecialOffer() {
+    SpecialOfferController* offers = SpecialOfferController::Instance();
+    if (!SpecialOfferPopup || _deferOtherPopups || !offers || HasActiveTutorial(Tutorials) ||
+        UserStatsAccessor::Instance().MatchesCompleted() <
+            Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialOffer", 0) ||
+        !offers->ShouldShowPopup())
+        return false;
+    ShowPopup(SpecialOfferPopup);
+    _deferOtherPopups = true;
+    return true;
+}
+
+bool FranchiseHub::CheckOnlineIntroduction() {
+    auto* controller = OnlineCompetitionController::Instance();
+    UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    if (_showingPopup || !OnlineCompetitionInfoPopup || !controller || controller->IsLocked() ||
+        settings.SeenOnlinePopup() || controller->IsOptedIn() ||
+        UserStatsAccessor::Instance().MatchesCompleted() < AfterMatchCanShowOnlinePopup)
+        return false;
+    settings.SetSeenOnlinePopup(true);
+    settings.Save();
+    ShowPopup(OnlineCompetitionInfoPopup);
     return true;
 }
 
@@ -489,10 +540,54 @@ void FranchiseHub::OnFreeRewardsButtonPressed() {
     OnStoreButtonPressedFreeRewards();
 }
 
+void FranchiseHub::OnStoreButtonPressedChooseTab() {
+    if (_storeTutorialActive) {
+        _storeTutorialActive = false;
+        return ShowStoreTab(::Store::Tab::Players);
+    }
+    const EconomyController* economy = EconomyController::Instance();
+    const auto pucks = economy ? economy->GetPucksCurrency() : nullptr;
+    const auto threshold = Tolvane::Economy::KeyValues::GetKeyValue("storeLinkPuckThreshold", 0);
+    ShowStoreTab(pucks && pucks->Balance() < threshold ? ::Store::Tab::Pucks
+                                                       : ::Store::Tab::Offers);
+}
+
 void FranchiseHub::OnStoreButtonPressedFreeRewards() {
+    ShowStoreTab(::Store::Tab::Offers);
+}
+void FranchiseHub::OnStoreButtonPressedPlayers() {
+    ShowStoreTab(::Store::Tab::Players);
+}
+void FranchiseHub::OnStoreButtonPressedPuck() {
+    ShowStoreTab(::Store::Tab::Pucks);
+}
+void FranchiseHub::OnStoreButtonPressedCash() {
+    ShowStoreTab(::Store::Tab::Cash);
+}
+void FranchiseHub::OnStoreButtonPressedContracts() {
+    ShowStoreTab(::Store::Tab::Contracts);
+}
+void FranchiseHub::OnStoreButtonPressedTraining() {
+    ShowStoreTab(::Store::Tab::Training);
+}
+void FranchiseHub::OnStoreButtonPressedMedical() {
+    ShowStoreTab(::Store::Tab::Medical);
+}
+
+void FranchiseHub::ShowStoreTab(::Store::Tab tab) {
     if (!Store) return;
-    Store->SetTargetTab(::Store::Tab::Offers);
+    Store->SetTargetTab(tab);
     ShowStoreIfNotActive();
+}
+
+void FranchiseHub::OnGooglePlayButtonClick() {
+    const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
+    if (!scores) return;
+    if (!scores->IsAuthenticated()) return scores->Authenticate(true);
+    if (!MenuNavigation || !Settings) return;
+    MenuNavigation->PopupShow(Settings);
+    auto* popup = Settings->GetComponent<SettingsPopup>();
+    if (popup && popup->Tabs.size() > 2 && popup->Tabs[2]) popup->Tabs[2]->SetIsOn(true);
 }
 
 void FranchiseHub::ShowStoreIfNotActive() {
@@ -501,7 +596,8 @@ void FranchiseHub::ShowStoreIfNotActive() {
     if (Store->Object().IsActiveInHierarchy()) return;
     Metrics::StoreAction(Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
                          ::Store::TabName(Store->TargetTab().value_or(Store->SelectedTab())));
-    MenuNavigation->NavigateForward(&Store->Object());
+    // As from the store's own button: it comes in over the hub at once.
+    MenuNavigation->NavigateForwardNoFade(&Store->Object(), false);
 }
 
 bool FranchiseHub::CheckTrophy() {
@@ -699,24 +795,36 @@ void FranchiseHub::ShowStage() {
     const auto league = runner ? runner->GetLeague() : nullptr;
     if (!league) return;
     if (LeagueName) LeagueName->SetValue(league->GetLeagueName(0, false));
-    const Championship::Fixture* fixture = league->GetUserFixture();
     if (!Stage) return;
+    // The stage shows the next match of the tab in view; a mode not begun has none.
+    std::shared_ptr<HockeyChampionshipBase> mode = league;
+    switch (_selectedTab) {
+        case Tab::Franchise: break;
+        case Tab::Online: mode = runner->GetOnline(); break;
+        case Tab::Playoffs: mode = runner->GetPlayOffs(); break;
+        case Tab::WinterGames: mode = runner->GetWinterGames(); break;
+    }
+    const auto club = FranchiseTeamManager::Instance()->GetTeamData();
+    const Championship::Fixture* fixture =
+        mode && mode->HasChampionshipStarted() ? mode->GetUserFixture() : nullptr;
     if (!fixture) {
-        // The season is over: the stage stays lit, with the club on it alone.
+        // Between seasons, or before the mode's first match is drawn: the club on the ice alone.
         constexpr std::pair kNoFixture{-2, -2};
-        if (_stageFixture == kNoFixture) return;
+        if (_stageFixture == kNoFixture && _stageMode == mode.get()) return;
         _stageFixture = kNoFixture;
-        Stage->ShowAlone(*FranchiseTeamManager::Instance()->GetTeamData());
+        _stageMode = mode.get();
+        Stage->ShowAlone(*club);
         return;
     }
     const std::pair ids{fixture->HomeTeamId(), fixture->AwayTeamId()};
-    if (ids == _stageFixture) return;
-    const bool userIsHome = ids.first == league->GetUserTeamId();
+    if (ids == _stageFixture && _stageMode == mode.get()) return;
+    const bool userIsHome = ids.first == mode->GetUserTeamId();
     const auto opponent = std::dynamic_pointer_cast<HockeyTeamData>(
-        league->GetTeamData(userIsHome ? ids.second : ids.first));
+        mode->GetTeamData(userIsHome ? ids.second : ids.first));
     if (!opponent) return;
     _stageFixture = ids;
-    Stage->Show(*FranchiseTeamManager::Instance()->GetTeamData(), *opponent, userIsHome);
+    _stageMode = mode.get();
+    Stage->Show(*club, *opponent, userIsHome);
 }
 
 void FranchiseHub::OfferExit() {
@@ -729,20 +837,28 @@ void FranchiseHub::OnSettingsButtonPressed() {
 
 void FranchiseHub::OnToggleChangedFranchise(bool isOn) {
     SetActive(ScrollViewFranchise, isOn);
-    if (isOn) _selectedTab = Tab::Franchise;
+    if (!isOn) return;
+    _selectedTab = Tab::Franchise;
+    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedOnline(bool isOn) {
     SetActive(ScrollViewOnline, isOn);
-    if (isOn) _selectedTab = Tab::Online;
+    if (!isOn) return;
+    _selectedTab = Tab::Online;
+    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedPlayoffs(bool isOn) {
     SetActive(ScrollViewPlayoffs, isOn);
-    if (isOn) _selectedTab = Tab::Playoffs;
+    if (!isOn) return;
+    _selectedTab = Tab::Playoffs;
+    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedWinterGames(bool isOn) {
     SetActive(ScrollViewWinterGames, isOn);
-    if (isOn) _selectedTab = Tab::WinterGames;
+    if (!isOn) return;
+    _selectedTab = Tab::WinterGames;
+    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
 }

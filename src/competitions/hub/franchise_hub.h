@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/tutorials/menu_tutorials.h"
+#include "economy/store/store.h"
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
@@ -17,8 +18,8 @@ class GamesAdvertPopup;
 class HubButton;
 class MenuNavigation;
 class NewVersionAdPopup;
+class OnlineHubPage;
 class PackOpening;
-class Store;
 class TitleStage;
 class TrophyAwardedPopup;
 
@@ -41,6 +42,8 @@ public:
     std::vector<Engine::Ref<Engine::UI::Text>> TeamName;
     TutorialCollection Tutorials;
     ObjectRef ObjectiveNotification, FreeRewardsNotification;
+    /// Signs in to the platform's scores service, or, once signed in, opens its page of the
+    /// settings.
     ObjectRef GooglePlayButton;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
@@ -62,6 +65,10 @@ public:
     /// The brackets of the play-offs and of the winter games' knockout.
     ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
     ObjectRef FreeRewardsPopup;
+    ObjectRef SpecialOfferPopup;
+    /// The online tab's flow: the introduction and the popup of an ended period are its own.
+    Engine::Ref<::OnlineHubPage> OnlinePage;
+    ObjectRef OnlineCompetitionInfoPopup;
     Engine::Ref<::GamesAdvertPopup> GamesAdvertPopup;
     Engine::Ref<::NewVersionAdPopup> NewVersionAdvertPopup;
     Engine::Ref<DailySpecialPackPopup> DailySpecialPopup;
@@ -100,7 +107,17 @@ public:
     void OnSettingsButtonPressed();
     /// The free-rewards popup, or the store's offers when live values say so.
     void OnFreeRewardsButtonPressed();
+    /// The store's button: the players, for the store's introduction; the pucks, while they run
+    /// low by the live value; else the offers.
+    void OnStoreButtonPressedChooseTab();
     void OnStoreButtonPressedFreeRewards();
+    void OnStoreButtonPressedPlayers();
+    void OnStoreButtonPressedPuck();
+    void OnStoreButtonPressedCash();
+    void OnStoreButtonPressedContracts();
+    void OnStoreButtonPressedTraining();
+    void OnStoreButtonPressedMedical();
+    void OnGooglePlayButtonClick();
     void OfferExit();
     void OnToggleChangedFranchise(bool isOn);
     void OnToggleChangedOnline(bool isOn);
@@ -132,7 +149,12 @@ private:
     void CheckForTooManyPlayers() { CheckTooManyPlayers(); }
     /// Over every popup; the visit counts only when the store was not already open.
     void ShowStoreIfNotActive();
+    void ShowStoreTab(::Store::Tab tab);
     bool CheckPlayOffsEnded();
+    bool CheckOnlinePeriodEnded();
+    /// The bundle for money, once the club has played a while, and never over a menu lesson.
+    bool CheckSpecialOffer();
+    bool CheckOnlineIntroduction();
     /// An arena item whose building has finished since the last visit.
     bool CheckBuildCompleted();
     bool CheckAdTracking();
@@ -162,5 +184,8 @@ private:
     std::optional<Tab> _targetTab;
     Tab _selectedTab = Tab::Franchise;
     Engine::RoutineHandle _refreshing, _closing;
+    /// What the stage shows: the mode and its fixture, so that it is dressed again only on a
+    /// change.
+    const void* _stageMode = nullptr;
     std::pair<int, int> _stageFixture{-1, -1};
 };

@@ -517,7 +517,6 @@ void OnlineHubPage::Update() {
     if (controller && manager && controller->IsLocked() &&
         manager->GetFranchise().Tutorials().HasEventFired(TutorialConstants::kOnlineUnlocked))
         controller->SetUnlocked();
-    CheckPeriodEnded();
 }
 
 bool OnlineHubPage::CheckPeriodEnded() {

@@ -141,14 +141,14 @@ public:
     /// or the table while no opponent is ready.
     void PlayOnlineMode(bool sendTeam);
     static bool IsOnlineTeamExperienced();
+    /// The ended-period popup, when one is due; a step of the hub's popup queue.
+    bool CheckPeriodEnded();
 
 private:
     /// A club that has neither been locked out nor let in is locked until its first promotion.
     void OnEnable() override;
     void Update() override;
     bool CanOpenOnline() const;
-    /// The ended-period popup, when one is due and nothing else is open.
-    bool CheckPeriodEnded();
 
     /// How long the server's account of an ended period is waited for before the popup tells
     /// what the game itself remembers.
