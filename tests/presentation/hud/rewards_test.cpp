@@ -49,7 +49,7 @@ protected:
     }
     std::string Total() const {
         return screen.Object()
-            .Find("Summary/Total/Value")
+            .Find("Summary/Sheet/Total/Value")
             ->GetComponent<Engine::UI::Text>()
             ->Value();
     }
@@ -88,22 +88,22 @@ TEST_F(RewardsTest, EachRowFollowsTheMatchAndItsLiveValue) {
 TEST_F(RewardsTest, CountsTheRowsUpAndPaysTheTotalOnce) {
     const std::int64_t before = Cash();
     screen.Begin(HomeWin(), RewardMode::Franchise);
-    EXPECT_TRUE(Visible("Summary/Banners/YouWin"));
-    EXPECT_FALSE(Visible("Summary/Banners/YouLose"));
+    EXPECT_TRUE(Visible("Summary/Sheet/Banners/YouWin"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Banners/YouLose"));
     ASSERT_TRUE(RunTo(State::CountUpRow));
-    EXPECT_FALSE(Visible("Summary/Total"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Total"));
 
     ASSERT_TRUE(RunTo(State::WaitForUserInput));
     EXPECT_EQ(Total(), std::to_string(kIncome + 72));
-    EXPECT_TRUE(Visible("Summary/Rows/PenaltiesConceded"));
+    EXPECT_TRUE(Visible("Summary/Sheet/Rows/PenaltiesConceded"));
     EXPECT_EQ(screen.Object()
-                  .Find("Summary/Rows/PenaltiesConceded/Value")
+                  .Find("Summary/Sheet/Rows/PenaltiesConceded/Value")
                   ->GetComponent<Engine::UI::Text>()
                   ->Value(),
               "5");
-    EXPECT_FALSE(Visible("Summary/Rows/Shutout"));
-    EXPECT_TRUE(Visible("Summary/Buttons/Continue"));
-    EXPECT_TRUE(Visible("Summary/Buttons/Double"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Rows/Shutout"));
+    EXPECT_TRUE(Visible("Summary/Sheet/Buttons/Continue"));
+    EXPECT_TRUE(Visible("Summary/Sheet/Buttons/Double"));
     EXPECT_EQ(Cash(), before);
 
     screen.HideMenu();
@@ -114,12 +114,12 @@ TEST_F(RewardsTest, CountsTheRowsUpAndPaysTheTotalOnce) {
 TEST_F(RewardsTest, ASkipFinishesEveryRowAtOnceAndPaysOnce) {
     const std::int64_t before = Cash();
     screen.Begin(HomeWin(), RewardMode::Franchise);
-    ASSERT_TRUE(RunUntil([&] { return Visible("Summary/Rows/CompletedGame"); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Visible("Summary/Sheet/Rows/CompletedGame"); }, 5));
     screen.OnButtonSkip();
     // Two frames for each of the rows left, and one for the total.
     RunFrames(2 * 7 + 1);
     EXPECT_EQ(screen.CurrentState(), State::WaitForUserInput);
-    EXPECT_FALSE(Visible("Summary/Buttons/Skip"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Buttons/Skip"));
     screen.HideMenu();
     EXPECT_EQ(Cash(), before + kIncome + 72);
 }
@@ -134,7 +134,7 @@ TEST_F(RewardsTest, TheDoublingAdvertPaysTheTotalAgainExactlyOnce) {
     AdProviderAdMob::Instance()->Object().GetComponent<LocalAdNetwork>()->UserClosesAfterSeconds =
         6;
     screen.OnButtonDoubleReward();
-    EXPECT_FALSE(Visible("Summary/Buttons/Double"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Buttons/Double"));
     ASSERT_TRUE(RunTo(State::DoubleRewardsCountUpTotal, 8));
     // The skip does not hurry the doubling.
     RunFrames(10);
@@ -151,15 +151,15 @@ TEST_F(RewardsTest, AnAwayMatchHasNoTakingsAndOffersNoDoubling) {
     screen.OnButtonSkip();
     ASSERT_TRUE(RunTo(State::WaitForUserInput));
     EXPECT_EQ(Total(), "72");
-    EXPECT_FALSE(Visible("Summary/Rows/GameDayIncome"));
-    EXPECT_FALSE(Visible("Summary/Buttons/Double"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Rows/GameDayIncome"));
+    EXPECT_FALSE(Visible("Summary/Sheet/Buttons/Double"));
 }
 
 TEST_F(RewardsTest, NothingToCountGoesStraightToANilTotalAndPaysNothing) {
     const std::int64_t before = Cash();
     screen.Begin(MatchOutcome{}, RewardMode::Franchise);
     EXPECT_EQ(screen.CurrentState(), State::RevealTotal);
-    EXPECT_TRUE(Visible("Summary/Banners/YouLose"));
+    EXPECT_TRUE(Visible("Summary/Sheet/Banners/YouLose"));
     ASSERT_TRUE(RunTo(State::WaitForUserInput));
     EXPECT_EQ(Total(), "0");
     screen.HideMenu();
