@@ -11,6 +11,7 @@
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
+#include "economy/arena/store_arena.h"
 #include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/pack_opening.h"
@@ -132,6 +133,17 @@ TEST_F(HubTest, TheFirstStadiumBuiltCompletesTheArenaAchievement) {
     Tolvane::Native::tolvaneSimulation_moveClock(3600);
     RunSeconds(1.2f);
     EXPECT_TRUE(arena->IsComplete());
+}
+
+TEST_F(HubTest, TheArenaShortcutOpensOnTheTabOfWhatIsBeingBuilt) {
+    EconomyController& economy = *EconomyController::Instance();
+    economy.GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_TRUE(economy.BuyItem("seats_01"));
+    FranchiseHub& hub = Hub();
+    hub.OnArenaStoreButtonPressed();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen("StoreArena"));
+    EXPECT_EQ(hub.ArenaStore->SelectedTab(), StoreArena::Tab::Seating);
 }
 
 TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {

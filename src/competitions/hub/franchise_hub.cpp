@@ -15,6 +15,7 @@
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
+#include "economy/arena/store_arena.h"
 #include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/card_pack_awarded_popup.h"
@@ -76,6 +77,8 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnStoreButtonPressedTraining", &FranchiseHub::OnStoreButtonPressedTraining)
     .Method("OnStoreButtonPressedMedical", &FranchiseHub::OnStoreButtonPressedMedical)
     .Method("OnGooglePlayButtonClick", &FranchiseHub::OnGooglePlayButtonClick)
+    .Method("OnArenaStoreButtonPressed", &FranchiseHub::OnArenaStoreButtonPressed)
+    .Method("OnNextMatchButtonPressedOnline", &FranchiseHub::OnNextMatchButtonPressedOnline)
     .Method("OfferExit", &FranchiseHub::OfferExit)
     .Method("OnToggleChangedFranchise", &FranchiseHub::OnToggleChangedFranchise)
     .Method("OnToggleChangedOnline", &FranchiseHub::OnToggleChangedOnline)
@@ -98,6 +101,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("TooManyPlayersPopup", &FranchiseHub::TooManyPlayersPopup)
     .Field("PackOpening", &FranchiseHub::PackOpening)
     .Field("Store", &FranchiseHub::Store)
+    .Field("ArenaStore", &FranchiseHub::ArenaStore)
     .Field("AdTrackingPopup", &FranchiseHub::AdTrackingPopup)
     .Field("TeamManagement", &FranchiseHub::TeamManagement)
     .Field("Settings", &FranchiseHub::Settings)
@@ -376,10 +380,12 @@ void FranchiseHub::OnPopupShown() {
 
 void FranchiseHub::OnPopupsClosed() {
     _forceRefresh = true;
-    _closing = CallAfter(kPopupCloseSeconds, [this] {
-        _showingPopup = false;
-        _forceRefresh = true;
-    });
+    _closing = CallAfter(kPopupCloseSeconds, [this] { DelayedPopupClose(); });
+}
+
+void FranchiseHub::DelayedPopupClose() {
+    _showingPopup = false;
+    _forceRefresh = true;
 }
 
 void FranchiseHub::ProcessPopupQueue() {
@@ -578,6 +584,30 @@ void FranchiseHub::ShowStoreTab(::Store::Tab tab) {
     if (!Store) return;
     Store->SetTargetTab(tab);
     ShowStoreIfNotActive();
+}
+
+void FranchiseHub::OnArenaStoreButtonPressed() {
+    if (!ArenaStore || !MenuNavigation) return;
+    const EconomyController* economy = EconomyController::Instance();
+    const auto building = economy ? economy->GetUndeliveredItemInArenaStore() : nullptr;
+    ArenaStore->SetTargetTab(building ? ArenaStore->GetItemTab(building->Info()->ID())
+                                      : std::nullopt);
+    MenuNavigation->PopupHideAll();
+    if (ArenaStore->Object().IsActiveInHierarchy()) return;
+    Metrics::StoreAction(Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
+                         ::StoreArena::TabName(ArenaStore->SelectedTab()));
+    MenuNavigation->NavigateForward(&ArenaStore->Object());
+}
+
+void FranchiseHub::OnNextMatchButtonPressedOnline() {
+    auto* controller = OnlineCompetitionController::Instance();
+    if (!controller || !controller->IsReady()) return Log::Info("Button not ready yet");
+    if (controller->IsLocked()) return Log::Info("Online mode is locked");
+    if (controller->IsOptedIn()) {
+        if (OnlinePage) OnlinePage->PlayOnlineMode(false);
+        return;
+    }
+    ShowPopup(OnlineCompetitionInfoPopup);
 }
 
 void FranchiseHub::OnGooglePlayButtonClick() {

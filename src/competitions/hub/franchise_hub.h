@@ -20,6 +20,7 @@ class MenuNavigation;
 class NewVersionAdPopup;
 class OnlineHubPage;
 class PackOpening;
+class StoreArena;
 class TitleStage;
 class TrophyAwardedPopup;
 
@@ -49,6 +50,7 @@ public:
     ObjectRef TooManyPlayersPopup;
     Engine::Ref<::PackOpening> PackOpening;
     Engine::Ref<::Store> Store;
+    Engine::Ref<::StoreArena> ArenaStore;
     /// The word before the system's tracking question; its answer lets the consent question come.
     ObjectRef AdTrackingPopup;
     /// The squad screen that comes before every match.
@@ -118,6 +120,10 @@ public:
     void OnStoreButtonPressedTraining();
     void OnStoreButtonPressedMedical();
     void OnGooglePlayButtonClick();
+    /// Opens the arena store on the tab of the item being built, if any.
+    void OnArenaStoreButtonPressed();
+    /// The online tab's play button: the league for a user who has joined, else its introduction.
+    void OnNextMatchButtonPressedOnline();
     void OfferExit();
     void OnToggleChangedFranchise(bool isOn);
     void OnToggleChangedOnline(bool isOn);
@@ -138,6 +144,8 @@ private:
     void OnCloudDataReloaded(Tolvane::Cloud::CloudServices::CloudDataChangeReason reason,
                              const std::optional<std::string>& userId);
     void OnPopupsClosed();
+    /// After the last popup has closed, the queue may open the next.
+    void DelayedPopupClose();
     void OnPopupShown();
     void RunTutorials();
     void EvaluateTutorials();

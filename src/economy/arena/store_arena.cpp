@@ -324,8 +324,10 @@ int StoreArenaTabBase::GetHighestDeliveredPurchaseableItemIndex() const {
 }
 
 bool StoreArenaTabBase::ContainsItem(const std::string& itemName) const {
-    return std::ranges::any_of(_items,
-                               [&](const auto& item) { return item->EconomyItemName == itemName; });
+    // Asked of a tab that has not been shown yet, too, whose list is not made.
+    return std::ranges::any_of(
+        Object().GetComponentsInChildren<ArenaItem>(Engine::Inactive::Include),
+        [&](const ArenaItem* item) { return item->EconomyItemName == itemName; });
 }
 
 bool StoreArenaTabBase::CanBuySomething() const {

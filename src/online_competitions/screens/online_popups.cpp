@@ -83,7 +83,6 @@ ENGINE_TYPE(OnlineHubPage, Engine::Component)
     .Field("StandingsMenu", &OnlineHubPage::StandingsMenu)
     .Field("InfoPopup", &OnlineHubPage::InfoPopup)
     .Field("EndedPopup", &OnlineHubPage::EndedPopup)
-    .Method("OnOnlineButtonPressed", &OnlineHubPage::OnOnlineButtonPressed)
     .Method("OnStandingsButtonPressed", &OnlineHubPage::OnStandingsButtonPressed)
     .Method("OnInfoButtonPressed", &OnlineHubPage::OnInfoButtonPressed);
 
@@ -437,22 +436,6 @@ bool OnlineHubPage::IsOnlineTeamExperienced() {
            static_cast<float>(Tolvane::Economy::KeyValues::GetKeyValue("onlineExperienced", 60));
 }
 
-bool OnlineHubPage::CanOpenOnline() const {
-    auto* controller = OnlineCompetitionController::Instance();
-    return controller && !controller->IsLocked() && controller->IsReady() &&
-           OnlineCompetitionController::IsConnected();
-}
-
-void OnlineHubPage::OnOnlineButtonPressed() {
-    if (!CanOpenOnline()) return;
-    const auto* controller = OnlineCompetitionController::Instance();
-    if (!controller->IsOptedIn()) {
-        OnInfoButtonPressed();
-        return;
-    }
-    PlayOnlineMode(false);
-}
-
 void OnlineHubPage::OnInfoButtonPressed() {
     if (Hub && InfoPopup) Hub->ShowPopup(InfoPopup);
 }
@@ -470,7 +453,9 @@ void OnlineHubPage::PlayOnlineMode(bool sendTeam) {
     TournamentRunner* runner = TournamentRunner::Instance();
     auto* controller = OnlineCompetitionController::Instance();
     auto* client = Client();
-    if (!runner || !controller || !client) return;
+    if (!controller || !controller->IsReady() || !OnlineCompetitionController::IsConnected())
+        return Log::Info("Button not ready yet, or no connection.");
+    if (!runner || !client) return;
     if (!runner->GetOnline() || !runner->GetOnline()->HasChampionshipStarted()) {
         runner->OnStartOnlineClicked();
     } else if (auto* manager = Championship::ChampionshipManager::Instance()) {

@@ -123,8 +123,8 @@ private:
     Engine::RoutineHandle _refreshing;
 };
 
-/// The hub's online tab: starts the league's next match, opens the table and the popups, and
-/// tells the user once of each period that ended.
+/// The hub's online tab: starts the league's next match for the hub's play button, opens the
+/// table and the popups, and tells the user once of each period that ended.
 class OnlineHubPage : public Engine::Component {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
@@ -133,8 +133,6 @@ public:
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TeamManagement, StandingsMenu, InfoPopup, EndedPopup;
 
-    /// The play button: the info popup for a user who has not joined, else the league.
-    void OnOnlineButtonPressed();
     void OnStandingsButtonPressed();
     void OnInfoButtonPressed();
     /// Makes the league the active competition, follows a new period, and opens the team screen,
@@ -148,7 +146,6 @@ private:
     /// A club that has neither been locked out nor let in is locked until its first promotion.
     void OnEnable() override;
     void Update() override;
-    bool CanOpenOnline() const;
 
     /// How long the server's account of an ended period is waited for before the popup tells
     /// what the game itself remembers.
