@@ -66,6 +66,24 @@ TEST_F(ArenaStoreTest, OneThingIsBuiltAtATimeAndARushFinishesIt) {
     EXPECT_FALSE(Shown(store.CompletePopup->ArenaStoreButton));
 }
 
+TEST_F(ArenaStoreTest, ABuiltStadiumIsWhereTheNextHomeMatchIsPlayed) {
+    Give(100, 100);
+    StoreArenaTabBase& stadiums = OpenTab(Tab::Arenas);
+    stadiums.PurchaseConfirmationPopup = nullptr;
+    stadiums.Buy(1);
+    ASSERT_EQ(Club().StadiumInfo().GetBuildItem(), "stadium_02");
+    // Until it is finished the club plays where it did.
+    const auto building = EconomyController::GetVirtualItem("stadium_02");
+    ASSERT_TRUE(building && !building->IsDelivered());
+    ASSERT_TRUE(building->RushBuy());
+    navigation.PopupHideAll();
+    navigation.NavigateBack();
+    RunSeconds(1);
+    StartMatch();
+    // The form of its scene for the club's own home games.
+    EXPECT_EQ(Engine::Scenes::Active().Name(), "stadium_02_user");
+}
+
 TEST_F(ArenaStoreTest, BoostsOfFifteenPercentMakeAHomeGameWorthFiftySevenOfFifty) {
     Give(100, 100);
     EconomyController& economy = *EconomyController::Instance();
