@@ -83,10 +83,10 @@ void Match::OnStart() {
 
     ListenToRuleKeepers();
     HookStates();
-    OnShootoutMinigameStart.Add(this, [] { TimescaleStack::SetTimescale(kShootoutPanel, 0); });
-    OnShootoutMinigameEnd.Add(this, [] { TimescaleStack::UnsetTimescale(kShootoutPanel); });
+    OnShootoutMinigameStart.Add(this, [] { SetTimescale(kShootoutPanel, 0); });
+    OnShootoutMinigameEnd.Add(this, [] { UnsetTimescale(kShootoutPanel); });
     OnPauseRequest.Add(this, &Match::OnPauseRequested);
-    OnResumeRequest.Add(this, [] { TimescaleStack::UnsetTimescale(kGamePause); });
+    OnResumeRequest.Add(this, [] { UnsetTimescale(kGamePause); });
     OnExitRequest.Add(this, &Match::OnExitRequested);
 }
 
@@ -129,8 +129,8 @@ void Match::HookStates() {
 void Match::OnDestroy() {
     // A quit leaves no state by its exit, and these switches outlive the match.
     Engine::Physics::SetAutoSimulation(true);
-    LayerExtensions::SetPlayersCollideWithEachOther(true);
-    LayerExtensions::SetPlayersCollideWithBoards(true);
+    SetPlayersCollideWithEachOther(true);
+    SetPlayersCollideWithBoards(true);
 }
 
 Team* Match::HumanTeam() const {
@@ -254,9 +254,8 @@ void Match::DestroyIntroPucks() {
 }
 
 void Match::SetFaceoffInOwnEnd(const Player& offender, Engine::Vector2 position) {
-    StateManager->SetNextFaceoffLocation(
-        RinkConstants::GetFaceoffLocationClosestToPositionEndzoneDefensive(
-            position, offender.team->IsHomeDirection()));
+    StateManager->SetNextFaceoffLocation(GetFaceoffLocationClosestToPositionEndzoneDefensive(
+        position, offender.team->IsHomeDirection()));
 }
 
 void Match::OnIcing(const IcingInfo& info) {
@@ -271,7 +270,7 @@ void Match::OnFrozenPuck(const FrozenPuckInfo& info) {
 
 void Match::OnOffside(const OffsideInfo& info) {
     StateManager->SetNextFaceoffLocation(
-        RinkConstants::GetFaceoffLocationClosestToPositionAny(info.OffsidePosition));
+        GetFaceoffLocationClosestToPositionAny(info.OffsidePosition));
     StateManager->StopPlayOffside(info);
 }
 
@@ -298,20 +297,20 @@ void Match::OnGoalScored(const ScoredGoalInfo& info) {
 }
 
 void Match::OnPauseRequested() {
-    TimescaleStack::SetTimescale(kGamePause, 0);
+    SetTimescale(kGamePause, 0);
     if (ResetRecordingOnPause) _recorderManager->ResetRecording();
 }
 
 void Match::OnExitRequested() {
-    TimescaleStack::ResetStack();
+    ResetTimescales();
     Generator->EndMatch(MatchEndReason::Quit, false);
 }
 
 void Match::OnDebuggerPanelShow(bool isVisible) {
     if (isVisible) {
-        TimescaleStack::SetTimescale(kDebuggerPause, 0);
+        SetTimescale(kDebuggerPause, 0);
     } else {
-        TimescaleStack::UnsetTimescale(kDebuggerPause);
+        UnsetTimescale(kDebuggerPause);
     }
 }
 

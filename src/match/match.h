@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "match/match_observer.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/rules/check_failed_info.h"
 #include "match/rules/rulebook.h"
 
@@ -32,7 +32,7 @@ struct PlayerPenaltyTimer;
 struct ScoredGoalInfo;
 struct TeamObjectCollection;
 
-using FaceoffLocationSetEvent = Engine::Event<RinkConstants::RinkFaceoffLocation>;
+using FaceoffLocationSetEvent = Engine::Event<RinkFaceoffLocation>;
 
 /// The root of one running match: it answers the common questions, owns the match-wide events and
 /// turns the rule keepers' calls into stoppages. It is destroyed when the match ends, but stays
@@ -171,11 +171,8 @@ private:
     size_t _introPuckNextIndex = 0;
 };
 
-namespace TeamTypeExtensions {
-
 constexpr Match::TeamType GetOpposingTeamType(Match::TeamType teamType) {
     return teamType == Match::TeamType::Home ? Match::TeamType::Away : Match::TeamType::Home;
 }
 
-}  // namespace TeamTypeExtensions
 }  // namespace HockeyBase

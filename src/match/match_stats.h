@@ -35,7 +35,7 @@ struct TeamPeriodStats {
     std::vector<PenaltyStat> PenaltyStats;
     int FaceoffWins = 0;
     /// Seconds of game time, by `RinkZone` as this side sees it.
-    std::array<float, RinkConstants::kRinkZoneCount> PossessionDurationRinkZone{};
+    std::array<float, kRinkZoneCount> PossessionDurationRinkZone{};
 
     float PossessionDurationTotal() const;
 };

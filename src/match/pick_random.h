@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 
-namespace HockeyBase::IEnumerableExtensions {
+namespace HockeyBase {
 
 /// Any element of a list that is not empty, each as likely as the next.
 template <class List>
@@ -12,4 +12,4 @@ const auto& PickRandom(const List& options) {
     return options.at(Engine::Random::Range(0, static_cast<int>(std::size(options))));
 }
 
-}  // namespace HockeyBase::IEnumerableExtensions
+}  // namespace HockeyBase

@@ -5,7 +5,7 @@
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"
 
-namespace HockeyBase::TimescaleStack {
+namespace HockeyBase {
 namespace {
 
 struct Stack {
@@ -33,9 +33,9 @@ void UnsetTimescale(const std::string& elementName) {
     if (Factors().erase(elementName) > 0) Apply();
 }
 
-void ResetStack() {
+void ResetTimescales() {
     Factors().clear();
     Apply();
 }
 
-}  // namespace HockeyBase::TimescaleStack
+}  // namespace HockeyBase

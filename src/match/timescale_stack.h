@@ -2,12 +2,12 @@
 
 #include <string>
 
-/// Named factors whose product is the game's time scale, so that the pause menu, a tutorial panel
-/// and the shootout can each stop time without knowing of the others.
-namespace HockeyBase::TimescaleStack {
+// Named factors whose product is the game's time scale, so that the pause menu, a tutorial panel
+// and the shootout can each stop time without knowing of the others.
+namespace HockeyBase {
 
 void SetTimescale(const std::string& elementName, float timescale);
 void UnsetTimescale(const std::string& elementName);
-void ResetStack();
+void ResetTimescales();
 
-}  // namespace HockeyBase::TimescaleStack
+}  // namespace HockeyBase

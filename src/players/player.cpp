@@ -6,8 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/rules/offside_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/bench.h"
@@ -17,18 +17,15 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player_attributes.h"
 #include "players/player_condition.h"
-#include "players/player_constants.h"
 #include "players/player_data.h"
 #include "players/player_metrics.h"
+#include "players/player_tuning.h"
 #include "players/rink_ends.h"
 #include "players/sight_cone.h"
 
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using namespace VectorExtensions;
-using RinkConstants::RinkZone;
 
 ENGINE_TYPE(Player, Engine::Component)
     .Field("playerData", &Player::playerData)
@@ -149,8 +146,7 @@ float Player::Condition() const {
 }
 
 RinkZone Player::ZoneOf(Vector2 rinkPosition) const {
-    return team ? RinkConstants::GetRinkZone(rinkPosition, team->forwardZValue)
-                : RinkZone::NeutralCenter;
+    return team ? GetRinkZone(rinkPosition, team->forwardZValue) : RinkZone::NeutralCenter;
 }
 
 RinkZone Player::CurrentRinkZone() const {
@@ -277,7 +273,7 @@ void Player::UpdateDebugOptions() {
     const bool isParked = team->IsDisabled() || (team->IsDisabledExceptCenter() &&
                                                  playerData->position != PlayerPosition::Center);
     if (isParked && IsOutfield()) {
-        SetRinkPosition({RinkConstants::kRinkWidth, static_cast<float>(playerData->ShirtNumber)});
+        SetRinkPosition({kRinkWidth, static_cast<float>(playerData->ShirtNumber)});
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "players/player_attitude.h"
 #include "players/player_position.h"
 
@@ -85,8 +85,8 @@ public:
     Player* ActivePlayer() const;
     std::string FullName() const;
     float Condition() const;
-    RinkConstants::RinkZone CurrentRinkZone() const;
-    RinkConstants::RinkZone CurrentRinkZoneOffsetToFeet() const;
+    RinkZone CurrentRinkZone() const;
+    RinkZone CurrentRinkZoneOffsetToFeet() const;
     /// In the attacking zone while the puck is not.
     bool Offside() const;
 
@@ -134,7 +134,7 @@ protected:
 
 private:
     void ReadPose();
-    RinkConstants::RinkZone ZoneOf(Engine::Vector2 rinkPosition) const;
+    RinkZone ZoneOf(Engine::Vector2 rinkPosition) const;
     void UpdateDebugOptions();
 
     mutable Engine::Ref<Engine::SceneObject> _puckTransform;

@@ -6,7 +6,7 @@
 #include "players/brain/movement_mode.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 #include "players/rink_ends.h"
 #include "players/sight_cone.h"
 #include "players/team_ai.h"
@@ -14,8 +14,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using RinkConstants::RinkZone;
 
 namespace {
 
@@ -84,7 +82,7 @@ bool IsPuckBlockedByOpponent(const Player& player, Vector2 puck) {
 }
 
 bool IsBehindAGoalLine(Vector2 position) {
-    return std::abs(position.y) > RinkConstants::kGoalLineOffset;
+    return std::abs(position.y) > kGoalLineOffset;
 }
 
 float WeighMark(float priority, const Player& opponent, RinkZone markerZone, float forwardZ) {

@@ -6,8 +6,8 @@
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/player.h"
-#include "players/player_constants.h"
 #include "players/player_data.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
@@ -106,9 +106,8 @@ float PlayerAttributes::GetOutOfPositionAdjustment() const {
     const auto& tuning = EconomyDerivedMatchData::Current();
     const std::array penalties{0.0f, tuning.OutOfPositionPenaltyLow,
                                tuning.OutOfPositionPenaltyMedium, tuning.OutOfPositionPenaltyHigh};
-    const auto severity =
-        PlayerConstants::kPlayerOutOfPositionSeverityMatrix.at(static_cast<size_t>(slot))
-            .at(static_cast<size_t>(preferred));
+    const auto severity = kPlayerOutOfPositionSeverityMatrix.at(static_cast<size_t>(slot))
+                              .at(static_cast<size_t>(preferred));
     return -penalties[static_cast<size_t>(severity)];
 }
 

@@ -6,7 +6,7 @@
 #include "match/teams/economy_derived_match_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
@@ -35,7 +35,7 @@ void PlayerCondition::Update() {
 
 void PlayerCondition::OnBodyCheckHitInRange(Player* checker, Player* checkee) {
     if (checker != &_player && checkee != &_player) return;
-    constexpr float kTopSpeed = PlayerConstants::FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum;
+    constexpr float kTopSpeed = FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum;
     const float force =
         Engine::InverseLerp(0.4f * kTopSpeed, kTopSpeed, Engine::Length(checker->Velocity()));
     const auto& tuning = EconomyDerivedMatchData::Current();

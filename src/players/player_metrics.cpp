@@ -8,12 +8,9 @@
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
-
-using RinkConstants::GetRinkZone;
-using RinkConstants::RinkZone;
 
 PlayerMetrics::PlayerMetrics(const Player& player) : _player(player) {
     MatchStateManager& manager = *player.team->match->StateManager;
@@ -42,7 +39,7 @@ void PlayerMetrics::UpdateOffside() {
 }
 
 void PlayerMetrics::UpdateBodyCheckMoveTimer() {
-    constexpr float kRunUpSpeed = 0.5f * PlayerConstants::FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum;
+    constexpr float kRunUpSpeed = 0.5f * FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum;
     const bool isFast = Engine::Length(_player.Velocity()) >= kRunUpSpeed;
     _bodyCheckMoveTimer = Engine::MoveTowards(_bodyCheckMoveTimer,
                                               isFast ? BodyCheckKeeping::CHECK_BODY_TIMER_LIMIT : 0,

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 
 // The two ends of the rink as a side that attacks towards `forwardZ` sees them.
 namespace HockeyBase {
 
 /// The middle of the goal line, or a point `inFront` metres out from it.
 inline Engine::Vector2 AttackedGoal(float forwardZ, float inFront = 0.0f) {
-    return {0.0f, forwardZ * (RinkConstants::kGoalLineOffset - inFront)};
+    return {0.0f, forwardZ * (kGoalLineOffset - inFront)};
 }
 
 inline Engine::Vector2 OwnGoal(float forwardZ, float inFront = 0.0f) {
@@ -15,22 +15,22 @@ inline Engine::Vector2 OwnGoal(float forwardZ, float inFront = 0.0f) {
 }
 
 /// Beyond the far blue line.
-constexpr bool IsAttackingEnd(RinkConstants::RinkZone zone) {
-    return zone >= RinkConstants::RinkZone::Offensive;
+constexpr bool IsAttackingEnd(RinkZone zone) {
+    return zone >= RinkZone::Offensive;
 }
 
 /// Behind the near blue line.
-constexpr bool IsOwnEnd(RinkConstants::RinkZone zone) {
-    return zone <= RinkConstants::RinkZone::Defensive;
+constexpr bool IsOwnEnd(RinkZone zone) {
+    return zone <= RinkZone::Defensive;
 }
 
-constexpr bool IsNeutralZone(RinkConstants::RinkZone zone) {
+constexpr bool IsNeutralZone(RinkZone zone) {
     return !IsOwnEnd(zone) && !IsAttackingEnd(zone);
 }
 
 /// Holds a point three metres outside the attacking zone, where a player waits for the puck.
 inline Engine::Vector2 HeldOnSide(Engine::Vector2 point, float forwardZ) {
-    constexpr float kWaitingLine = RinkConstants::kBlueLineOffset - 3.0f;
+    constexpr float kWaitingLine = kBlueLineOffset - 3.0f;
     return {point.x, std::min(point.y * forwardZ, kWaitingLine) * forwardZ};
 }
 
@@ -38,8 +38,7 @@ inline Engine::Vector2 HeldOnSide(Engine::Vector2 point, float forwardZ) {
 /// False for NaN.
 inline bool IsPlayableMeeting(Engine::Vector2 meeting, Engine::Vector2 from) {
     constexpr float kLongestChase = 20.0f;
-    return std::abs(meeting.x) <= RinkConstants::kHalfRinkWidth &&
-           std::abs(meeting.y) <= RinkConstants::kGoalLineOffset &&
+    return std::abs(meeting.x) <= kHalfRinkWidth && std::abs(meeting.y) <= kGoalLineOffset &&
            Engine::Distance(from, meeting) <= kLongestChase;
 }
 

@@ -15,7 +15,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using RinkConstants::RinkZone;
 using Advantage = Rulebook::AdvantageType;
 
 ENGINE_ENUM(TeamAI::Tactic).Values({"Normal", "FullDefense", "DesperateOffense"});
@@ -47,9 +46,8 @@ void TeamAI::OnCreate() {
 
 void TeamAI::OnStart() {
     if (_currentSetupPosition) return;
-    SetCurrentSetupPositionName(fmt::format(
-        "5{}",
-        RinkConstants::GetId(RinkConstants::RinkFaceoffLocation::Center, team->forwardZValue)));
+    SetCurrentSetupPositionName(
+        fmt::format("5{}", GetId(RinkFaceoffLocation::Center, team->forwardZValue)));
 }
 
 void TeamAI::Update() {
@@ -135,8 +133,8 @@ float TeamAI::DecideAggression(bool lastMinute) {
 
     if (tactic != Tactic::Normal) return tactic == Tactic::FullDefense ? 0.0f : 1.0f;
     switch (team->CurrentLineData.PressureFormation) {
-        case FormationConstants::Formation::Defensive: return 0.35f;
-        case FormationConstants::Formation::Attacking: return 0.6f;
+        case FormationType::Defensive: return 0.35f;
+        case FormationType::Attacking: return 0.6f;
         default: return 0.5f;
     }
 }

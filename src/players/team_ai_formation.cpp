@@ -16,8 +16,7 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using RinkConstants::kBlueLineOffset;
-using FormationId = FormationConstants::Formation;
+using FormationId = FormationType;
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr float kForcedYInterPosAttacking = 0.75f;
 constexpr float kInsideBlueLine = 0.5f;
 
 struct SharedFormations {
-    FormationData data = FormationLoader::LoadBinaryFormationData("FormationData");
+    FormationData data = LoadBinaryFormationData("FormationData");
 };
 
 template <class Map>
@@ -106,10 +105,10 @@ TeamAI::FormationChoice TeamAI::DecideFormationForFaceoffLost() const {
 
 TeamAI::FormationChoice TeamAI::ChooseAtOwnFaceoff(std::string_view endZone,
                                                    std::string_view neutralZone) const {
-    using enum RinkConstants::RinkFaceoffLocation;
+    using enum RinkFaceoffLocation;
     // The set plays are drawn for the right-hand spots.
-    switch (RinkConstants::GetTeamFaceoffLocation(team->match->StateManager->FaceoffLocation(),
-                                                  team->forwardZValue)) {
+    switch (
+        GetTeamFaceoffLocation(team->match->StateManager->FaceoffLocation(), team->forwardZValue)) {
         case DefensiveLeft: return {endZone, true};
         case DefensiveRight: return {endZone, false};
         case NeutralDefensiveLeft: return {neutralZone, true};
@@ -119,7 +118,6 @@ TeamAI::FormationChoice TeamAI::ChooseAtOwnFaceoff(std::string_view endZone,
 }
 
 std::string_view TeamAI::DecideFormationForInPlay() const {
-    using FormationConstants::GetName;
     if (team->PullGoalie()) return GetName(FormationId::SixMan);
     if (training && team->CurrentLineSize() <= kLargestTrainingLine) {
         return GetName(FormationId::Training);
@@ -174,7 +172,7 @@ Vector2 TeamAI::GetSetupPositionForPlayer(PlayerPosition position, bool adjustFo
     if (adjustForFaceoff) {
         const int taker = team->CurrentLineData.LinePlayerIndexes.at(0);
         if (team->players.at(static_cast<size_t>(taker))->linePosition == position) {
-            point -= TeamHeading() * PlayerConstants::FACEOFF_POSITION_ADJUSTMENT;
+            point -= TeamHeading() * FACEOFF_POSITION_ADJUSTMENT;
         }
     }
     return point;

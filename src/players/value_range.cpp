@@ -2,7 +2,7 @@
 
 #include "engine/math/scalar.h"
 
-namespace HockeyBase::PlayerConstants {
+namespace HockeyBase {
 
 float SimpleValueRange::GetSampleLerp(float delta) const {
     return Engine::Lerp(Minimum, Maximum, delta);
@@ -33,4 +33,4 @@ float AbilityValueRange::GetInverseLerp(float ability, float value) const {
     return For(ability).GetInverseLerp(value);
 }
 
-}  // namespace HockeyBase::PlayerConstants
+}  // namespace HockeyBase

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace HockeyBase::PlayerConstants {
+namespace HockeyBase {
 
 /// Two ends to blend between; `Minimum` may be the larger.
 struct SimpleValueRange {
@@ -27,4 +27,4 @@ private:
     SimpleValueRange For(float ability) const;
 };
 
-}  // namespace HockeyBase::PlayerConstants
+}  // namespace HockeyBase

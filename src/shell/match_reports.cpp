@@ -68,7 +68,7 @@ void DescribePlay(Metrics::MatchOptions& record, const Match& match) {
         record.UserFaceOffWins += user.FaceoffWins;
         record.FaceOffs += user.FaceoffWins + computer.FaceoffWins;
 
-        using enum RinkConstants::RinkZone;
+        using enum RinkZone;
         const auto seconds = [&user](auto... zones) {
             return (user.PossessionDurationRinkZone[static_cast<int>(zones)] + ...);
         };

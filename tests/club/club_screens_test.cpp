@@ -101,8 +101,7 @@ TEST_F(ClubScreensTest, AFreshClubFillsItsLinesAndTheOtherLinesFollowTheChoice) 
     for (int slot = 0; slot < 6; ++slot) {
         PlayerCard* card = screen.LinePlayers[slot]->GetPlayerCard();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card, deck.Squad().GetPlayerForLine(
-                            HockeyBase::PlayerConstants::kPlayer5ManLineup[slot], 0));
+        EXPECT_EQ(card, deck.Squad().GetPlayerForLine(HockeyBase::kPlayer5ManLineup[slot], 0));
         EXPECT_EQ(TextOf(screen.LinePlayers[slot]->ContractRemaining), "\u221E");
         sum += card->Overall();
     }
@@ -556,12 +555,10 @@ TEST_F(ClubScreensTest, BuyingTheThreeAttackFormationsOfALineRaisesItsBoostByOne
 
     // The chosen formation is what the line plays.
     popup.OffensiveStrategies[2]->OnSelectPressed();
-    EXPECT_EQ(Club().Strategy().Line1.OffenseSelected,
-              HockeyBase::FormationConstants::Formation::CrashNet);
+    EXPECT_EQ(Club().Strategy().Line1.OffenseSelected, HockeyBase::FormationType::CrashNet);
     EXPECT_TRUE(popup.OffensiveStrategies[2]->SelectedHighlight->IsActiveSelf());
     const auto team = Manager().GetTeamData();
-    EXPECT_EQ(team->RegularLines[0].OffenseFormation,
-              HockeyBase::FormationConstants::Formation::CrashNet);
+    EXPECT_EQ(team->RegularLines[0].OffenseFormation, HockeyBase::FormationType::CrashNet);
 
     // Opening on line 3 keeps the type; the power play's choice is both its attack and defence.
     popup.SetSelection(2, -1);
@@ -570,17 +567,14 @@ TEST_F(ClubScreensTest, BuyingTheThreeAttackFormationsOfALineRaisesItsBoostByOne
     popup.SetSelection(4, -1);
     EXPECT_FALSE(popup.TypeToggleContainer->IsActiveSelf());
     const auto pressure = Club().Strategy().PowerPlay.PressureSelected;
-    Club().Strategy().PowerPlay.Unlock(HockeyBase::FormationConstants::Formation::Overload);
+    Club().Strategy().PowerPlay.Unlock(HockeyBase::FormationType::Overload);
     popup.PowerPlayStrategies[2]->OnSelectPressed();
-    EXPECT_EQ(Club().Strategy().PowerPlay.OffenseSelected,
-              HockeyBase::FormationConstants::Formation::Overload);
-    EXPECT_EQ(Club().Strategy().PowerPlay.DefenseSelected,
-              HockeyBase::FormationConstants::Formation::Overload);
+    EXPECT_EQ(Club().Strategy().PowerPlay.OffenseSelected, HockeyBase::FormationType::Overload);
+    EXPECT_EQ(Club().Strategy().PowerPlay.DefenseSelected, HockeyBase::FormationType::Overload);
     EXPECT_EQ(Club().Strategy().PowerPlay.PressureSelected, pressure);
 
     Relaunch();
-    EXPECT_EQ(Club().Strategy().Line1.OffenseSelected,
-              HockeyBase::FormationConstants::Formation::CrashNet);
+    EXPECT_EQ(Club().Strategy().Line1.OffenseSelected, HockeyBase::FormationType::CrashNet);
     EXPECT_TRUE(Club().Strategy().Line1.HasCompletedSet(FranchiseLineStrategy::kOffenseSet));
 }
 
@@ -589,7 +583,7 @@ TEST_F(ClubScreensTest, TheTutorialLogNotesABoughtFormationAndTrainingOnceItIsDu
     auto& log = Club().Tutorials();
     screen.EvaluateStrategyTutorial();
     EXPECT_FALSE(log.HasEventFired(TutorialConstants::kStrategyIntroReady));
-    Club().Strategy().Line2.Unlock(HockeyBase::FormationConstants::Formation::Zone);
+    Club().Strategy().Line2.Unlock(HockeyBase::FormationType::Zone);
     screen.EvaluateStrategyTutorial();
     for (const char* event :
          {TutorialConstants::kStrategyItemBought, TutorialConstants::kStrategyIntroReady,

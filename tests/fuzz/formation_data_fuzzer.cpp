@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        HockeyBase::FormationLoader::LoadBinaryFormationData(std::span(data, size));
+        HockeyBase::LoadBinaryFormationData(std::span(data, size));
     } catch (const std::runtime_error&) {
         // Refusing damaged data is the right answer.
     }

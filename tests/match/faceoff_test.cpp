@@ -72,9 +72,9 @@ TEST_F(FaceoffTest, TheDrawIsLostAsSoonAsTheWindowHasPassed) {
 }
 
 TEST_F(FaceoffTest, PlayersWhoAreNearTheirPlacesLineUpBeforeTheTimeoutAtEverySpot) {
-    for (int spot = 0; spot < RinkConstants::kRinkFaceoffLocationCount; ++spot) {
+    for (int spot = 0; spot < kRinkFaceoffLocationCount; ++spot) {
         StartPlay();
-        manager->SetNextFaceoffLocation(static_cast<RinkConstants::RinkFaceoffLocation>(spot));
+        manager->SetNextFaceoffLocation(static_cast<RinkFaceoffLocation>(spot));
         manager->StopPlayManual();
         ASSERT_TRUE(RunToState("Period.OutOfPlay.PrepareFaceoff"));
         const float start = Engine::Time::Now();
@@ -84,7 +84,7 @@ TEST_F(FaceoffTest, PlayersWhoAreNearTheirPlacesLineUpBeforeTheTimeoutAtEverySpo
                       0.85f);
         }
         ASSERT_TRUE(RunUntil(&MatchStateMachine::IsChangePending, 6));
-        EXPECT_LT(Engine::Time::Now() - start, 4.9f) << RinkConstants::kRinkFaceoffIds[spot];
+        EXPECT_LT(Engine::Time::Now() - start, 4.9f) << kRinkFaceoffIds[spot];
     }
 }
 

@@ -6,9 +6,7 @@
 namespace HockeyBase {
 namespace {
 
-using namespace RinkConstants;
 using Engine::Vector2;
-using FormationLoader::LoadBinaryFormationData;
 using FormationDataTest = Testing::ApplicationTest;
 
 std::string Chunk(std::string id, int lengthField, std::string name, size_t actualLength) {
@@ -62,7 +60,7 @@ TEST_F(FormationDataTest, RefusesDamagedFiles) {
 TEST_F(FormationDataTest, ShipsTwentyTwoDifferentFormationsThatKeepSkatersApartAndOnTheIce) {
     const FormationData data = LoadBinaryFormationData("FormationData");
     EXPECT_EQ(data.formations.size(), 22u);
-    for (const std::string_view name : FormationConstants::FormationNames)
+    for (const std::string_view name : FormationNames)
         EXPECT_TRUE(data.formations.contains(name)) << name;
 
     for (const auto& [name, formation] : data.formations) {

@@ -72,7 +72,7 @@ TEST_F(MatchFlowTest, ACloseGoalGetsLampCinematicAndALoopingReplay) {
     StartAt(1, 1);
     Goal& goal = *away->CurrentTeamObjects().goal;
     goal.redLight = &goal.Object().AddComponent<GoalLight>();
-    manager->SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation::OffensiveLeft);
+    manager->SetNextFaceoffLocation(RinkFaceoffLocation::OffensiveLeft);
     RunSeconds(12);
     Score(Home());
     EXPECT_TRUE(goal.redLight->IsOn());
@@ -85,8 +85,7 @@ TEST_F(MatchFlowTest, ACloseGoalGetsLampCinematicAndALoopingReplay) {
     int loops = 0;
     manager->State(kReplay).OnEnterState.Add(nullptr, [&] { ++loops; });
     const float start = Engine::Time::Now();
-    ASSERT_TRUE(
-        RunUntil([&] { return puck->Object().Position().z > RinkConstants::kGoalLineOffset; }, 12));
+    ASSERT_TRUE(RunUntil([&] { return puck->Object().Position().z > kGoalLineOffset; }, 12));
     EXPECT_NEAR(recording.Duration() - recording.PlaybackTime(), 0.66f, 0.06f);
     ASSERT_TRUE(RunUntil([&] { return loops == 2; }, 20));
     EXPECT_NEAR(Engine::Time::Now() - start, 2 * 10 / 0.9f, 0.2f);

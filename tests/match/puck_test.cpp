@@ -9,7 +9,6 @@
 namespace HockeyBase {
 namespace {
 
-using namespace RinkConstants;
 using Engine::Vector3;
 using Reason = StopPlayInfo::Reason;
 

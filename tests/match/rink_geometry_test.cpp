@@ -2,15 +2,13 @@
 
 #include "engine/physics/collider_shapes.h"
 #include "engine/scene/instantiate.h"
-#include "match/rink/mathf_extensions.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
+#include "match/rink/rink_math.h"
 #include "support/application_test.h"
 
 namespace HockeyBase {
 namespace {
 
-using namespace RinkConstants;
-using namespace MathfExtensions;
 using Engine::Vector2;
 
 TEST(RinkGeometry, ALineBelongsToTheZoneNearerTheCentre) {

@@ -9,7 +9,7 @@
 namespace HockeyBase {
 namespace {
 
-using enum RinkConstants::RinkFaceoffLocation;
+using enum RinkFaceoffLocation;
 using Reason = StopPlayInfo::Reason;
 
 class RulesTest : public Testing::MatchTest {
@@ -17,15 +17,13 @@ protected:
     RulesTest() { StartStagedPlay(); }
 
     /// The whistle has just gone; plays on through the stoppage to the draw.
-    void ExpectStoppage(Reason reason, const Player& offender,
-                        RinkConstants::RinkFaceoffLocation spot) {
+    void ExpectStoppage(Reason reason, const Player& offender, RinkFaceoffLocation spot) {
         ASSERT_EQ(State(), "Period.OutOfPlay.StopPlayNormal");
         EXPECT_EQ(stoppages.back().StopReason, reason);
         EXPECT_EQ(stoppages.back().TargetPlayer, &offender);
         EXPECT_NEAR(SecondsUntilStateChanges(), 2, 0.1f);
         ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
-        EXPECT_LT(Engine::Distance(puck->RinkPosition(), RinkConstants::GetPosition(spot, 1)),
-                  0.01f);
+        EXPECT_LT(Engine::Distance(puck->RinkPosition(), GetPosition(spot, 1)), 0.01f);
     }
 
     void SendWingerInEarly() {

@@ -93,15 +93,15 @@ TEST_F(StateMachineTest, ACompositeSkipsToItsOwnTargetBeforeAMembers) {
 using TimescaleStackTest = Testing::ApplicationTest;
 
 TEST_F(TimescaleStackTest, TimeRunsAtTheProductOfTheEntriesLeft) {
-    TimescaleStack::SetTimescale("slow", 0.25f);
-    TimescaleStack::SetTimescale("slow", 0.5f);
-    TimescaleStack::SetTimescale("pause", 0);
-    TimescaleStack::SetTimescale("panel", 0);
-    TimescaleStack::UnsetTimescale("pause");
+    SetTimescale("slow", 0.25f);
+    SetTimescale("slow", 0.5f);
+    SetTimescale("pause", 0);
+    SetTimescale("panel", 0);
+    UnsetTimescale("pause");
     EXPECT_EQ(Engine::Time::Scale(), 0);
-    TimescaleStack::UnsetTimescale("panel");
+    UnsetTimescale("panel");
     EXPECT_EQ(Engine::Time::Scale(), 0.5f);
-    TimescaleStack::ResetStack();
+    ResetTimescales();
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 

@@ -29,7 +29,7 @@ std::shared_ptr<TeamData> LopsidedSquad() {
 
 TEST_F(TeamTest, MissingLinesAreDerivedAndAuthoredOnesKept) {
     TeamData team = *LopsidedSquad();
-    team.PowerPlay4ManLines.assign(5, {{-1, -1, -1, -1}, FormationConstants::Formation::Overload});
+    team.PowerPlay4ManLines.assign(5, {{-1, -1, -1, -1}, FormationType::Overload});
     team.PenaltyKill3ManLines = {{{9, 8, 7}}, {{1, 2}}};
     team.GoalieIndexes = {21};
     EnsureLines(team);
@@ -37,8 +37,7 @@ TEST_F(TeamTest, MissingLinesAreDerivedAndAuthoredOnesKept) {
     ASSERT_EQ(team.RegularLines.size(), 5u);
     EXPECT_THAT(team.RegularLines[3].LinePlayerIndexes, ElementsAre(15, 16, 17, 18, -1));
     EXPECT_THAT(team.Regular3ManLines[1].LinePlayerIndexes, ElementsAre(7, 8, 9));
-    EXPECT_EQ(team.PowerPlay4ManLines[0],
-              (TeamLineData{{1, 2, 3, 4}, FormationConstants::Formation::Overload}));
+    EXPECT_EQ(team.PowerPlay4ManLines[0], (TeamLineData{{1, 2, 3, 4}, FormationType::Overload}));
     EXPECT_THAT(team.PenaltyKill3ManLines, ElementsAre(TeamLineData{{9, 8, 7}}));
     EXPECT_THAT(team.GoalieIndexes, ElementsAre(21, 20));
     EXPECT_THAT(team.ExtraManIndexes, ElementsAre(0, 5, 10, 15, 19));

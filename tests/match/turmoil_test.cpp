@@ -50,7 +50,7 @@ protected:
                 EXPECT_FALSE(player->sinBinned);
                 EXPECT_TRUE(player->IsVisible());
                 EXPECT_TRUE(positions.insert(player->linePosition).second);
-                EXPECT_LT(std::abs(player->RinkPosition().x), RinkConstants::kHalfRinkWidth);
+                EXPECT_LT(std::abs(player->RinkPosition().x), kHalfRinkWidth);
             }
             EXPECT_EQ(std::ssize(positions), std::clamp(team->CurrentLineSize(), 3, 5) + 1);
             for (const Player* player : team->AllInactivePlayers())

@@ -29,8 +29,7 @@ protected:
     /// Our centre, coming at the carrier from a bearing off the carrier's facing.
     Player& Checker(float bearing, float distance, float speed) {
         const float from = Their().RinkForwardHeadingAngle() + bearing;
-        Player& checker = Join(
-            Our(), Their().RinkPosition() + VectorExtensions::RinkHeadingVector(from) * distance);
+        Player& checker = Join(Our(), Their().RinkPosition() + RinkHeadingVector(from) * distance);
         RunFrames();
         checker.Motion().ForceCurrentState(from + 180, speed, 0, 0, Pose::Skate);
         return checker;
@@ -94,8 +93,7 @@ TEST_P(CheckingTest, AFastBodyCheckFellsHimAwayFromTheHitAndHeGetsUp) {
 
         const SceneObject& head = *carrier.Object().FindDescendant("Bip001 Head");
         ASSERT_TRUE(RunUntil([&] { return head.Position().y < 0.6f; }, 1));
-        EXPECT_GT(Dot(VectorExtensions::GetRinkPosition(head) - carrier.RinkPosition(), push),
-                  0.2f);
+        EXPECT_GT(Dot(GetRinkPosition(head) - carrier.RinkPosition(), push), 0.2f);
 
         EXPECT_LT(SecondsUntil([&] { return !IsIn(carrier, "Depossess"); }, 4), 3);
         RunSeconds(0.5f);

@@ -120,8 +120,7 @@ TEST_P(PassingTest, ChoosesReceiversByDirectionDistanceAndLane) {
     Player& ahead = Our(Position::LeftWing);
     Player& nearer = Our(Position::RightWing);
     const auto place = [&](Player& player, float bearing, float distance) {
-        Place(player, passer.RinkPosition() +
-                          Seen(VectorExtensions::RinkHeadingVector(bearing)) * distance);
+        Place(player, passer.RinkPosition() + Seen(RinkHeadingVector(bearing)) * distance);
         RunFrames(2);
     };
     place(ahead, -5, 11);

@@ -24,7 +24,7 @@ Player& PlayersTest::Their(Position position) const {
 }
 
 Engine::Vector3 PlayersTest::World(float x, float height, float y) const {
-    return VectorExtensions::RinkToWorldVector(At(x, y), height);
+    return RinkToWorldVector(At(x, y), height);
 }
 
 Player& PlayersTest::Join(Player& player, Vector2 position) {

@@ -8,7 +8,6 @@ namespace {
 
 using namespace Engine;
 using namespace HockeyBase;
-using RinkConstants::RinkFaceoffLocation;
 
 class SetPiecesTest : public PlayersTest {
 protected:
@@ -34,16 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Players, SetPiecesTest, kBothDirections);
 
 TEST_P(SetPiecesTest, AllTwelveSkateToTheirPlacesAtEverySpot) {
     StartPlay();
-    for (int spot = 0; spot < RinkConstants::kRinkFaceoffLocationCount; ++spot) {
+    for (int spot = 0; spot < kRinkFaceoffLocationCount; ++spot) {
         SCOPED_TRACE(spot);
-        const auto location = RinkConstants::GetTeamFaceoffLocation(
-            static_cast<RinkFaceoffLocation>(spot), Us().forwardZValue);
+        const auto location =
+            GetTeamFaceoffLocation(static_cast<RinkFaceoffLocation>(spot), Us().forwardZValue);
         manager->SetNextFaceoffLocation(location);
         manager->StopPlayNormal({});
         ASSERT_TRUE(RunToState("Period.OutOfPlay.PrepareFaceoff"));
         // Without the match's time limit, after which it would warp them.
         manager->SetEnabled(false);
-        const Vector2 dot = RinkConstants::GetPosition(location, 1);
+        const Vector2 dot = GetPosition(location, 1);
         RunSeconds(12);
         for (const Player* player : manager->ActiveRinkPlayers()) {
             const Vector2 place =
@@ -197,7 +196,7 @@ TEST_P(SetPiecesTest, AShootoutTakerFindsHisMarkFromAnySideAtALowFrameRate) {
             taker.stateManager->SetShootoutEnabled(false);
             taker.stateManager->StartIdle(AvoidanceOption::None);
             RunSeconds(0.3f);
-            Place(taker, At(0, -1.8f) + VectorExtensions::RinkHeadingVector(bearing) * distance);
+            Place(taker, At(0, -1.8f) + RinkHeadingVector(bearing) * distance);
             taker.stateManager->SetShootoutEnabled(true);
             for (int frame = 0; frame < 8 * 30 && !isOnHisMark(); ++frame) {
                 application->RunFrame(1.0f / 30);

@@ -51,10 +51,10 @@ protected:
 
 TEST_F(MatchPresenterTest, AFaceoffIsFilmedWideThenCloseAndPlayFromBehindTheTeam) {
     StartStagedPlay();
-    manager->SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation::OffensiveRight);
+    manager->SetNextFaceoffLocation(RinkFaceoffLocation::OffensiveRight);
     manager->StopPlayManual();
     ASSERT_TRUE(RunToState("Period.OutOfPlay.PrepareFaceoff"));
-    const Engine::Vector2 spot = RinkConstants::GetPosition(manager->GetNextFaceoffLocation(), 1);
+    const Engine::Vector2 spot = GetPosition(manager->GetNextFaceoffLocation(), 1);
     RunFrames();
     EXPECT_EQ(OnScreen(), presenter->FaceoffCamera.Get());
     EXPECT_TRUE(IsInPicture({spot.x, 0, spot.y}));
@@ -145,8 +145,8 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
                 }
             }
             // Where the sight line to his skates crosses the end boards behind him.
-            const float boardsZ = -RinkConstants::kHalfRinkLength * forward;
-            if (std::abs(eye.z) > RinkConstants::kHalfRinkLength) {
+            const float boardsZ = -kHalfRinkLength * forward;
+            if (std::abs(eye.z) > kHalfRinkLength) {
                 const float share = (boardsZ - eye.z) / (feet.z - eye.z);
                 EXPECT_GT(Engine::Lerp(eye, feet, share).y, kBoardHeight);
             }

@@ -8,7 +8,7 @@
 /// The formations that a deck has chosen and unlocked, for each of its groups of lines.
 class FranchiseLineStrategy {
 public:
-    using Formation = HockeyBase::FormationConstants::Formation;
+    using Formation = HockeyBase::FormationType;
     using FormationSet = std::array<Formation, 3>;
 
     static constexpr int kLine1 = 0, kLine2 = 1, kLine3 = 2, kLine4 = 3;

@@ -21,7 +21,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/int_extensions.h"
 
-using HockeyBase::FormationConstants::Formation;
+using Formation = HockeyBase::FormationType;
 using LineInfo = FranchiseLineStrategy::LineStrategyInfo;
 
 ENGINE_TYPE(FormationDiagram, Engine::Component)
@@ -73,13 +73,13 @@ namespace {
 
 const HockeyBase::FormationData& Formations() {
     static const HockeyBase::FormationData data =
-        HockeyBase::FormationLoader::LoadBinaryFormationData("FormationData");
+        HockeyBase::LoadBinaryFormationData("FormationData");
     return data;
 }
 
 /// The row of the puck that shows a formation best: where its kind of play happens.
 int RowFor(Formation formation) {
-    using enum HockeyBase::FormationConstants::FormationGridY;
+    using enum HockeyBase::FormationGridY;
     using enum Formation;
     switch (formation) {
         case Cycle:
@@ -129,23 +129,22 @@ const StrategyPopup::EconomyStrategyLookup* FirstFor(const StrategyPopup::Lookup
 
 void FormationDiagram::Show(Formation formation) {
     const auto& formations = Formations().formations;
-    const auto found = formations.find(HockeyBase::FormationConstants::GetName(formation));
+    const auto found = formations.find(HockeyBase::GetName(formation));
     if (found == formations.end()) return;
     const int row = RowFor(formation);
     constexpr int kCentreColumn = 1;
     auto place = [this](Engine::UI::Image* image, Engine::Vector2 rinkPoint) {
         if (!image) return;
-        const float x = rinkPoint.x / HockeyBase::RinkConstants::kRinkWidth + 0.5f;
+        const float x = rinkPoint.x / HockeyBase::kRinkWidth + 0.5f;
         const float y = (rinkPoint.y - FromY) / (ToY - FromY);
         auto& rect = image->Rect();
         rect.SetAnchors({x, y}, {x, y});
         rect.Position = {0, 0};
         image->Object().SetActive(y >= 0 && y <= 1);
     };
-    for (int i = 0;
-         i < std::ssize(Skaters) && i < HockeyBase::PlayerConstants::kPlayerPositionCount; ++i)
+    for (int i = 0; i < std::ssize(Skaters) && i < HockeyBase::kPlayerPositionCount; ++i)
         place(Skaters[i].Get(), found->second.positions[i][row][kCentreColumn]);
-    place(Puck.Get(), {0, HockeyBase::FormationConstants::GRID_Y_INTERPOLATION_POSITION[row]});
+    place(Puck.Get(), {0, HockeyBase::GRID_Y_INTERPOLATION_POSITION[row]});
 }
 
 // A button.

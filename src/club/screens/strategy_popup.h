@@ -26,7 +26,7 @@ public:
     /// The rink's length that the diagram shows, from its bottom, in metres along the attack.
     float FromY = -30.5f, ToY = 30.5f;
 
-    void Show(HockeyBase::FormationConstants::Formation formation);
+    void Show(HockeyBase::FormationType formation);
 };
 
 /// One formation in the strategy popup: bought, chosen, or still to buy.
@@ -35,7 +35,7 @@ public:
     Engine::Ref<Engine::UI::Button> BuyButton, SelectButton;
     Engine::Ref<Engine::UI::Text> BuyPrice;
     Engine::Ref<Engine::SceneObject> SelectedHighlight;
-    HockeyBase::FormationConstants::Formation Strategy{};
+    HockeyBase::FormationType Strategy{};
     Engine::Ref<FormationDiagram> Diagram;
 
     void SetParent(StrategyPopup* parent) { _parent = parent; }
@@ -58,7 +58,7 @@ private:
 /// the strategy currency.
 class StrategyPopup : public Engine::Component {
 public:
-    using Formation = HockeyBase::FormationConstants::Formation;
+    using Formation = HockeyBase::FormationType;
     using Buttons = std::vector<Engine::Ref<StrategyButton>>;
 
     struct EconomyStrategyLookup {

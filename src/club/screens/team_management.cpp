@@ -32,7 +32,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 #include "sdk/economy/key_values.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
@@ -412,8 +412,7 @@ void TeamManagement::Populate(bool forceCacheThumbnail) {
         LinePlayers.clear();
         for (std::size_t slot = 0; slot < LineContainers.size(); ++slot) {
             if (!LineContainers[slot]) continue;
-            const bool goalie =
-                HockeyBase::PlayerConstants::kPlayer5ManLineup[slot] == PlayerPosition::Goalie;
+            const bool goalie = HockeyBase::kPlayer5ManLineup[slot] == PlayerPosition::Goalie;
             const PlayerCardView* prefab =
                 goalie && LineGoaliePrefab ? LineGoaliePrefab.Get() : LinePlayerPrefab.Get();
             PlayerCardView& view = MakeView(prefab, *LineContainers[slot], nullptr, true, false);
@@ -536,8 +535,8 @@ void TeamManagement::PopulateLine(int line, bool forceCacheThumbnail) {
     int count = 0;
     const std::size_t slots = std::min(LineContainers.size(), LinePlayers.size());
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        PlayerCard* card = deck->Squad().GetPlayerForLine(
-            HockeyBase::PlayerConstants::kPlayer5ManLineup[slot], line);
+        PlayerCard* card =
+            deck->Squad().GetPlayerForLine(HockeyBase::kPlayer5ManLineup[slot], line);
         if (LinePlayers[slot]) {
             LinePlayers[slot]->Object().SetActive(card != nullptr);
             LinePlayers[slot]->SetPlayer(card, Facing::None, forceCacheThumbnail);
@@ -600,7 +599,7 @@ void TeamManagement::ValidateLines() {
     if (LineWarnings.size() != 4 || !deck) return;
     for (int line = 0; line < 4; ++line) {
         bool warn = false;
-        for (const PlayerPosition position : HockeyBase::PlayerConstants::kPlayer5ManLineup) {
+        for (const PlayerPosition position : HockeyBase::kPlayer5ManLineup) {
             const PlayerCard* card = deck->Squad().GetPlayerForLine(position, line);
             warn |= card && (card->IsInjured(false) || card->IsOutOfContract(false));
         }
@@ -652,7 +651,7 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
         PlayerCard* card = index < LinePlayers.size() && LinePlayers[index]
                                ? LinePlayers[index]->GetPlayerCard()
                                : nullptr;
-        _selectedPosition = HockeyBase::PlayerConstants::kPlayer5ManLineup[index];
+        _selectedPosition = HockeyBase::kPlayer5ManLineup[index];
         SetSelectedPlayer(card);
         PopulateOtherLines(_selectedLine, _selectedPosition, false);
         SelectFilterFor(_selectedPosition);

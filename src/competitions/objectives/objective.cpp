@@ -22,8 +22,8 @@
 #include "match/match_stats.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "players/player_constants.h"
 #include "players/player_data.h"
+#include "players/player_tuning.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
@@ -126,8 +126,7 @@ bool InPlayOffOrWinterGames() {
 }
 
 /// The member of the human side's data that a strategy objective looks at.
-bool UsesStrategy(const HockeyBase::TeamData& team, Type type,
-                  HockeyBase::FormationConstants::Formation strategy) {
+bool UsesStrategy(const HockeyBase::TeamData& team, Type type, HockeyBase::FormationType strategy) {
     const auto anyLine = [strategy](const std::vector<HockeyBase::TeamLineData>& lines,
                                     auto member) {
         return std::ranges::any_of(lines,
@@ -152,8 +151,7 @@ bool UsesStrategy(const HockeyBase::TeamData& team, Type type,
 /// The cards of a line's five skaters; fewer if a slot is empty.
 std::vector<PlayerCard*> LineCards(const FranchiseSquad& squad, int line) {
     std::vector<PlayerCard*> cards;
-    for (const HockeyBase::PlayerPosition position :
-         HockeyBase::PlayerConstants::kPlayer5ManLineup) {
+    for (const HockeyBase::PlayerPosition position : HockeyBase::kPlayer5ManLineup) {
         if (position == HockeyBase::PlayerPosition::GoalieOrExtra) continue;
         PlayerCard* card = squad.GetPlayerForLine(position, line);
         if (!card) return cards;

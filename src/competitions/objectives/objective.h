@@ -101,7 +101,7 @@ public:
     int Progress = 0;
     ObjectiveStatus Status = ObjectiveStatus::Unstarted;
     int PlayerId1 = 0, PlayerId2 = 0;  ///< the captains when it was made
-    HockeyBase::FormationConstants::Formation Strategy{};
+    HockeyBase::FormationType Strategy{};
     std::string VirtualItemId;
     int CompareValue = 0;
     float CompareValueFloat = 0;

@@ -27,7 +27,7 @@ public:
     Objective::ObjectiveType TargetType = Objective::ObjectiveType::PlayMatches;
     int Target = 1;
     RewardDefinition Reward;
-    HockeyBase::FormationConstants::Formation Strategy{};
+    HockeyBase::FormationType Strategy{};
     std::string VirtualItemId;
     float CompareValue = 0;
     std::string HideUntilLogEvent;

@@ -97,8 +97,7 @@ void HumanGameControls::AimForAutopilot() {
     if (!skater) return;
     const Engine::Vector2 heading = _humanTeam->teamAI->TeamHeading();
     const Engine::Vector2 position = skater->RinkPosition();
-    const bool isClose =
-        Engine::Distance(position, heading * RinkConstants::kGoalLineOffset) < kCloseShotDistance;
+    const bool isClose = Engine::Distance(position, heading * kGoalLineOffset) < kCloseShotDistance;
     const Engine::Vector2 highAndFar(-Engine::Sign(position.x) * heading.y, 1.0f);
     _humanController->desiredShotAim = isClose ? -highAndFar : highAndFar;
 }

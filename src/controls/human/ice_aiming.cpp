@@ -18,8 +18,6 @@ namespace HockeyBase {
 using Engine::Color;
 using Engine::Vector2;
 using Engine::Vector3;
-using RinkConstants::kAimGoalSize;
-using RinkConstants::kGoalLineOffset;
 
 ENGINE_TYPE(IceAiming, Engine::Component)
     .Field("ShowPassLine", &IceAiming::ShowPassLine)

@@ -1,8 +1,8 @@
 #include "controls/human/offscreen_marker.h"
 
 #include "engine/render/camera.h"
-#include "match/rink/mathf_extensions.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_math.h"
+#include "match/rink/rink_space.h"
 
 namespace HockeyBase::OffscreenMarker {
 
@@ -25,21 +25,20 @@ Vector3 OnIce(const Engine::Camera& camera, Vector2 viewportPoint) {
 }  // namespace
 
 Vector2 PositionFor(const Engine::Camera& camera, Vector2 skater) {
-    const Vector3 from = VectorExtensions::RinkToWorldVector(skater);
+    const Vector3 from = RinkToWorldVector(skater);
     const Vector3 toCenter = OnIce(camera, {0.5f, 0.5f}) - from;
     const Vector3 corners[] = {OnIce(camera, {0, 1}), OnIce(camera, {1, 1}), OnIce(camera, {1, 0}),
                                OnIce(camera, {0, 0})};
 
     const auto crossing = [&](std::size_t edge, bool infiniteLength) {
-        return MathfExtensions::LineLineIntersection(
-            from, toCenter, corners[edge], corners[(edge + 1) % 4] - corners[edge], infiniteLength);
+        return LineLineIntersection(from, toCenter, corners[edge],
+                                    corners[(edge + 1) % 4] - corners[edge], infiniteLength);
     };
     for (std::size_t edge = 0; edge < 4; ++edge) {
-        if (const auto point = crossing(edge, false))
-            return VectorExtensions::WorldToRinkVector(*point);
+        if (const auto point = crossing(edge, false)) return WorldToRinkVector(*point);
     }
     constexpr std::size_t kLeftEdge = 3;
-    return VectorExtensions::WorldToRinkVector(crossing(kLeftEdge, true).value_or(Vector3()));
+    return WorldToRinkVector(crossing(kLeftEdge, true).value_or(Vector3()));
 }
 
 float ScaleAt(float distance) {

@@ -120,7 +120,7 @@ void HumanGameControls::ShowPossessionLayout() {
         if (skater->IsOutfield()) ShowSprintPanel(true);
         return;
     }
-    const bool isAttacking = skater->CurrentRinkZone() >= RinkConstants::RinkZone::NeutralOffensive;
+    const bool isAttacking = skater->CurrentRinkZone() >= RinkZone::NeutralOffensive;
     _gameControls->EnableButtonPanel(
         isAttacking
             ? LayoutOr(PossessionOverrideLayoutRinkzoneOffensive, "PossessionShot")

@@ -6,8 +6,8 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
@@ -57,12 +57,11 @@ Engine::Color HumanGameControls::TintFor(const Player& player) const {
 }
 
 void HumanGameControls::PlaceOffscreenMarker(const Player& player) {
-    const Engine::Vector2 highlight =
-        VectorExtensions::GetRinkPosition(HighlightRendererOf(player)->Object());
+    const Engine::Vector2 highlight = GetRinkPosition(HighlightRendererOf(player)->Object());
     const Engine::Vector2 place =
         OffscreenMarker::PositionFor(*GetMatch()->GetStadium()->camera, highlight);
     const float scale = OffscreenMarker::ScaleAt(Engine::Distance(player.RinkPosition(), place));
-    VectorExtensions::SetRinkPosition(*_offscreenPlayerMarker, place);
+    SetRinkPosition(*_offscreenPlayerMarker, place);
     _offscreenPlayerMarker->SetLocalScale({scale, scale, 0.0f});
     _offscreenPlayerMarker->GetComponent<ObjectHighlighter>()->tint = TintFor(player);
 }

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
@@ -58,8 +58,7 @@ bool AreWithin(const Player& a, const Player& b, float metres) {
 
 bool IsHeadOn(const Player& skater, const Player& carrier) {
     const float heading = skater.RinkForwardHeadingAngle();
-    const float bearing =
-        VectorExtensions::RinkHeadingAngle(carrier.RinkPosition() - skater.RinkPosition());
+    const float bearing = RinkHeadingAngle(carrier.RinkPosition() - skater.RinkPosition());
     return 180.0f - std::abs(Engine::DeltaAngle(heading, carrier.RinkForwardHeadingAngle())) <
                kHeadOnDegrees &&
            std::abs(Engine::DeltaAngle(heading, bearing)) < kHeadOnDegrees;
@@ -74,7 +73,7 @@ void TutorialMatch::ResetPlayersForPeriodTwo() {
     defenders.training = false;
     const Vector2 puck = defenders.TeamHeading() * kPuckStart;
     GetMatch()->SetPossessionPlayer(nullptr);
-    GetMatch()->GetPuck()->ResetPuck(VectorExtensions::RinkToWorldVector(puck));
+    GetMatch()->GetPuck()->ResetPuck(RinkToWorldVector(puck));
     defenders.SetCurrentFormationName("TRAINING");
     defenders.OpposingTeamAI()->SetCurrentFormationName("DEF_2-1-2");
 
@@ -94,7 +93,7 @@ Vector2 TutorialMatch::CheckDrillPlace(const Player& player, Vector2 puck) {
                    : usual;
     }
     return player.IsOutfield() ? usual - heading * kDefendersBack
-                               : heading * (kGoalieOffLine - RinkConstants::kGoalLineOffset);
+                               : heading * (kGoalieOffLine - kGoalLineOffset);
 }
 
 Routine TutorialMatch::CheckTutorial(bool pokeCheck, AssistsLevel assistsLevel) {

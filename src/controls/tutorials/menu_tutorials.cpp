@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 #include "shell/menus/menu_navigation.h"
 
 ENGINE_TYPE(TutorialCollection).Field("Steps", &TutorialCollection::Steps);
@@ -70,7 +70,7 @@ ENGINE_TYPE(GrantCardPackTutorial, BaseTutorial)
     .Field("PackType", &GrantCardPackTutorial::PackType)
     .Field("Tier", &GrantCardPackTutorial::Tier);
 
-using HockeyBase::PlayerConstants::kPlayer5ManLineup;
+using HockeyBase::kPlayer5ManLineup;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
@@ -42,7 +42,7 @@ void TutorialMatch::ResetPlayersForPeriodOne() {
     HumanTeam().teamAI->training = true;
     const Vector2 heading = HumanTeam().teamAI->TeamHeading();
     const Vector2 puck = heading * -kPuckMetresBack;
-    GetMatch()->GetPuck()->ResetPuck(VectorExtensions::RinkToWorldVector(puck));
+    GetMatch()->GetPuck()->ResetPuck(RinkToWorldVector(puck));
 
     for (Player* player : States().ActiveRinkPlayers()) {
         const Team& team = *player->team;
@@ -122,5 +122,5 @@ Routine TutorialMatch::ShowWhenInPossession(const char* eventName, Hint& hint) {
 
 bool TutorialMatch::IsCarrierInOffensiveZone() const {
     return HumanTeamHasPuck() &&
-           GetMatch()->PossessionPlayer()->CurrentRinkZone() >= RinkConstants::RinkZone::Offensive;
+           GetMatch()->PossessionPlayer()->CurrentRinkZone() >= RinkZone::Offensive;
 }

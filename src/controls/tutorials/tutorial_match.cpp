@@ -15,8 +15,8 @@
 #include "match/rink/goal.h"
 #include "match/rink/goal_puck_collider.h"
 #include "match/rink/layer.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/ceremony_states.h"
 #include "match/states/goal_states.h"
@@ -159,7 +159,7 @@ Routine TutorialMatch::PreparePeriodTwo() {
     TimeoutOf(kStopPlayNormalState).TimeoutDuration = kStoppageSeconds;
     States().State(kOutOfPlayState).LeadTo("InPlay");
     GetMatch()->GetStadium()->SetGateOpen(false);
-    LayerExtensions::SetPlayersCollideWithBoards(true);
+    SetPlayersCollideWithBoards(true);
     ResetPlayersForPeriodTwo();
     RigForChecking(true);
     co_await Engine::NextFrame();
@@ -256,7 +256,7 @@ void TutorialMatch::Place(Player& player, Engine::Vector2 target) {
     brain.StartIdle(AvoidanceOption::AllNormal);
     brain.SetOpposingTeamPossession(true);
 
-    const float facing = VectorExtensions::RinkHeadingAngle(player.team->teamAI->TeamHeading());
+    const float facing = RinkHeadingAngle(player.team->teamAI->TeamHeading());
     player.movementAI->WarpToTarget(target, facing);
     player.Motion().ForceCurrentState(facing, 0.0f, 0.0f, 0.0f, AnimationState::Skate);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/physics/physics.h"
 
-namespace HockeyBase::LayerExtensions {
+namespace HockeyBase {
 namespace {
 
 constexpr auto kLayerNames = [] {
@@ -53,4 +53,4 @@ void SetPlayersCollideWithBoards(bool collide) {
     SetPlayersCollideWith(Layer::CollisionRink, collide);
 }
 
-}  // namespace HockeyBase::LayerExtensions
+}  // namespace HockeyBase

@@ -27,8 +27,6 @@ enum class Layer {
     TransitionUI = 31,
 };
 
-namespace LayerExtensions {
-
 constexpr int GetIndex(Layer layer) {
     return static_cast<int>(layer);
 }
@@ -42,5 +40,4 @@ void SetPlayersCollideWithEachOther(bool collide);
 /// Off while the gate is open, since the boards' collider has no gap.
 void SetPlayersCollideWithBoards(bool collide);
 
-}  // namespace LayerExtensions
 }  // namespace HockeyBase

@@ -9,7 +9,7 @@
 #include "engine/render/renderers/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "match/rink/layer.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/teams/formation.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
@@ -19,11 +19,8 @@
 namespace HockeyBase {
 namespace {
 
-using namespace RinkConstants;
-using namespace VectorExtensions;
 using Engine::Vector2;
 using Engine::Vector3;
-using LayerExtensions::GetLayerMask;
 
 constexpr Vector3 kHalfHeight{0, kPuckHeight / 2, 0};
 constexpr uint32_t kCarryObstacles = GetLayerMask(Layer::CollisionPlayer) |
@@ -32,7 +29,7 @@ constexpr uint32_t kCarryObstacles = GetLayerMask(Layer::CollisionPlayer) |
 constexpr float kSpeedKeptOffPlayer = 0.1f;
 constexpr float kStuckSpeed = 0.1f;
 constexpr float kStuckHeight = kGoalSize.y - kGoalHeightErrorMargin;
-constexpr float kStickReach = PlayerConstants::POKE_CHECK_DISTANCE / 2;
+constexpr float kStickReach = POKE_CHECK_DISTANCE / 2;
 constexpr float kFormationLookAheadSeconds = 0.5f;
 
 Engine::Quaternion LyingFlat() {
@@ -114,12 +111,11 @@ void Puck::UpdateCarry() {
     // Shots and passes are aimed from here before the next update.
     _cachedPosition = placed;
 
-    const bool leftBehind =
-        Engine::Distance(desired, carrier->Position()) <
-            Engine::Distance(placed, carrier->Position()) &&
-        Engine::Distance(desired, placed) >= PlayerConstants::STUCK_PUCK_ALLOW_RADIUS;
-    const bool onGoalLine = std::abs(std::abs(RinkPosition().y) - kGoalLineOffset) <=
-                            PlayerConstants::STUCK_PUCK_GOAL_LINE_RANGE;
+    const bool leftBehind = Engine::Distance(desired, carrier->Position()) <
+                                Engine::Distance(placed, carrier->Position()) &&
+                            Engine::Distance(desired, placed) >= STUCK_PUCK_ALLOW_RADIUS;
+    const bool onGoalLine =
+        std::abs(std::abs(RinkPosition().y) - kGoalLineOffset) <= STUCK_PUCK_GOAL_LINE_RANGE;
     if (leftBehind && !onGoalLine) carrier->stateManager->DepossessFromStuckPuck();
 }
 
@@ -207,19 +203,20 @@ Vector2 Puck::GetPuckPositionAhead(float delta) const {
     return RinkPosition() + WorldToRinkVector(FreeVelocity()) * delta;
 }
 
-MathfExtensions::MovingIntersection Puck::Intercept(const Player& player, Vector2 velocity,
-                                                    float playerSpeed, float reactionTime) const {
+MovingIntersection Puck::Intercept(const Player& player, Vector2 velocity, float playerSpeed,
+                                   float reactionTime) const {
     const Vector2 stick = player.RinkPosition() + player.RinkForward() * kStickReach;
-    return MathfExtensions::GetMovingIntersectionPoint(
-        RinkPosition(), velocity, stick, std::isnan(playerSpeed) ? 0 : playerSpeed, reactionTime);
+    return GetMovingIntersectionPoint(RinkPosition(), velocity, stick,
+                                      std::isnan(playerSpeed) ? 0 : playerSpeed, reactionTime);
 }
 
-MathfExtensions::MovingIntersection Puck::GetPuckPositionIntersectionForPlayer(
-    const Player& player, float playerSpeed, float reactionTime) const {
+MovingIntersection Puck::GetPuckPositionIntersectionForPlayer(const Player& player,
+                                                              float playerSpeed,
+                                                              float reactionTime) const {
     return Intercept(player, GetRinkVelocity(), playerSpeed, reactionTime);
 }
 
-MathfExtensions::MovingIntersection Puck::GetPuckPositionIntersectionForPlayerAlongGoalProjection(
+MovingIntersection Puck::GetPuckPositionIntersectionForPlayerAlongGoalProjection(
     const Player& player, float playerSpeed, float reactionTime) const {
     const Vector2 ownGoal{0, -kGoalLineOffset * player.team->forwardZValue};
     return Intercept(player, Engine::Project(GetRinkVelocity(), RinkPosition() - ownGoal),
@@ -227,13 +224,13 @@ MathfExtensions::MovingIntersection Puck::GetPuckPositionIntersectionForPlayerAl
 }
 
 Puck::GridStart Puck::GetGridStart(float forwardValue) const {
-    const auto& rows = FormationConstants::GRID_Y_INTERPOLATION_POSITION;
+    const auto& rows = GRID_Y_INTERPOLATION_POSITION;
     const Vector2 ahead = GetPuckPositionAhead(kFormationLookAheadSeconds) * forwardValue;
 
     const float across = Engine::Clamp(ahead.x / kHalfRinkWidth + 1, 0.0f, 1.999f);
     const int column = Engine::FloorToInt(across);
     int row = 0;
-    while (row < FormationConstants::GRID_Y_COUNT - 2 && ahead.y >= rows[row + 1]) ++row;
+    while (row < GRID_Y_COUNT - 2 && ahead.y >= rows[row + 1]) ++row;
     return {column, across - static_cast<float>(column), row,
             Engine::InverseLerp(rows[row], rows[row + 1], ahead.y)};
 }

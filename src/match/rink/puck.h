@@ -5,8 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "match/rink/mathf_extensions.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
+#include "match/rink/rink_math.h"
 
 namespace Engine {
 class RigidBody;
@@ -63,7 +63,7 @@ public:
     Engine::Vector2 RinkPosition() const { return {_cachedPosition.x, _cachedPosition.z}; }
     /// Lays it flat and still.
     void ResetPuck(Engine::Vector3 position);
-    RinkConstants::RinkZone GetCurrentRinkZone(float forwardZ) const;
+    RinkZone GetCurrentRinkZone(float forwardZ) const;
     /// Seconds it has lain out of reach, on top of a goal.
     float StuckTime() const { return _stuckTime; }
 
@@ -77,10 +77,10 @@ public:
     /// A carried puck is not looked ahead of: wingers who anticipated it would run offside.
     Engine::Vector2 GetPuckPositionAhead(float delta) const;
     /// NaN if he cannot catch it. A NaN speed stands for a player who stays where he is.
-    MathfExtensions::MovingIntersection GetPuckPositionIntersectionForPlayer(
-        const Player& player, float playerSpeed, float reactionTime) const;
+    MovingIntersection GetPuckPositionIntersectionForPlayer(const Player& player, float playerSpeed,
+                                                            float reactionTime) const;
     /// The same, counting only the puck's travel towards or away from his own goal.
-    MathfExtensions::MovingIntersection GetPuckPositionIntersectionForPlayerAlongGoalProjection(
+    MovingIntersection GetPuckPositionIntersectionForPlayerAlongGoalProjection(
         const Player& player, float playerSpeed, float reactionTime) const;
     GridStart GetGridStart(float forwardValue) const;
     /// How far towards `target` it gets before something other than its carrier is in the way.
@@ -115,8 +115,8 @@ private:
     void CheckBehindGoalLine();
     void OnCollision(const Engine::Collision& collision);
     Engine::Vector3 FreeVelocity() const;
-    MathfExtensions::MovingIntersection Intercept(const Player& player, Engine::Vector2 velocity,
-                                                  float playerSpeed, float reactionTime) const;
+    MovingIntersection Intercept(const Player& player, Engine::Vector2 velocity, float playerSpeed,
+                                 float reactionTime) const;
 
     Engine::Ref<Player> _possessionPlayer;
     Engine::Ref<Engine::RigidBody> _rigidBody;

@@ -40,7 +40,7 @@ bool Stadium::IsScene(const std::string& name) {
 
 void Stadium::SetGateOpen(bool open) {
     openable->UpdateActive(open);
-    LayerExtensions::SetPlayersCollideWithBoards(!open);
+    SetPlayersCollideWithBoards(!open);
 }
 
 }  // namespace HockeyBase

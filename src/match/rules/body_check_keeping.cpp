@@ -5,19 +5,17 @@
 #include "engine/core/type_table.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/rules/sin_bin_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "players/brain/player_state_manager.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
-#include "players/player_constants.h"
 #include "players/player_metrics.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 namespace {
-
-using namespace PlayerConstants;
 
 // Every speed here is the checkee's, in m/s.
 constexpr float CHARGING_SPEED_CHECKEE_MAX_FRONT = FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum * 0.1f;
@@ -57,7 +55,6 @@ bool JudgeFromBehind(const Player& checker, const Player& checkee) {
 ENGINE_TYPE(BodyCheckKeeping, RuleKeeper);
 
 float AngleOfAttack(const Player& checker, const Player& checkee) {
-    using namespace VectorExtensions;
     const auto facing =
         RinkToWorldVector(RinkHeadingVector(checkee.Motion().CurrentHeadingAngle()));
     return Engine::Angle(facing, checker.Position() - checkee.Position());

@@ -10,8 +10,6 @@
 
 namespace HockeyBase {
 
-using RinkConstants::IcingZone;
-
 ENGINE_TYPE(IcingKeeping, RuleKeeper);
 
 void IcingKeeping::OnStart() {
@@ -28,14 +26,14 @@ void IcingKeeping::Update() {
         ResetTrackingToCurrentPosition();
         return;
     }
-    const IcingZone zone = RinkConstants::GetIcingZone(GetPuck().RinkPosition());
+    const IcingZone zone = GetIcingZone(GetPuck().RinkPosition());
     _icingZoneMinimum = std::min(_icingZoneMinimum, zone);
     _icingZoneMaximum = std::max(_icingZoneMaximum, zone);
 }
 
 void IcingKeeping::ResetTrackingToCurrentPosition() {
     _markerPosition = GetPuck().RinkPosition();
-    _icingZoneMinimum = _icingZoneMaximum = RinkConstants::GetIcingZone(_markerPosition);
+    _icingZoneMinimum = _icingZoneMaximum = GetIcingZone(_markerPosition);
 }
 
 void IcingKeeping::OnPlayerStartPossession(Player* player) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/rules/rule_keeper.h"
 
 namespace HockeyBase {
@@ -31,8 +31,8 @@ private:
     bool WasSentPastGoalLineOf(const Team& team) const;
 
     Engine::Vector2 _markerPosition;
-    RinkConstants::IcingZone _icingZoneMinimum{};
-    RinkConstants::IcingZone _icingZoneMaximum{};
+    IcingZone _icingZoneMinimum{};
+    IcingZone _icingZoneMaximum{};
 };
 
 }  // namespace HockeyBase

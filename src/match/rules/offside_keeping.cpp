@@ -11,8 +11,6 @@
 
 namespace HockeyBase {
 
-using namespace RinkConstants;
-
 ENGINE_TYPE(OffsideKeeping, RuleKeeper);
 
 void OffsideKeeping::OnStart() {

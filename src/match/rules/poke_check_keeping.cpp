@@ -9,13 +9,12 @@
 #include "match/states/match_state_manager.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 namespace {
 
-constexpr float kMinimumCheckeeTrippingSpeed =
-    PlayerConstants::FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum * 0.5f;
+constexpr float kMinimumCheckeeTrippingSpeed = FORWARD_VELOCITY_SPRINT_RANGE.BestMaximum * 0.5f;
 constexpr float kChanceOfTripping = 0.1f;
 constexpr float kPenaltyFromBehindAngleMinimum = 80;
 constexpr float kRangeMaximum = 1.5f;

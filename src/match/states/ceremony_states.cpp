@@ -17,7 +17,7 @@ namespace HockeyBase {
 namespace {
 
 constexpr float kUnderdogRatingRatio = 0.85f;
-constexpr Engine::Vector2 kOffPitch{RinkConstants::kRinkWidth * 2, 0.0f};
+constexpr Engine::Vector2 kOffPitch{kRinkWidth * 2, 0.0f};
 
 // Seconds from one beat of the celebration to the next.
 constexpr float kFinalWhistleToReaction = 0.75f;

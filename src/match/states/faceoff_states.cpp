@@ -10,7 +10,7 @@
 #include "match/recorder_manager.h"
 #include "match/rink/layer.h"
 #include "match/rink/puck.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/states/match_state_manager.h"
 #include "match/states/staging.h"
 #include "match/teams/team.h"
@@ -23,8 +23,6 @@
 namespace HockeyBase {
 namespace {
 
-using VectorExtensions::RinkToWorldVector;
-
 const int IDLE_STATE_HASH = Engine::NameHash("Idle");
 constexpr int kFaceOffPerformAnimationVariation = 0;
 constexpr int kFaceOffWatchAnimationVariationMinimum = 1;
@@ -33,7 +31,7 @@ constexpr int kFaceOffWatchAnimationVariationCount = 3;
 constexpr float kMinigameStartSeconds = 0.25f;
 constexpr float kHeldSeconds = 0.5f;
 constexpr float kHeldHeight = 30;  ///< out of sight
-constexpr float kLandedHeight = RinkConstants::kPuckHeight / 2;
+constexpr float kLandedHeight = kPuckHeight / 2;
 constexpr float kSecondsAfterTapWindow = 1;
 constexpr float kPassBackIntensity = 0.5f;
 
@@ -82,19 +80,18 @@ Player* GetFaceoffPlayer(const Team& team) {
                                      [](const Player* player) { return player->linePosition; });
 }
 
-void SelectFaceoffLineup(const Team& team, RinkConstants::RinkFaceoffLocation location) {
-    team.teamAI->SetCurrentSetupPositionName(
-        fmt::format("{0}{1}", team.teamAI->ForwardPlayerCount(),
-                    RinkConstants::GetId(location, team.forwardZValue)));
+void SelectFaceoffLineup(const Team& team, RinkFaceoffLocation location) {
+    team.teamAI->SetCurrentSetupPositionName(fmt::format(
+        "{0}{1}", team.teamAI->ForwardPlayerCount(), GetId(location, team.forwardZValue)));
 }
 
 void MatchStatePrepareFaceoff::OnEnter() {
     MatchStateBase::OnEnter();
     _transitionCalled = false;
-    _faceoffCenterPosition = RinkConstants::GetPosition(FaceoffLocation, 1);
+    _faceoffCenterPosition = GetPosition(FaceoffLocation, 1);
 
     Match& match = GetMatch();
-    LayerExtensions::SetPlayersCollideWithEachOther(false);
+    SetPlayersCollideWithEachOther(false);
     match.PlayFromFaceoff = true;
     match.GetPuck()->ResetPuck(RinkToWorldVector(_faceoffCenterPosition));
     for (Team* team : match.Teams) {
@@ -138,7 +135,7 @@ void MatchStatePrepareFaceoff::OnUpdate() {
 
 void MatchStatePrepareFaceoff::OnExit() {
     MatchStateBase::OnExit();
-    LayerExtensions::SetPlayersCollideWithEachOther(true);
+    SetPlayersCollideWithEachOther(true);
 }
 
 bool MatchStateFaceoff::IsMinigameStarted() const {
@@ -163,7 +160,7 @@ void MatchStateFaceoff::OnEnter() {
     FaceoffWinningTeam = nullptr;
     AdjustTimeoutDuration();
 
-    const Engine::Vector2 spot = RinkConstants::GetPosition(FaceoffLocation, 1);
+    const Engine::Vector2 spot = GetPosition(FaceoffLocation, 1);
     _drop = match.StartRoutine(DropPuck(spot));
     for (const Team* team : match.Teams) SelectFaceoffLineup(*team, FaceoffLocation);
     StateManager()->ResetTeamBenches();
@@ -209,7 +206,7 @@ void MatchStateFaceoff::WatchForLanding() {
     puck.ResetPuck(RinkToWorldVector(puck.RinkPosition(), kLandedHeight));
     const float spin = Engine::Random::Range(20.0f, 27.0f);
     const float axis = Engine::Random::Range(0.0f, 360.0f);
-    puck.SetAngularVelocity(RinkToWorldVector(VectorExtensions::RinkHeadingVector(axis) * spin));
+    puck.SetAngularVelocity(RinkToWorldVector(RinkHeadingVector(axis) * spin));
 }
 
 void MatchStateFaceoff::OnFaceoffTakePuck() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/states/match_state_timeout.h"
 
 namespace HockeyBase {
@@ -12,12 +12,12 @@ class Team;
 /// The one who takes the draw: the centre, or else whoever is next in line order.
 Player* GetFaceoffPlayer(const Team& team);
 /// Chooses the line-up for the side's number of skaters at this spot.
-void SelectFaceoffLineup(const Team& team, RinkConstants::RinkFaceoffLocation location);
+void SelectFaceoffLineup(const Team& team, RinkFaceoffLocation location);
 
 /// Changes lines and sends everybody to his place; leaves once they all stand there.
 class MatchStatePrepareFaceoff : public MatchStateBase {
 public:
-    RinkConstants::RinkFaceoffLocation FaceoffLocation = RinkConstants::RinkFaceoffLocation::Center;
+    RinkFaceoffLocation FaceoffLocation = RinkFaceoffLocation::Center;
 
     void OnEnter() override;
     void OnUpdate() override;
@@ -34,8 +34,7 @@ private:
 /// sides it is an even chance.
 class MatchStateFaceoff : public MatchStateTimeout {
 public:
-    RinkConstants::RinkFaceoffLocation FaceoffLocation =
-        RinkConstants::RinkFaceoffLocation::NeutralDefensiveLeft;
+    RinkFaceoffLocation FaceoffLocation = RinkFaceoffLocation::NeutralDefensiveLeft;
     Engine::Ref<Team> FaceoffWinningTeam;  ///< none until it is decided
     Engine::Event<> OnFaceoffOutcomeTooEarly;
     Engine::Event<> OnFaceoffOutcomeTooLate;

@@ -7,8 +7,8 @@
 #include "match/recorder_manager.h"
 #include "match/rink/goal.h"
 #include "match/rink/layer.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_composite.h"
 #include "match/states/match_state_manager.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr float kPostGoalStateEnterReplayRecordingDuration = 0.66f;
 constexpr int kLeadTooBigForCinematic = 3;
 /// By the boards at centre ice, from where the skaters go to the next faceoff.
-constexpr Engine::Vector2 kRestartPoint{RinkConstants::kRinkWidth * 0.47f, 0.0f};
+constexpr Engine::Vector2 kRestartPoint{kRinkWidth * 0.47f, 0.0f};
 
 /// A step of the goal sequence is left by its timeout member.
 void SetTimeoutExitStateName(const MatchStateBase& member, std::string_view step,
@@ -49,7 +49,7 @@ void WarpForRestart(const Player& player) {
     const TeamAI& teamAI = *player.team->teamAI;
     player.movementAI->WarpToTarget(
         teamAI.GetBlendedFormationPosition(player.linePosition, true, false),
-        VectorExtensions::RinkHeadingAngle(teamAI.TeamHeading()));
+        RinkHeadingAngle(teamAI.TeamHeading()));
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ bool MatchStateGoalScore::ShowPostGoalTimeline() const {
 
 void MatchStateGoalScore::SetupForPostGoalSequence(Match& match, const ScoredGoalInfo& goalInfo) {
     goalInfo.Goal->TurnOnRedLight(true);
-    LayerExtensions::SetPlayersCollideWithEachOther(false);
+    SetPlayersCollideWithEachOther(false);
     Staging::SetMeshCulling(match, false);
 }
 
 void MatchStateGoalScore::SetupForNormalPlaySequence(Match& match, const ScoredGoalInfo& goalInfo) {
-    LayerExtensions::SetPlayersCollideWithEachOther(true);
+    SetPlayersCollideWithEachOther(true);
     for (const Player* player : match.StateManager->ActiveRinkPlayers()) {
         Staging::StartIdle(*player->stateManager);
         WarpForRestart(*player);
@@ -84,7 +84,7 @@ void MatchStateGoalScore::OnEnter() {
     MatchStateBase::OnEnter();
     SetupForPostGoalSequence(GetMatch(), GoalInfo);
     SetupNextMatchState();
-    StateManager()->SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation::Center);
+    StateManager()->SetNextFaceoffLocation(RinkFaceoffLocation::Center);
     _stopRecordingReplayDataRoutine = StateManager()->StartRoutine(
         StopRecordingReplayData(kPostGoalStateEnterReplayRecordingDuration));
     if (!GoalInfo.ScoringPlayer) return;

@@ -143,7 +143,6 @@ void MatchStateManager::StopPlayOffside(const OffsideInfo& info) {
 }
 
 void MatchStateManager::StopPlayOutOfBounds(const OutOfBoundsInfo& info) {
-    using namespace RinkConstants;
     const Player* offender = info.CommittingPlayer;
     SetNextFaceoffLocation(
         offender ? GetFaceoffLocationClosestToPositionExcludingCenterAndEndzoneAttacking(
@@ -156,17 +155,17 @@ void MatchStateManager::StopPlayManual() {
     StopPlayNormal({nullptr, Reason::ManualStop});
 }
 
-void MatchStateManager::SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation location) {
+void MatchStateManager::SetNextFaceoffLocation(RinkFaceoffLocation location) {
     _prepareFaceoff->FaceoffLocation = location;
     _faceoff->FaceoffLocation = location;
     match->OnFaceoffLocationSet(location);
 }
 
-RinkConstants::RinkFaceoffLocation MatchStateManager::FaceoffLocation() const {
+RinkFaceoffLocation MatchStateManager::FaceoffLocation() const {
     return _prepareFaceoff->FaceoffLocation;
 }
 
-RinkConstants::RinkFaceoffLocation MatchStateManager::GetNextFaceoffLocation() const {
+RinkFaceoffLocation MatchStateManager::GetNextFaceoffLocation() const {
     return _faceoff->FaceoffLocation;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/rules/stop_play_info.h"
 #include "match/states/match_state_machine.h"
 #include "match/states/match_state_paths.h"
@@ -84,9 +84,9 @@ public:
     void StopPlayOutOfBounds(const OutOfBoundsInfo& info);
     void StopPlayManual();
 
-    void SetNextFaceoffLocation(RinkConstants::RinkFaceoffLocation location);
-    RinkConstants::RinkFaceoffLocation FaceoffLocation() const;
-    RinkConstants::RinkFaceoffLocation GetNextFaceoffLocation() const;
+    void SetNextFaceoffLocation(RinkFaceoffLocation location);
+    RinkFaceoffLocation FaceoffLocation() const;
+    RinkFaceoffLocation GetNextFaceoffLocation() const;
     void ResetRink() { onResetRink(); }
     /// Idles those on the ice and puts everybody else on his bench at once.
     void ResetTeamBenches();

@@ -22,8 +22,6 @@
 namespace HockeyBase {
 namespace {
 
-using RinkConstants::RinkFaceoffLocation;
-
 constexpr float kStopPlayersDelay = 0.33f;
 constexpr float kEndPeriodDelay = 0.5f;
 const int JOIN_CELEBRATE_STATE_HASH = Engine::NameHash("Join Celebration");
@@ -48,8 +46,8 @@ bool IsReactingToGoal(const Player& player) {
 
 void WarpIntoOwnHalf(const Player& player) {
     const Engine::Vector2 heading = player.team->teamAI->TeamHeading();
-    const float x = Engine::Random::Range(-0.4f, 0.4f) * RinkConstants::kRinkWidth;
-    const float y = Engine::Random::Range(-0.1f, -0.4f) * RinkConstants::kRinkLength * heading.y;
+    const float x = Engine::Random::Range(-0.4f, 0.4f) * kRinkWidth;
+    const float y = Engine::Random::Range(-0.1f, -0.4f) * kRinkLength * heading.y;
     player.stateManager->Reset();
     player.stateManager->playerIK->ResetIK();
     player.movementAI->WarpToTarget({x, y}, heading);
@@ -175,7 +173,7 @@ void MatchStateInterval::SetUpNextPeriod() {
 void MatchStateEndMatch::OnEnter() {
     using enum Match::MatchEndReason;
     MatchStateBase::OnEnter();
-    TimescaleStack::ResetStack();
+    ResetTimescales();
     const TimeKeeping& clock = *StateManager()->timeKeeping;
     const auto reason = clock.IsShootout()   ? ShootoutEnd
                         : clock.IsOvertime() ? OvertimeEnd

@@ -7,8 +7,8 @@
 #include "match/match_stats.h"
 #include "match/rink/layer.h"
 #include "match/rink/puck.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
@@ -23,7 +23,7 @@ namespace HockeyBase {
 namespace {
 
 constexpr float kOnHisMarkDistance = 0.2f;
-constexpr float kWallDistance = RinkConstants::kHalfRinkLength / 2;
+constexpr float kWallDistance = kHalfRinkLength / 2;
 constexpr float kMinigamePrePuckDuration = 1.0f;
 constexpr float kEndGameCheckSecondsLeft = 0.2f;
 
@@ -32,7 +32,7 @@ constexpr float kEndGameCheckSecondsLeft = 0.2f;
 void MatchStatePrepareShootout::OnEnter() {
     MatchStateBase::OnEnter();
     GetMatch().GetStadium()->SetGateOpen(false);
-    LayerExtensions::SetPlayersCollideWithEachOther(false);
+    SetPlayersCollideWithEachOther(false);
     GetMatch().GetPuck()->ResetPuck({});
 
     for (Team* team : GetMatch().Teams) {
@@ -70,7 +70,7 @@ Player* MatchStateShootoutSkateOn::ShootoutTaker() const {
 void MatchStateShootoutSkateOn::OnEnter() {
     MatchStateBase::OnEnter();
     Match& match = GetMatch();
-    LayerExtensions::SetPlayersCollideWithBoards(true);
+    SetPlayersCollideWithBoards(true);
     if (const Player* previous = ShootoutTaker()) previous->stateManager->SetShootoutEnabled(false);
 
     match.ShootingTeam = match.ShootingTeam ? match.ShootingTeam->OpposingTeam() : match.HomeTeam();
@@ -108,11 +108,11 @@ void MatchStateShootoutInPlay::OnEnter() {
     MatchStateBase::OnEnter();
     Match& match = GetMatch();
     const Team& shooters = *match.ShootingTeam;
-    LayerExtensions::SetPlayersCollideWithEachOther(false);
+    SetPlayersCollideWithEachOther(false);
 
     // The wall keeps the user from taking the puck for a tour of his own end.
     Engine::SceneObject& wall = *match.GetStadium()->shootoutInvisibleWall;
-    VectorExtensions::SetRinkPosition(wall, {0, -kWallDistance * shooters.forwardZValue});
+    SetRinkPosition(wall, {0, -kWallDistance * shooters.forwardZValue});
     wall.SetActive(shooters.humanControl);
 
     match.OnClearMessages();
@@ -200,7 +200,7 @@ Team* MatchStateShootoutEndPlay::ShootoutLosingTeam() const {
 void MatchStateShootoutEndPlay::OnEnter() {
     MatchStateTimeout::OnEnter();
     _endGameCheckPerformed = false;
-    LayerExtensions::SetPlayersCollideWithEachOther(true);
+    SetPlayersCollideWithEachOther(true);
 }
 
 void MatchStateShootoutEndPlay::OnUpdate() {

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/teams/bench_figure.h"
 #include "players/player.h"
 
@@ -57,7 +57,7 @@ Engine::Vector3 Bench::EntryExitPointWorldPosition() const {
 }
 
 Engine::Vector2 Bench::EntryExitPointRinkPosition() const {
-    return VectorExtensions::WorldToRinkVector(EntryExitPointWorldPosition());
+    return WorldToRinkVector(EntryExitPointWorldPosition());
 }
 
 float Bench::GetCenterX(int playerIndex) const {

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "engine/math/vector.h"
-#include "match/rink/rink_constants.h"
-#include "players/player_constants.h"
+#include "match/rink/rink_geometry.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
-namespace FormationConstants {
-
-enum class Formation {
+enum class FormationType {
     TwoOneTwo,
     OneTwoTwo,
     Zone,
@@ -34,14 +32,14 @@ enum class Formation {
     Training,
 };
 
-/// The names in the formation data, indexed by `Formation`.
+/// The names in the formation data, indexed by `FormationType`.
 inline constexpr std::array<std::string_view, 18> FormationNames{
     "DEF_2-1-2",      "DEF_1-2-2",     "DEF_ZONE",       "PEN.KILL_2-2",  "PEN.KILL_1-2-1",
     "PEN.KILL_1-1-2", "PEN.KILL_3man", "OFF_CYCLE",      "OFF_BEHINDNET", "OFF_CRASHNET",
     "PPLAY_UMBRELLA", "PPLAY_1-3-1",   "PPLAY_OVERLOAD", "PRESSURE_DEF",  "PRESSURE_ATT",
     "PRESSURE_STND",  "6man_attack",   "TRAINING"};
 
-constexpr std::string_view GetName(Formation formation) {
+constexpr std::string_view GetName(FormationType formation) {
     return FormationNames.at(static_cast<size_t>(formation));
 }
 
@@ -58,7 +56,7 @@ enum class FormationGridY {
 
 inline constexpr int GRID_X_COUNT = 3;
 inline constexpr int GRID_Y_COUNT = 7;
-inline constexpr float GRID_X_CELL_WIDTH = RinkConstants::kRinkWidth / GRID_X_COUNT;
+inline constexpr float GRID_X_CELL_WIDTH = kRinkWidth / GRID_X_COUNT;
 
 // Per row, in metres along the side's attacking direction.
 inline constexpr std::array GRID_Y_MINIMUMS{-30.5f, -27.165f, -17.4025f, -7.64f,
@@ -69,22 +67,20 @@ inline constexpr std::array GRID_Y_CELL_LENGTHS{3.334999f, 9.762501f, 9.762501f,
 inline constexpr std::array GRID_Y_INTERPOLATION_POSITION{-30.5f, -22.28375f, -12.52125f, 0.0f,
                                                           7.64f,  17.4025f,   30.5f};
 
-}  // namespace FormationConstants
-
 /// A rink point for each line position and each grid cell of the puck, attacking towards +y.
 struct Formation {
-    using Row = std::array<Engine::Vector2, FormationConstants::GRID_X_COUNT>;
-    using Grid = std::array<Row, FormationConstants::GRID_Y_COUNT>;
+    using Row = std::array<Engine::Vector2, GRID_X_COUNT>;
+    using Grid = std::array<Row, GRID_Y_COUNT>;
 
     std::string formationName = "Unknown Formation";
     /// [line position][row][column]
-    std::array<Grid, PlayerConstants::kPlayerPositionCount> positions{};
+    std::array<Grid, kPlayerPositionCount> positions{};
 };
 
 /// A fixed rink point for each line position: a faceoff or shootout line-up.
 struct Position {
     std::string positionName = "Unknown Position";
-    std::array<Engine::Vector2, PlayerConstants::kPlayerPositionCount> positions{};
+    std::array<Engine::Vector2, kPlayerPositionCount> positions{};
 };
 
 struct FormationData {

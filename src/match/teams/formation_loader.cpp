@@ -6,7 +6,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 
-namespace HockeyBase::FormationLoader {
+namespace HockeyBase {
 namespace {
 
 /// One chunk, known to lie inside the file.
@@ -40,7 +40,7 @@ public:
     Engine::Vector2 NextPoint() {
         const float x = NextMetres();
         const float y = NextMetres();
-        return {x - RinkConstants::kHalfRinkWidth, y - RinkConstants::kHalfRinkLength};
+        return {x - kHalfRinkWidth, y - kHalfRinkLength};
     }
 
 private:
@@ -109,4 +109,4 @@ Position LoadBinaryPosition(Bytes bytes, size_t byteOffset) {
     return position;
 }
 
-}  // namespace HockeyBase::FormationLoader
+}  // namespace HockeyBase

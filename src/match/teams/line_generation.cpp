@@ -8,17 +8,17 @@
 namespace HockeyBase {
 namespace {
 
-using enum FormationConstants::Formation;
+using enum FormationType;
 using Lines = std::vector<TeamLineData>;
 
 constexpr int kEmptySlot = TeamLineData::kEmptySlot;
-constexpr size_t kFullLineSize = PlayerConstants::kPlayer5ManLineup.size() - 1;
+constexpr size_t kFullLineSize = kPlayer5ManLineup.size() - 1;
 
 /// A line set that is the regular lines without their first skaters.
 struct PartialSet {
     Lines TeamData::* lines;
     size_t skipSize;
-    FormationConstants::Formation offense, defense, pressure;
+    FormationType offense, defense, pressure;
 };
 
 constexpr PartialSet kPartialSets[] = {

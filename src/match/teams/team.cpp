@@ -37,9 +37,9 @@ constexpr float kGoalieOutletPassSeconds = 1.8f;
 constexpr Engine::Vector2 kBesideTheIce{50, 0};
 
 std::span<const PlayerPosition> LineupOf(int size) {
-    if (size == 3) return PlayerConstants::kPlayer3ManLineup;
-    if (size == 4) return PlayerConstants::kPlayer4ManLineup;
-    return PlayerConstants::kPlayer5ManLineup;
+    if (size == 3) return kPlayer3ManLineup;
+    if (size == 4) return kPlayer4ManLineup;
+    return kPlayer5ManLineup;
 }
 
 /// A short-handed five or a power play of three (the advantage lags, or overtime has run out of
@@ -195,7 +195,7 @@ bool Team::HasPlayerInOffensiveZone(const Player* excludePlayer,
                                     bool onlyCheckOffsideOnEnteringOffensiveZonePlayers) const {
     return std::ranges::any_of(_activeRinkPlayers, [&](const Player* player) {
         return player != excludePlayer &&
-               player->CurrentRinkZoneOffsetToFeet() >= RinkConstants::RinkZone::Offensive &&
+               player->CurrentRinkZoneOffsetToFeet() >= RinkZone::Offensive &&
                (!onlyCheckOffsideOnEnteringOffensiveZonePlayers ||
                 player->metrics->OffsideOnEnteringOffensiveZone());
     });
@@ -350,7 +350,7 @@ void Team::EnterAdvantagePlayer(Player& player) {
 void Team::JoinPlay(Player& player) {
     std::erase(_activeRinkPlayers, &player);
     if (GetFormationPlayer(player.linePosition)) {
-        const auto& lineup = PlayerConstants::kPlayer5ManLineup;
+        const auto& lineup = kPlayer5ManLineup;
         const auto open = std::ranges::find_if(
             lineup, [this](PlayerPosition position) { return !GetFormationPlayer(position); });
         if (open != lineup.end()) player.linePosition = *open;
@@ -395,7 +395,7 @@ void Team::DebugDisableToggle(bool exceptCenter) {
             (exceptCenter && player->linePosition == PlayerPosition::Center))
             continue;
         player->SetRinkPosition(
-            {RinkConstants::kRinkWidth, static_cast<float>(player->playerData->ShirtNumber) / 2});
+            {kRinkWidth, static_cast<float>(player->playerData->ShirtNumber) / 2});
     }
     match->PuckGoesLoose();
     match->GetPuck()->ResetPuck({});

@@ -17,7 +17,7 @@ std::string Translated(const TeamData& team, const std::string& termPrefix,
 
 }  // namespace
 
-ENGINE_ENUM(FormationConstants::Formation)
+ENGINE_ENUM(FormationType)
     .StoredAs("HockeyBase.FormationConstants+Formation")
     .Values({"TwoOneTwo", "OneTwoTwo", "Zone", "TwoTwo", "OneTwoOne", "OneOneTwo", "ThreeMan",
              "Cycle", "BehindNet", "CrashNet", "Umbrella", "OneThreeOne", "Overload", "Defensive",

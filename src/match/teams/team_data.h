@@ -20,9 +20,9 @@ struct TeamLineData {
 
     /// Indexes into the squad, in the order of the lineup for this many skaters.
     std::vector<int> LinePlayerIndexes;
-    FormationConstants::Formation DefenseFormation = FormationConstants::Formation::OneTwoTwo;
-    FormationConstants::Formation OffenseFormation = FormationConstants::Formation::Cycle;
-    FormationConstants::Formation PressureFormation = FormationConstants::Formation::Attacking;
+    FormationType DefenseFormation = FormationType::OneTwoTwo;
+    FormationType OffenseFormation = FormationType::Cycle;
+    FormationType PressureFormation = FormationType::Attacking;
 
     bool operator==(const TeamLineData&) const = default;
 };

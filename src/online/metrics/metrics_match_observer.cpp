@@ -416,7 +416,7 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
         o.AIShots += static_cast<int>(theirs.ShotStats.size());
         o.FaceOffs += ours.FaceoffWins + theirs.FaceoffWins;
         o.UserFaceOffWins += ours.FaceoffWins;
-        using enum RinkConstants::RinkZone;
+        using enum RinkZone;
         const auto seconds = [&ours](auto... zones) {
             return (ours.PossessionDurationRinkZone[static_cast<int>(zones)] + ...);
         };

@@ -1,7 +1,7 @@
 #include "players/brain/human_controller.h"
 
 #include "engine/core/type_table.h"
-#include "match/rink/mathf_extensions.h"
+#include "match/rink/rink_math.h"
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 
@@ -16,7 +16,7 @@ float PassIntensity(float intensity) {
 }
 
 float ShotIntensity(float intensity) {
-    return std::isnan(intensity) ? MathfExtensions::RandomRangeNormalDistribution(0, 1) : intensity;
+    return std::isnan(intensity) ? RandomRangeNormalDistribution(0, 1) : intensity;
 }
 
 }  // namespace

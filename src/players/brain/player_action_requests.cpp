@@ -15,7 +15,6 @@ namespace HockeyBase {
 
 using namespace Engine;
 using namespace BrainParameter;
-using VectorExtensions::RinkToWorldVector;
 
 namespace {
 

@@ -101,7 +101,7 @@ void PlayerStateBlank::DriveOrThink(HumanController& human) {
 
 void PlayerStateBlank::Glide() {
     Steering().Coast(PlayerMotion().CurrentHeadingAngle(), 1, AvoidanceOption::None, 1,
-                     PlayerConstants::COAST_DECELERATION);
+                     COAST_DECELERATION);
 }
 
 void PlayerStateBlank::AimAnimation(Vector2 direction) {

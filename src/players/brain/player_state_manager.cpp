@@ -26,8 +26,8 @@ ENGINE_TYPE(PlayerStateManager, Engine::Component)
 
 namespace {
 
-constexpr Vector2 kGate{RinkConstants::kRinkWidth * 0.4f, 0};
-constexpr Vector2 kTunnel{RinkConstants::kRinkWidth * 2, 0};
+constexpr Vector2 kGate{kRinkWidth * 0.4f, 0};
+constexpr Vector2 kTunnel{kRinkWidth * 2, 0};
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using RinkConstants::RinkZone;
 using Decider = PlayerStateChasePlayerDecideAction;
 
 ENGINE_TYPE(PlayerStateChasePlayerDecideAction, PlayerStateChaserBase);
@@ -84,7 +83,7 @@ bool Decider::CanPinToBoards(const Player& carrier) const {
     const Vector3 toCarrier = carrier.Position() - chaser.Position();
     return Physics::Raycast(chaser.Position(), Normalized(toCarrier),
                             Length(toCarrier) + kBoardsBehindCarrier,
-                            LayerExtensions::GetLayerMask(Layer::CollisionRink))
+                            GetLayerMask(Layer::CollisionRink))
         .has_value();
 }
 
@@ -92,7 +91,7 @@ void Decider::AdjustForGrace(Thresholds& thresholds) const {
     const TeamDifficultySettings& difficulty = Difficulty();
     const float playerTime = Possession().PossessionPlayerRealtime();
     const float teamTime = Possession().PossessionTeamRealtime();
-    const bool isStanding = Length(GetPuck().GetVelocity()) < RinkConstants::kPuckStationarySpeed;
+    const bool isStanding = Length(GetPuck().GetVelocity()) < kPuckStationarySpeed;
 
     if (GetPlayer().IsGoalieOrExtra()) {
         thresholds = {1, playerTime >= kGoaliePokesAfterSeconds ? 0 : 0.999f};

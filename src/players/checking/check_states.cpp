@@ -8,9 +8,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using namespace VectorExtensions;
-using RinkConstants::kPuckStationarySpeed;
 using FailedReason = CheckFailedInfo::FailedReason;
 
 ENGINE_TYPE(PlayerStateChaseCheck, PlayerStateBase);

@@ -7,7 +7,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
 
 ENGINE_TYPE(GoalieStateTeamPossession, GoalieStateMachineBase);
 ENGINE_TYPE(GoalieStateWithoutPossession, GoalieStateMachineBase);

@@ -8,7 +8,7 @@
 #include "match/teams/team.h"
 #include "players/goalie/goalie_save_parameters.h"
 #include "players/goalie/goalie_state_manager.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
@@ -29,8 +29,7 @@ void GoaliePlayer::UpdateStealRange() {
     // A puck can come to rest on him, too high for any stick. Then it is his to smother.
     const Puck& puck = *team->match->GetPuck();
     stateManager->puckInStealRange |=
-        puck.Position().y > PlayerConstants::POKE_CHECK_MAX_HEIGHT &&
-        Length(puck.GetVelocity()) < kLodgedSpeed &&
+        puck.Position().y > POKE_CHECK_MAX_HEIGHT && Length(puck.GetVelocity()) < kLodgedSpeed &&
         Distance(puck.RinkPosition(), RinkPosition()) < kEquipmentRadius;
 }
 
@@ -40,7 +39,7 @@ GoalieStateManager& GoaliePlayer::GetGoalieStateManager() const {
 
 std::optional<GoaliePlayer::PlanarIntercept> GoaliePlayer::ComputePlanarIntercept(
     Vector3 puckPosition, Vector3 puckVelocity) const {
-    const Vector3 onPlane = Position() + Forward() * PlayerConstants::GOALIE_SAVE_COLLECT_DISTANCE;
+    const Vector3 onPlane = Position() + Forward() * GOALIE_SAVE_COLLECT_DISTANCE;
     const float time = Dot(onPlane - puckPosition, Forward()) / Dot(puckVelocity, Forward());
     if (!(time > 0 && time < kInfinity)) return {};
 

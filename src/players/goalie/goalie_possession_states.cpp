@@ -6,7 +6,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using PlayerConstants::GOALIE_HOLD_OPPONENT_RANGE;
 
 ENGINE_TYPE(GoalieStateSmother, GoalieStateBase)
     .Field("smotherStealPuckTime", &GoalieStateSmother::smotherStealPuckTime);
@@ -57,7 +56,7 @@ void GoalieStateOutlet::DecideOnAction(bool mayPass) {
     const bool isCrowded = IsOpponentWithin(GOALIE_HOLD_OPPONENT_RANGE);
     Player* outlet = isCrowded ? nullptr : ChooseOutlet();
     if (mayPass && (outlet || ForcePassOut)) {
-        StateManager().StartPass(outlet, MathfExtensions::RandomRangeNormalDistribution(0.5f, 1));
+        StateManager().StartPass(outlet, RandomRangeNormalDistribution(0.5f, 1));
         OnPassed();
     } else if (isCrowded) {
         OnCrowded();

@@ -10,7 +10,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
 
 ENGINE_TYPE(GoalieStateSave, GoalieStateBase)
     .Field("animationDuration", &GoalieStateSave::animationDuration)
@@ -116,7 +115,7 @@ float GoalieStateSave::AdjustForMatch(float savePercent) const {
                                                  static_cast<float>(routGoals));
     if (!Clock().IsShootout() || GetTeam().humanControl) return savePercent;
 
-    if (std::abs(GetPuck().RinkPosition().y) < RinkConstants::kBlueLineOffset) return 100;
+    if (std::abs(GetPuck().RinkPosition().y) < kBlueLineOffset) return 100;
     return savePercent * GetMatch().ShootoutAIGoalieSavePercentAdjustment;
 }
 
@@ -155,7 +154,7 @@ void GoalieStateSave::FinishSave() {
         Puck& puck = GetPuck();
         const Vector2 rebound =
             Reflect(puck.GetRinkVelocity(), Normalized(puck.RinkPosition() - RinkPosition()));
-        puck.SetVelocity(VectorExtensions::RinkToWorldVector(rebound * kReboundShare));
+        puck.SetVelocity(RinkToWorldVector(rebound * kReboundShare));
         GetMatch().OnShotSaved(&GetPlayer());
     }
     GoalieManager().EndSave();

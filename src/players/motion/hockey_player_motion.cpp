@@ -10,19 +10,16 @@
 #include "match/match.h"
 #include "match/match_presentation.h"
 #include "match/rink/layer.h"
-#include "match/rink/mathf_extensions.h"
+#include "match/rink/rink_math.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using namespace VectorExtensions;
-using MathfExtensions::WrapAngle;
 using Pose = HockeyBase::AnimationState;
 
 ENGINE_TYPE(HockeyPlayerMotion, Engine::Component)
@@ -44,9 +41,8 @@ constexpr int ACTION_DIRECTION_PARAMETER_ID = NameHash("ActionDirection");
 constexpr int DEJECTED_PARAMETER_ID = NameHash("Dejected");
 
 constexpr int PUCK_POSSESSION_LOCOMOTION_LAYER = 1;
-constexpr int COLLISION_PLAYER_LAYER_INDEX = LayerExtensions::GetIndex(Layer::CollisionPlayer);
-constexpr int COLLISION_POSSESSION_PLAYER_LAYER_INDEX =
-    LayerExtensions::GetIndex(Layer::CollisionPossessionPlayer);
+constexpr int COLLISION_PLAYER_LAYER_INDEX = GetIndex(Layer::CollisionPlayer);
+constexpr int COLLISION_POSSESSION_PLAYER_LAYER_INDEX = GetIndex(Layer::CollisionPossessionPlayer);
 
 constexpr float kRestingSpeed = 0.01f;
 constexpr float kCreepingSpeed = 0.02f;  ///< what is slower does not move him

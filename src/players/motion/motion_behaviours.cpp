@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "players/goalie/goalie_player.h"
 #include "players/goalie/goalie_save_parameters.h"
 #include "players/motion/hockey_player_motion.h"
@@ -36,7 +36,7 @@ HockeyPlayerMotion* MotionOf(const Animator& animator) {
 
 /// The player's cached heading is a frame older than this.
 float AnimatedHeading(const Animator& animator) {
-    return VectorExtensions::RinkHeadingAngle(animator.Object().Forward());
+    return RinkHeadingAngle(animator.Object().Forward());
 }
 
 Engine::Routine LeaveRotationToAnimation(HockeyPlayerMotion* motion) {

@@ -1,15 +1,13 @@
 #include "players/motion/obstacle_avoidance.h"
 
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace RinkConstants;
-using PlayerConstants::PLAYER_AVOIDANCE_RADIUS;
 
 namespace {
 

@@ -2,18 +2,15 @@
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
-#include "match/rink/mathf_extensions.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_math.h"
+#include "match/rink/rink_space.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using namespace VectorExtensions;
-using MathfExtensions::WrapAngle;
 
 ENGINE_TYPE(PlayerMovementAI, Engine::Component)
     .Field("playerMotion", &PlayerMovementAI::playerMotion, kRequired);

@@ -5,7 +5,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using PlayerConstants::POKE_CHECK_DISTANCE;
 
 ENGINE_TYPE(PlayerStateChaserBase, PlayerStateBase);
 ENGINE_TYPE(PlayerStateChasePlayer, PlayerStateChaserBase)
@@ -77,8 +76,8 @@ void PlayerStateChasePlayer::GetAheadOfPlayer(Player& chasingPlayer, const Playe
     const float alignment = Dot(Normalized(aim - goal), toAim);
     const float speed =
         chasingPlayer.GetSprintSpeed(Lerp(0.7f, 1.0f, InverseLerp(1, 0.7f, alignment)));
-    const auto meeting = MathfExtensions::GetMovingIntersectionPoint(
-        aim, possessionPlayer.Velocity(), reach, speed, kReactionSeconds);
+    const auto meeting = GetMovingIntersectionPoint(aim, possessionPlayer.Velocity(), reach, speed,
+                                                    kReactionSeconds);
     const bool canMeet = IsPlayableMeeting(meeting.point, reach);
     Vector2 target =
         canMeet ? meeting.point : aim + possessionPlayer.Velocity() * kGuessAheadSeconds;

@@ -6,9 +6,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using namespace RinkConstants;
-using namespace VectorExtensions;
 using enum AvoidanceOption;
 
 ENGINE_TYPE(PlayerStateFollowFormation, PlayerStateBase);

@@ -61,7 +61,7 @@ bool PlayerStateDecideMovementWithoutPossession::CanReachLoosePuck() const {
     const Player& player = GetPlayer();
     return GetPuck()
                .GetPuckPositionIntersectionForPlayer(player, player.GetNonSprintSpeed(1), 0)
-               .time <= PlayerConstants::MARKING_PLAYER_INTERCEPT_DURATION_MAXIMUM;
+               .time <= MARKING_PLAYER_INTERCEPT_DURATION_MAXIMUM;
 }
 
 void PlayerStateDecideMovementTeamPossession::OnEnter() {

@@ -35,7 +35,7 @@ bool PlayerStateStealPuck::CanReachPuck() const {
     // Not through the net.
     const Vector3 skates = GetPlayer().Position();
     const Vector3 reached =
-        GetPuck().GetPuckCollisionPosition(LayerExtensions::GetLayerMask(Layer::Default), skates);
+        GetPuck().GetPuckCollisionPosition(GetLayerMask(Layer::Default), skates);
     return Distance(reached, skates) < kClearPathTolerance;
 }
 
@@ -49,8 +49,7 @@ void PlayerStateStealPuck::UpdateStealPuck() {
 
 void PlayerStateStealPuckAndPossession::UpdateStealPuck() {
     if (Possession().OutOfPossessionRealtime() < stealDelay || !CanReachPuck()) return;
-    const float pace =
-        PlayerConstants::PASS_INTERCEPT_SPEED_RANGE.GetInverseLerp(Length(GetPuck().GetVelocity()));
+    const float pace = PASS_INTERCEPT_SPEED_RANGE.GetInverseLerp(Length(GetPuck().GetVelocity()));
     if (Random::Value() < pace) return;
 
     const bool isPass =

@@ -7,8 +7,6 @@ namespace HockeyBase {
 
 using namespace Engine;
 using namespace MovementMode::OwnPossession;
-using namespace RinkConstants;
-using MathfExtensions::GetMovingIntersectionPoint;
 using InFront = PlayerStateAutoplayInFrontOfGoal;
 using Return = PlayerStateAutoplayReturnToFrontOfGoal;
 
@@ -57,7 +55,7 @@ float DistanceToEdge(Vector2 point) {
 ChaserCircleTargetPointSet::ChaserCircleTargetPointSet(Vector2 carrier) {
     float heading = 0.0f;
     for (CircleTargetPoint& point : CircleTargetPoints) {
-        point.Position = carrier + VectorExtensions::RinkHeadingVector(heading) * kThreatTestRadius;
+        point.Position = carrier + RinkHeadingVector(heading) * kThreatTestRadius;
         point.IllegalPosition =
             std::abs(point.Position.x) > kHalfRinkWidth ||
             std::abs(point.Position.y) < kMinimumDistanceUpRinkForAvoidingChasers;

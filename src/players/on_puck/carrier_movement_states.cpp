@@ -20,14 +20,14 @@ ENGINE_TYPE(PlayerStateMoveTowardsGoal, PlayerStateBase);
 namespace {
 
 constexpr float MAXIMUM_FORMATION_DISTANCE = 2.5f;
-constexpr float kWingLane = RinkConstants::kRinkWidth / 4;
+constexpr float kWingLane = kRinkWidth / 4;
 constexpr float kDoorstep = 2.0f;  ///< in front of the goal line
 constexpr float kCarrierLookahead = 0.8f;
 constexpr float kCreepIntensity = 0.3f;
 
 /// Heads for a lane, with the puck on the end of his stick still short of the blue line.
 void SkateAlongBlueLine(Player& carrier, float laneX) {
-    constexpr float kLimit = RinkConstants::kBlueLineOffset - PlayerConstants::POKE_CHECK_DISTANCE;
+    constexpr float kLimit = kBlueLineOffset - POKE_CHECK_DISTANCE;
     const float forwardZ = carrier.team->forwardZValue;
     const float y = std::min(carrier.RinkPosition().y * forwardZ, kLimit) * forwardZ;
     carrier.movementAI->GoToTargetByForward({laneX, y}, 0, carrier.GetNonSprintSpeed(1), AllNormal,

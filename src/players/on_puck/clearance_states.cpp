@@ -58,8 +58,8 @@ Vector3 PlayerStateClearance::ComputeClearanceVelocity() const {
 }
 
 Vector2 PlayerStateClearance::FacedCorner() const {
-    return {Sign(RinkPosition().x) * RinkConstants::kHalfRinkWidth,
-            Sign(GetPlayer().RinkForward().y) * RinkConstants::kHalfRinkLength};
+    return {Sign(RinkPosition().x) * kHalfRinkWidth,
+            Sign(GetPlayer().RinkForward().y) * kHalfRinkLength};
 }
 
 float PlayerStateFloatClearance::ClearanceSpeed(float intensity) const {

@@ -6,7 +6,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace VectorExtensions;
 
 ENGINE_TYPE(PlayerStatePass, PlayerStateAction);
 
@@ -94,7 +93,7 @@ void PlayerStatePass::RevisePassIfTargetPlayerWillHangBackToAvoidOffside(Planned
     const float forwardZ = ForwardZ();
     if (!GetMatch().GetRulebook()->offsideRule || pass.interceptTime <= 0 ||
         IsAttackingEnd(GetPuck().GetCurrentRinkZone(forwardZ)) ||
-        !IsAttackingEnd(RinkConstants::GetRinkZone(pass.intercept, forwardZ))) {
+        !IsAttackingEnd(GetRinkZone(pass.intercept, forwardZ))) {
         return;
     }
     pass.intercept.y = forwardZ * PlayerStatePrepareReceivePass::kOnSideWaitingLine;

@@ -6,9 +6,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace VectorExtensions;
-using RinkConstants::kRinkLength;
-using RinkConstants::RinkZone;
 
 namespace {
 
@@ -174,13 +171,12 @@ Player* PassTargets::ChooseBasePassPlayerCorrected(Vector2 rinkDirection, float 
 std::optional<PlannedPass> PassTargets::ComputePassVelocityToPlayer(Player& targetPlayer,
                                                                     float targetSpeed) const {
     const HockeyPlayerMotion& motion = targetPlayer.Motion();
-    const Vector2 stick =
-        RinkHeadingVector(motion.CurrentHeadingAngle()) * PlayerConstants::PASS_FORWARD_DISTANCE;
+    const Vector2 stick = RinkHeadingVector(motion.CurrentHeadingAngle()) * PASS_FORWARD_DISTANCE;
     const bool isTurningRound = motion.CurrentAnimationState() == AnimationState::Turn180;
-    const auto meeting = MathfExtensions::GetMovingIntersectionPoint(
-        targetPlayer.RinkPosition() + (isTurningRound ? -stick : stick),
-        motion.CurrentVelocityVector(), _passer.team->match->GetPuck()->RinkPosition(),
-        targetSpeed);
+    const auto meeting =
+        GetMovingIntersectionPoint(targetPlayer.RinkPosition() + (isTurningRound ? -stick : stick),
+                                   motion.CurrentVelocityVector(),
+                                   _passer.team->match->GetPuck()->RinkPosition(), targetSpeed);
     if (!std::isfinite(meeting.time + meeting.velocity.x + meeting.velocity.y)) return {};
     return PlannedPass{&targetPlayer, RinkToWorldVector(meeting.velocity), meeting.point - stick,
                        meeting.time};

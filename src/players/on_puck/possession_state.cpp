@@ -6,9 +6,6 @@ namespace HockeyBase {
 
 using namespace Engine;
 using namespace MovementMode::OwnPossession;
-using namespace PlayerConstants;
-using MathfExtensions::RandomRangeNormalDistribution;
-using RinkConstants::RinkZone;
 using Advantage = Rulebook::AdvantageType;
 using Possessor = PlayerStatePlayerPossession;
 
@@ -45,11 +42,10 @@ int PlayerStateDecideMovementWithPossession::Decide() const {
     const float offCenter = std::abs(RinkPosition().x);
     if (GetTeam().Offside()) {
         if (!IsNeutralZone(zone)) return MoveUp;
-        return offCenter >= RinkConstants::kRinkWidth / 4 ? AvoidOffsideToCenter
-                                                          : AvoidOffsideToSide;
+        return offCenter >= kRinkWidth / 4 ? AvoidOffsideToCenter : AvoidOffsideToSide;
     }
     if (zone == RinkZone::OffensiveBehindGoal) {
-        if (offCenter < RinkConstants::kGoalSize.x) return MoveRoundGoal;
+        if (offCenter < kGoalSize.x) return MoveRoundGoal;
         return IsOnAutopilot() ? AutoplayReturnToFrontOfGoal : MoveTowardsGoal;
     }
     if (zone != RinkZone::Offensive) return MoveUp;
@@ -153,7 +149,7 @@ Possessor::ActionDecision Possessor::SelectAction(Thresholds thresholds,
 Possessor::ActionDecision Possessor::ReselectActionForPenaltyKill(ActionDecision originalDecision) {
     const float depth = -RinkPosition().y * ForwardZ();
     if (depth >= kAlwaysClearDepth) return ActionDecision::Clearance;
-    if (depth < RinkConstants::kBlueLineOffset || StateManager().GetMovementMode() == QuickBreak) {
+    if (depth < kBlueLineOffset || StateManager().GetMovementMode() == QuickBreak) {
         return originalDecision;
     }
     if (Random::Value() >= Difficulty().penaltyKillQuickBreakVersusClearRatio) {

@@ -6,7 +6,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace VectorExtensions;
 
 Vector3 LobTo(const Player& player, Vector2 target, float height, float speed) {
     const Vector2 way = target - player.team->match->GetPuck()->RinkPosition();

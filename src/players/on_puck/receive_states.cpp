@@ -14,7 +14,7 @@ ENGINE_TYPE(PlayerStatePrepareReceiveOneTimer, PlayerStatePrepareReceivePass)
 namespace {
 
 constexpr float kLongestWaitSeconds = 4.0f;
-constexpr float kOneTimerReach = 2 * PlayerConstants::POKE_CHECK_DISTANCE;
+constexpr float kOneTimerReach = 2 * POKE_CHECK_DISTANCE;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void PlayerStatePrepareReceivePass::OnFrame() {
 }
 
 bool PlayerStatePrepareReceivePass::MustWaitOnSide() const {
-    const bool isMeetingInZone = targetPosition.y * ForwardZ() > RinkConstants::kBlueLineOffset;
+    const bool isMeetingInZone = targetPosition.y * ForwardZ() > kBlueLineOffset;
     return isMeetingInZone && GetMatch().GetRulebook()->offsideRule &&
            (GetPlayer().Offside() || !IsAttackingEnd(GetPuck().GetCurrentRinkZone(ForwardZ())));
 }

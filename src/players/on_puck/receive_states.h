@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "players/brain/player_state_base.h"
 
 // Meeting a pass.
@@ -10,7 +10,7 @@ namespace HockeyBase {
 class PlayerStatePrepareReceivePass : public PlayerStateBase {
 public:
     /// How far up-ice he waits for a puck that has yet to enter the zone.
-    static constexpr float kOnSideWaitingLine = RinkConstants::kBlueLineOffset - 1.0f;
+    static constexpr float kOnSideWaitingLine = kBlueLineOffset - 1.0f;
 
     Engine::Vector2 targetPosition;
     float targetTime = Engine::kInfinity;  ///< game time

@@ -8,9 +8,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace PlayerConstants;
-using MathfExtensions::RandomRangeNormalDistribution;
-using RinkConstants::kAimGoalSize;
 
 ENGINE_TYPE(PlayerStateShot, PlayerStateAction);
 ENGINE_TYPE(PlayerStateWristShot, PlayerStateShot);
@@ -43,9 +40,8 @@ void PlayerStateShot::OnEnter() {
     Begin();
     // A shot whose velocity is worked out at the hit frame swings at the goal it attacks. Aiming
     // a zero velocity would turn every such shot towards +z, a backhand at one end of the rink.
-    AimAnimation(_targetVelocity == Vector3(0)
-                     ? AttackedGoal(ForwardZ()) - RinkPosition()
-                     : VectorExtensions::WorldToRinkVector(_targetVelocity));
+    AimAnimation(_targetVelocity == Vector3(0) ? AttackedGoal(ForwardZ()) - RinkPosition()
+                                               : WorldToRinkVector(_targetVelocity));
     Play(ShotPose());
 }
 

@@ -43,7 +43,7 @@ void PlayerStateWarpToBench::OnEnter() {
     Begin();
     PlayerIK().ResetIK();
     Steering().WarpToTarget(targetBench->EntryExitPointRinkPosition(),
-                            VectorExtensions::WorldToRinkVector(targetBench->Object().Forward()));
+                            WorldToRinkVector(targetBench->Object().Forward()));
     targetBench->OccupyBench(&GetPlayer());
 }
 

@@ -5,7 +5,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace VectorExtensions;
 
 ENGINE_TYPE(PlayerStateDumbCoast, PlayerStateBase);
 ENGINE_TYPE(PlayerStatePathMovement, PlayerStateBase)

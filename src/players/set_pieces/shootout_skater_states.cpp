@@ -5,8 +5,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using RinkConstants::kGoalLineOffset;
-using RinkConstants::kRinkWidth;
 
 ENGINE_TYPE(PlayerStateShootoutPrepare, PlayerStateBase)
     .Field("MaximumSpeed", &PlayerStateShootoutPrepare::MaximumSpeed);
@@ -69,7 +67,7 @@ void PlayerStateShootoutDribble::OnAIStateUpdate() {
     if (!mustShoot && Random::Value() <= patience) return;
 
     if (Random::Value() > patience) {
-        StateManager().StartWristShot(MathfExtensions::RandomRangeNormalDistribution(0, 1));
+        StateManager().StartWristShot(RandomRangeNormalDistribution(0, 1));
     } else {
         StateManager().StartSlapShot();
     }

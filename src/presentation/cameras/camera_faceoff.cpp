@@ -4,7 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/states/match_state_manager.h"
 
 namespace HockeyBase {
@@ -33,8 +33,7 @@ void CameraFaceoff::OnCreate() {
 }
 
 void CameraFaceoff::OnEnable() {
-    const Engine::Vector3 spot =
-        VectorExtensions::RinkToWorldVector(RinkConstants::GetPosition(FaceoffLocation, 1));
+    const Engine::Vector3 spot = RinkToWorldVector(GetPosition(FaceoffLocation, 1));
     const float swing =
         RandomiseAngle ? Engine::Random::Range(-kMostSwingRadians, kMostSwingRadians) : 0;
     const float distance = -Engine::Sign(spot.x - kSideThreshold) * CameraDistance;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "presentation/cameras/game_camera.h"
 
 namespace HockeyBase {
@@ -9,7 +9,7 @@ namespace HockeyBase {
 /// cut to.
 class CameraFaceoff : public GameCamera {
 public:
-    RinkConstants::RinkFaceoffLocation FaceoffLocation = RinkConstants::RinkFaceoffLocation::Center;
+    RinkFaceoffLocation FaceoffLocation = RinkFaceoffLocation::Center;
     float LookAtHeight = 0.0f;
     float CameraHeight = 1.0f;
     float CameraDistance = 1.0f;
@@ -17,9 +17,7 @@ public:
     bool RandomiseAngle = true;
 
     bool IsSuitableReplayCamera(Engine::Vector3) const override { return false; }
-    void OnFaceoffLocationSet(RinkConstants::RinkFaceoffLocation location) {
-        FaceoffLocation = location;
-    }
+    void OnFaceoffLocationSet(RinkFaceoffLocation location) { FaceoffLocation = location; }
 
     void OnCreate() override;
     void OnEnable() override;

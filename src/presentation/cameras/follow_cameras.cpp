@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/rules/possession_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
@@ -14,8 +14,6 @@
 namespace HockeyBase {
 
 using Engine::Vector3;
-using RinkConstants::kHalfRinkLength;
-using RinkConstants::kHalfRinkWidth;
 
 ENGINE_TYPE(FollowCamera, EasingCamera)
     .Field("forwardZ", &FollowCamera::forwardZ)
@@ -125,7 +123,7 @@ void CameraExtraFollow2::UpdatePossessionOffset() {
 
 FollowCamera::Shot CameraExtraFollow2::Compose(Vector3 targetPosition) {
     UpdatePossessionOffset();
-    const float mostX = RinkConstants::kRinkWidth * clampXFraction;
+    const float mostX = kRinkWidth * clampXFraction;
     Vector3 point(Engine::Clamp(targetPosition.x, -mostX, mostX), targetPosition.y,
                   targetPosition.z);
     if (IsOnRink(point)) {

@@ -4,15 +4,13 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/teams/team.h"
 #include "players/goalie/goalie_state_manager.h"
 #include "players/motion/hockey_player_motion.h"
 #include "players/player.h"
 
 namespace HockeyBase {
-
-using VectorExtensions::RinkHeadingAngle;
 
 ENGINE_TYPE(PlayerPlayableIdleBehaviour)
     .Field("Avoidance", &PlayerPlayableIdleBehaviour::Avoidance)

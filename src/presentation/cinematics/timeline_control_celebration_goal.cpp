@@ -60,8 +60,7 @@ void TimelineControlCelebrationGoal::SetupLightShow(const Engine::TimelineTrack&
 void TimelineControlCelebrationGoal::SetupPlayer(const Engine::TimelineTrack& track,
                                                  Match::TeamType trackTeam) {
     if (!Names(track, PlayerTrackName) || !Names(track, TeamWord(trackTeam))) return;
-    const Match::TeamType team =
-        _invertTeamBindings ? TeamTypeExtensions::GetOpposingTeamType(trackTeam) : trackTeam;
+    const Match::TeamType team = _invertTeamBindings ? GetOpposingTeamType(trackTeam) : trackTeam;
     for (Player* player : GetActiveRinkPlayers(team)) {
         if (IsBound(*player) || player->IsGoalieOrExtra() != Names(track, "Goalie")) continue;
         BindPlayer(track, *player);

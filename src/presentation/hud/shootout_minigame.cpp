@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/drawing/image.h"
 #include "match/match.h"
-#include "match/rink/mathf_extensions.h"
+#include "match/rink/rink_math.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
@@ -165,7 +165,7 @@ void MatchHUDShootoutMinigame::ReadTouches() {
 void MatchHUDShootoutMinigame::ReadStick() {
     const Engine::Vector2 stick(Engine::Input::Axis("Horizontal"), Engine::Input::Axis("Vertical"));
     if (Engine::Length(stick) < kStickThreshold) return;
-    const Location location = GetLocation(MathfExtensions::GetAngleFromOrigin(stick));
+    const Location location = GetLocation(GetAngleFromOrigin(stick));
     if (IsTarget(location)) Pick(location);
 }
 

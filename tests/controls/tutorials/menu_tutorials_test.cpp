@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
-#include "players/player_constants.h"
+#include "players/player_tuning.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ protected:
         return *screen->GetLineContainers()[index]->GetComponent<DragDropPlayerContainer>();
     }
 
-    static constexpr auto& kLine = HockeyBase::PlayerConstants::kPlayer5ManLineup;
+    static constexpr auto& kLine = HockeyBase::kPlayer5ManLineup;
     static constexpr std::size_t kLeftWing = 1;
     PlayerCard* newcomer = nullptr;
     Engine::SceneObject* team = nullptr;

@@ -13,7 +13,7 @@ using Engine::Node;
 using Engine::Vector2;
 
 /// A point for each line position.
-using Shape = std::array<Vector2, PlayerConstants::kPlayerPositionCount>;
+using Shape = std::array<Vector2, kPlayerPositionCount>;
 
 constexpr std::array kRowNames{"behindOwn", "ownSlot", "ownPoint",  "centre",
                                "blueLine",  "slot",    "behindGoal"};
@@ -22,21 +22,20 @@ constexpr auto kLastMan = static_cast<size_t>(PlayerPosition::GoalieOrExtra);
 
 class FormationFile {
 public:
-    FormationFile() : _bytes(FormationLoader::kMagic.begin(), FormationLoader::kMagic.end()) {}
+    FormationFile() : _bytes(kMagic.begin(), kMagic.end()) {}
 
     void AddChunk(std::string_view id, std::string_view name, std::span<const Vector2> points) {
-        if (name.size() > FormationLoader::kNameLength)
+        if (name.size() > kNameLength)
             throw std::runtime_error(fmt::format("The name '{}' is too long.", name));
         const size_t start = _bytes.size();
         _bytes.insert(_bytes.end(), id.begin(), id.end());
-        AddInteger(FormationLoader::kHeaderLength + points.size() * FormationLoader::kPointLength,
-                   2);
-        _bytes.resize(start + FormationLoader::kNameOffset);
+        AddInteger(kHeaderLength + points.size() * kPointLength, 2);
+        _bytes.resize(start + kNameOffset);
         _bytes.insert(_bytes.end(), name.begin(), name.end());
-        _bytes.resize(start + FormationLoader::kHeaderLength);
+        _bytes.resize(start + kHeaderLength);
         for (const Vector2 point : points) {
-            AddInteger(std::lround((point.x + RinkConstants::kHalfRinkWidth) * 100), 4);
-            AddInteger(std::lround((point.y + RinkConstants::kHalfRinkLength) * 100), 4);
+            AddInteger(std::lround((point.x + kHalfRinkWidth) * 100), 4);
+            AddInteger(std::lround((point.y + kHalfRinkLength) * 100), 4);
         }
     }
 
@@ -87,7 +86,7 @@ const Node& FindRow(const Node& formations, const Node& formation, const char* n
 }
 
 /// For the puck on the left, in the middle and on the right.
-std::array<Shape, FormationConstants::GRID_X_COUNT> ReadRow(const Node& row, Vector2 goalie) {
+std::array<Shape, GRID_X_COUNT> ReadRow(const Node& row, Vector2 goalie) {
     row.AllowOnly({"left", "middle", "right"});
     const Shape middle = ReadShape(row["middle"], goalie);
     if (!row.Find("left")) return {middle, middle, middle};
@@ -106,13 +105,13 @@ void AddFormations(FormationFile& file, const Node& source) {
                     points.push_back(column[position]);
             }
         }
-        file.AddChunk(FormationLoader::kFormationChunkId, formation.Key(), points);
+        file.AddChunk(kFormationChunkId, formation.Key(), points);
     }
 }
 
 const char* KindOfSpot(Vector2 dot) {
     if (dot.x == 0) return "centre";
-    if (std::abs(dot.y) < RinkConstants::kBlueLineOffset) return "neutral";
+    if (std::abs(dot.y) < kBlueLineOffset) return "neutral";
     return dot.y < 0 ? "defensive" : "offensive";
 }
 
@@ -132,16 +131,15 @@ Shape FaceoffLineup(const Node& lineup, Vector2 dot, Vector2 goalie) {
 
 void AddLineups(FormationFile& file, const Node& source) {
     const Vector2 goalie = ReadPoints(source["goalie"], 1, 1).front();
-    for (int spot = 0; spot < RinkConstants::kRinkFaceoffLocationCount; ++spot) {
-        const Vector2 dot = RinkConstants::kRinkFaceoffPositions[spot];
+    for (int spot = 0; spot < kRinkFaceoffLocationCount; ++spot) {
+        const Vector2 dot = kRinkFaceoffPositions[spot];
         for (const Node& lineup : source["faceoffs"][KindOfSpot(dot)].Entries()) {
-            file.AddChunk(FormationLoader::kPositionChunkId,
-                          lineup.Key() + std::string(RinkConstants::kRinkFaceoffIds[spot]),
+            file.AddChunk(kPositionChunkId, lineup.Key() + std::string(kRinkFaceoffIds[spot]),
                           FaceoffLineup(lineup, dot, goalie));
         }
     }
     for (const Node& set : source["sets"].Entries())
-        file.AddChunk(FormationLoader::kPositionChunkId, set.Key(), ReadShape(set, goalie));
+        file.AddChunk(kPositionChunkId, set.Key(), ReadShape(set, goalie));
 }
 
 void BakeFormations(Oven& oven) {

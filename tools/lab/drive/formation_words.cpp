@@ -11,7 +11,7 @@
 #include "lab/drive/command.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/formation.h"
 #include "match/teams/team.h"
@@ -60,14 +60,12 @@ std::vector<std::pair<const Player*, Engine::Vector2>> SpotsOf(const Team& team,
 void Faceoff(Driver&, Words& words) {
     Match& match = RunningMatch();
     const std::string id = words.Next();
-    const auto found = std::ranges::find(RinkConstants::kRinkFaceoffIds, id);
-    if (found == RinkConstants::kRinkFaceoffIds.end())
+    const auto found = std::ranges::find(kRinkFaceoffIds, id);
+    if (found == kRinkFaceoffIds.end())
         throw std::runtime_error("there is no faceoff spot '" + id + "'");
-    const auto spot = static_cast<RinkConstants::RinkFaceoffLocation>(
-        found - RinkConstants::kRinkFaceoffIds.begin());
+    const auto spot = static_cast<RinkFaceoffLocation>(found - kRinkFaceoffIds.begin());
     const Team* user = match.HumanTeam() ? match.HumanTeam() : match.HomeTeam();
-    match.StateManager->SetNextFaceoffLocation(
-        RinkConstants::GetTeamFaceoffLocation(spot, user->forwardZValue));
+    match.StateManager->SetNextFaceoffLocation(GetTeamFaceoffLocation(spot, user->forwardZValue));
     match.StateManager->StopPlayManual();
 }
 
@@ -75,7 +73,7 @@ Test InFormation(Driver&, Words& words) {
     const std::string side = words.Next();
     if (side != "home" && side != "away") throw std::runtime_error("home or away, not " + side);
     const std::string name = words.Next();
-    const auto formation = Engine::ParseEnum<FormationConstants::Formation>(name);
+    const auto formation = Engine::ParseEnum<FormationType>(name);
     if (!formation) throw std::runtime_error("'" + name + "' is not a formation");
     const float metres = words.NextIsNumber() ? words.Number() : kDefaultSpotMetres;
     return [home = side == "home", formation = *formation, metres] {
@@ -84,7 +82,7 @@ Test InFormation(Driver&, Words& words) {
         const Player* carrier = match.PossessionPlayer();
         int placed = 0;
         float total = 0;
-        for (const auto& [player, spot] : SpotsOf(team, FormationConstants::GetName(formation))) {
+        for (const auto& [player, spot] : SpotsOf(team, GetName(formation))) {
             // The puck's carrier, its chaser and the user's skater go where the play takes them.
             if (player == carrier || player == team.teamAI->CurrentChaser() ||
                 player == UsersSkater())

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "lab/drive/command.h"
 #include "match/match.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
 #include "players/brain/player_state_manager.h"
@@ -62,8 +62,8 @@ void Instruct(Driver& driver, Words& words) {
 
 bool IsOnMark(const PlayerInstructor& instructor) {
     const Player& skater = *instructor.player->playerMotion->player;
-    const Engine::Vector2 mark = VectorExtensions::GetRinkPosition(*instructor.target);
-    const Engine::Vector2 facing = VectorExtensions::GetRinkPosition(*instructor.heading) - mark;
+    const Engine::Vector2 mark = GetRinkPosition(*instructor.target);
+    const Engine::Vector2 facing = GetRinkPosition(*instructor.heading) - mark;
     return Engine::Distance(skater.RinkPosition(), mark) <= kOnMarkMetres &&
            Engine::Angle(skater.RinkForward(), facing) <= kOnMarkDegrees &&
            Engine::Length(skater.Velocity()) < kStandingSpeed;

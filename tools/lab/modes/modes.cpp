@@ -230,7 +230,7 @@ private:
 
     /// A formation of each kind on the first line, of the ones a club can choose.
     static void PickStrategies(Franchise& franchise) {
-        using Formation = HockeyBase::FormationConstants::Formation;
+        using Formation = HockeyBase::FormationType;
         const auto pick = [](std::initializer_list<Formation> choices) {
             return *(choices.begin() + Engine::Random::Range(0, static_cast<int>(choices.size())));
         };

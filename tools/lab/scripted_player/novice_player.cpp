@@ -116,7 +116,7 @@ void NovicePlayer::Look() {
 
 NovicePlayer::Intent NovicePlayer::Attack(const Player& skater) {
     const float forward = skater.team->forwardZValue;
-    const Vector2 goal(0.0f, forward * RinkConstants::kGoalLineOffset);
+    const Vector2 goal(0.0f, forward * kGoalLineOffset);
     const Vector2 toGoal = (goal - skater.RinkPosition()) * forward;
     const bool isInSlot = Engine::Length(toGoal) < kShootWithin && std::abs(toGoal.x) < toGoal.y;
     const auto& hub = *_controls->GetGameControls();

@@ -92,7 +92,7 @@ void ScriptedPlayer::Attack(const Player& skater) {
     // The stick aims whatever he has just pressed for.
     if (_framesToRest > 0) return;
     const float forward = skater.team->forwardZValue;
-    const Vector2 goal(0.0f, forward * RinkConstants::kGoalLineOffset);
+    const Vector2 goal(0.0f, forward * kGoalLineOffset);
     const Vector2 toGoal = (goal - skater.RinkPosition()) * forward;
     const bool isInSlot = Engine::Length(toGoal) < kShootWithin && std::abs(toGoal.x) < toGoal.y;
     const Player* outlet = Outlet(skater);

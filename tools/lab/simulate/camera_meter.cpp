@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
@@ -49,10 +49,10 @@ void CameraMeter::Sample() {
     ++_turn.frames[static_cast<std::size_t>(AttackTurn::BinOf(degrees))];
     _turn.mostDegrees = std::max(_turn.mostDegrees, degrees);
 
-    constexpr float kCornerX = RinkConstants::kHalfRinkWidth - 5;
-    constexpr float kCornerZ = RinkConstants::kGoalLineOffset - 5;
+    constexpr float kCornerX = kHalfRinkWidth - 5;
+    constexpr float kCornerZ = kGoalLineOffset - 5;
     const Engine::Vector3 puck = _match.GetPuck()->Object().Position();
-    if (std::abs(puck.z) > RinkConstants::kGoalLineOffset) {
+    if (std::abs(puck.z) > kGoalLineOffset) {
         _turn.mostBehindNet = std::max(_turn.mostBehindNet, degrees);
     } else if (std::abs(puck.z) > kCornerZ && std::abs(puck.x) > kCornerX) {
         _turn.mostInCorner = std::max(_turn.mostInCorner, degrees);

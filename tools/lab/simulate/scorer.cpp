@@ -32,12 +32,10 @@ bool IsDefender(const Player& player) {
 /// Whether it would go in with nobody in the way.
 bool IsGoalBound(const Puck& puck, float forwardZ) {
     const Engine::Vector3 velocity = puck.GetVelocity();
-    const float seconds =
-        (forwardZ * RinkConstants::kGoalLineOffset - puck.Position().z) / velocity.z;
+    const float seconds = (forwardZ * kGoalLineOffset - puck.Position().z) / velocity.z;
     const Engine::Vector3 crossing =
         puck.Position() + (velocity + 0.5f * Engine::Physics::Gravity() * seconds) * seconds;
-    return seconds > 0 && std::abs(crossing.x) < RinkConstants::kGoalSize.x / 2 &&
-           crossing.y < RinkConstants::kGoalSize.y;
+    return seconds > 0 && std::abs(crossing.x) < kGoalSize.x / 2 && crossing.y < kGoalSize.y;
 }
 
 }  // namespace
@@ -98,8 +96,7 @@ void Scorer::OnShot() {
     _shooter = clock.inPlay ? _match.PossessionPlayer() : nullptr;
     _lastShooter = clock.IsShootout() ? nullptr : _shooter;
     if (_lastShooter) {
-        const Engine::Vector2 goal{
-            0, _lastShooter->team->forwardZValue * RinkConstants::kGoalLineOffset};
+        const Engine::Vector2 goal{0, _lastShooter->team->forwardZValue * kGoalLineOffset};
         _lastShotBand = ShotChart::BandOf(Engine::Distance(_lastShooter->RinkPosition(), goal));
         ShotChart& chart = SideOf(*_lastShooter).chart;
         ++chart.shots[_lastShotBand];

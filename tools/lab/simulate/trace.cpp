@@ -13,7 +13,6 @@ namespace Lab {
 namespace {
 
 using namespace HockeyBase;
-using namespace RinkConstants;
 
 constexpr float kPanelSeconds = 4;
 constexpr float kSampleSeconds = 0.05f;

@@ -25,8 +25,8 @@ bool IsFinite(Engine::Vector3 v) {
 }
 
 bool IsOutsideArena(Engine::Vector3 v) {
-    return std::abs(v.x) > RinkConstants::kHalfRinkWidth + kOutsideMargin ||
-           std::abs(v.z) > RinkConstants::kHalfRinkLength + kOutsideMargin || v.y < -kOutsideMargin;
+    return std::abs(v.x) > kHalfRinkWidth + kOutsideMargin ||
+           std::abs(v.z) > kHalfRinkLength + kOutsideMargin || v.y < -kOutsideMargin;
 }
 
 [[noreturn]] void Report(std::string_view who, std::string_view what, Engine::Vector3 where) {

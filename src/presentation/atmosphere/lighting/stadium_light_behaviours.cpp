@@ -7,7 +7,7 @@
 #include "engine/render/renderers/light_cone.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 #include "match/rink/stadium.h"
 #include "match/teams/team.h"
 #include "players/player.h"
@@ -93,8 +93,8 @@ void TrackPlayer::UpdateBehaviour() {
     const Engine::Vector3 target = _player->Position();
     _stadiumLight->SetRotationToTargetPosition(target);
     if (DisableLightWhenPlayerOutOfBounds && _lightBeam) {
-        _lightBeam->SetEnabled(std::abs(target.x) < RinkConstants::kHalfRinkWidth &&
-                               std::abs(target.z) < RinkConstants::kHalfRinkLength);
+        _lightBeam->SetEnabled(std::abs(target.x) < kHalfRinkWidth &&
+                               std::abs(target.z) < kHalfRinkLength);
     }
 }
 

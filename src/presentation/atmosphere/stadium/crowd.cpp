@@ -8,8 +8,8 @@
 #include "match/match.h"
 #include "match/rink/goal.h"
 #include "match/rink/puck.h"
+#include "match/rink/rink_space.h"
 #include "match/rink/stadium.h"
-#include "match/rink/vector_extensions.h"
 #include "match/rules/goal_keeping.h"
 #include "match/rules/possession_keeping.h"
 #include "match/rules/time_keeping.h"
@@ -121,7 +121,7 @@ float Crowd::InPlayExcitement() const {
     const Player* carrier = _match->PossessionPlayer();
     const float distance =
         Engine::Distance(carrier ? carrier->RinkPosition() : _match->GetPuck()->RinkPosition(),
-                         VectorExtensions::GetRinkPosition(goal.Object()));
+                         GetRinkPosition(goal.Object()));
     const float nearness = Engine::InverseLerp(kCrowdExcitementMaximumGoalDistance, 0, distance);
     return awayAttacks ? nearness * kCrowdExcitementAwayTeamInPossessionFactor : nearness;
 }

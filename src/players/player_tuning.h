@@ -6,11 +6,9 @@
 #include "players/player_position.h"
 #include "players/value_range.h"
 
-/// The fixed tuning of skating, passing, shooting, checking and goalie play, in metres, seconds
-/// and degrees.
-namespace HockeyBase::PlayerConstants {
-
-using HockeyBase::PlayerPosition;
+// The fixed tuning of skating, passing, shooting, checking and goalie play, in metres, seconds
+// and degrees.
+namespace HockeyBase {
 
 enum class PlayerOutOfPositionSeverity { None, Low, Medium, High };
 
@@ -131,4 +129,4 @@ inline constexpr GoalieSaveMatrix GOALIE_NORMAL_SAVE_MATRIX{85, 95, 75, 85, 100,
 inline constexpr GoalieSaveMatrix GOALIE_MAXIMUM_SAVE_MATRIX{90, 100, 80, 95, 100, 90, 90, 90, 90};
 inline constexpr GoalieSaveMatrix GOALIE_CATCH_MATRIX{80, 80, 0, 80, 100, 0, 0, 0, 0};
 
-}  // namespace HockeyBase::PlayerConstants
+}  // namespace HockeyBase

@@ -4,7 +4,7 @@
 
 #include "engine/math/vector.h"
 
-namespace HockeyBase::MathfExtensions {
+namespace HockeyBase {
 
 /// Into [-180, 180] degrees; both ends stay as they are.
 float WrapAngle(float angle);
@@ -40,10 +40,6 @@ struct SegmentDistance {
 SegmentDistance FindDistanceToSegment(Engine::Vector2 point, Engine::Vector2 start,
                                       Engine::Vector2 end);
 
-}  // namespace HockeyBase::MathfExtensions
-
-namespace HockeyBase::RayExtensions {
-
 struct RinkRay {
     Engine::Vector2 origin;
     Engine::Vector2 direction;
@@ -52,4 +48,4 @@ struct RinkRay {
 /// The point of ray `a` at which both rays, advancing together, have the same x.
 std::optional<Engine::Vector2> RayIntersection(const RinkRay& a, const RinkRay& b);
 
-}  // namespace HockeyBase::RayExtensions
+}  // namespace HockeyBase

@@ -1,10 +1,10 @@
-#include "match/rink/rink_constants.h"
+#include "match/rink/rink_geometry.h"
 
 #include <limits>
 
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 
-namespace HockeyBase::RinkConstants {
+namespace HockeyBase {
 
 using Engine::Vector2;
 
@@ -20,7 +20,7 @@ RinkZone GetRinkZone(Vector2 rinkPosition, float forwardValue) {
 }
 
 RinkZone GetRinkZone(Engine::Vector3 worldPosition, float forwardValue) {
-    return GetRinkZone(VectorExtensions::WorldToRinkVector(worldPosition), forwardValue);
+    return GetRinkZone(WorldToRinkVector(worldPosition), forwardValue);
 }
 
 IcingZone GetIcingZone(Vector2 rinkPosition) {
@@ -106,4 +106,4 @@ RinkFaceoffLocation GetFaceoffLocationClosestToPositionExcludingCenterAndEndzone
                                                !teamAtHomeEnd);
 }
 
-}  // namespace HockeyBase::RinkConstants
+}  // namespace HockeyBase

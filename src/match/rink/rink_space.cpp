@@ -1,8 +1,8 @@
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 
 #include "engine/scene/scene_object.h"
 
-namespace HockeyBase::VectorExtensions {
+namespace HockeyBase {
 
 Engine::Vector2 GetRinkPosition(const Engine::SceneObject& object) {
     return WorldToRinkVector(object.Position());
@@ -12,4 +12,4 @@ void SetRinkPosition(Engine::SceneObject& object, Engine::Vector2 rinkPosition) 
     object.SetPosition(RinkToWorldVector(rinkPosition));
 }
 
-}  // namespace HockeyBase::VectorExtensions
+}  // namespace HockeyBase

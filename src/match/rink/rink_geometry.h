@@ -6,9 +6,9 @@
 #include "engine/math/vector.h"
 #include "match/rink/rink_measures.h"
 
-/// The rink, in metres. A rink vector (x, y) is the world's (x, z); the home end lies at negative
-/// y. A forward value (+1 or -1) is the sign of y that a side attacks.
-namespace HockeyBase::RinkConstants {
+// The rink, in metres. A rink vector (x, y) is the world's (x, z); the home end lies at negative
+// y. A forward value (+1 or -1) is the sign of y that a side attacks.
+namespace HockeyBase {
 
 inline constexpr float kRinkWidth = RinkMeasures::kWidth;
 inline constexpr float kRinkLength = RinkMeasures::kLength;
@@ -110,4 +110,4 @@ RinkFaceoffLocation GetFaceoffLocationClosestToPositionEndzoneAttacking(Engine::
 RinkFaceoffLocation GetFaceoffLocationClosestToPositionExcludingCenterAndEndzoneAttacking(
     Engine::Vector2 position, bool teamAtHomeEnd);
 
-}  // namespace HockeyBase::RinkConstants
+}  // namespace HockeyBase

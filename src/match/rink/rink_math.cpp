@@ -1,17 +1,17 @@
-#include "match/rink/mathf_extensions.h"
+#include "match/rink/rink_math.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "match/rink/vector_extensions.h"
+#include "match/rink/rink_space.h"
 
 using Engine::kNaN;
 using Engine::Vector2;
 using Engine::Vector3;
 
-namespace HockeyBase::MathfExtensions {
+namespace HockeyBase {
 namespace {
 
 bool IsStrictlyBetween(float value, float a, float b) {
@@ -74,7 +74,7 @@ std::optional<Vector3> LineLineIntersection(Vector3 linePoint1, Vector3 lineVec1
 }
 
 float GetAngleFromOrigin(Vector2 position) {
-    return VectorExtensions::RinkHeadingAngle(position) + (position.x < 0 ? 360.0f : 0.0f);
+    return RinkHeadingAngle(position) + (position.x < 0 ? 360.0f : 0.0f);
 }
 
 SegmentDistance FindDistanceToSegment(Vector2 point, Vector2 start, Vector2 end) {
@@ -85,18 +85,13 @@ SegmentDistance FindDistanceToSegment(Vector2 point, Vector2 start, Vector2 end)
     return {glm::distance(point, closest), closest};
 }
 
-}  // namespace HockeyBase::MathfExtensions
-
-namespace HockeyBase::RayExtensions {
-
 std::optional<Vector2> RayIntersection(const RinkRay& a, const RinkRay& b) {
     constexpr float kParallelDegrees = 0.001f;
-    const float turn = MathfExtensions::WrapAngle(VectorExtensions::RinkHeadingAngle(a.direction) -
-                                                  VectorExtensions::RinkHeadingAngle(b.direction));
+    const float turn = WrapAngle(RinkHeadingAngle(a.direction) - RinkHeadingAngle(b.direction));
     if (std::abs(turn) <= kParallelDegrees) return std::nullopt;
     const float along = (b.origin.x - a.origin.x) / (a.direction.x - b.direction.x);
     if (along > 0) return a.origin + a.direction * along;
     return std::nullopt;
 }
 
-}  // namespace HockeyBase::RayExtensions
+}  // namespace HockeyBase

@@ -8,8 +8,8 @@ namespace Engine {
 class SceneObject;
 }
 
-/// Between the world and the rink plane. A heading is in degrees from rink +y towards +x.
-namespace HockeyBase::VectorExtensions {
+// Between the world and the rink plane. A heading is in degrees from rink +y towards +x.
+namespace HockeyBase {
 
 inline Engine::Vector2 WorldToRinkVector(Engine::Vector3 worldVector) {
     return {worldVector.x, worldVector.z};
@@ -41,4 +41,4 @@ inline float PitchAngle(Engine::Vector3 worldVector) {
     return glm::degrees(std::atan2(worldVector.y, glm::length(WorldToRinkVector(worldVector))));
 }
 
-}  // namespace HockeyBase::VectorExtensions
+}  // namespace HockeyBase
