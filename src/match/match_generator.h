@@ -43,7 +43,7 @@ public:
     Engine::Ref<Match> MatchTemplate;
     Engine::Ref<Puck> PuckTemplate;
     Engine::Ref<Engine::SceneObject> AudioTemplate;  ///< copied under the match; none is silent
-    /// With a human side, the first must carry the `GameControllerHUD`.
+    /// Made in this order, after the teams.
     std::vector<Engine::Ref<MatchObserver>> OtherObserverTemplates;
 
     /// Empty plays in the stadium that is already open. The name can come from another user's
