@@ -33,6 +33,21 @@ Match& RunningMatch() {
     return *match;
 }
 
+/// "home" and "away", or the sides as the user sees them: "user" and "opponent".
+std::string ReadSide(Words& words) {
+    std::string side = words.Next();
+    if (side != "home" && side != "away" && side != "user" && side != "opponent")
+        throw std::runtime_error("home, away, user or opponent, not " + side);
+    return side;
+}
+
+const Team& SideOf(const Match& match, const std::string& side) {
+    if (side == "home") return *match.HomeTeam();
+    if (side == "away") return *match.AwayTeam();
+    const Team* user = match.HumanTeam() ? match.HumanTeam() : match.HomeTeam();
+    return side == "user" ? *user : *user->OpposingTeam();
+}
+
 const Player* UsersSkater() {
     auto* controls = Engine::Scenes::FindComponent<HumanGameControls>(Engine::Inactive::Include);
     return controls && controls->GetHumanController()
@@ -70,15 +85,14 @@ void Faceoff(Driver&, Words& words) {
 }
 
 Test InFormation(Driver&, Words& words) {
-    const std::string side = words.Next();
-    if (side != "home" && side != "away") throw std::runtime_error("home or away, not " + side);
+    const std::string side = ReadSide(words);
     const std::string name = words.Next();
     const auto formation = Engine::ParseEnum<FormationType>(name);
     if (!formation) throw std::runtime_error("'" + name + "' is not a formation");
     const float metres = words.NextIsNumber() ? words.Number() : kDefaultSpotMetres;
-    return [home = side == "home", formation = *formation, metres] {
+    return [side, formation = *formation, metres] {
         const Match& match = RunningMatch();
-        const Team& team = *(home ? match.HomeTeam() : match.AwayTeam());
+        const Team& team = SideOf(match, side);
         const Player* carrier = match.PossessionPlayer();
         int placed = 0;
         float total = 0;
@@ -95,15 +109,26 @@ Test InFormation(Driver&, Words& words) {
     };
 }
 
+Test HasPuck(Driver&, Words& words) {
+    return [side = ReadSide(words)] {
+        const Match& match = RunningMatch();
+        const Player* carrier = match.PossessionPlayer();
+        return carrier && carrier->team.Get() == &SideOf(match, side);
+    };
+}
+
 const DriveCommand kFaceoff(
     "faceoff SPOT", "Stops play for a faceoff at a spot named as the user attacks: ol, c, ndr, ...",
     &Faceoff);
 
 const DriveCondition kFormation(
-    "formation home|away FORMATION [METRES]",
+    "formation home|away|user|opponent FORMATION [METRES]",
     "That side's skaters, but the carrier, the chaser and the user's, stand on average within "
     "METRES (1 unless told) of the spots that the formation (Cycle, CrashNet, ...) gives them now",
     &InFormation);
+
+const DriveCondition kPossession("possession home|away|user|opponent",
+                                 "A skater or goalie of that side has the puck", &HasPuck);
 
 }  // namespace
 }  // namespace Lab
