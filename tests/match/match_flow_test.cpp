@@ -6,6 +6,7 @@
 #include "match/rink/goal.h"
 #include "match/rink/goal_light.h"
 #include "match/rink/stadium.h"
+#include "match/states/match_state_paths.h"
 #include "match/teams/bench.h"
 #include "players/team_ai.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using enum Match::MatchEndReason;
 
-constexpr std::string_view kReplay = "Period.OutOfPlay.Replay";
 /// From the start of the screen transition until it covers the change, at most.
 constexpr float kWipeSeconds = 0.6f;
 
@@ -79,11 +79,11 @@ TEST_F(MatchFlowTest, ACloseGoalGetsLampCinematicAndALoopingReplay) {
     ExpectStateToLast("Period.OutOfPlay.StopPlayGoal", 1.5f);
     ExpectStateToLast("Period.OutOfPlay.PostGoalTimelineCelebration", 4.5f);
 
-    ASSERT_EQ(State(), kReplay);
+    ASSERT_EQ(State(), kReplayState);
     const RecorderManager& recording = *match->GetRecorderManager();
     EXPECT_NEAR(recording.Duration(), 10, 0.05f);
     int loops = 0;
-    manager->State(kReplay).OnEnterState.Add(nullptr, [&] { ++loops; });
+    manager->State(kReplayState).OnEnterState.Add(nullptr, [&] { ++loops; });
     const float start = Engine::Time::Now();
     ASSERT_TRUE(RunUntil([&] { return puck->Object().Position().z > kGoalLineOffset; }, 12));
     EXPECT_NEAR(recording.Duration() - recording.PlaybackTime(), 0.66f, 0.06f);
@@ -100,7 +100,7 @@ TEST_F(MatchFlowTest, ARoutGetsNoCinematicAndAnInstantGoalNoReplay) {
     RunSeconds(2);
     Score(Home());
     SecondsUntilStateChanges();
-    EXPECT_EQ(State(), kReplay);
+    EXPECT_EQ(State(), kReplayState);
 
     StartStagedPlay();
     Score(Home());
@@ -160,6 +160,23 @@ TEST_F(MatchFlowTest, SkippingThroughABigWinsCinematicStillEndsTheMatch) {
             return endReason.has_value();
         },
         60));
+    EXPECT_EQ(cinematics, 1);
+}
+
+TEST_F(MatchFlowTest, WithoutAPresentationEveryCinematicIsOverAndEveryCutCoveredAtOnce) {
+    rules->regulationPeriodCount = 1;
+    generator->HomeTeamSetup.Score = 2;
+    Generate();
+    match->SetPresentation(nullptr);
+    int cinematics = 0;
+    match->OnPostMatchCelebrationStart.Add(nullptr, [&] { ++cinematics; });
+
+    StartStagedPlay();
+    Score(Home());
+    ASSERT_TRUE(RunToState(kFaceoffState, 30));
+    EndPeriod();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(endReason, RegulationTimeEnd);
     EXPECT_EQ(cinematics, 1);
 }
 
