@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/navigator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -323,8 +324,19 @@ void InjuredRow::RefreshButton() {
 
 void InjuredRow::Fixed() {
     SaveClub();
+    Engine::UI::Navigator& navigator = Engine::UI::Navigator::Instance();
+    const bool marked =
+        FixButton && navigator.IsMarking() && navigator.Focused() == FixButton.Get();
     _fixed = true;
-    if (_table) _table->RefreshTotals();
+    const Engine::Ref<IneligiblePlayerTable> table = _table;
+    if (table) table->RefreshTotals();
+    // By pad or keys the mark goes on to the next row to fix, not back to the top of the list.
+    if (!marked || !table) return;
+    const auto rows = table->Rows();
+    const auto next =
+        std::find_if(std::ranges::find(rows, this), rows.end(),
+                     [](const InjuredRow* row) { return !row->IsFixed() && row->FixButton; });
+    if (next != rows.end()) navigator.Focus(*(*next)->FixButton);
 }
 
 void InjuredRow::OnFixButtonPressed() {
