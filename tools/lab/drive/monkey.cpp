@@ -5,7 +5,15 @@
 #include <set>
 
 #include "app/first_scene.h"
+#include "club/franchise_team_manager.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hub/franchise_hub.h"
+#include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_match.h"
+#include "controls/tutorials/tutorial_progress_data.h"
+#include "economy/packs/pack_opening.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -65,7 +73,7 @@ private:
             {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {30, &Monkey::GoBack},
             {20, &Monkey::Resize},        {20, &Monkey::PlugOrUnplug}, {15, &Monkey::LoseFocus},
             {15, &Monkey::Draw},          {80, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
-            {20, &Monkey::ShootAtGoal},
+            {20, &Monkey::ShootAtGoal},   {2, &Monkey::Promote},
         };
         int total = 0;
         for (const auto& [weight, act] : kWeightedActs) total += weight;
@@ -189,6 +197,18 @@ private:
         match.GetPuck()->SetVelocity({0, 0, 30 * end});
     }
 
+    /// The online league opens with the club's first promotion, eight league matches away: more
+    /// than chance plays in a run.
+    void Promote() {
+        auto* hub = Engine::Scenes::FindComponent<FranchiseHub>();
+        FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+        if (!hub || !club) return;
+        Franchise& franchise = club->GetFranchise();
+        if (!franchise.Tutorials().AddEvent(TutorialConstants::kOnlineUnlocked)) return;
+        franchise.Save();
+        hub->Refresh();
+    }
+
     void Relaunch() {
         LetGo();
         _driver.Restart();
@@ -218,12 +238,31 @@ private:
                 if (!menus->GetCurrentPopupName().empty())
                     place += " + " + menus->GetCurrentPopupName();
             }
+            if (const auto* opening = Engine::Scenes::FindComponent<PackOpening>();
+                opening && opening->Object().IsActiveInHierarchy())
+                place += " + PackOpening";
             return place;
         }
         return Engine::Scenes::FindComponent<TutorialMatch>() ? "Tutorial." + state : state;
     }
 
+    /// The competition that a match belongs to, for the record.
+    static std::string MatchKind() {
+        if (Engine::Scenes::FindComponent<TutorialMatch>()) return "tutorial";
+        const auto* active = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
+        const TournamentRunner* runner = TournamentRunner::Instance();
+        if (!active || !runner) return "friendly";
+        if (dynamic_cast<const FranchiseLeague*>(active)) return "league";
+        if (active == runner->GetOnline().get()) return "online league";
+        if (active == runner->GetPlayOffs().get()) return "play-offs";
+        if (active == runner->GetWinterGames().get()) return "winter games";
+        return "friendly";
+    }
+
     void CheckProgress() {
+        if (const Match* match = FindMatch(); match != _match) {
+            if ((_match = match)) ++_visits["Match in the " + MatchKind()];
+        }
         if (const std::string place = Place(); place != _place) {
             ++_visits[_place = place];
             _textsSeen.clear();
@@ -242,6 +281,7 @@ private:
     std::set<int> _pointersDown;
     std::set<std::string> _keysDown, _textsSeen;
     std::string _place;
+    const Match* _match = nullptr;
     std::map<std::string, int> _visits;
 };
 
