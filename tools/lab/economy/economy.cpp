@@ -17,6 +17,7 @@
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
 #include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "lab/economy/kill_journal.h"
 #include "lab/match_setup.h"
 #include "lab/verb.h"
 #include "sdk/economy/currency.h"
@@ -57,6 +59,10 @@ const char* const kCardCurrencies[] = {"Cash",    "Pucks",     "Blueprints", "Tr
 std::int64_t BalanceOf(const std::string& id) {
     const auto currency = EconomyController::Instance()->GetCurrency(id);
     return currency ? currency->Balance() : 0;
+}
+
+std::string IdOf(const Currency::CurrencyPair& pair) {
+    return pair.Currency ? pair.Currency->ID() : "";
 }
 
 /// What the user should hold: what he began with, and every payment in and out since.
@@ -94,7 +100,98 @@ struct Pending {
 
 class Run {
 public:
-    Run(std::uint64_t seed, const std::filesystem::path& data) : _seed(seed), _data(data) {}
+    Run(std::uint64_t seed, const std::filesystem::path& data,
+        std::optional<std::filesystem::path> journal = {})
+        : _seed(seed), _data(data), _journal(std::move(journal)) {}
+
+    /// A run that is killed from outside: it starts on the saves that the last one left, judges
+    /// them against the journal, and goes on noting every operation before and after.
+    void Continue(int operations) {
+        const JournalEnd end = ReadJournal(*_journal);
+        Launch(!end.state);
+        // A purchase that the kill interrupted may be delivered in the first frames.
+        for (int frame = 0; frame < 60; ++frame) Frame();
+        const Holdings found = Snapshot();
+        if (end.state) {
+            const std::optional<Work>& work = end.unfinished;
+            const Judgement judged = Judge(*end.state, found, work, work ? RowOf(*work) : nullptr);
+            AppendLine(*_journal,
+                       fmt::format("verdict kind={} result={} {}", work ? work->kind : "none",
+                                   NameOf(judged.verdict), judged.detail));
+            if (judged.verdict != Verdict::NotDone && judged.verdict != Verdict::Done)
+                _violations.push_back(fmt::format("after a kill during {}: {} ({})",
+                                                  work ? work->kind : "nothing",
+                                                  NameOf(judged.verdict), judged.detail));
+        }
+        _ledger.Begin();
+        AppendLine(*_journal, found.Line());
+        _last = found;
+        AppendLine(*_journal, "ready");
+        for (int op = 0; op < operations; ++op) {
+            OneOperation();
+            for (int frame = Engine::Random::Range(1, 4); frame > 0; --frame) Frame();
+            // A payment for money is delivered some frames later, and belongs to its operation.
+            for (int frame = 0; frame < 30 && _pending; ++frame) Frame();
+            if (std::exchange(_paid, false))
+                for (int frame = 0; frame < 3; ++frame) Frame();
+            Record();
+            KeepCollectionInBounds();
+        }
+    }
+
+    /// What a kill must not change.
+    Holdings Snapshot() const {
+        Holdings holdings;
+        for (const char* id : kCurrencies) holdings.balances[id] = BalanceOf(id);
+        holdings.cards =
+            static_cast<int>(FranchiseTeamManager::Instance()->GetFranchise().Cards().size());
+        holdings.purchases = InAppPurchaseCollection::TotalPurchaseCount();
+        const auto root = InventoryCollection::Root();
+        for (const char* id : kArenaItems) holdings.arena += root->Items.GetVirtualItemCount(id);
+        if (SpecialOfferController* offers = SpecialOfferController::Instance()) {
+            for (const SpecialOffer& offer : offers->OfferInfo)
+                holdings.offers += offers->HasPurchasedOffer(offer.UniqueId);
+        }
+        for (int slot = 0; slot < Slots::kSlotCount && slot < std::ssize(holdings.slots); ++slot) {
+            if (const auto name = Slots::FindSlotVirtualItemPackName(slot))
+                holdings.slots[slot] = *name;
+        }
+        return holdings;
+    }
+
+    static const PackRow* RowOf(const Work& work) {
+        const FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        return manager && manager->PackDefinitions
+                   ? manager->PackDefinitions->FindRow(work.pack, work.tier)
+                   : nullptr;
+    }
+
+    /// Before an operation, in a journal.
+    void Note(const Work& work) {
+        if (!_journal) return;
+        AppendLine(*_journal, work.Line());
+        _work = work;
+    }
+    /// After it. What an operation does unkilled must read as done, or as not done: this keeps
+    /// the judge honest.
+    void Record() {
+        if (!_journal) return;
+        const Holdings now = Snapshot();
+        AppendLine(*_journal, now.Line());
+        if (_last) {
+            const Judgement judged = Judge(*_last, now, _work, _work ? RowOf(*_work) : nullptr);
+            if (judged.verdict != Verdict::NotDone && judged.verdict != Verdict::Done) {
+                AppendLine(*_journal,
+                           fmt::format("fault kind={} result={} {}", _work ? _work->kind : "none",
+                                       NameOf(judged.verdict), judged.detail));
+                _violations.push_back(fmt::format("{} without a kill: {} ({})",
+                                                  _work ? _work->kind : "nothing",
+                                                  NameOf(judged.verdict), judged.detail));
+            }
+        }
+        _last = now;
+        _work.reset();
+    }
 
     void Launch(bool first) {
         Start();
@@ -224,12 +321,13 @@ public:
             case 6: UnlockOrRushSlot(); break;
             case 7: OpenReadySlot(); break;
             case 8:
+                Note({.kind = "clock"});
                 Tolvane::Native::tolvaneSimulation_moveClock(Engine::Random::Range(60, 4 * 3600));
                 break;
             default: Gift(); break;
         }
         CloseScreens();
-        KeepCollectionInBounds();
+        if (!_journal) KeepCollectionInBounds();
     }
 
     /// A full collection makes the user sell, as the too-many-players popup does; the sales pay
@@ -240,7 +338,10 @@ public:
         while (club.HasTooManyPlayers()) {
             const std::shared_ptr<PlayerCard> card = club.Cards().back();
             const int price = card->GetSalePrice();
-            if (!manager.SellPlayer(*card)) break;
+            Note({.kind = "sale", .currency = "Training", .amount = price});
+            const bool sold = manager.SellPlayer(*card);
+            Record();
+            if (!sold) break;
             _ledger.Add("Training", price);
             ++_sold;
         }
@@ -258,6 +359,14 @@ public:
         if (entries.empty()) return;
         PlayerPackEntry& entry =
             *entries[Engine::Random::Range(0, static_cast<int>(entries.size()))];
+        if (const auto info = EconomyController::GetVirtualItemInfo(entry.VirtualItemName)) {
+            const auto price = info->PurchaseCurrency();
+            Note({.kind = "pack",
+                  .currency = IdOf(price),
+                  .amount = price.Amount,
+                  .pack = entry.PackType,
+                  .tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier});
+        }
         entry.OnBuyButtonClick();
     }
 
@@ -272,6 +381,11 @@ public:
         if (!popup) return;
         const auto given = exchange->GivenCurrency(), taken = exchange->TakenCurrency();
         const auto before = BalanceOf(id);
+        Note({.kind = "exchange",
+              .currency = IdOf(given),
+              .amount = given.Amount,
+              .otherCurrency = IdOf(taken),
+              .otherAmount = taken.Amount});
         popup->CurrencyExchange = exchange;
         popup->ConfirmButton();
         if (BalanceOf(id) != before) {
@@ -287,7 +401,7 @@ public:
         if (!dialog || !dialog->IsAsking()) return;
         // An offer's payment is the one whose delivery the game itself must finish.
         const bool offer = _pending && !_pending->offer.empty();
-        if (_paymentKills > 0 && (offer || Engine::Random::Value() < 0.5f)) {
+        if (!_journal && _paymentKills > 0 && (offer || Engine::Random::Value() < 0.5f)) {
             --_paymentKills;
             InAppPurchase::Events().OnBuyCompleted.Remove(MenuController::Current());
             dialog->Pay();
@@ -303,8 +417,15 @@ public:
         switch (Engine::Random::Range(0, 4)) {
             case 0: dialog->Cancel(); break;
             case 1: dialog->Fail(); break;
-            default: dialog->Pay(); break;
+            default:
+                dialog->Pay();
+                _paid = true;
+                return;
         }
+        // Nothing is bought. The store answers some frames later, as its waiting popup shows, and
+        // only then may the next purchase begin.
+        for (int frame = 0; frame < 5; ++frame) Frame();
+        _pending.reset();
     }
 
     void BuyForMoney() {
@@ -317,6 +438,7 @@ public:
         if (MenuController* flow = MenuController::Current())
             flow->ShowEconomyWaitingPopup(true, product->GivenCurrency());
         const auto given = product->GivenCurrency();
+        Note({.kind = "money", .currency = IdOf(given), .amount = given.Amount});
         _pending = Pending{InAppPurchaseCollection::TotalPurchaseCount(),
                            given.Currency ? given.Currency->ID() : "", given.Amount};
         PretendPaymentPopup::Begin(product, nullptr);
@@ -336,6 +458,12 @@ public:
         if (!offer || !popup) return;
         _pending = Pending{.countBefore = InAppPurchaseCollection::TotalPurchaseCount(),
                            .offer = offer->UniqueId};
+        const auto cash = offer->RewardCashCurrencyPair(), pucks = offer->RewardPucksCurrencyPair();
+        Note({.kind = "offer",
+              .currency = cash ? IdOf(*cash) : "",
+              .amount = cash ? cash->Amount : 0,
+              .otherCurrency = pucks ? IdOf(*pucks) : "",
+              .otherAmount = pucks ? pucks->Amount : 0});
         popup->Object().SetActive(true);
         popup->Buy();
         Answer();
@@ -345,28 +473,37 @@ public:
         EconomyController& economy = *EconomyController::Instance();
         if (const auto building = economy.GetUndeliveredItemInArenaStore()) {
             const auto rush = building->RushCurrency();
+            if (rush) Note({.kind = "rush", .currency = IdOf(*rush), .amount = rush->Amount});
             if (rush && economy.RushBuyItem(building)) _ledger.AddPair(*rush, -1);
             return;
         }
-        economy.BuyItem(
-            kArenaItems[Engine::Random::Range(0, static_cast<int>(std::size(kArenaItems)))]);
+        const char* item =
+            kArenaItems[Engine::Random::Range(0, static_cast<int>(std::size(kArenaItems)))];
+        if (const auto info = EconomyController::GetVirtualItemInfo(item)) {
+            const auto price = info->PurchaseCurrency();
+            Note({.kind = "build", .currency = IdOf(price), .amount = price.Amount});
+        }
+        economy.BuyItem(item);
     }
 
     void AddRewardPack() {
         const Pack::PackType kinds[] = {Pack::PackType::Free, Pack::PackType::Club,
                                         Pack::PackType::Bronze, Pack::PackType::Silver};
+        Note({.kind = "place"});
         Slots::AddPack(kinds[Engine::Random::Range(0, 4)], Engine::Random::Range(0, 6));
     }
 
     void UnlockOrRushSlot() {
         if (const auto timer = Slots::FindTimerItem()) {
             const auto rush = timer->RushCurrency();
+            if (rush) Note({.kind = "rush", .currency = IdOf(*rush), .amount = rush->Amount});
             if (rush && rush->Currency && rush->Currency->Balance() >= rush->Amount &&
                 EconomyController::Instance()->RushBuyItem(timer))
                 _ledger.AddPair(*rush, -1);
             Slots::RefreshSlots();
             return;
         }
+        Note({.kind = "unlock"});
         Slots::UnlockItemInSlot(Engine::Random::Range(0, Slots::kSlotCount));
     }
 
@@ -381,6 +518,11 @@ public:
                 item->Info()->ConsumptionUnits() != std::string(Slots::OpenedConsumptionUnit))
                 continue;
             const int before = _packsOpened;
+            if (const auto name = Slots::FindSlotVirtualItemPackName(slot))
+                Note({.kind = "open",
+                      .pack = Slots::GetPackTypeFromName(*name),
+                      .tier = Slots::GetSlotTier(slot),
+                      .slot = slot});
             manager->ReadyToOpenPackSlotIndexPressed(slot);
             Frame();
             if (_packsOpened != before + 1)
@@ -397,6 +539,7 @@ public:
         const char* id = kCurrencies[Engine::Random::Range(0, 3)];
         const int amount = Engine::Random::Range(1, 200);
         if (const auto currency = EconomyController::Instance()->GetCurrency(id)) {
+            Note({.kind = "gift", .currency = id, .amount = amount});
             currency->AwardCurrency("lab", amount);
             _ledger.Add(id, amount);
         }
@@ -442,9 +585,13 @@ public:
 private:
     std::uint64_t _seed;
     std::filesystem::path _data;
+    std::optional<std::filesystem::path> _journal;
+    std::optional<Holdings> _last;
+    std::optional<Work> _work;
     std::optional<Engine::Application> _app;
     int _lives = 0, _kills = 0, _packsOpened = 0, _sold = 0;
     int _paymentKills = 0, _killsAfterPayment = 0;
+    bool _paid = false;
     Ledger _ledger;
     PackOpening* _opening = nullptr;
     std::shared_ptr<Pack> _shownPack;
@@ -457,15 +604,29 @@ private:
 int Economy(int count, char** arguments) {
     std::optional<std::uint64_t> seed;
     int operations = 1000, kills = 10;
+    std::string dataDir, journal;
     Engine::CommandLine line("hockey-lab economy",
                              "Buys, rushes, opens packs and offers at random, kills the game now "
                              "and then, and compares every balance with what was paid in and out.");
     line.Option("--seed", seed, "Of the random operations (1)");
     line.Option("--operations", operations, "How many");
     line.Option("--kills", kills, "How many restarts without warning, spread among them");
+    line.Option("--journal", journal,
+                "Goes on from the saves of --data-dir, where a kill from outside left them, judges "
+                "them by this file and notes each operation in it; --kills is then unused");
+    line.Option("--data-dir", dataDir, "The saves, with --journal");
     if (const auto exit = line.Parse(count, arguments)) return *exit;
     if (operations < 0 || kills < 0)
         throw std::runtime_error("--operations and --kills count up from 0.");
+    if (journal.empty() != dataDir.empty())
+        throw std::runtime_error("--journal and --data-dir go together.");
+    if (!journal.empty()) {
+        Run run(seed.value_or(1), dataDir, std::filesystem::path(journal));
+        Engine::Random::Seed(seed.value_or(1));
+        run.Continue(operations);
+        fmt::print("{}\n", run.Report(operations));
+        return run.Clean() ? 0 : 1;
+    }
 
     const Engine::ScratchFolder data;
     Run run(seed.value_or(1), data.Path());
