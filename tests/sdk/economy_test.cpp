@@ -1,6 +1,10 @@
 #include "sdk/economy_test.h"
+
+#include <csignal>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "sdk/core/save_group.h"
 #include "sdk/economy/flash_sale_info.h"
 #include "sdk/economy/offer.h"
 #include "sdk/economy/reward.h"
@@ -38,6 +42,33 @@ TEST_F(EconomyTest, AnExchangeIsAllOrNothing) {
     EXPECT_EQ(Balance("Pucks"), 5);
     EXPECT_EQ(Balance("Energy"), 12);
     EXPECT_EQ(refill->TakenCurrency().Currency, Money("Pucks"));
+}
+
+TEST_F(EconomyTest, AKillInsideASaveGroupKeepsNoneOfItAndAfterItAll) {
+    // A payment, and a record of what it paid for, as a pack's price and its cards.
+    struct Kill {
+        bool afterTheGroup;
+        int64_t cash;
+        int crates;
+        const char* diary;
+    };
+    WriteDiary("before");
+    for (const Kill kill : {Kill{false, 1000, 0, "before"}, Kill{true, 960, 1, "after"}}) {
+        Shutdown();
+        RunAndKill([&] {
+            {
+                const Tolvane::Cloud::SaveGroup together;
+                const Tolvane::Cloud::SaveGroup nested;
+                EXPECT_TRUE(Info("Crate")->Buy(Root(), false, true));
+                EXPECT_EQ(WriteDiary("after"), DataObjectManager::Status::SaveSuccessful);
+                if (!kill.afterTheGroup) raise(SIGKILL);
+            }
+        });
+        Reopen();
+        EXPECT_EQ(Balance("Cash"), kill.cash);
+        EXPECT_EQ(Root()->Items.GetVirtualItemCount("Crate"), kill.crates);
+        EXPECT_EQ(GetDiary()->entry, kill.diary);
+    }
 }
 
 TEST_F(EconomyTest, LookupsThatFindNothingLeaveTheCountsAlone) {

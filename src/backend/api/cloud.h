@@ -190,6 +190,13 @@ double cloudServices_userDatabaseGetValueAsDouble(Utf8 table, Utf8 attribute);
 StringHandle cloudServices_userDatabaseGetValueAsString(Utf8 table, Utf8 attribute);
 void cloudServices_clientActivityNotify(Utf8 eventID);
 void cloudServices_clientActivityNotifyWithValue(Utf8 eventID, double value);
+
+// Changes that belong together
+/// Until the matching end, every change to the device's saves, balances and items waits, and then
+/// they are stored as one: a process killed in between keeps none of them. Groups may be nested;
+/// the outermost stores. The calling thread holds the library meanwhile, so keep it short.
+void cloudServices_beginSaveGroup();
+void cloudServices_endSaveGroup();
 }
 #pragma GCC visibility pop
 

@@ -37,6 +37,10 @@ WriteStatus Write(Utf8 identifier, Utf8 user, Utf8 dataId, const Bytes* data) {
     return status.value_or(WriteStatus::SaveFailed_WriteDataFailed);
 }
 
+/// The store of the outermost save group that is open, and how deep it is.
+Database* groupStore = nullptr;
+int groupDepth = 0;
+
 Progress CurrentProgress() {
     return Enter([](Device& device) { return device.saves.GetProgress(); });
 }
@@ -139,6 +143,31 @@ int32_t jxCloudPersistentData_getMajorProgress(Handle save) {
 }
 int32_t jxCloudPersistentData_getMinorProgress(Handle save) {
     return WithWaitingSave(save, &Account::progress).minor;
+}
+
+void cloudServices_beginSaveGroup() {
+    Library::Lock().lock();
+    if (groupDepth++ > 0) return;
+    Enter([](Device& device) {
+        Database& store = device.context.local;
+        // A transaction of the library's own would make the group one of its savepoints.
+        if (store.InTransaction()) return;
+        store.Run("BEGIN IMMEDIATE");
+        groupStore = &store;
+    });
+}
+
+void cloudServices_endSaveGroup() {
+    if (groupDepth == 0) return;
+    if (--groupDepth == 0) {
+        Enter([](Device&) {
+            // A failed write may have rolled the whole group back already.
+            if (Database* store = std::exchange(groupStore, nullptr);
+                store && store->InTransaction())
+                store->Run("COMMIT");
+        });
+    }
+    Library::Lock().unlock();
 }
 
 }  // namespace Tolvane::Native

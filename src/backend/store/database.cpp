@@ -185,6 +185,10 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+bool Database::InTransaction() const {
+    return !sqlite3_get_autocommit(_connection.get());
+}
+
 void Database::RefuseWrites(bool refuse) {
     Define(refuse ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
 }

@@ -61,6 +61,8 @@ public:
     void Transaction(const std::function<void()>& work);
 
     void RefuseWrites(bool refuse);
+    /// Inside a transaction that has not been stored yet.
+    bool InTransaction() const;
 
 private:
     void Open(bool flushes);
