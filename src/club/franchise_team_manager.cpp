@@ -12,6 +12,7 @@
 #include "engine/text/localization.h"
 #include "match/teams/kit_data.h"
 #include "sdk/community/device/localization.h"
+#include "sdk/core/save_group.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
@@ -171,6 +172,8 @@ bool FranchiseTeamManager::SellPlayer(PlayerCard& player) {
     const int price = player.GetSalePrice();
     if (std::ranges::none_of(club.Cards(), isSold) || !currency || price <= 0) return false;
 
+    // Paid for and gone in one store: a kill in between would pay for a card that stays.
+    const Tolvane::Cloud::SaveGroup together;
     currency->AwardCurrency("SellPlayer", price);
     OnPlayerTraded(player);
     std::erase_if(club.Cards(), isSold);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
+#include "sdk/core/save_group.h"
 #include "sdk/economy/currency.h"
 
 using CurrencyType = CurrencyCard::CurrencyType;
@@ -150,6 +151,8 @@ void Pack::Apply() {
     if (!manager)
         return Log::Info("Franchise Maanger instance not found. Unable to apply card pack.");
 
+    // The currencies and the players arrive together, or not at all.
+    const Tolvane::Cloud::SaveGroup together;
     const auto award = [economy](CurrencyType type, int amount, const char* details) {
         const auto currency = amount > 0 ? economy->GetCurrency(type) : nullptr;
         if (currency) currency->AwardCurrency(details, amount);

@@ -17,6 +17,7 @@
 #include "engine/text/format.h"
 #include "match/match.h"
 #include "match/teams/team.h"
+#include "sdk/core/save_group.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -264,14 +265,17 @@ void RewardPackSlotsManager::ReadyToOpenPackSlotIndexPressed(int slot) {
     const auto pack = FranchiseTeamManager::Instance()->GenerateCardPack(
         GetPackTypeFromName(*packName), GetSlotTier(slot));
     if (!pack) return;
-    // The pack leaves the slot before it is given, so that it can be had only once; a kill in
-    // between loses the pack's contents rather than doubling them.
-    if (!inventorySlot->BurnItem()) return;
-    if (Opening) Opening->SetPack(pack);
-    Metrics::PackOpened(*pack, GetPackSource(slot));
-    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
-        objectives->OnPackOpened(*pack, GetPackSource(slot));
-    pack->Apply();
+    {
+        // The pack leaves its slot and is given in one store, so that a kill can neither lose it
+        // nor let it be had twice.
+        const Tolvane::Cloud::SaveGroup together;
+        if (!inventorySlot->BurnItem()) return;
+        if (Opening) Opening->SetPack(pack);
+        Metrics::PackOpened(*pack, GetPackSource(slot));
+        if (ObjectiveManager* objectives = ObjectiveManager::Instance())
+            objectives->OnPackOpened(*pack, GetPackSource(slot));
+        pack->Apply();
+    }
     for (const auto& view : Slots()) {
         if (view && view->Slot == slot) view->SetPackType(RewardPackSlot::SlotState::Empty);
     }

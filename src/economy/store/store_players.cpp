@@ -23,6 +23,7 @@
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/community/device/reachability.h"
+#include "sdk/core/save_group.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/text_replacement.h"
@@ -351,6 +352,9 @@ void PlayerPackEntry::OnBuyButtonClick() {
         }
         return;
     }
+    // The price and the pack are stored together: a kill between them would take the price and
+    // give nothing.
+    const Tolvane::Cloud::SaveGroup together;
     // Reported once the purchase has gone through, not before.
     if (!Buy()) return;
     Metrics::StoreAction(Action::PurchaseCompleted, VirtualItemName, "");
