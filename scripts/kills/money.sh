@@ -4,7 +4,7 @@
 # operation that was under way: nothing may be lost, and nothing paid or given twice.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-lab=build/release/hockey-lab
+lab=${LAB:-build/release/hockey-lab}
 kills=${1:-1000}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
