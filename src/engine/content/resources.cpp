@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -105,8 +106,16 @@ std::optional<std::filesystem::path> FindPath(std::string_view relativePath) {
     return std::nullopt;
 }
 
-void ParseAhead(std::string_view folder) {
-    ContentIndex::Get().ParseAhead(List(folder, ".yaml"));
+void ParseAhead(std::initializer_list<std::string_view> folders) {
+    std::vector<ResourceFile> files;
+    for (const std::string_view folder : folders) {
+        if (folder.empty()) continue;
+        std::ranges::copy(List(folder, ".yaml"), std::back_inserter(files));
+        for (const ResourceFile& file : ContentIndex::Get().Files()) {
+            if (file.name == folder && file.path.extension() == ".yaml") files.push_back(file);
+        }
+    }
+    ContentIndex::Get().ParseAhead(files);
 }
 
 void FreeUnused() {

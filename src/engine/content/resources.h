@@ -52,8 +52,9 @@ std::vector<ResourceFile> List(std::string_view folder, std::string_view extensi
 /// A file or folder by its exact place below a content folder, for what the index leaves out.
 std::optional<std::filesystem::path> FindPath(std::string_view relativePath);
 
-/// Has other threads parse the YAML files of a folder that will soon be needed.
-void ParseAhead(std::string_view folder);
+/// Has other threads parse the YAML files that will soon be needed: those in and below each folder,
+/// or the one file of that name. An empty name stands for nothing.
+void ParseAhead(std::initializer_list<std::string_view> folders);
 
 /// Forgets the assets that nothing holds.
 void FreeUnused();

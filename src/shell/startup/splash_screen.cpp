@@ -4,6 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "online/achievements.h"
 #include "shell/settings/language_choice.h"
 
@@ -19,10 +20,15 @@ void PostRenderFrameCounter::OnCreate() {
 }
 
 void SplashScreen::OnCreate() {
-    // The menus need the whole team database, which takes longer to parse than all else.
-    Engine::Resources::ParseAhead("club/database");
-    SignInToScoresService();
     LanguageChoice::Restore();
+    // The menus need the whole team database, which takes longer to parse than all else, and
+    // their own screens and texts, which the menu scene would otherwise parse one by one.
+    Engine::Resources::ParseAhead({"club/database"});
+    const std::string texts = "text/" + Engine::Localization::Language();
+    Engine::Resources::ParseAhead({"club/screens", "club/player_search", "competitions", "economy",
+                                   "online", "online_competitions", "shell", "text/en",
+                                   texts == "text/en" ? std::string_view() : texts});
+    SignInToScoresService();
 }
 
 void SplashScreen::OnStart() {
