@@ -230,6 +230,36 @@ void MeasureFrames(Game& game) {
     fmt::print("draw_calls: {}\ntriangles: {}\n", most.drawCalls, most.triangles);
 }
 
+/// Every screen and popup of the menus in turn, drawn for half a second each, and a pack opening:
+/// the most that the menus hold at once.
+void VisitEveryScreen(Game& game) {
+    auto& navigation = *Scenes::FindComponent<MenuNavigation>();
+    Engine::SceneObject& menus = *Scenes::FindObject("Menus");
+    const auto show = [&game] {
+        for (int frame = 0; frame < 30; ++frame) game.ShowFrame();
+    };
+    for (Engine::SceneObject* screen : menus.Children()) {
+        const bool isMenu = screen->GetComponent<Engine::UI::CanvasGroup>() &&
+                            !screen->GetComponent<Engine::UI::Entrance>();
+        if (screen->Name() == "Hub" || screen->IsActiveSelf()) continue;
+        if (isMenu) {
+            navigation.NavigateForwardNoFade(screen, false);
+            show();
+            navigation.NavigateBack();
+        } else if (screen->GetComponent<Engine::UI::Entrance>()) {
+            navigation.PopupShow(screen);
+            show();
+            navigation.PopupHideAll();
+        }
+        show();
+    }
+    PackOpening& opening = *Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    opening.OpenPack(Pack::PackType::Gold, 0, Metrics::PackSource::Other);
+    show();
+    opening.TearCardPack();
+    game.ShowUntil([&] { return opening.CurrentState() == PackOpening::State::Finished; });
+}
+
 void MeasureDrawing(Game& game, double processStart) {
     game.ShowHub();
     const double atTitle = WallSeconds();
@@ -242,16 +272,18 @@ void MeasureDrawing(Game& game, double processStart) {
         game.ShowFrame();
         drawingSeconds += WallSeconds() - start;
     });
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
     fmt::print("software_fps: {:.1f}\n", kDrawnFrames / drawingSeconds);
     fmt::print("launch_seconds: {:.2f}\n", atTitle - processStart);
     fmt::print("match_load_seconds: {:.2f}\n", atIntro - atTitle);
-    fmt::print("peak_mb: {}\n", usage.ru_maxrss / 1024);
 
     const double atEnd = WallSeconds();
     game.ReturnToHub();
     fmt::print("hub_load_seconds: {:.2f}\n", WallSeconds() - atEnd);
+
+    VisitEveryScreen(game);
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak_mb: {}\n", usage.ru_maxrss / 1024);
 }
 
 /// Fills the collection to the most it holds, and a few over, as a user who opened many packs.
