@@ -19,6 +19,7 @@
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/cameras/camera_faceoff.h"
 #include "presentation/cameras/game_camera_mixer.h"
 #include "presentation/cinematics/match_timelines.h"
@@ -89,12 +90,12 @@ void MatchPresenter::DressStadium(const MatchGenerator& settings) {
 }
 
 void MatchPresenter::FullLighting() {
-    if (auto lighting = _match->GetStadium()->realtimeLighting)
+    if (auto lighting = AtmosphereOf(*_match).realtimeLighting)
         lighting->SetCurrentLighting(lighting->FullLighting);
 }
 
 void MatchPresenter::StartIntroLights() {
-    const Stadium& stadium = *_match->GetStadium();
+    const StadiumAtmosphere& stadium = AtmosphereOf(*_match);
     if (auto lighting = stadium.realtimeLighting)
         lighting->SetCurrentLighting(lighting->IntroLighting);
     if (stadium.stadiumLightManager) {
@@ -106,7 +107,7 @@ void MatchPresenter::StartIntroLights() {
 }
 
 void MatchPresenter::EndIntroLights() {
-    const Stadium& stadium = *_match->GetStadium();
+    const StadiumAtmosphere& stadium = AtmosphereOf(*_match);
     FullLighting();
     if (stadium.stadiumLightManager) {
         stadium.stadiumLightManager->StopLights();
@@ -118,19 +119,19 @@ void MatchPresenter::EndIntroLights() {
 
 void MatchPresenter::StartGoalLights(Player& scorer, Goal& goal) {
     Switch(SpotlightOf(scorer), true);
-    if (auto lighting = _match->GetStadium()->realtimeLighting)
+    if (auto lighting = AtmosphereOf(*_match).realtimeLighting)
         lighting->SetCurrentLighting(lighting->GoalLighting);
     Switch(SpotlightOf(goal), true);
     // The show begins with the horn rather than with the celebration after it. The house lights
     // are in the home colours, and cheer only the home side.
-    auto lights = _match->GetStadium()->stadiumLightManager;
+    auto lights = AtmosphereOf(*_match).stadiumLightManager;
     if (lights && scorer.team->IsHome()) lights->PlayGoalLights();
 }
 
 void MatchPresenter::EndGoalLights() {
     FullLighting();
     // A goal celebration may have switched on the goal's show lights.
-    if (auto lights = _match->GetStadium()->stadiumLightManager) {
+    if (auto lights = AtmosphereOf(*_match).stadiumLightManager) {
         lights->StopLights();
         lights->PlayMatchLights();
     }
@@ -140,12 +141,12 @@ void MatchPresenter::EndGoalLights() {
 }
 
 void MatchPresenter::ShakeGlass(Engine::Vector3 point, Engine::Vector3 velocityChange) {
-    if (GlassWobble* glass = _match->GetStadium()->glassWobble)
+    if (GlassWobble* glass = AtmosphereOf(*_match).glassWobble)
         glass->SetImpact(point, velocityChange);
 }
 
 TimelineControlIntro& MatchPresenter::Intro() const {
-    return *_match->GetStadium()->matchTimelines->Intro;
+    return *AtmosphereOf(*_match).matchTimelines->Intro;
 }
 
 void MatchPresenter::PlayIntro() {
@@ -161,12 +162,12 @@ void MatchPresenter::SkipIntro() {
 }
 
 void MatchPresenter::PlayGoalCelebration() {
-    _match->GetStadium()->matchTimelines->RandomCelebrationGoal()->Play();
+    AtmosphereOf(*_match).matchTimelines->RandomCelebrationGoal()->Play();
 }
 
 float MatchPresenter::PlayWinnersCelebration(Team& winner, bool behindTransition) {
     const Engine::Ref cinematic =
-        _match->GetStadium()->matchTimelines->GetRandomCelebrationMatch(true);
+        AtmosphereOf(*_match).matchTimelines->GetRandomCelebrationMatch(true);
     cinematic->SetCelebratingTeam(&winner);
     if (behindTransition) {
         _transitionCanvas->DoTransition([cinematic] { cinematic->Play(); });

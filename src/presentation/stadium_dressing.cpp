@@ -12,6 +12,7 @@
 #include "presentation/atmosphere/lighting/flare_billboards.h"
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
 #include "presentation/atmosphere/stadium/crowd.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/atmosphere/stadium/stadium_retexturing.h"
 #include "presentation/atmosphere/stadium/texture_frame_animation.h"
 #include "presentation/cameras/game_camera_mixer.h"
@@ -29,7 +30,8 @@ void DressBoards(TextureFrameAnimation& boards, const TeamData& home) {
     if (const auto kit = home.HomeKit()) boards.SetPrimaryColour(kit->PrimaryVividColour());
 }
 
-void ChooseJumbotron(const Stadium& stadium, const Team& home, std::optional<int> usersChoice) {
+void ChooseJumbotron(const StadiumAtmosphere& stadium, const Team& home,
+                     std::optional<int> usersChoice) {
     const int count = static_cast<int>(stadium.jumbotrons.size());
     for (int index = 0; index < count; ++index) {
         stadium.jumbotrons[index]->SetActive(
@@ -37,25 +39,26 @@ void ChooseJumbotron(const Stadium& stadium, const Team& home, std::optional<int
     }
 }
 
-void HandOverCamera(const Stadium& stadium, MatchPresenter& presenter) {
+void HandOverCamera(const Stadium& stadium, const StadiumAtmosphere& atmosphere,
+                    MatchPresenter& presenter) {
     Engine::Camera* camera = stadium.camera ? stadium.camera.Get() : Engine::Camera::Main();
     presenter.Mixer->Camera = camera;
     if (camera) camera->Object().SetActive(true);
-    for (LightFlareCollectionFaceCamera* flares : stadium.lightFlareCollections)
+    for (LightFlareCollectionFaceCamera* flares : atmosphere.lightFlareCollections)
         flares->camera = camera;
 }
 
 }  // namespace
 
 void DressStadium(Match& match, const MatchGenerator& settings, MatchPresenter& presenter) {
-    const Stadium& stadium = *match.GetStadium();
+    const StadiumAtmosphere& stadium = AtmosphereOf(match);
     if (stadium.crowd) stadium.crowd->SetMatch(&match);
     if (stadium.stadiumRetexturing) stadium.stadiumRetexturing->PerformRetexture(&match);
     if (stadium.realtimeLighting) stadium.realtimeLighting->Initialise(&match);
     if (stadium.stadiumAnimatedBoards)
         DressBoards(*stadium.stadiumAnimatedBoards, *match.HomeTeam()->teamData);
     ChooseJumbotron(stadium, *match.HomeTeam(), settings.JumbotronModelIndex);
-    HandOverCamera(stadium, presenter);
+    HandOverCamera(*match.GetStadium(), stadium, presenter);
 
     const MatchTimelines& timelines = *stadium.matchTimelines;
     timelines.Intro->Setup(&match, settings.OverrideIntroPlayable);

@@ -19,19 +19,7 @@ ENGINE_TYPE(Stadium, Engine::Component)
     .Field("rinkOutOfBoundsObjects", &Stadium::rinkOutOfBoundsObjects)
     .Field("shootoutInvisibleWall", &Stadium::shootoutInvisibleWall)
     .Field("openable", &Stadium::openable)
-    .Field("matchTimelines", &Stadium::matchTimelines)
-    .Field("crowd", &Stadium::crowd)
-    .Field("glassWobble", &Stadium::glassWobble)
-    .Field("stadiumRecoloring", &Stadium::stadiumRecoloring)
-    .Field("stadiumRetexturing", &Stadium::stadiumRetexturing)
-    .Field("stadiumAnimatedBoards", &Stadium::stadiumAnimatedBoards)
-    .Field("jumbotrons", &Stadium::jumbotrons)
-    .Field("lightFlareCollections", &Stadium::lightFlareCollections)
-    .Field("camera", &Stadium::camera)
-    .Field("ice", &Stadium::ice)
-    .Field("realtimeLighting", &Stadium::realtimeLighting)
-    .Field("stadiumLightManager", &Stadium::stadiumLightManager)
-    .Field("iceUnderbox", &Stadium::iceUnderbox);
+    .Field("camera", &Stadium::camera);
 
 bool Stadium::IsScene(const std::string& name) {
     return name.starts_with("stadium_") && name.find_first_of("/#.") == std::string::npos &&

@@ -12,19 +12,9 @@ class Camera;
 namespace HockeyBase {
 
 class Bench;
-class Crowd;
-class GlassWobble;
 class Goal;
-class Ice;
-class LightFlareCollectionFaceCamera;
-class MatchTimelines;
 class Openable;
 class RinkOutOfBounds;
-class StadiumLightManager;
-class StadiumRealtimeLighting;
-class StadiumRecoloring;
-class StadiumRetexturing;
-class TextureFrameAnimation;
 
 /// One end of the rink: what belongs to the side that plays in this direction.
 struct TeamObjectCollection {
@@ -34,8 +24,9 @@ struct TeamObjectCollection {
     float forwardZValue = 1.0f;
 };
 
-/// Gathers what a match needs of a stadium scene. The rink template supplies what play depends on;
-/// a scene that builds on it adds the rest, all of which may be missing.
+/// Gathers what a match needs of a stadium scene: what play depends on, from the rink template, and
+/// the camera that shows it. What is shown round the play is the presentation's
+/// `StadiumAtmosphere`.
 class Stadium : public Engine::Component {
 public:
     using TeamObjectCollection = HockeyBase::TeamObjectCollection;
@@ -44,20 +35,7 @@ public:
     std::vector<Engine::Ref<RinkOutOfBounds>> rinkOutOfBoundsObjects;
     Engine::Ref<Engine::SceneObject> shootoutInvisibleWall;
     Engine::Ref<Openable> openable;  ///< the gate
-    Engine::Ref<MatchTimelines> matchTimelines;
-
-    Engine::Ref<Crowd> crowd;
-    Engine::Ref<GlassWobble> glassWobble;
-    Engine::Ref<StadiumRecoloring> stadiumRecoloring;
-    Engine::Ref<StadiumRetexturing> stadiumRetexturing;
-    Engine::Ref<TextureFrameAnimation> stadiumAnimatedBoards;
-    std::vector<Engine::Ref<Engine::SceneObject>> jumbotrons;
-    std::vector<Engine::Ref<LightFlareCollectionFaceCamera>> lightFlareCollections;
     Engine::Ref<Engine::Camera> camera;
-    Engine::Ref<Ice> ice;
-    Engine::Ref<StadiumRealtimeLighting> realtimeLighting;
-    Engine::Ref<StadiumLightManager> stadiumLightManager;
-    Engine::Ref<Engine::SceneObject> iceUnderbox;
 
     /// Whether it names one of the game's stadium scenes. Test any name from another user's team.
     static bool IsScene(const std::string& name);

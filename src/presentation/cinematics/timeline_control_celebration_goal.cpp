@@ -7,6 +7,7 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/cameras/game_camera.h"
 
 namespace HockeyBase {
@@ -54,7 +55,7 @@ void TimelineControlCelebrationGoal::SetupCamera(const Engine::TimelineTrack& tr
 void TimelineControlCelebrationGoal::SetupLightShow(const Engine::TimelineTrack& track) {
     // The house lights are in the home colours, and would cheer the visitors' goals too.
     if (track.name != LightShowTrackName || _invertTeamBindings) return;
-    Timeline()->Bind(track, GetMatch()->GetStadium()->stadiumLightManager);
+    Timeline()->Bind(track, AtmosphereOf(*GetMatch()).stadiumLightManager);
 }
 
 void TimelineControlCelebrationGoal::SetupPlayer(const Engine::TimelineTrack& track,

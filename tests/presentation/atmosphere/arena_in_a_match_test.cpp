@@ -8,6 +8,7 @@
 #include "match/rink/stadium.h"
 #include "presentation/atmosphere/lighting/stadium_realtime_lighting.h"
 #include "presentation/atmosphere/stadium/crowd.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/audio/match_audio.h"
 
 namespace HockeyBase {
@@ -23,7 +24,7 @@ protected:
     }
 
     Stadium& Arena() const { return *match->GetStadium(); }
-    StadiumRealtimeLighting& Lighting() const { return *Arena().realtimeLighting; }
+    StadiumRealtimeLighting& Lighting() const { return *AtmosphereOf(*match).realtimeLighting; }
     Engine::SceneObject& Part(std::string_view path) const { return *Arena().Object().Find(path); }
     Engine::Renderer& RendererOf(std::string_view path) const {
         return *Part(path).GetComponent<Engine::Renderer>();
@@ -39,7 +40,7 @@ protected:
 TEST_F(ArenaInAMatchTest, ASeatedCrowdDoesNotLeapUpWhenTheVisitorsScoreFirst) {
     StartStagedPlay();
     GivePuck(Home(), {0, -15});
-    ASSERT_TRUE(RunUntil([&] { return Arena().crowd->Excitement == Mood::Idle; }, 12));
+    ASSERT_TRUE(RunUntil([&] { return AtmosphereOf(*match).crowd->Excitement == Mood::Idle; }, 12));
     Score(Away());
     ASSERT_EQ(Lighting().CurrentLighting(), &Lighting().GoalLighting);
     EXPECT_EQ(RendererOf("Building/Crowd").SharedMaterial()->GetFloat("_StateFrom"), 0);

@@ -15,6 +15,7 @@
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/markers/player_spotlight.h"
 #include "presentation/atmosphere/stadium/crowd.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 
 namespace HockeyBase {
 namespace {
@@ -36,8 +37,8 @@ protected:
         const Engine::Vector4* value = RendererOf(path).GetPropertyBlock().FindVector(name);
         return value ? value->x : Engine::kNaN;
     }
-    StadiumRealtimeLighting& Lighting() const { return *match->GetStadium()->realtimeLighting; }
-    Crowd& Fans() const { return *match->GetStadium()->crowd; }
+    StadiumRealtimeLighting& Lighting() const { return *AtmosphereOf(*match).realtimeLighting; }
+    Crowd& Fans() const { return *AtmosphereOf(*match).crowd; }
     float MoodDrawn() const {
         return RendererOf("Building/Crowd").SharedMaterial()->GetFloat("_StateFrom");
     }

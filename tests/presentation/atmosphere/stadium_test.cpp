@@ -17,6 +17,7 @@
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/markers/goal_spotlight.h"
 #include "presentation/atmosphere/stadium/ad_board_texture_swap.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/atmosphere/stadium/stadium_recoloring.h"
 #include "presentation/atmosphere/stadium/texture_frame_animation.h"
 #include "presentation/atmosphere/stadium/video_screen_frame_animation.h"
@@ -37,6 +38,7 @@ protected:
         stadium = Engine::Scenes::FindComponent<Stadium>();
     }
     Engine::SceneObject& Part(std::string_view path) { return *stadium->Object().Find(path); }
+    StadiumAtmosphere& Atmosphere() { return *stadium->Object().GetComponent<StadiumAtmosphere>(); }
     Engine::MeshRenderer& RendererOf(std::string_view path) {
         return *Part(path).GetComponent<Engine::MeshRenderer>();
     }
@@ -55,7 +57,7 @@ protected:
 };
 
 TEST_F(StadiumTest, BoardsStepThroughTheirRowsAndRollTheHomeFlag) {
-    stadium->stadiumAnimatedBoards->VerticalIsUsa = false;
+    Atmosphere().stadiumAnimatedBoards->VerticalIsUsa = false;
     RunSeconds(2.5f);
     EXPECT_NEAR(BoardCell().x, 0.5f, 0.01f) << "half way to the second bank";
     for (int row = 1; row < 6; ++row) {
@@ -63,7 +65,7 @@ TEST_F(StadiumTest, BoardsStepThroughTheirRowsAndRollTheHomeFlag) {
         EXPECT_FLOAT_EQ(BoardCell().y, row);
     }
     const float bank = BoardCell().x;
-    RunSeconds(stadium->stadiumAnimatedBoards->FlashRate + 0.01f);
+    RunSeconds(Atmosphere().stadiumAnimatedBoards->FlashRate + 0.01f);
     EXPECT_EQ(BoardCell().x + bank, 1) << "flashed to the other bank";
 
     RunSeconds(2.87f);
@@ -74,7 +76,7 @@ TEST_F(StadiumTest, BoardsStepThroughTheirRowsAndRollTheHomeFlag) {
 }
 
 TEST_F(StadiumTest, BoardsPassOverTheFlagsOfATeamWithoutOne) {
-    stadium->stadiumAnimatedBoards->ShowVertical = false;
+    Atmosphere().stadiumAnimatedBoards->ShowVertical = false;
     RunSeconds(31);
     EXPECT_EQ(BoardCell().y, 0);
 }
@@ -115,8 +117,8 @@ TEST_F(StadiumTest, TournamentAdvertsReachEveryBoardButNotTheSharedMaterial) {
 
 TEST_F(StadiumTest, RecolouringPassesOverAnEmptyList) {
     constexpr Engine::Color kRed{1, 0, 0, 1};
-    stadium->stadiumRecoloring->PrimaryRecolorRenderers.clear();
-    stadium->stadiumRecoloring->SetColorsOnRecolorRenderers(Engine::kBlack, kRed);
+    Atmosphere().stadiumRecoloring->PrimaryRecolorRenderers.clear();
+    Atmosphere().stadiumRecoloring->SetColorsOnRecolorRenderers(Engine::kBlack, kRed);
     EXPECT_EQ(RendererOf("Building/Secondary").SharedMaterial()->GetColor("_Tint"), kRed);
     EXPECT_EQ(RendererOf("Rink/Boards").SharedMaterial()->GetColor("_Tint"), Engine::kWhite);
 }
@@ -126,11 +128,11 @@ TEST_F(StadiumTest, GlassSettlesInTwoRealSecondsAndASecondBlowStartsItAgain) {
     Engine::Time::SetScale(0);
     RunFrames();
     EXPECT_EQ(intensity(), 0);
-    stadium->glassWobble->SetImpact({13, 1, 5}, {6, 0, 0});
+    Atmosphere().glassWobble->SetImpact({13, 1, 5}, {6, 0, 0});
     RunSeconds(1);
     EXPECT_NEAR(intensity(), 0.5f, 0.01f);
 
-    stadium->glassWobble->SetImpact({-13, 1, 0}, {-4, 0, 0});
+    Atmosphere().glassWobble->SetImpact({-13, 1, 0}, {-4, 0, 0});
     RunFrames();
     EXPECT_GT(intensity(), 0.98f);
     EXPECT_EQ(Property("Rink/Glass", "_ImpactPoint").x, -13);
@@ -165,8 +167,8 @@ TEST_F(StadiumTest, MatchLightsPutOutOnlyTheSpecialKindsOfBeam) {
     for (const char* group : {"LightShow/SweepingBeams", "LightShow/OverTheStands"}) {
         Part(group).GetComponent<StadiumLightGroup>()->ActiveDuringMatch = true;
     }
-    stadium->stadiumLightManager->StopLights();
-    stadium->stadiumLightManager->PlayMatchLights();
+    Atmosphere().stadiumLightManager->StopLights();
+    Atmosphere().stadiumLightManager->PlayMatchLights();
     EXPECT_TRUE(Part("LightShow/SweepingBeams").GetComponentInChildren<StadiumLightBeam>());
     EXPECT_FALSE(Part("LightShow/OverTheStands").GetComponentInChildren<StadiumLightBeam>());
     EXPECT_FALSE(Part("LightShow/FollowSpots").IsActiveSelf());

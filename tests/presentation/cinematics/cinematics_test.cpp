@@ -4,6 +4,7 @@
 #include "fixtures/match_test.h"
 #include "match/rink/stadium.h"
 #include "players/motion/hockey_player_motion.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/cameras/game_camera.h"
 #include "presentation/cinematics/match_timelines.h"
 #include "presentation/cinematics/timeline_control_celebration_goal.h"
@@ -18,7 +19,7 @@ using testing::IsEmpty;
 
 class CinematicsTest : public Testing::MatchTest {
 protected:
-    MatchTimelines& Timelines() const { return *match->GetStadium()->matchTimelines; }
+    MatchTimelines& Timelines() const { return *AtmosphereOf(*match).matchTimelines; }
     TimelineControlIntro& Intro() const { return *Timelines().Intro; }
 
     /// Keeps `shown` as the display would keep its panels.

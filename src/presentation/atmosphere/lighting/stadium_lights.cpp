@@ -10,6 +10,7 @@
 #include "presentation/atmosphere/lighting/stadium_light_behaviours.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/material_extensions.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 
 namespace HockeyBase {
 
@@ -64,7 +65,7 @@ void StadiumLightBase::MovePositionInDirection(Vector3 direction, float distance
 }
 
 Engine::Color StadiumLightBase::PickTeamColor(float luminance) const {
-    const StadiumLightManager& manager = *_match->GetStadium()->stadiumLightManager;
+    const StadiumLightManager& manager = *AtmosphereOf(*_match).stadiumLightManager;
     return ColorExtensions::GetLuminanceCorrectedColor(
         manager.GetRandomisedAtRatioVividColor(*_match->HomeTeam()),
         {luminance, luminance, luminance, 1}, 0.25f);

@@ -14,6 +14,7 @@
 #include "presentation/atmosphere/effects/ice.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/stadium/crowd.h"
+#include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 #include "presentation/atmosphere/stadium/stadium_recoloring.h"
 
 namespace HockeyBase {
@@ -108,7 +109,7 @@ Color StadiumRealtimeLighting::GetAmbientColorLuminanceCorrected(
     const LightingProfile& lightingProfile) const {
     if (lightingProfile.DoNotColorize) return Engine::kWhite;
     const Color ambient =
-        _match->GetStadium()->stadiumLightManager->GetAmbientColor(*_match->HomeTeam());
+        AtmosphereOf(*_match).stadiumLightManager->GetAmbientColor(*_match->HomeTeam());
     return ColorExtensions::GetLuminanceCorrectedColor(ambient, {0.5f, 0.5f, 0.5f, 1}, 0.25f);
 }
 
@@ -120,7 +121,7 @@ void StadiumRealtimeLighting::SetCurrentLighting(const LightingProfile& lighting
     const auto accent = [&](Color color) {
         return ColorExtensions::GetSaturatedColor(color, 2) * lighting.OpaqueDiffuseMultiply;
     };
-    _match->GetStadium()->stadiumRecoloring->SetColorsOnRecolorRenderers(accent(kit->BaseColour),
+    AtmosphereOf(*_match).stadiumRecoloring->SetColorsOnRecolorRenderers(accent(kit->BaseColour),
                                                                          accent(kit->SecondColour));
 }
 
@@ -174,7 +175,7 @@ void StadiumRealtimeLighting::ApplyCrowdRGBFade(const LightingProfile& lighting,
         for (const char* mood : {"_StateFrom", "_StateTo", "_Timer"}) {
             copy->SetFloat(mood, original->GetFloat(mood));
         }
-        auto& driven = _match->GetStadium()->crowd->CrowdMaterials;
+        auto& driven = AtmosphereOf(*_match).crowd->CrowdMaterials;
         for (const MaterialPointer& material : {original, copy}) {
             Crowd::ApplyCrowdShirtColors(*_match, *material);
             if (std::ranges::find(driven, material) == driven.end()) driven.push_back(material);
