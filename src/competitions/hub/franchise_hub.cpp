@@ -313,7 +313,9 @@ void FranchiseHub::Refresh() {
         }
         ShowStage();
     }
-    SetActive(ObjectiveNotification, false);
+    if (const ObjectiveManager* objectives = ObjectiveManager::Instance())
+        SetActive(ObjectiveNotification,
+                  objectives->HasItemsToCollect() || objectives->HasNewItems());
     const auto* freeRewards = FreeRewardsController::Instance();
     SetActive(FreeRewardsNotification,
               freeRewards && freeRewards->IsInitialised() && freeRewards->HasRewardsAvailable());
