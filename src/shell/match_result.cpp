@@ -60,9 +60,6 @@ void ProcessMatchEndedMetrics(const Match& match, EndReason endReason) {
     UserStatsAccessor::Instance().WonLastMatch =
         !wasQuit && match.HumanTeam()->score > match.AITeam()->score;
     ReportMatchEnd(match, endReason);
-    // Every match's end counts towards asking for a rating.
-    if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
-        rate->IncrementCustomEvent();
 }
 
 void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason endReason,
@@ -103,6 +100,11 @@ void RecordMatchResult(Match* match, EndReason endReason) {
         if (Team* winner = match->WinningTeamAtMatchComplete()) ++winner->score;
     }
     ProcessMatchEndedMetrics(*match, endReason);
+    // A win, not a loss or a quit, counts towards asking for a rating.
+    if (match->HumanTeam()->score > match->AITeam()->score) {
+        if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
+            rate->IncrementCustomEvent();
+    }
 
     FranchiseTeamManager& club = *FranchiseTeamManager::Instance();
     const bool wasFirstMatch = UserStatsAccessor::Instance().MatchesCompleted() == 1;

@@ -15,6 +15,8 @@
 #include "match/match_stats.h"
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
+#include "online/prompts/rate_and_share_manager.h"
+#include "online/prompts/rate_and_share_stats.h"
 #include "players/player.h"
 #include "sdk/community/social/social_services.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -132,6 +134,26 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     for (const auto [name, earned] :
          {std::pair("win", true), {"shutout", true}, {"6goals", false}, {"hattrickhero", false}})
         EXPECT_EQ(scores->GetAchievement(name)->IsComplete(), earned) << name;
+}
+
+TEST_F(MatchLoaderTest, OnlyAWonMatchCountsTowardsAskingForARating) {
+    const struct {
+        EndReason end;
+        int ours, theirs, counted;
+    } cases[] = {{EndReason::RegulationTimeEnd, 2, 1, 1},
+                 {EndReason::RegulationTimeEnd, 0, 1, 0},
+                 {EndReason::Quit, 3, 0, 0}};
+    const auto& stats = WexmoorGames::RateAndShare::RateAndShareManager::Instance()->Stats();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ours - c.theirs);
+        const auto before = stats.CustomEventCount();
+        Match& match = StartMatch();
+        match.HumanTeam()->score = c.ours;
+        match.AITeam()->score = c.theirs;
+        match.Generator->EndMatch(c.end, false);
+        ASSERT_TRUE(RunToHub());
+        EXPECT_EQ(stats.CustomEventCount() - before, c.counted);
+    }
 }
 
 TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
