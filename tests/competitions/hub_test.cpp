@@ -16,6 +16,7 @@
 #include "economy/offers/special_offer.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
+#include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/store.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/toggle.h"
@@ -24,6 +25,7 @@
 #include "online_competitions/online_competition_controller.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
+#include "sdk/core/cloud_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
@@ -182,6 +184,37 @@ TEST_F(HubTest, TheFreeRewardsShortcutOpensTheStoresOffersOverAnyPopup) {
     ASSERT_TRUE(IsOpen("Store"));
     EXPECT_EQ(hub.Store->SelectedTab(), Store::Tab::Offers);
 }
+
+// Once a day the hub points at what is free: the ladder itself, or, as the live values choose, the
+// store's offers; whichever it was waits for the next day.
+struct FreeRewardsStep {
+    int ladder;
+    const char* shown;
+    const char* other;
+};
+
+class HubFreeRewardsTest : public HubTest, public testing::WithParamInterface<FreeRewardsStep> {};
+
+TEST_P(HubFreeRewardsTest, TheDailyStepShowsTheLadderOrTheOffersAsTheLiveValuesSay) {
+    const FreeRewardsStep& step = GetParam();
+    tolvaneSimulation_setKeyValue("freeRewardPopupActive", step.ladder);
+    auto& progress = FreeRewardsController::Instance()->Progress();
+    const int today = Tolvane::Cloud::CloudServices::DaysSinceInstall();
+    progress.DaysSinceInstallWhenPopupLastShown = today - 1;
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen(step.shown));
+    EXPECT_FALSE(IsOpen(step.other));
+    EXPECT_EQ(progress.DaysSinceInstallWhenPopupLastShown, today);
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen(step.shown));
+    EXPECT_FALSE(IsOpen(step.other));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiveValues, HubFreeRewardsTest,
+    testing::Values(FreeRewardsStep{1, "FreeRewardsPopup", "OffersAvailablePopup"},
+                    FreeRewardsStep{0, "OffersAvailablePopup", "FreeRewardsPopup"}));
 
 TEST_F(HubTest, TheStoreButtonLeadsToThePlayersForItsLessonToThePucksWhenLowElseToTheOffers) {
     const struct {

@@ -89,6 +89,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("ObjectiveNotification", &FranchiseHub::ObjectiveNotification)
     .Field("FreeRewardsNotification", &FranchiseHub::FreeRewardsNotification)
     .Field("FreeRewardsPopup", &FranchiseHub::FreeRewardsPopup)
+    .Field("OffersAvailablePopup", &FranchiseHub::OffersAvailablePopup)
     .Field("SpecialOfferPopup", &FranchiseHub::SpecialOfferPopup)
     .Field("OnlinePage", &FranchiseHub::OnlinePage)
     .Field("OnlineCompetitionInfoPopup", &FranchiseHub::OnlineCompetitionInfoPopup)
@@ -486,11 +487,13 @@ bool FranchiseHub::CheckFreeRewards() {
     if (progress.DaysSinceInstallWhenPopupLastShown >= CloudServices::DaysSinceInstall() ||
         progress.ShortTermRewardCollected)
         return false;
-    // Otherwise the offers-available popup is the one queued, and this game has none.
-    if (Tolvane::Economy::KeyValues::GetKeyValue("freeRewardPopupActive", 0) != 1) return false;
-    ShowPopup(FreeRewardsPopup);
+    const ObjectRef& popup =
+        Tolvane::Economy::KeyValues::GetKeyValue("freeRewardPopupActive", 0) == 1
+            ? FreeRewardsPopup
+            : OffersAvailablePopup;
+    ShowPopup(popup);
     _deferOtherPopups = true;
-    return static_cast<bool>(FreeRewardsPopup);
+    return static_cast<bool>(popup);
 }
 
 bool FranchiseHub::CheckDailySpecialPack() {

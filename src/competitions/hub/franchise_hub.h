@@ -67,6 +67,8 @@ public:
     /// The brackets of the play-offs and of the winter games' knockout.
     ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
     ObjectRef FreeRewardsPopup;
+    /// Queued in place of the free rewards when the live values ask for it.
+    ObjectRef OffersAvailablePopup;
     ObjectRef SpecialOfferPopup;
     /// The online tab's flow: the introduction and the popup of an ended period are its own.
     Engine::Ref<::OnlineHubPage> OnlinePage;
