@@ -49,8 +49,7 @@ bool SameSign(float a, float b) {
 
 ENGINE_TYPE(Match, Engine::Component)
     .Field("StateManager", &Match::StateManager, Engine::kRequired)
-    .Field("RecorderManager", &Match::_recorderManager, Engine::kRequired)
-    .Field("Presenter", &Match::Presenter, Engine::kRequired);
+    .Field("RecorderManager", &Match::_recorderManager, Engine::kRequired);
 
 ENGINE_ENUM(Match::MatchEndReason)
     .Values({"Unknown", "Quit", "RegulationTimeEnd", "OvertimeEnd", "ShootoutEnd"});

@@ -17,7 +17,6 @@ namespace HockeyBase {
 class Goal;
 class MatchGenerator;
 class MatchPresentation;
-class MatchPresenter;
 class MatchStateManager;
 class MatchStats;
 class Player;
@@ -46,7 +45,6 @@ public:
     Engine::Ref<MatchGenerator> Generator;
     Engine::Ref<MatchStateManager> StateManager;
     std::vector<Engine::Ref<MatchObserver>> Observers;
-    Engine::Ref<MatchPresenter> Presenter;
     /// Whatever answers the match's stage directions; one that answers nothing while none has
     /// offered itself.
     MatchPresentation& Presentation() const;

@@ -70,6 +70,11 @@ void Switch(Spotlight* spotlight, bool on) {
 
 }  // namespace
 
+MatchPresenter& PresenterOf(const Match& match) {
+    if (auto* presenter = dynamic_cast<MatchPresenter*>(&match.Presentation())) return *presenter;
+    return *match.Object().GetComponentInChildren<MatchPresenter>(Engine::Inactive::Include);
+}
+
 void MatchPresenter::OnCreate() {
     _match = Object().GetComponentInParent<Match>();
     if (_match) _match->SetPresentation(this);

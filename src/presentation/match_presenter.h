@@ -96,4 +96,7 @@ private:
     bool _followCamActive = false;
 };
 
+/// The presenter of the match: a child of it.
+MatchPresenter& PresenterOf(const Match& match);
+
 }  // namespace HockeyBase

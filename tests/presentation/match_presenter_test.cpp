@@ -20,7 +20,7 @@ class MatchPresenterTest : public Testing::MatchTest {
 protected:
     MatchPresenterTest() {
         Generate();
-        presenter = match->Presenter;
+        presenter = &PresenterOf(*match);
         presenter->Mixer->Camera =
             &Engine::SceneObject::Create("Output").AddComponent<Engine::Camera>();
     }

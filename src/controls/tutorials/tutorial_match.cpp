@@ -121,7 +121,7 @@ Routine TutorialMatch::PreparePeriodOne() {
     TimeoutOf(kEndPeriodState).ExitStateName = "Exit";
     co_await WaitForMatchState(kIntroState, Trigger::Exit);
 
-    if (GameCamera* camera = GetMatch()->Presenter->CurrentFollowCamera()) camera->ForceReset();
+    if (GameCamera* camera = PresenterOf(*GetMatch()).CurrentFollowCamera()) camera->ForceReset();
     ResetPlayersForPeriodOne();
     SuspendRulesAndClock();
     _humanGameControls->PossessionOverrideLayoutRinkzoneNonOffensive = "PossessionPassOnly";

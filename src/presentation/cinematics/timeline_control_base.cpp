@@ -56,7 +56,7 @@ void TimelineControlBase::Play() {
     Resume();
     // Shown at once, since it may begin under a transition after this frame's timelines have run.
     _timeline->Advance(0);
-    _match->Presenter->Mixer->CutToCamera(Camera);
+    PresenterOf(*_match).Mixer->CutToCamera(Camera);
 }
 
 void TimelineControlBase::Pause() {
@@ -138,7 +138,7 @@ void TimelineControlBase::SetupSkips(const Engine::TimelineTrack& track) {
 }
 
 void TimelineControlBase::SetupUIEvents(const Engine::TimelineTrack& track) {
-    if (track.name == UIEventTrackName) _timeline->Bind(track, _match->Presenter);
+    if (track.name == UIEventTrackName) _timeline->Bind(track, &PresenterOf(*_match));
 }
 
 void TimelineControlBase::BindPlayer(const Engine::TimelineTrack& track, Player& player) {

@@ -33,8 +33,8 @@ MatchStateBase& MatchHUDPanel::State(std::string_view path) const {
 }
 
 void MatchHUDPanel::FollowPresenterEvent(const std::string& name) {
-    _match->Presenter->GetShowEvent(name).Add(this, &MatchHUDPanel::Show);
-    _match->Presenter->GetHideEvent(name).Add(this, &MatchHUDPanel::Hide);
+    PresenterOf(*_match).GetShowEvent(name).Add(this, &MatchHUDPanel::Show);
+    PresenterOf(*_match).GetHideEvent(name).Add(this, &MatchHUDPanel::Hide);
 }
 
 void ShowShirt(Engine::UI::Image* image, const Team& team) {

@@ -24,7 +24,7 @@ protected:
 
     /// Keeps `shown` as the display would keep its panels.
     void WatchPanels() {
-        MatchPresenter& presenter = *match->Presenter;
+        MatchPresenter& presenter = PresenterOf(*match);
         for (const std::string name :
              {"TeamAtTeam", "Line1Players", "LineComparison", "HidePlayerDetails"}) {
             presenter.GetShowEvent(name).Add(nullptr, [this, name] { shown.insert(name); });

@@ -213,7 +213,7 @@ TEST_F(HudTest, TheLineNoticeComesOnceForALineAndIsNotLeftStandingByAHiddenStrip
 TEST_F(HudTest, OpeningThePauseMenuShowsTheCameraInUseAndSavesNothing) {
     StartStagedPlay();
     const auto saved = UserSettingsAccessor::Instance().GameCamera();
-    match->Presenter->NextFollowCamera();
+    PresenterOf(*match).NextFollowCamera();
     match->OnPauseRequest();
     MatchHUDPause& menu = *Hud().Pause;
     EXPECT_TRUE(menu.Low->IsOn());

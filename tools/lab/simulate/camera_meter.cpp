@@ -23,7 +23,7 @@ int AttackTurn::BinOf(float degrees) {
 }
 
 bool CameraMeter::MeasureTurn(const Match& match, float& degrees) {
-    const Engine::Camera* camera = match.Presenter->Mixer->Camera;
+    const Engine::Camera* camera = PresenterOf(match).Mixer->Camera;
     if (!camera) return false;
     // Where the top of the screen lies on the ice: along the view for a camera that looks down at
     // a slant, along its up for one that looks straight down.
@@ -38,7 +38,7 @@ bool CameraMeter::MeasureTurn(const Match& match, float& degrees) {
 }
 
 void CameraMeter::Sample() {
-    const MatchPresenter& presenter = *_match.Presenter;
+    const MatchPresenter& presenter = PresenterOf(_match);
     const auto& mixes = presenter.Mixer->Mixes();
     // Only what the follow camera shows on its own: cuts and blends to other cameras are framed by
     // their own rules.

@@ -61,7 +61,7 @@ public:
         if (!_simulation.camera.empty()) {
             const auto camera = Engine::ParseEnum<CameraFollowType>(_simulation.camera);
             if (!camera) throw std::runtime_error("there is no camera " + _simulation.camera);
-            _match->Presenter->SetFollowCamera(*camera);
+            PresenterOf(*_match).SetFollowCamera(*camera);
         }
         Scorer scorer(*_match, _record);
         Trace trace(*_match);

@@ -40,11 +40,12 @@ ENGINE_TYPE(MatchHUDIntroPlayerDetails, HockeyBase::MatchHUDPanel)
 
 void MatchHUDIntroPlayerDetails::OnSetup() {
     for (const auto& card : kCards) {
-        _match->Presenter->GetShowEvent(card.event).Add(this, [this, card] {
+        PresenterOf(*_match).GetShowEvent(card.event).Add(this, [this, card] {
             ShowPlayer(card.home, card.position);
         });
     }
-    _match->Presenter->GetHideEvent("HidePlayerDetails")
+    PresenterOf(*_match)
+        .GetHideEvent("HidePlayerDetails")
         .Add(this, &MatchHUDIntroPlayerDetails::Hide);
 }
 

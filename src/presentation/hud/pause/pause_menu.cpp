@@ -107,7 +107,7 @@ void MatchHUDPause::Update() {
 
 void MatchHUDPause::OnPauseRequest() {
     // Only the toggles follow the camera in use: opening the menu changes no setting.
-    SwitchOn({Medium, Low, High}, _match->Presenter->CameraFollowType);
+    SwitchOn({Medium, Low, High}, PresenterOf(*_match).CameraFollowType);
     // Asked again from the quit dialog, it goes back to the menu rather than open it beneath.
     dynamic_cast<MatchHUDGame&>(*_matchHUD).ConfirmQuit->SetMenuActive(false);
     ContentPanel->SetActive(true);
@@ -139,7 +139,7 @@ void MatchHUDPause::ShowTab(bool isControls) {
 void MatchHUDPause::ChooseCamera(FollowType type) {
     SwitchOn({Medium, Low, High}, type);
     SaveIfChanged(&UserSettingsAccessor::GameCamera, &UserSettingsAccessor::SetGameCamera, type);
-    _match->Presenter->SetFollowCamera(Settings().GameCamera());
+    PresenterOf(*_match).SetFollowCamera(Settings().GameCamera());
 }
 
 void MatchHUDPause::SetEnableVisualAssist(bool enabled) {
