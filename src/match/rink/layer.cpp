@@ -13,6 +13,7 @@ constexpr auto kLayerNames = [] {
         {Default, "Default"},
         {TransparentFX, "TransparentFX"},
         {IgnoreRaycast, "Ignore Raycast"},
+        {PokeRange, "PokeRange"},
         {Water, "Water"},
         {UI, "UI"},
         {IceRink, "Ice rink"},

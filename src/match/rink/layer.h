@@ -10,6 +10,7 @@ enum class Layer {
     Default = 0,
     TransparentFX = 1,
     IgnoreRaycast = 2,
+    PokeRange = 3,
     Water = 4,
     UI = 5,
     IceRink = 8,
