@@ -1,5 +1,8 @@
 #include "lab/scripted_player/scripted_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/type_table.h"
@@ -28,6 +31,13 @@ constexpr int kTapLength = 4;
 constexpr int kRestAfterTap = 14;
 constexpr int kReactionTime = 18;
 constexpr int kSettleOnPuck = 30;
+
+// A practised person's reaction to the faceoff's cue: about as quick as the fixed one, spread as
+// reactions are (of its logarithm), and never quicker than a person can be.
+constexpr float kFramesPerSecond = 60;
+constexpr float kMedianFaceoffReaction = 0.3f;
+constexpr float kFaceoffReactionSpread = 0.2f;
+constexpr float kQuickestFaceoffReaction = 0.17f, kSlowestFaceoffReaction = 0.8f;
 
 // Metres.
 constexpr float kSlotDepth = 4.0f;
@@ -85,7 +95,17 @@ void ScriptedPlayer::TakeFaceoff() {
     const auto& states = _controls->GetMatch()->StateManager->StateMachine;
     const bool hasLanded = states.GetState<MatchStateFaceoff>(kFaceoffState)->HitGround();
     _framesSincePuckLanded = hasLanded ? _framesSincePuckLanded + 1 : 0;
-    if (_framesSincePuckLanded >= kReactionTime) Tap(Button::Confirm);
+    if (_framesSincePuckLanded == 1) _faceoffReaction = ChooseFaceoffReaction();
+    if (hasLanded && _framesSincePuckLanded >= _faceoffReaction) Tap(Button::Confirm);
+}
+
+int ScriptedPlayer::ChooseFaceoffReaction() {
+    if (!_variesReaction) return kReactionTime;
+    const float seconds = std::lognormal_distribution<float>(std::log(kMedianFaceoffReaction),
+                                                             kFaceoffReactionSpread)(_random);
+    return static_cast<int>(std::clamp(seconds, kQuickestFaceoffReaction, kSlowestFaceoffReaction) *
+                                kFramesPerSecond +
+                            0.5f);
 }
 
 void ScriptedPlayer::Attack(const Player& skater) {

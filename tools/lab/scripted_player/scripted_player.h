@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "engine/core/ref.h"
 #include "lab/scripted_player/hands.h"
 
@@ -14,10 +16,13 @@ namespace Lab {
 bool IsUnderPressure(const HockeyBase::Player& skater, Engine::Vector2 way, float within);
 
 /// A plain but willing user: he skates at the net, passes under pressure, shoots from the slot, and
-/// chases and checks. He looks at the match, and touches nothing but the controls.
+/// chases and checks. He looks at the match, and touches nothing but the controls. Given a seed, he
+/// takes each faceoff as quickly as a practised person does, which varies from draw to draw;
+/// without one, always 0.3 s after the puck lands, which scenarios count on.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(Hands::Device device) : _hands(device) {}
+    explicit ScriptedPlayer(Hands::Device device, std::optional<std::uint64_t> seed = {})
+        : _hands(device), _random(seed.value_or(0)), _variesReaction(seed.has_value()) {}
 
     /// Once before each frame.
     void Play();
@@ -25,6 +30,7 @@ public:
 private:
     void Decide();
     void TakeFaceoff();
+    int ChooseFaceoffReaction();
     void Attack(const HockeyBase::Player& skater);
     void Defend(const HockeyBase::Player& skater);
     void SteerTowards(const HockeyBase::Player& skater, Engine::Vector2 rinkPoint);
@@ -32,12 +38,15 @@ private:
     void Tap(Hands::Button button);
 
     Hands _hands;
+    std::mt19937_64 _random;
+    bool _variesReaction;
     Engine::Ref<HockeyBase::HumanGameControls> _controls;
     Engine::Vector2 _stick{};
     std::optional<Hands::Button> _button;
     int _framesToHold = 0;
     int _framesToRest = 0;
     int _framesSincePuckLanded = 0;
+    int _faceoffReaction = 0;  ///< frames after the landing, chosen as the puck lands
     int _framesCarrying = 0;
     Engine::Ref<const HockeyBase::Player> _lastCarrier;
 };

@@ -87,7 +87,7 @@ private:
     }
 
     void PlayToEnd(Scorer& scorer, Trace& trace) {
-        ScriptedPlayer user(Hands::Device::Keys);
+        ScriptedPlayer user(Hands::Device::Keys, _record.seed);
         NovicePlayer novice(Hands::Device::Keys, _record.seed);
         Watchdog watchdog(*_match);
         CameraMeter camera(*_match, _record.attackTurn);
