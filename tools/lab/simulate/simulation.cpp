@@ -17,6 +17,7 @@
 #include "lab/simulate/trace.h"
 #include "lab/simulate/watchdog.h"
 #include "match/match_generator.h"
+#include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -89,6 +90,7 @@ private:
     void PlayToEnd(Scorer& scorer, Trace& trace) {
         ScriptedPlayer user(Hands::Device::Keys, _record.seed);
         NovicePlayer novice(Hands::Device::Keys, _record.seed);
+        std::optional<NovicePlayer> idleTaker;
         Watchdog watchdog(*_match);
         CameraMeter camera(*_match, _record.attackTurn);
         while (_match && _record.errors < kMostErrors) {
@@ -100,9 +102,22 @@ private:
                 Tell("entered");
             if (_simulation.user == "scripted") user.Play();
             if (_simulation.user == "novice") novice.Play();
+            TakeIdleUsersShootoutTurn(idleTaker);
             SkipIfWaiting(*_match);
             RunFrame();
         }
+    }
+
+    /// No assist takes a shootout turn, which waits for the user: the idle user takes his as the
+    /// novice would, and lets go of the keys after it.
+    void TakeIdleUsersShootoutTurn(std::optional<NovicePlayer>& taker) const {
+        const Team* human = _match->HumanTeam();
+        const bool isHisTurn = _simulation.user == "idle" && human &&
+                               _match->ShootingTeam.Get() == human &&
+                               _match->StateManager->timeKeeping->IsShootout();
+        if (!isHisTurn) return taker.reset();
+        if (!taker) taker.emplace(Hands::Device::Keys, _record.seed);
+        taker->Play();
     }
 
     void RunFrame() {
