@@ -264,10 +264,14 @@ Control* Navigator::Pick() {
         _covered.erase(std::prev(entry.base()));
         return control;
     }
+    // What stands beside every screen is marked only when the mark is moved there, never when the
+    // screen in front comes and goes.
     for (const Candidate& candidate : _candidates) {
-        if (candidate.control->Object().GetComponent<SubmitButton>()) return candidate.control;
+        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
+            return candidate.control;
     }
-    return _candidates.empty() ? nullptr : _candidates.front().control;
+    const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
+    return first == _candidates.end() ? nullptr : first->control;
 }
 
 /// The nearest control that way: a short step straight ahead beats a near one off to the side.

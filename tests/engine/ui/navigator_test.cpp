@@ -129,6 +129,12 @@ children:
     Get("Popup").Object().SetActive(true);
     RunFrames();
     EXPECT_EQ(Marked(), "Leave");
+    // A popup on its way out, whose buttons no longer answer, still covers the screen: the mark
+    // waits for the screen rather than going beside it.
+    Get<Button>("Stay").Interactable = false;
+    Get<Button>("Leave").Interactable = false;
+    RunFrames();
+    EXPECT_EQ(Marked(), "");
     Get("Popup").Object().SetActive(false);
     RunFrames();
     EXPECT_EQ(Marked(), "TopLeft");
