@@ -10,7 +10,7 @@ trap 'rm -rf "$folder"' EXIT
 saves=$folder/saves pictures=$folder/pictures
 
 $lab drive scripts/kills/prepare.drive --data-dir "$saves" --out "$pictures" >/dev/null
-played=0
+next=0
 for ((round = 1; round <= rounds; ++round)); do
     $lab drive scripts/kills/victim.drive --data-dir "$saves" --out "$pictures" --seed "$round" \
         >/dev/null 2>&1 &
@@ -26,10 +26,15 @@ for ((round = 1; round <= rounds; ++round)); do
         exit 1
     fi
     { wait "$victim"; } 2>/dev/null || true
-    now=$(sed -n 's/.*"Played \([0-9]*\) .*/\1/p' <<<"$report")
-    if ((${now:-0} < played)); then
-        echo "Round $round: the club had played $played matches, and now ${now:-0}."
+    # The hub's button names the next game of the season, which starts again at 1 after the eighth.
+    now=$(sed -n 's/.*"Game \([0-9]*\)".*/\1/p' <<<"$report" | head -n 1)
+    if [ -z "$now" ]; then
+        echo "Round $round: restarted, with no next game on the hub."
+        continue
+    fi
+    if ((now < next && next < 8)); then
+        echo "Round $round: the next game was $next, and is now ${now:-0}."
         exit 1
     fi
-    echo "Round $round: restarted, with $((played = ${now:-0})) matches played."
+    echo "Round $round: restarted, with game $((next = now)) of the season next."
 done
