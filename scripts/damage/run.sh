@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Damages a played data folder in many ways, starts the game on each copy and tells what it kept.
-# Every start must reach the title screen; the club must survive whatever one store still holds,
+# Every start must reach the hub; the club must survive whatever one store still holds,
 # and when the game has to begin a new club it must say so in its log. Exits non-zero otherwise.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,12 +10,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 base=$work/base pictures=$work/pictures
 
+# The league matches the club has played this season, as the hub's table card lists it.
+played_in() { sed -n 's|^text "\([0-9]*\)"  .*/Record/Played/Value$|\1|p' "$1" | tail -n 1; }
+
 if ! $lab drive scripts/damage/prepare.drive --data-dir "$base" --out "$pictures" >"$work/prepare.log" 2>&1; then
     echo "The folder could not be prepared:"
     tail -n 20 "$work/prepare.log"
     exit 1
 fi
-played=$(sed -n 's/.*"Played \([0-9]*\) .*/\1/p' "$work/prepare.log" | tail -n 1)
+played=$(played_in "$work/prepare.log")
 
 # --- Helpers: each works on the copy in $case (its stores are $device and $cloud).
 
@@ -108,12 +111,12 @@ for entry in "${kinds[@]}"; do
 
     report=$($lab drive scripts/damage/check.drive --data-dir "$case" --out "$pictures" 2>&1)
     status=$?
-    now=$(sed -n 's/.*"Played \([0-9]*\) .*/\1/p' <<<"$report" | tail -n 1)
+    now=$(played_in - <<<"$report")
     said=$(grep -c "a new club begins" "$case/hockey.log" 2>/dev/null)
     camera=kept
     grep -q "CameraFollowType" <<<"$report" && camera=lost
-    # A new club begins with the tutorial, so the title screen does not come.
-    if ((said > 0)) && grep -q "the time ran out\|Played" <<<"$report"; then
+    # A new club begins with the tutorial, so the hub does not come.
+    if ((said > 0)) && grep -q "the time ran out\|Played/Value" <<<"$report"; then
         kept=anew
     elif [[ -z $now ]]; then
         kept=failed
