@@ -20,7 +20,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(StoreTest, ADailyPackOfferShowsItsPackThenOpensItUntilItIsSoldOut) {
         entry.OnBuyPressed();
         RunFrames(2);
         ASSERT_TRUE(popup.BuyContainer->IsActiveInHierarchy());
-        EXPECT_EQ(popup.BuyPrice->Value(), IntExtensions::GetLocalisedString(price.Amount));
+        EXPECT_EQ(popup.BuyPrice->Value(), LocalisedNumber(price.Amount));
         popup.Buy();
         RunFrames(2);
         EXPECT_FALSE(popup.Object().IsActiveInHierarchy());

@@ -1,5 +1,4 @@
-#include "shell/text/int_extensions.h"
-#include "shell/text/string_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/text/text_replacement.h"
 #include "shell/time/time_span_extensions.h"
 #include "shell/time/timestamp_attribute.h"
@@ -33,8 +32,8 @@ TEST_F(FormattingTest, DropsTheSmallUnitsOfALongDuration) {
 }
 
 TEST_F(FormattingTest, GroupsDigitsAndRoundsHalvesToTheEvenStep) {
-    EXPECT_EQ(IntExtensions::GetLocalisedString(-123456), "-123,456");
-    EXPECT_EQ(LongExtensions::GetLocalisedString(9007199254740993), "9,007,199,254,740,993");
+    EXPECT_EQ(LocalisedNumber(-123456), "-123,456");
+    EXPECT_EQ(LocalisedNumber(9007199254740993), "9,007,199,254,740,993");
     for (const auto& [value, rounded] : {std::pair(-155, -155),
                                          {99, 99},
                                          {101, 100},
@@ -42,7 +41,7 @@ TEST_F(FormattingTest, GroupsDigitsAndRoundsHalvesToTheEvenStep) {
                                          {165, 160},
                                          {12500, 12000},
                                          {1234567, 1230000}}) {
-        EXPECT_EQ(IntExtensions::RoundToNearestRelevantScale(value), rounded);
+        EXPECT_EQ(RoundToNearestRelevantScale(value), rounded);
     }
 }
 
@@ -50,8 +49,7 @@ TEST_F(FormattingTest, FillsTokensAndStripsMarkup) {
     using enum TextReplacement::Token;
     EXPECT_EQ(ReplaceText("{type} {TYPE} {type}", Type, "a", false), "a {TYPE} a");
     EXPECT_EQ(ReplaceText("Spiel {XNUM} für dich", XNum, 1200, true), "SPIEL 1200 FÜR DICH");
-    EXPECT_EQ(StringExtensions::GetTagStrippedString("\u00A0 <b>Rene\u0301</b>&nbsp; 1 < 2\n"),
-              "Ren\u00E9 1 < 2");
+    EXPECT_EQ(StripTags("\u00A0 <b>Rene\u0301</b>&nbsp; 1 < 2\n"), "Ren\u00E9 1 < 2");
 }
 
 TEST(TimestampAttribute, CountsWholeSecondsFromItsEpoch) {

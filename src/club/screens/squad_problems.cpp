@@ -26,7 +26,7 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 ENGINE_TYPE(SellPlayerArea, Engine::Component)
     .Method("OnSellButtonPressed", &SellPlayerArea::OnSellButtonPressed)
@@ -119,9 +119,7 @@ void SellPlayerArea::SetPlayer(PlayerCard* card) {
         }
         view->Object().SetActive(shown);
     }
-    if (SellingPrice)
-        SellingPrice->SetValue(card ? IntExtensions::GetLocalisedString(card->GetSalePrice())
-                                    : "0");
+    if (SellingPrice) SellingPrice->SetValue(card ? LocalisedNumber(card->GetSalePrice()) : "0");
     if (OfferObject) OfferObject->SetActive(card != nullptr);
     if (HintObject) HintObject->SetActive(card == nullptr);
     if (RefusalText) RefusalText->SetValue("");
@@ -310,7 +308,7 @@ void InjuredRow::SetRowData(PlayerCard* player) {
         const auto medical = player->GetMedicalItem();
         if (medical.VItem) {
             _cost = static_cast<int>(medical.Cost);
-            if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(_cost));
+            if (Cost) Cost->SetValue(LocalisedNumber(_cost));
         }
     }
     RefreshButton();
@@ -319,7 +317,7 @@ void InjuredRow::SetRowData(PlayerCard* player) {
 void InjuredRow::RefreshButton() {
     if (!FixButton) return;
     FixButton->Interactable = !_fixed;
-    if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(GetCost()));
+    if (Cost) Cost->SetValue(LocalisedNumber(GetCost()));
 }
 
 void InjuredRow::Fixed() {
@@ -358,7 +356,7 @@ void OutOfContractRow::SetRowData(PlayerCard* player) {
     if (player) {
         const auto renewal = player->GetContractRenewalInfo();
         _cost = static_cast<int>(renewal.Cost);
-        if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(renewal.Cost));
+        if (Cost) Cost->SetValue(LocalisedNumber(renewal.Cost));
         if (Amount) Amount->SetValue(std::to_string(renewal.Seasons));
     }
     RefreshButton();
@@ -367,7 +365,7 @@ void OutOfContractRow::SetRowData(PlayerCard* player) {
 void OutOfContractRow::RefreshButton() {
     if (!FixButton) return;
     FixButton->Interactable = !_fixed;
-    if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(GetCost()));
+    if (Cost) Cost->SetValue(LocalisedNumber(GetCost()));
 }
 
 void OutOfContractRow::OnFixButtonPressed() {
@@ -427,7 +425,7 @@ void IneligiblePlayerTable::RefreshTotals() {
         _totalCost += row->GetCost();
         row->RefreshButton();
     }
-    if (FixAllCost) FixAllCost->SetValue(IntExtensions::GetLocalisedString(_totalCost));
+    if (FixAllCost) FixAllCost->SetValue(LocalisedNumber(_totalCost));
     if (_currency) {
         if (EconomyController* economy = EconomyController::Instance(); economy && FixAllCost)
             FixAllCost->Color = economy->GetPriceColour(_currency, _totalCost);

@@ -19,7 +19,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 using Formation = HockeyBase::FormationType;
 using LineInfo = FranchiseLineStrategy::LineStrategyInfo;
@@ -168,7 +168,7 @@ void StrategyButton::SetUnlocked() {
 void StrategyButton::SetLocked(std::int64_t cost) {
     if (SelectedHighlight) SelectedHighlight->SetActive(false);
     if (SelectButton) SelectButton->Object().SetActive(false);
-    if (BuyPrice) BuyPrice->SetValue(IntExtensions::GetLocalisedString(cost));
+    if (BuyPrice) BuyPrice->SetValue(LocalisedNumber(cost));
     if (!BuyButton) return;
     BuyButton->Object().SetActive(true);
     const auto currency = StrategyCurrency();

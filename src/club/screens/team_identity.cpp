@@ -22,7 +22,7 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 ENGINE_TYPE(EditTeamInfo, Engine::Component)
     .Method("OnBackPressed", &EditTeamInfo::OnBackPressed)
@@ -362,7 +362,7 @@ void RenamePlayerPopup::SetPlayer(PlayerCard* card) {
     if (Initial) Initial->SetValue(card->FirstName);
     if (Surname) Surname->SetValue(card->LastName);
     if (const auto rename = card->GetRenameInfo(); rename.VItem && Cost)
-        Cost->SetValue(IntExtensions::GetLocalisedString(rename.Cost));
+        Cost->SetValue(LocalisedNumber(rename.Cost));
     _dirty = false;
     if (RenameButton) RenameButton->Interactable = false;
 }

@@ -29,7 +29,7 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
     if (!card) {
@@ -50,8 +50,7 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
         // A contract that never runs out has nothing to renew.
         ContractsButton->Object().SetActive(!card->HasInfiniteContracts());
     }
-    if (ContractsButtonLabel)
-        ContractsButtonLabel->SetValue(IntExtensions::GetLocalisedString(renewal.Cost));
+    if (ContractsButtonLabel) ContractsButtonLabel->SetValue(LocalisedNumber(renewal.Cost));
     if (ContractsText && card->HasInfiniteContracts()) {
         ContractsText->SetTerm("Roster/NoContractLimit");
     } else if (ContractsText) {
@@ -64,8 +63,7 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
     }
     const auto medical = card->GetMedicalItem();
     if (HealButton) HealButton->Interactable = injured && medical.VItem;
-    if (HealCost)
-        HealCost->SetValue(medical.VItem ? IntExtensions::GetLocalisedString(medical.Cost) : "-");
+    if (HealCost) HealCost->SetValue(medical.VItem ? LocalisedNumber(medical.Cost) : "-");
 }
 
 bool TeamManagement::ShowCannotAffordPopup(

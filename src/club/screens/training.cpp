@@ -18,7 +18,7 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 using Engine::Localization::Translate;
 
@@ -299,10 +299,10 @@ void TrainingPointsPopup::SetUpPopup(TrainingPlayerView* caller, std::int64_t cu
             if (Buttons[i]) Buttons[i]->Interactable = currencyAmount >= ButtonAmounts[i];
         }
     }
-    if (Cost) Cost->SetValue(IntExtensions::GetLocalisedString(row.RemainingCost));
+    if (Cost) Cost->SetValue(LocalisedNumber(row.RemainingCost));
     if (UpgradeMessage) {
         std::string text = Translate("Training/Upgrade");
-        Replace(text, "{NUM}", IntExtensions::GetLocalisedString(row.CurrentValue));
+        Replace(text, "{NUM}", LocalisedNumber(row.CurrentValue));
         Replace(text, "{NEWNUM}", std::to_string(row.CurrentValue + 1));
         UpgradeMessage->SetValue(text);
     }
@@ -373,7 +373,7 @@ void TrainingQualityLimitPopup::SetPlayer(PlayerCard* card) {
     }
     _upgradeInfo = card->GetQualityUpgradeInfo();
     if (Cost) {
-        Cost->SetValue(IntExtensions::GetLocalisedString(_upgradeInfo.Cost));
+        Cost->SetValue(LocalisedNumber(_upgradeInfo.Cost));
         if (EconomyController* economy = EconomyController::Instance();
             economy && _upgradeInfo.VItem)
             Cost->Color = economy->GetPriceColour(_upgradeInfo.VItem->PurchaseCurrency().Currency,

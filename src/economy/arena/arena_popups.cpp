@@ -17,7 +17,7 @@
 #include "online/metrics.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/time_span_extensions.h"
 
 using Action = Metrics::StoreActionType;
@@ -106,7 +106,7 @@ void ArenaPurchaseConfirmPopup::OnEnable() {
         TakenCurrencyIcon->Sprite =
             Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
     if (GivenItemName) GivenItemName->SetValue(ArenaText(VirtualItemName));
-    if (TakenAmount) TakenAmount->SetValue(IntExtensions::GetLocalisedString(price.Amount));
+    if (TakenAmount) TakenAmount->SetValue(LocalisedNumber(price.Amount));
 }
 
 void ArenaPurchaseConfirmPopup::Confirm() {
@@ -162,7 +162,7 @@ void BuildingAlreadyInProgressPopup::RefreshText() {
         HeaderText->SetTerm(_rushConfirm ? "Arenas/BuildInProgress"
                                          : "Arenas/BuildingAlreadyInProgressHeader");
     if (const auto rush = item->RushCurrency(); rush && CostText)
-        CostText->SetValue(IntExtensions::GetLocalisedString(rush->Amount));
+        CostText->SetValue(LocalisedNumber(rush->Amount));
 }
 
 void BuildingAlreadyInProgressPopup::OnButtonRushBuy() {
@@ -264,7 +264,7 @@ void ArenaButton::Refresh() {
             BuildTime->SetValue(
                 TimeSpanExtensions::GetCountdownString(building->RemainingDeliveryTime()));
         if (const auto rush = building->RushCurrency(); rush && RushAmount) {
-            RushAmount->SetValue(IntExtensions::GetLocalisedString(rush->Amount));
+            RushAmount->SetValue(LocalisedNumber(rush->Amount));
             RushAmount->Color = economy->GetPriceColour(rush->Currency, rush->Amount);
         }
         if (Franchise* club = Club(); club && club->StadiumInfo().GetBuildItem() != id) {

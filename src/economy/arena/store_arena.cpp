@@ -25,7 +25,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/time_span_extensions.h"
 
 using namespace Tolvane::Economy;
@@ -276,7 +276,7 @@ void StoreArenaTabBase::RefreshAllDataOnAllPanels() {
         if (!info) continue;
         const auto price = info->PurchaseCurrency();
         if (item.DisplayCost) {
-            item.DisplayCost->SetValue(IntExtensions::GetLocalisedString(price.Amount));
+            item.DisplayCost->SetValue(LocalisedNumber(price.Amount));
             item.DisplayCost->Color = economy.GetPriceColour(price.Currency, price.Amount);
         }
         const std::vector<int> data = info->GamePerformanceData();
@@ -294,7 +294,7 @@ void StoreArenaTabBase::RefreshAllDataOnAllPanels() {
         SetText(item.DisplayBuildTime, TimeSpanExtensions::GetDeliveryString(delivery));
         if (const auto owned = item.VirtualItem()) {
             if (const auto rush = owned->RushCurrency()) {
-                SetText(item.DisplayRushBuyCost, IntExtensions::GetLocalisedString(rush->Amount));
+                SetText(item.DisplayRushBuyCost, LocalisedNumber(rush->Amount));
             }
             const auto remaining = owned->RemainingDeliveryTime();
             SetText(item.DisplayBuildCountdownTime,
@@ -390,8 +390,7 @@ void StoreArena::Update() {
     const EconomyController* economy = EconomyController::Instance();
     if (!economy || !ArenaCurrencyBalance) return;
     if (const auto blueprints = economy->GetArenaCurrency())
-        ArenaCurrencyBalance->SetValue(
-            IntExtensions::GetLocalisedString(blueprints->DisplayBalance()));
+        ArenaCurrencyBalance->SetValue(LocalisedNumber(blueprints->DisplayBalance()));
 }
 
 std::vector<std::string> StoreArena::ArenaStoreGroupNames() const {

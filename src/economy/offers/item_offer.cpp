@@ -21,7 +21,7 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/time_span_extensions.h"
 
 using namespace Tolvane::Economy;
@@ -67,7 +67,7 @@ void ShowPrice(const Currency::CurrencyPair& price, Engine::UI::Image* icon, Eng
     if (icon && price.Currency)
         icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
     if (!text) return;
-    text->SetValue(IntExtensions::GetLocalisedString(price.Amount));
+    text->SetValue(LocalisedNumber(price.Amount));
     if (coloured)
         text->Color = EconomyController::Instance()->GetPriceColour(price.Currency, price.Amount);
 }
@@ -110,8 +110,7 @@ void ItemOffer::Refresh() {
             if (CurrencyIcon && given.Currency)
                 CurrencyIcon->Sprite =
                     Engine::UI::Sprite::Find(CurrencyIcons::IconOf(given.Currency->ID()));
-            if (CurrencyValue)
-                CurrencyValue->SetValue(IntExtensions::GetLocalisedString(given.Amount));
+            if (CurrencyValue) CurrencyValue->SetValue(LocalisedNumber(given.Amount));
             ShowPrice(exchange->TakenCurrency(), OldCostIcon, OldCostValue, false);
         }
     } else if (const auto* item = dynamic_cast<const OfferVirtualItem*>(offer.get())) {

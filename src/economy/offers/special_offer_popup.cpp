@@ -12,7 +12,7 @@
 #include "online/metrics.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/time_span_extensions.h"
 
 using Action = Metrics::StoreActionType;
@@ -65,10 +65,8 @@ void SpecialOfferView::Show(const SpecialOffer& offer) const {
     if (Price) Price->SetValue(offer.LocalisedPriceString());
     if (Timer && offers) Timer->SetValue(Countdown(offers->SecondsRemaining()));
     const auto cash = offer.RewardCashCurrencyPair(), pucks = offer.RewardPucksCurrencyPair();
-    if (CashAmount && cash)
-        CashAmount->SetValue("x" + IntExtensions::GetLocalisedString(cash->Amount));
-    if (PucksAmount && pucks)
-        PucksAmount->SetValue("x" + IntExtensions::GetLocalisedString(pucks->Amount));
+    if (CashAmount && cash) CashAmount->SetValue("x" + LocalisedNumber(cash->Amount));
+    if (PucksAmount && pucks) PucksAmount->SetValue("x" + LocalisedNumber(pucks->Amount));
     if (WorthValue) {
         const auto worth = Tolvane::Economy::InAppPurchase::FormatNumberAsCurrencyPrice(
             static_cast<double>(offer.TotalValueTruncated()));

@@ -17,7 +17,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/text/text_replacement.h"
 #include "shell/time/time_span_extensions.h"
 
@@ -126,7 +126,7 @@ void CardPackNotAwardedPopup::OnEnable() {
             Engine::UI::Sprite::Find(CurrencyIcons::IconOf(_rushCurrencyName));
     const auto currency = EconomyController::Instance()->GetCurrency(_rushCurrencyName);
     if (RushBuyPrice) {
-        RushBuyPrice->SetValue(IntExtensions::GetLocalisedString(_rushPrice));
+        RushBuyPrice->SetValue(LocalisedNumber(_rushPrice));
         RushBuyPrice->Color = EconomyController::Instance()->GetPriceColour(currency, _rushPrice);
     }
 }

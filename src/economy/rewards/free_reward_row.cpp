@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 ENGINE_TYPE(FreeRewardRow, Engine::Component)
     .Field("CollectedGameObject", &FreeRewardRow::CollectedGameObject)
@@ -49,9 +49,7 @@ void ShowReward(const FreeRewardConfiguration& configuration, Pack::PackType pac
                 Engine::UI::Image* icon, Engine::UI::Text* value) {
     if (icon) icon->Sprite = Engine::UI::Sprite::Find(configuration.GetIcon(packType));
     if (value)
-        value->SetValue(configuration.IsPack()
-                            ? "1"
-                            : IntExtensions::GetLocalisedString(configuration.Amount()));
+        value->SetValue(configuration.IsPack() ? "1" : LocalisedNumber(configuration.Amount()));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "engine/ui/text/text.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/time_span_extensions.h"
 
 namespace Log = Engine::Log;
@@ -77,7 +77,7 @@ FreeRewardsController* Rewards() {
 }
 
 std::string AmountText(const FreeRewardConfiguration& configuration) {
-    return configuration.IsPack() ? "1" : IntExtensions::GetLocalisedString(configuration.Amount());
+    return configuration.IsPack() ? "1" : LocalisedNumber(configuration.Amount());
 }
 
 /// Pays a currency reward and shows it arriving.

@@ -8,7 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "sdk/economy/pretend_store.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 using Tolvane::Economy::PretendStore;
 
@@ -29,7 +29,7 @@ std::string DisplayName(const PretendPaymentPopup::Product& product) {
     if (!money || !economy) return product.ID();
     const auto given = money->GivenCurrency();
     if (!given.Currency) return product.ID();
-    return IntExtensions::GetLocalisedString(given.Amount) + " " +
+    return LocalisedNumber(given.Amount) + " " +
            Engine::Localization::Translate(economy->GetCurrencyI2Term(*given.Currency));
 }
 

@@ -10,7 +10,7 @@
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 using Action = Metrics::StoreActionType;
 
@@ -31,7 +31,7 @@ void ShowPair(const Tolvane::Economy::Currency::CurrencyPair& pair, Engine::UI::
               Engine::UI::Text* amount) {
     if (icon && pair.Currency)
         icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(pair.Currency->ID()));
-    if (amount) amount->SetValue(IntExtensions::GetLocalisedString(pair.Amount));
+    if (amount) amount->SetValue(LocalisedNumber(pair.Amount));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
@@ -55,7 +55,7 @@ std::optional<int> NonDiscountedAmount(double cheapestGives, double cheapestPric
     if (!std::isfinite(amount) || amount < 0 ||
         amount >= static_cast<float>(std::numeric_limits<int>::max()))
         return std::nullopt;
-    return IntExtensions::RoundToNearestRelevantScale(static_cast<int>(amount));
+    return RoundToNearestRelevantScale(static_cast<int>(amount));
 }
 
 }  // namespace StorePrices
@@ -112,10 +112,9 @@ void StoreCurrencyExchange::Refresh() {
         const auto exchange = currency->GetCurrencyExchange(index);
         const auto given = exchange->GivenCurrency(), taken = exchange->TakenCurrency();
         const CurrencyPack& pack = CurrencyPacks[index];
-        if (pack.CurrencyAmount)
-            pack.CurrencyAmount->SetValue(IntExtensions::GetLocalisedString(given.Amount));
+        if (pack.CurrencyAmount) pack.CurrencyAmount->SetValue(LocalisedNumber(given.Amount));
         if (pack.Cost) {
-            pack.Cost->SetValue(IntExtensions::GetLocalisedString(taken.Amount));
+            pack.Cost->SetValue(LocalisedNumber(taken.Amount));
             pack.Cost->Color = economy.GetPriceColour(taken.Currency, taken.Amount);
         }
     }
@@ -124,8 +123,7 @@ void StoreCurrencyExchange::Refresh() {
         const auto product = currency->GetInAppPurchase(index);
         const auto given = product->GivenCurrency().Amount;
         const CurrencyIAPPack& pack = CurrencyIAPPacks[index];
-        if (pack.CurrencyAmount)
-            pack.CurrencyAmount->SetValue(IntExtensions::GetLocalisedString(given));
+        if (pack.CurrencyAmount) pack.CurrencyAmount->SetValue(LocalisedNumber(given));
         const auto price = product->Price();
         if (pack.Cost) pack.Cost->SetValue(price.value_or(""));
         const auto plain =
@@ -133,7 +131,7 @@ void StoreCurrencyExchange::Refresh() {
         const bool shown = plain && *plain < given;
         if (pack.NonDiscountedPriceGameObject) pack.NonDiscountedPriceGameObject->SetActive(shown);
         if (shown && pack.NonDiscountedPriceText)
-            pack.NonDiscountedPriceText->SetValue(IntExtensions::GetLocalisedString(*plain));
+            pack.NonDiscountedPriceText->SetValue(LocalisedNumber(*plain));
     }
 }
 

@@ -30,7 +30,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/string_extensions.h"
+#include "shell/text/formatting.h"
 #include "shell/time/timestamp_attribute.h"
 
 namespace Log = Engine::Log;
@@ -309,8 +309,7 @@ std::optional<std::string> NotificationHandler::Body(const Notification& notific
         if (!building) return std::nullopt;
         body = Engine::ReplaceAll(
             body, "{ARENA_ITEM}",
-            StringExtensions::GetTagStrippedString(
-                EconomyController::GetArenaVirtualItemI2Text(building->Info()->ID())));
+            StripTags(EconomyController::GetArenaVirtualItemI2Text(building->Info()->ID())));
     }
     if (!Engine::Contains(body, "{REWARD}")) return body;
     // A short-term reward that is a pack names no currency, and a text that needs one is not sent.

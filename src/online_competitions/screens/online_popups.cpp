@@ -24,7 +24,7 @@
 #include "sdk/economy/key_values.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
@@ -234,7 +234,7 @@ void Ended::PopulateFromRewardData() {
         SetActive(item.Container, amounts[i] > 0);
         const bool counted =
             item.RewardType == ItemType::Item || item.RewardType == ItemType::Energy24h;
-        SetText(item.Amount, (counted ? "x" : "+") + IntExtensions::GetLocalisedString(amounts[i]));
+        SetText(item.Amount, (counted ? "x" : "+") + LocalisedNumber(amounts[i]));
     }
     SetActive(ContinueButton, !hasRewards);
     SetActive(ClaimButton, hasRewards);

@@ -22,7 +22,7 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
-#include "shell/text/int_extensions.h"
+#include "shell/text/formatting.h"
 
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
@@ -174,8 +174,7 @@ void Row::SetRewardData(const RewardBand* rewardInfo, const MenuAssetReferences*
                            Pack::GetPackTypeFromPrefixMatch(reward.CurrencyOrItemName))
                      : assetReferences->GetCurrencyIcon(reward.CurrencyOrItemName);
         }
-        SetText(slot.Amount, (item ? "x" : "+") +
-                                 IntExtensions::GetLocalisedString(reward.CurrencyOrItemAmount));
+        SetText(slot.Amount, (item ? "x" : "+") + LocalisedNumber(reward.CurrencyOrItemAmount));
     }
 }
 

@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <string>
-
-namespace IntExtensions {
+#include <string_view>
 
 /// With the current language's digit groups: "1,234,567".
-std::string GetLocalisedString(std::int64_t value);
+std::string LocalisedNumber(std::int64_t value);
 /// Keeps about two significant digits of a number above 100, up to steps of 10,000. Halves go to
 /// the even step.
 int RoundToNearestRelevantScale(int value);
 
-}  // namespace IntExtensions
-
-namespace LongExtensions = IntExtensions;
+/// Without markup and surrounding white space, in the composed normal form.
+std::string StripTags(std::string_view value);
