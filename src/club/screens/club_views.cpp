@@ -47,8 +47,8 @@ void TeamButton::Refresh() {
         if (*bars[line]) (*bars[line])->SetValue(averages.GetNormalisedLineOverall(line));
     }
     if (const auto team = manager->GetTeamData(); team && TeamShirt) {
-        TeamShirt->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(*team, true);
-        TeamShirt->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(*team, true);
+        TeamShirt->Sprite = GetKit2DSprite(*team, true);
+        TeamShirt->Material = GetKit2DMaterial(*team, true);
     }
 }
 

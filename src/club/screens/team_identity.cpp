@@ -248,10 +248,10 @@ void EditTeamInfo::RecolourKits() {
     preview.PrimaryColourIndex = _selectedPrimaryColour;
     preview.SecondaryColourIndex = _selectedSecondaryColour;
     const HockeyBase::KitData kit = preview.GetKit(true);
-    const Engine::UI::Sprite sprite = HockeyBase::KitDataExtensions::GetKit2DSprite(kit);
+    const Engine::UI::Sprite sprite = HockeyBase::GetKit2DSprite(kit);
     for (const auto& image : KitImages) {
         if (!image) continue;
-        image->Material = HockeyBase::KitDataExtensions::GetKit2DMaterial(kit);
+        image->Material = HockeyBase::GetKit2DMaterial(kit);
         if (sprite) image->Sprite = sprite;
     }
 }

@@ -107,8 +107,8 @@ std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship,
 void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
                bool homeKit) {
     if (!image || !team) return;
-    image->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(*team, homeKit);
-    image->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(*team, homeKit);
+    image->Sprite = GetKit2DSprite(*team, homeKit);
+    image->Material = GetKit2DMaterial(*team, homeKit);
 }
 
 /// The user's club team in the championship's first league, if it holds one.

@@ -83,8 +83,8 @@ std::shared_ptr<HockeyTeamData> TeamDataOf(PickedTeamMode& mode, int teamId) {
 
 void SetKit(Engine::UI::Image* shirt, const HockeyBase::TeamData& team, bool homeKit) {
     if (!shirt) return;
-    shirt->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(team, homeKit);
-    shirt->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(team, homeKit);
+    shirt->Sprite = GetKit2DSprite(team, homeKit);
+    shirt->Material = GetKit2DMaterial(team, homeKit);
 }
 
 void SetActive(Engine::SceneObject* object, bool active) {

@@ -150,8 +150,8 @@ void TeamSelect::UpdateTeamInformation() {
     if (group != Groups.end()) _groupIndex = static_cast<int>(group - Groups.begin());
     if (Stage) Stage->Show(*team, *team, true);
     if (Shirt) {
-        Shirt->Sprite = HockeyBase::TeamDataExtensions::GetKit2DSprite(*team, true);
-        Shirt->Material = HockeyBase::TeamDataExtensions::GetKit2DMaterial(*team, true);
+        Shirt->Sprite = GetKit2DSprite(*team, true);
+        Shirt->Material = GetKit2DMaterial(*team, true);
     }
     const float overall = team->TeamAttributes.Overall;
     if (TeamOverallRadial) TeamOverallRadial->FillAmount = overall / 100.0f;

@@ -437,10 +437,8 @@ void Table::PopulateFixture(OnlineMode& champ) {
     if (teams[0] && teams[1]) {
         for (int side = 0; side < 2; ++side) {
             if (!*shirts[side]) continue;
-            (*shirts[side])->Sprite =
-                HockeyBase::TeamDataExtensions::GetKit2DSprite(*teams[side], side == 0);
-            (*shirts[side])->Material =
-                HockeyBase::TeamDataExtensions::GetKit2DMaterial(*teams[side], side == 0);
+            (*shirts[side])->Sprite = GetKit2DSprite(*teams[side], side == 0);
+            (*shirts[side])->Material = GetKit2DMaterial(*teams[side], side == 0);
         }
     }
 }

@@ -8,7 +8,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
-#include "presentation/audio/audio_source_extensions.h"
+#include "presentation/audio/fade_out.h"
 #include "presentation/audio/pick_clip.h"
 
 namespace HockeyBase {
@@ -62,7 +62,7 @@ void MatchAudio::OnPrepareFaceoff() {
 
 void MatchAudio::OnInPlay() {
     if (!_audioSourcePrepareFaceoff) return;
-    AudioSourceExtensions::FadeOut(*_audioSourcePrepareFaceoff, FadeOutDurationPrepareFaceoff);
+    FadeOut(*_audioSourcePrepareFaceoff, FadeOutDurationPrepareFaceoff);
 }
 
 }  // namespace HockeyBase

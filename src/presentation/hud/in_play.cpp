@@ -24,7 +24,7 @@
 #include "presentation/hud/banners/messenger.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud.h"
-#include "presentation/hud/string_helpers.h"
+#include "presentation/hud/number_texts.h"
 
 namespace HockeyBase {
 namespace {
@@ -135,7 +135,7 @@ void MatchHUDInPlay::TeamHUD::UpdatePowerplayTimer() const {
     if (!hasPowerplay) return;
     const float seconds =
         Team->match->StateManager->sinBinKeeping->GetRemainingPenaltyTime(Team->OpposingTeam());
-    TeamPowerplayTimeText->SetValue("PP. " + StringHelpers::GetAsTimeString(seconds));
+    TeamPowerplayTimeText->SetValue("PP. " + GetAsTimeString(seconds));
 }
 
 void MatchHUDInPlay::OnSetup() {
@@ -231,7 +231,7 @@ void MatchHUDInPlay::OnApplicationPause(bool paused) {
 void MatchHUDInPlay::UpdateClock() {
     if (Clock().remainingTime == _shownTime) return;
     _shownTime = Clock().remainingTime;
-    Time->SetValue(StringHelpers::GetAsTimeString(_shownTime));
+    Time->SetValue(GetAsTimeString(_shownTime));
 }
 
 void MatchHUDInPlay::UpdateFaceoffTapTip() {

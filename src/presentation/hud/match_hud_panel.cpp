@@ -39,8 +39,8 @@ void MatchHUDPanel::FollowPresenterEvent(const std::string& name) {
 
 void ShowShirt(Engine::UI::Image* image, const Team& team) {
     if (!image) return;
-    image->Sprite = TeamDataExtensions::GetKit2DSprite(*team.teamData, team.IsHome());
-    image->Material = TeamDataExtensions::GetKit2DMaterial(*team.teamData, team.IsHome());
+    image->Sprite = GetKit2DSprite(*team.teamData, team.IsHome());
+    image->Material = GetKit2DMaterial(*team.teamData, team.IsHome());
     // An image with no sprite would be a plain square.
     image->SetEnabled(static_cast<bool>(image->Sprite));
 }

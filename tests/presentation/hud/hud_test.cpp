@@ -19,10 +19,10 @@
 #include "presentation/hud/in_play.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud_game.h"
+#include "presentation/hud/number_texts.h"
 #include "presentation/hud/pause/pause_menu.h"
 #include "presentation/hud/replay_overlay.h"
 #include "presentation/hud/shootout_minigame.h"
-#include "presentation/hud/string_helpers.h"
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -343,17 +343,17 @@ TEST(ValueGraphTest, SamplesAgeAndLeaveGaps) {
     EXPECT_TRUE(std::isnan(graph.GetValue("speed", 2)));
 }
 
-TEST(StringHelpersTest, WritesClocksAndOrdinals) {
+TEST(NumberTextsTest, WritesClocksAndOrdinals) {
     for (const auto& [seconds, text] : {std::pair(59.96f, "60.0"),
                                         {60.0f, "1:00"},
                                         {125.7f, "2:05"},
                                         {-3.0f, "0.0"},
                                         {Engine::kNaN, ""}}) {
-        EXPECT_EQ(StringHelpers::GetAsTimeString(seconds), text);
+        EXPECT_EQ(GetAsTimeString(seconds), text);
     }
     for (const char* text :
          {"0th", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "101st", "112th", "-1th"}) {
-        EXPECT_EQ(StringHelpers::GetAsOrdinalString(std::atoi(text)), text);
+        EXPECT_EQ(GetAsOrdinalString(std::atoi(text)), text);
     }
 }
 

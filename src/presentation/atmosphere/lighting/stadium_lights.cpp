@@ -6,10 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/rink/stadium.h"
-#include "presentation/atmosphere/color_extensions.h"
+#include "presentation/atmosphere/color_adjustments.h"
 #include "presentation/atmosphere/lighting/stadium_light_behaviours.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
-#include "presentation/atmosphere/material_extensions.h"
+#include "presentation/atmosphere/material_lists.h"
 #include "presentation/atmosphere/stadium/stadium_atmosphere.h"
 
 namespace HockeyBase {
@@ -66,9 +66,8 @@ void StadiumLightBase::MovePositionInDirection(Vector3 direction, float distance
 
 Engine::Color StadiumLightBase::PickTeamColor(float luminance) const {
     const StadiumLightManager& manager = *AtmosphereOf(*_match).stadiumLightManager;
-    return ColorExtensions::GetLuminanceCorrectedColor(
-        manager.GetRandomisedAtRatioVividColor(*_match->HomeTeam()),
-        {luminance, luminance, luminance, 1}, 0.25f);
+    return GetLuminanceCorrectedColor(manager.GetRandomisedAtRatioVividColor(*_match->HomeTeam()),
+                                      {luminance, luminance, luminance, 1}, 0.25f);
 }
 
 void StadiumLightBeam::OnCreate() {
@@ -112,7 +111,7 @@ void StadiumLightFlareColor::SetupNewMaterials() {
 }
 
 void StadiumLightFlareColor::SetLightColor(Engine::Color color) {
-    MaterialExtensions::SetColor(_newMaterials, "_Color", color);
+    SetColorOnAll(_newMaterials, "_Color", color);
 }
 
 void StadiumLightFlareColorCrowd::OnCreate() {

@@ -10,7 +10,7 @@
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "match/teams/team_generator.h"
-#include "presentation/atmosphere/color_extensions.h"
+#include "presentation/atmosphere/color_adjustments.h"
 #include "presentation/atmosphere/effects/ice.h"
 #include "presentation/atmosphere/lighting/stadium_light_manager.h"
 #include "presentation/atmosphere/stadium/crowd.h"
@@ -110,7 +110,7 @@ Color StadiumRealtimeLighting::GetAmbientColorLuminanceCorrected(
     if (lightingProfile.DoNotColorize) return Engine::kWhite;
     const Color ambient =
         AtmosphereOf(*_match).stadiumLightManager->GetAmbientColor(*_match->HomeTeam());
-    return ColorExtensions::GetLuminanceCorrectedColor(ambient, {0.5f, 0.5f, 0.5f, 1}, 0.25f);
+    return GetLuminanceCorrectedColor(ambient, {0.5f, 0.5f, 0.5f, 1}, 0.25f);
 }
 
 void StadiumRealtimeLighting::SetCurrentLighting(const LightingProfile& lighting) {
@@ -119,7 +119,7 @@ void StadiumRealtimeLighting::SetCurrentLighting(const LightingProfile& lighting
 
     const auto kit = _match->HomeTeam()->teamData->HomeKit();
     const auto accent = [&](Color color) {
-        return ColorExtensions::GetSaturatedColor(color, 2) * lighting.OpaqueDiffuseMultiply;
+        return GetSaturatedColor(color, 2) * lighting.OpaqueDiffuseMultiply;
     };
     AtmosphereOf(*_match).stadiumRecoloring->SetColorsOnRecolorRenderers(accent(kit->BaseColour),
                                                                          accent(kit->SecondColour));

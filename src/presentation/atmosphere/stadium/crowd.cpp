@@ -18,8 +18,8 @@
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
 #include "players/player.h"
-#include "presentation/atmosphere/color_extensions.h"
-#include "presentation/atmosphere/material_extensions.h"
+#include "presentation/atmosphere/color_adjustments.h"
+#include "presentation/atmosphere/material_lists.h"
 #include "presentation/audio/crowd_audio.h"
 #include "shell/loading.h"
 
@@ -65,7 +65,7 @@ ENGINE_TYPE(Crowd, Engine::Component)
 
 void Crowd::ApplyCrowdShirtColors(const Match& match, Engine::Material& material) {
     const Engine::Color shirt = match.HomeTeam()->teamData->HomeKit()->BaseColour;
-    material.SetColor("_HomeColour", ColorExtensions::GetSaturatedColor(shirt, 2));
+    material.SetColor("_HomeColour", GetSaturatedColor(shirt, 2));
     material.SetColor("_AwayColour", Engine::kWhite);
 }
 
@@ -129,7 +129,7 @@ float Crowd::InPlayExcitement() const {
 void Crowd::UpdateAnimation() {
     _animTimer = std::fmod(_animTimer + Engine::Time::Delta(), kRows / AnimationFPS);
     const float row = std::floor(_animTimer * AnimationFPS);
-    MaterialExtensions::SetMainTextureOffset(CrowdMaterials, {0, row * kRowHeight});
+    SetMainTextureOffsetOnAll(CrowdMaterials, {0, row * kRowHeight});
 }
 
 void Crowd::UpdateBlend() {
@@ -156,21 +156,21 @@ void Crowd::SetSequence(ExcitementLevel state, bool force, float transitionTime)
     if (force) {
         Excitement = state;
         _nextExcitement = ExcitementLevel::None;
-        MaterialExtensions::SetFloat(CrowdMaterials, "_StateFrom", static_cast<float>(state));
+        SetFloatOnAll(CrowdMaterials, "_StateFrom", static_cast<float>(state));
         SetTransitionLevel(0.0f);
         ResetChangeType();
     } else if (_nextExcitement != ExcitementLevel::None) {
         _stackedExcitement = {state, transitionTime};
     } else if (state != Excitement) {
         _nextExcitement = state;
-        MaterialExtensions::SetFloat(CrowdMaterials, "_StateTo", static_cast<float>(state));
+        SetFloatOnAll(CrowdMaterials, "_StateTo", static_cast<float>(state));
         _sequenceChangeType = transitionTime > 0 ? ChangeType::Timer : ChangeType::Excitement;
         _sequenceChangeTimer = std::max(transitionTime, 0.0f);
     }
 }
 
 void Crowd::SetTransitionLevel(float level) {
-    MaterialExtensions::SetFloat(CrowdMaterials, "_Timer", level);
+    SetFloatOnAll(CrowdMaterials, "_Timer", level);
 }
 
 void Crowd::ResetChangeType() {

@@ -5,7 +5,7 @@
 
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/building/model_helpers.h"
+#include "presentation/characters/building/mesh_combining.h"
 
 namespace HockeyBase {
 
@@ -25,8 +25,7 @@ int BoneHierarchy::Add(SceneObject& source) {
 
 void BoneHierarchy::AddBonesFromMeshList(const SceneObject& source,
                                          const std::vector<std::string>& names) {
-    for (const auto* renderer : ModelHelpers::GetMeshRenderers(source, names))
-        AddBonesFromSkinnedMesh(*renderer);
+    for (const auto* renderer : GetMeshRenderers(source, names)) AddBonesFromSkinnedMesh(*renderer);
 }
 
 void BoneHierarchy::AddBonesFromSkinnedMesh(const Engine::SkinnedMeshRenderer& renderer) {

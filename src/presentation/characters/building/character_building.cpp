@@ -6,7 +6,7 @@
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "presentation/characters/building/model_helpers.h"
+#include "presentation/characters/building/mesh_combining.h"
 
 namespace HockeyBase::CharacterBuilding {
 
@@ -26,20 +26,19 @@ std::vector<std::string> NamesAtLevel(const Plan& plan, std::vector<std::string>
     return names;
 }
 
-ModelHelpers::Renderers BuildLevel(const Plan& plan, int level, const BoneHierarchy& hierarchy,
-                                   bool useMeshPool) {
+Renderers BuildLevel(const Plan& plan, int level, const BoneHierarchy& hierarchy,
+                     bool useMeshPool) {
     std::vector<CharacterSubDefinition> groups = plan.definition.SubDefinitions;
     for (const IgnoreObject& part : plan.ignoreList) {
         if (std::ranges::count(part.ObjectIgnoreLODs, level) > 0) continue;
         groups.push_back({part.ObjectName, {part.ObjectName}, part.ObjectMaterials});
     }
-    ModelHelpers::Renderers renderers;
+    Renderers renderers;
     for (const CharacterSubDefinition& group : groups) {
-        const auto parts = ModelHelpers::GetMeshRenderers(
-            plan.source, NamesAtLevel(plan, group.ObjectNames, level));
-        auto& renderer =
-            ModelHelpers::CombineMeshes(plan.target, parts, NameAtLevel(plan, group.Name, level),
-                                        group.Materials, hierarchy, useMeshPool);
+        const auto parts =
+            GetMeshRenderers(plan.source, NamesAtLevel(plan, group.ObjectNames, level));
+        auto& renderer = CombineMeshes(plan.target, parts, NameAtLevel(plan, group.Name, level),
+                                       group.Materials, hierarchy, useMeshPool);
         if (group.PropertyBlock) renderer.SetPropertyBlock(*group.PropertyBlock);
         renderers.push_back(&renderer);
     }
@@ -47,7 +46,7 @@ ModelHelpers::Renderers BuildLevel(const Plan& plan, int level, const BoneHierar
 }
 
 /// With one box for all, no piece of a character is culled without the rest.
-void ShareBounds(const ModelHelpers::Renderers& renderers) {
+void ShareBounds(const Renderers& renderers) {
     Engine::Bounds whole;
     for (const auto* renderer : renderers) {
         whole.Include(renderer->LocalBounds().Min());
@@ -95,14 +94,14 @@ BoneHierarchy BuildBones(const Plan& plan, const std::vector<std::string>& force
 
 std::vector<Engine::SceneObject*> BuildCharacter(const Plan& plan, const BoneHierarchy& hierarchy,
                                                  bool useMeshPool) {
-    std::vector<ModelHelpers::Renderers> byLevel;
-    ModelHelpers::Renderers all;
+    std::vector<Renderers> byLevel;
+    Renderers all;
     for (int level = 0; level < std::ssize(plan.lodSettings); ++level) {
         byLevel.push_back(BuildLevel(plan, level, hierarchy, useMeshPool));
         all.insert(all.end(), byLevel.back().begin(), byLevel.back().end());
     }
     ShareBounds(all);
-    ModelHelpers::GroupMeshesIntoLODs(plan.target, byLevel, plan.lodSettings);
+    GroupMeshesIntoLODs(plan.target, byLevel, plan.lodSettings);
     RebuildAnimator(plan.target);
 
     std::vector<Engine::SceneObject*> generatedObjects;

@@ -27,29 +27,27 @@ KitData KitOf(const TeamData& team, bool homeKit) {
 
 }  // namespace
 
-Engine::UI::Sprite KitDataExtensions::GetKit2DSprite(const KitData& kit) {
+Engine::UI::Sprite GetKit2DSprite(const KitData& kit) {
     const std::string& name = kit.KitTextureName;
     if (name.size() < kSuffixLength || !kit.GetKitTexture()) return {};
     return Engine::UI::Sprite(Engine::Resources::Load<Engine::Texture>(fmt::format(
         "{}/{}{}", kDirectory, kFilenamePrefix, name.substr(name.size() - kSuffixLength))));
 }
 
-std::shared_ptr<Engine::Material> KitDataExtensions::GetKit2DMaterial(const KitData& kit) {
+std::shared_ptr<Engine::Material> GetKit2DMaterial(const KitData& kit) {
     return Recoloured(kit.BaseColour, kit.SecondColour);
 }
 
-Engine::UI::Sprite TeamDataExtensions::GetKit2DSprite(const TeamData& team, bool homeKit) {
-    return KitDataExtensions::GetKit2DSprite(KitOf(team, homeKit));
+Engine::UI::Sprite GetKit2DSprite(const TeamData& team, bool homeKit) {
+    return GetKit2DSprite(KitOf(team, homeKit));
 }
 
-std::shared_ptr<Engine::Material> TeamDataExtensions::GetKit2DMaterial(const TeamData& team,
-                                                                       bool homeKit) {
-    return KitDataExtensions::GetKit2DMaterial(KitOf(team, homeKit));
+std::shared_ptr<Engine::Material> GetKit2DMaterial(const TeamData& team, bool homeKit) {
+    return GetKit2DMaterial(KitOf(team, homeKit));
 }
 
-std::shared_ptr<Engine::Material> TeamDataExtensions::GetCircleMaterial(const TeamData& team,
-                                                                        bool homeKit,
-                                                                        Rulebook::KitRule kitRule) {
+std::shared_ptr<Engine::Material> GetCircleMaterial(const TeamData& team, bool homeKit,
+                                                    Rulebook::KitRule kitRule) {
     if (!WearsLightKit(homeKit, kitRule)) return GetKit2DMaterial(team, homeKit);
     return Recoloured(Engine::kWhite, KitOf(team, true).BaseColour);
 }

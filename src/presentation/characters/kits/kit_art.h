@@ -16,22 +16,15 @@ namespace HockeyBase {
 class KitData;
 class TeamData;
 
-namespace KitDataExtensions {
-
 /// Empty if the kit is not one of ours.
 Engine::UI::Sprite GetKit2DSprite(const KitData& kit);
 std::shared_ptr<Engine::Material> GetKit2DMaterial(const KitData& kit);
 
-}  // namespace KitDataExtensions
-
 /// A team without kits counts as wearing a blank white one.
-namespace TeamDataExtensions {
-
 Engine::UI::Sprite GetKit2DSprite(const TeamData& team, bool homeKit);
 std::shared_ptr<Engine::Material> GetKit2DMaterial(const TeamData& team, bool homeKit);
 /// For the sprite "Kits2D/badge" behind a shirt number.
 std::shared_ptr<Engine::Material> GetCircleMaterial(const TeamData& team, bool homeKit,
                                                     Rulebook::KitRule kitRule);
 
-}  // namespace TeamDataExtensions
 }  // namespace HockeyBase

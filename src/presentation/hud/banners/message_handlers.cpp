@@ -11,7 +11,7 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "players/player_data.h"
-#include "presentation/hud/string_helpers.h"
+#include "presentation/hud/number_texts.h"
 
 using Engine::Localization::Translate;
 
@@ -105,9 +105,8 @@ void MatchHUDMessageHandlerGoal::SetupForMessage(const MatchHUDMessage& message)
                               : advantage > 0 ? PowerplayGoal
                                               : Goal);
     SetPlayer(scorer, "ScorerNum", "PLAYERNAME");
-    Parameters().Set("GOALTIME", isShootout
-                                     ? Translate("HUD/Shootout")
-                                     : HockeyBase::StringHelpers::GetAsTimeString(goal->GoalTime));
+    Parameters().Set("GOALTIME", isShootout ? Translate("HUD/Shootout")
+                                            : HockeyBase::GetAsTimeString(goal->GoalTime));
     SetPlayer(goal->GoalAssist, "ASSISTNUM1", "ASSISTNAME1");
     SetPlayer(goal->GoalSecondAssist, "ASSISTNUM2", "ASSISTNAME2");
     SetTranslated("ASSIST", !goal->GoalAssist        ? ""

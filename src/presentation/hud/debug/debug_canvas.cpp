@@ -7,7 +7,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
-#include "presentation/hud/string_helpers.h"
+#include "presentation/hud/number_texts.h"
 
 namespace HockeyBase {
 
@@ -30,8 +30,8 @@ void DebugCanvas::Update() {
     const TimeKeeping& clock = *match->StateManager->timeKeeping;
     if (clock.IsShootout()) return periodText->SetValue("S/O");
     periodText->SetValue((clock.IsOvertime() ? "OT " : "") +
-                         StringHelpers::GetAsOrdinalString(clock.currentPeriodNumber));
-    timeText->SetValue(StringHelpers::GetAsTimeString(clock.remainingTime));
+                         GetAsOrdinalString(clock.currentPeriodNumber));
+    timeText->SetValue(GetAsTimeString(clock.remainingTime));
     stateText->SetValue(match->StateManager->StateMachine.CurrentPath());
 }
 

@@ -48,7 +48,7 @@ void MatchHUDFirstLine::TeamHUD::SetTeam(const Team& team, Rulebook::KitRule kit
     TeamName->SetValue(data.DisplayName());
     ShowShirt(TeamShirtImage, team);
 
-    const auto badge = TeamDataExtensions::GetCircleMaterial(data, Home, kitRule);
+    const auto badge = GetCircleMaterial(data, Home, kitRule);
     const std::shared_ptr<KitData> kit = Home ? data.HomeKit() : data.AwayKit();
     const PlayerList& players = team.ActiveRinkPlayers();
     for (std::size_t i = 0; i < LineNames.size(); ++i) {

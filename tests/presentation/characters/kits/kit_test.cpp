@@ -29,13 +29,12 @@ TEST_F(KitTest, NumbersAreWhiteOnlyOnADarkKitOfADarkColour) {
 
 TEST_F(KitTest, OnlyOurOwnKitNamesFindPictures) {
     for (const int number : {1, 8, 101, 108}) {
-        EXPECT_TRUE(KitDataExtensions::GetKit2DSprite({fmt::format("kit_{:03}", number)}))
-            << number;
+        EXPECT_TRUE(GetKit2DSprite({fmt::format("kit_{:03}", number)})) << number;
     }
     for (const char* name :
          {"", "01", "../Kits/kit_001", "../figures/skin_p01", "theirs_001", "kit_001#001"}) {
         EXPECT_FALSE(KitData{name}.GetKitTexture()) << name;
-        EXPECT_FALSE(KitDataExtensions::GetKit2DSprite({name})) << name;
+        EXPECT_FALSE(GetKit2DSprite({name})) << name;
     }
 }
 
@@ -43,8 +42,8 @@ TEST_F(KitTest, TheLightBadgeIsRingedInTheHomeColourAndEachRequestGetsItsOwnMate
     TeamData team;
     team.Kits = {std::make_shared<KitData>("kit_001", true, kRed, kGrey),
                  std::make_shared<KitData>("kit_101", true, kBlue, kGrey)};
-    const auto light = TeamDataExtensions::GetCircleMaterial(team, false, HomeKitIsDark);
-    const auto dark = TeamDataExtensions::GetCircleMaterial(team, false, HomeKitIsLight);
+    const auto light = GetCircleMaterial(team, false, HomeKitIsDark);
+    const auto dark = GetCircleMaterial(team, false, HomeKitIsLight);
     EXPECT_EQ(light->GetColor("_ColorA"), Engine::kWhite);
     EXPECT_EQ(light->GetColor("_ColorB"), kRed);
     EXPECT_EQ(dark->GetColor("_ColorA"), kBlue);

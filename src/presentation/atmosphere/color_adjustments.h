@@ -2,9 +2,7 @@
 
 #include "engine/math/color.h"
 
-namespace HockeyBase::ColorExtensions {
-
-inline constexpr Engine::Color perceivedLuminance{0.299f, 0.587f, 0.114f, 1.0f};
+namespace HockeyBase {
 
 /// These two keep the hue, and give an opaque colour.
 Engine::Color GetSaturatedColor(Engine::Color color, float saturationMultiply);
@@ -15,8 +13,4 @@ Engine::Color GetHigherValueColor(Engine::Color color, float valueMultiply);
 Engine::Color GetLuminanceCorrectedColor(Engine::Color color, Engine::Color originalDarkeningColor,
                                          float whiteness);
 
-inline bool IsMatch(Engine::Color color, Engine::Color compareColor) {
-    return color == compareColor;
-}
-
-}  // namespace HockeyBase::ColorExtensions
+}  // namespace HockeyBase

@@ -1,11 +1,11 @@
-#include "presentation/hud/string_helpers.h"
+#include "presentation/hud/number_texts.h"
 
 #include <fmt/format.h>
 
 #include "engine/math/scalar.h"
 #include "engine/text/format.h"
 
-namespace HockeyBase::StringHelpers {
+namespace HockeyBase {
 
 std::string GetAsTimeString(float value) {
     if (!std::isfinite(value)) return "";
@@ -24,4 +24,4 @@ std::string GetAsOrdinalString(int value) {
                                    : "th");
 }
 
-}  // namespace HockeyBase::StringHelpers
+}  // namespace HockeyBase

@@ -6,20 +6,20 @@
 #include "engine/render/assets/material.h"
 
 /// Each sets one value on every material of a list.
-namespace HockeyBase::MaterialExtensions {
+namespace HockeyBase {
 
 using Materials = std::span<const std::shared_ptr<Engine::Material>>;
 
-inline void SetFloat(Materials materials, Engine::PropertyId property, float value) {
+inline void SetFloatOnAll(Materials materials, Engine::PropertyId property, float value) {
     for (const auto& material : materials) material->SetFloat(property, value);
 }
 
-inline void SetColor(Materials materials, Engine::PropertyId property, Engine::Color color) {
+inline void SetColorOnAll(Materials materials, Engine::PropertyId property, Engine::Color color) {
     for (const auto& material : materials) material->SetColor(property, color);
 }
 
-inline void SetMainTextureOffset(Materials materials, Engine::Vector2 offset) {
+inline void SetMainTextureOffsetOnAll(Materials materials, Engine::Vector2 offset) {
     for (const auto& material : materials) material->SetMainTextureOffset(offset);
 }
 
-}  // namespace HockeyBase::MaterialExtensions
+}  // namespace HockeyBase

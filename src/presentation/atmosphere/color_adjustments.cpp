@@ -1,6 +1,12 @@
-#include "presentation/atmosphere/color_extensions.h"
+#include "presentation/atmosphere/color_adjustments.h"
 
-namespace HockeyBase::ColorExtensions {
+namespace HockeyBase {
+namespace {
+
+/// How bright each channel looks to the eye.
+constexpr Engine::Color kPerceivedLuminance{0.299f, 0.587f, 0.114f, 1.0f};
+
+}  // namespace
 
 using Engine::Color;
 
@@ -16,8 +22,8 @@ Color GetHigherValueColor(Color color, float valueMultiply) {
 
 Color GetLuminanceCorrectedColor(Color color, Color originalDarkeningColor, float whiteness) {
     const Color lightened = Engine::Lerp(color, Engine::kWhite, whiteness);
-    const Color weighted = lightened * perceivedLuminance;
+    const Color weighted = lightened * kPerceivedLuminance;
     return originalDarkeningColor * (1.0f / (weighted.r + weighted.g + weighted.b)) * lightened;
 }
 
-}  // namespace HockeyBase::ColorExtensions
+}  // namespace HockeyBase

@@ -15,8 +15,6 @@ namespace HockeyBase {
 
 class BoneHierarchy;
 
-namespace ModelHelpers {
-
 using Renderers = std::vector<Engine::SkinnedMeshRenderer*>;
 
 /// Null if the path finds nothing.
@@ -38,5 +36,4 @@ void GroupMeshesIntoLODs(Engine::SceneObject& target,
                          const std::vector<Renderers>& renderersByLevel,
                          const std::vector<float>& lodSettings);
 
-}  // namespace ModelHelpers
 }  // namespace HockeyBase

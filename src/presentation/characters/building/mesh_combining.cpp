@@ -1,4 +1,4 @@
-#include "presentation/characters/building/model_helpers.h"
+#include "presentation/characters/building/mesh_combining.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "presentation/characters/building/bone_hierarchy.h"
 #include "presentation/characters/building/mesh_pool.h"
 
-namespace HockeyBase::ModelHelpers {
+namespace HockeyBase {
 namespace {
 
 using Engine::SceneObject;
@@ -106,4 +106,4 @@ void GroupMeshesIntoLODs(SceneObject& target, const std::vector<Renderers>& rend
     group->RecalculateBounds();
 }
 
-}  // namespace HockeyBase::ModelHelpers
+}  // namespace HockeyBase

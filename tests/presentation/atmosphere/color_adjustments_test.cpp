@@ -1,11 +1,11 @@
-#include "presentation/atmosphere/color_extensions.h"
+#include "presentation/atmosphere/color_adjustments.h"
 
 #include <gtest/gtest.h>
 
-namespace HockeyBase::ColorExtensions {
+namespace HockeyBase {
 namespace {
 
-TEST(ColorExtensionsTest, KeepTheHueAndStayInRangeExceptWhenCorrectingLuminance) {
+TEST(ColorAdjustmentsTest, KeepTheHueAndStayInRangeExceptWhenCorrectingLuminance) {
     const std::pair<Engine::Color, Engine::Color> cases[] = {
         {GetSaturatedColor({0.4f, 0.4f, 0.4f, 0.2f}, 2), {0.4f, 0.4f, 0.4f, 1}},
         {GetSaturatedColor({0.8f, 0.4f, 0.4f, 1}, 3), {0.8f, 0, 0, 1}},
@@ -19,4 +19,4 @@ TEST(ColorExtensionsTest, KeepTheHueAndStayInRangeExceptWhenCorrectingLuminance)
 }
 
 }  // namespace
-}  // namespace HockeyBase::ColorExtensions
+}  // namespace HockeyBase

@@ -1,9 +1,9 @@
-#include "presentation/audio/audio_source_extensions.h"
+#include "presentation/audio/fade_out.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 
-namespace HockeyBase::AudioSourceExtensions {
+namespace HockeyBase {
 namespace {
 
 Engine::Routine Fade(Engine::AudioSource* source, float duration) {
@@ -23,4 +23,4 @@ void FadeOut(Engine::AudioSource& source, float duration) {
     source.StartRoutine(Fade(&source, duration));
 }
 
-}  // namespace HockeyBase::AudioSourceExtensions
+}  // namespace HockeyBase
