@@ -279,7 +279,9 @@ void MatchGenerator::SetUpRecording(Match& match) const {
 }
 
 Routine MatchGenerator::DestroyMatch() {
-    if (Match* match = std::exchange(GeneratedMatch, nullptr)) Engine::DestroyImmediate(match);
+    // The whole object goes: its rule keepers, states and teams read the match while they run.
+    if (Match* match = std::exchange(GeneratedMatch, nullptr))
+        Engine::DestroyImmediate(&match->Object());
     TeamGenerator->DestroyObjects();
     NormalPlayerGenerator->ReleaseMatchMeshes();
     GoaliePlayerGenerator->ReleaseMatchMeshes();

@@ -10,7 +10,7 @@ class Match;
 /// then activates it, before the match's own components have started.
 class MatchObserver : public Engine::Component {
 public:
-    /// A `Ref`, because observers outlive the match and may still read it through `->`.
+    /// Observers outlive the match: this tests false once it has gone.
     virtual Engine::Ref<Match> GetMatch() const { return _match; }
     virtual void SetMatch(Match* match);
 

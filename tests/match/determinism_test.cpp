@@ -37,7 +37,12 @@ protected:
                                                                      : stoppages.back().StopReason),
                                   clock->remainingTime, clock->currentPeriodNumber);
         });
+        AtEnd([&] { RecordTheEnd(record); });
         if (!RunToEnd(600)) record += "did not end\n";
+        return record;
+    }
+
+    void RecordTheEnd(std::string& record) const {
         for (const Team* team : {home.Get(), away.Get()}) {
             record +=
                 fmt::format("score {} goals {}\n", team->score, stats->GetGoalCountTotal(team));
@@ -48,7 +53,6 @@ protected:
         }
         record += fmt::format("puck at {:.6f} {:.6f} {:.6f}\n", puck->Position().x,
                               puck->Position().y, puck->Position().z);
-        return record;
     }
 
     /// The same test's match, played by a new copy of this program.

@@ -59,13 +59,17 @@ TEST_F(MatchFlowTest, AWholeMatchSwapsEndsKeepsItsBenchesAndAddsUp) {
         }
     });
 
+    AtEnd([&] {
+        for (const Team* team : {home, away})
+            EXPECT_EQ(stats->GetGoalCountTotal(team), team->score);
+        EXPECT_EQ(
+            stats->GetMatchPossessionPercentage(home) + stats->GetMatchPossessionPercentage(away),
+            100);
+    });
     ASSERT_TRUE(RunToEnd(3000));
     EXPECT_EQ(endReason, RegulationTimeEnd);
     EXPECT_THAT(directions, testing::ElementsAre(1, -1, 1));
     EXPECT_EQ(linesUsed.size(), 4u);
-    for (const Team* team : {home, away}) EXPECT_EQ(stats->GetGoalCountTotal(team), team->score);
-    EXPECT_EQ(stats->GetMatchPossessionPercentage(home) + stats->GetMatchPossessionPercentage(away),
-              100);
 }
 
 TEST_F(MatchFlowTest, ACloseGoalGetsLampCinematicAndALoopingReplay) {
@@ -123,9 +127,11 @@ TEST_F(MatchFlowTest, ATieGoesToThreeOnThreeAndTheNextGoalEndsIt) {
         RunSeconds(2);
         Score(Away(Position::RightWing));
         clock->onStartTimer.Add(nullptr, [] { ADD_FAILURE() << "play went on"; });
+        AtEnd([&] {
+            EXPECT_EQ(stats->GetGoalCountTotal(away, 1, Rulebook::PeriodType::Overtime), 1);
+        });
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(endReason, OvertimeEnd);
-        EXPECT_EQ(stats->GetGoalCountTotal(away, 1, Rulebook::PeriodType::Overtime), 1);
         MakeGenerator();
     }
 }

@@ -41,9 +41,9 @@ TEST_F(ShootoutTest, HomeGoesFirstAndItEndsAsSoonAsItIsDecided) {
     EXPECT_EQ(stats->GetShootoutStats(away).TurnsTaken, 2);
     EXPECT_EQ(match->WinningTeamAtMatchComplete(), home);
 
+    AtEnd([&] { EXPECT_TRUE(match->IsMatchTied()); });
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(endReason, Match::MatchEndReason::ShootoutEnd);
-    EXPECT_TRUE(match->IsMatchTied());
 }
 
 TEST_F(ShootoutTest, ItsWinnerCelebratesThoughTheScoresAreLevel) {
@@ -106,8 +106,10 @@ TEST_F(ShootoutTest, AShotAtTheUsersGoalieStopsGameTimeForTheMinigame) {
 
 TEST_F(ShootoutTest, TwoComputerSidesPlayItOutByThemselves) {
     StartShootout();
+    AtEnd([&] {
+        EXPECT_NE(stats->GetShootoutStats(home).Score(), stats->GetShootoutStats(away).Score());
+    });
     ASSERT_TRUE(RunToEnd(900));
-    EXPECT_NE(stats->GetShootoutStats(home).Score(), stats->GetShootoutStats(away).Score());
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_P(TurmoilTest, EveryFaceoffIsLegalAndTheMatchEnds) {
         ExpectLegalLineUps();
     });
 
+    AtEnd([this] {
+        for (const Team* team : {home.Get(), away.Get()})
+            EXPECT_EQ(stats->GetGoalCountTotal(team), team->score);
+    });
     const bool ended = RunUntil(
         [this] {
             if (endReason || HasFailure()) return true;
@@ -85,9 +89,7 @@ TEST_P(TurmoilTest, EveryFaceoffIsLegalAndTheMatchEnds) {
         },
         900);
     ASSERT_TRUE(ended) << "stuck in " << State() << " at time scale " << Engine::Time::Scale();
-    EXPECT_TRUE(endReason) << State() << " period " << clock->currentPeriodNumber;
-    for (const Team* team : {home.Get(), away.Get()})
-        EXPECT_EQ(stats->GetGoalCountTotal(team), team->score);
+    EXPECT_TRUE(endReason) << State();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TurmoilTest, testing::Values(0, 4, 8));

@@ -105,7 +105,7 @@ void GameControls::OnStart() {
 
 void GameControls::OnDestroy() {
     // It goes with the same object, and may have been destroyed first.
-    if (_serializer.IsReadable()) _serializer->Save(*this);
+    if (_serializer.IsReadable()) _serializer.Remains().Save(*this);
 }
 
 void GameControls::Pause() {

@@ -49,7 +49,7 @@ void ShowBriefly(Engine::Component& owner, Engine::Ref<SceneObject> tip) {
 /// Null before there is a match, and once its puck is gone.
 HockeyBase::Puck* PuckOf(const HockeyBase::HumanGameControls& controls) {
     const auto match = controls.GetMatch();
-    return match.IsReadable() ? match->GetPuck() : nullptr;
+    return match ? match->GetPuck() : nullptr;
 }
 
 }  // namespace

@@ -67,7 +67,12 @@ T& StateAs(MatchStateManager& states, std::string_view stateName) {
 
 void TutorialMatch::OnStart() {
     TutorialBase::OnStart();
-    if (GetMatch()->Generator) _matchId = GetMatch()->Generator->UniqueMatchId;
+    if (MatchGenerator* generator = GetMatch()->Generator) {
+        _matchId = generator->UniqueMatchId;
+        // The lessons wait on the match, which goes before this does.
+        generator->OnMatchEnded.Add(this,
+                                    [this](Match*, Match::MatchEndReason) { StopAllRoutines(); });
+    }
 
     auto& postMatch = StateAs<MatchStateSubStateMachine>(States(), kPostMatchState);
     postMatch.EntrySubStateName = "TutorialMatchResults";

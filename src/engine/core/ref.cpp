@@ -36,9 +36,10 @@ Tracked::~Tracked() {
     Pool().unused.push_back(_slot);
 }
 
-void UntypedRef::ThrowUnreadable() const {
-    throw std::logic_error(_slot ? "used a reference to something that is gone"
-                                 : "used an empty reference");
+void UntypedRef::ThrowUnusable() const {
+    if (!_slot) throw std::logic_error("used an empty reference");
+    throw std::logic_error(IsReadable() ? "used a reference to something destroyed"
+                                        : "used a reference to something that is gone");
 }
 
 }  // namespace Engine

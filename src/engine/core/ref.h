@@ -49,11 +49,15 @@ public:
     Tracked* Identity() const { return Exists() ? _identity : nullptr; }
 
 protected:
-    void* Target() const {
-        if (!IsReadable()) ThrowUnreadable();
+    void* LiveTarget() const {
+        if (!Exists()) ThrowUnusable();
         return _target;
     }
-    [[noreturn]] void ThrowUnreadable() const;
+    void* RemainingTarget() const {
+        if (!IsReadable()) ThrowUnusable();
+        return _target;
+    }
+    [[noreturn]] void ThrowUnusable() const;
 
     Tracked* _identity = nullptr;
     void* _target = nullptr;
@@ -62,8 +66,9 @@ protected:
 };
 
 /// Remembers an object or component without owning it. It tests and compares like a pointer that
-/// becomes null when the target is destroyed. `->` still reaches a destroyed component until its
-/// object goes; on an empty or freed target it throws. `T` may be only declared.
+/// becomes null when the target is destroyed, and `->` reaches only a live target: on an empty,
+/// destroyed or freed one it throws. A destroyed component's memory stays until its object goes;
+/// the rare reader that needs it then says so with `Remains()`. `T` may be only declared.
 template <class T>
 class Ref : public UntypedRef {
 public:
@@ -72,12 +77,16 @@ public:
     Ref(T* target) : UntypedRef(target, target) {}
     template <class Derived>
         requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.IsReadable() ? other.operator->() : nullptr) {}
+    Ref(const Ref<Derived>& other) : Ref(other.IsReadable() ? &other.Remains() : nullptr) {}
 
     T* Get() const { return Exists() ? static_cast<T*>(_target) : nullptr; }
     operator T*() const { return Get(); }
-    T* operator->() const { return static_cast<T*>(Target()); }
+    T* operator->() const { return static_cast<T*>(LiveTarget()); }
     T& operator*() const { return *operator->(); }
+
+    /// The target, destroyed or not, while its memory is there: for what must still read a
+    /// destroyed component, such as a last save as its object goes.
+    T& Remains() const { return *static_cast<T*>(RemainingTarget()); }
 };
 
 }  // namespace Engine

@@ -91,14 +91,17 @@ void Scheduler::Reconcile(std::vector<Ref<Component>> components) {
 
 void Scheduler::Retire(std::vector<Ref<Component>> components) {
     SortByScriptOrder(components);
-    std::erase_if(components,
-                  [](const Ref<Component>& component) { return component->_destroying; });
-    for (const Ref<Component>& component : components) component->_destroying = true;
-    for (const Ref<Component>& component : components) Reconcile(*component);
-    for (const Ref<Component>& component : components) {
+    // Held by pointer: from its mark on, a component is destroyed, and the last steps are ours.
+    std::vector<Component*> going;
+    for (Component* component : components) {
+        if (component && !component->_destroying) going.push_back(component);
+    }
+    for (Component* component : going) component->_destroying = true;
+    for (Component* component : going) Reconcile(*component);
+    for (Component* component : going) {
         if (component->_created) Call(*component, &Component::OnDestroy);
         component->MarkDestroyed();
-        std::erase(component->_object->_components, component.operator->());
+        std::erase(component->_object->_components, component);
     }
 }
 

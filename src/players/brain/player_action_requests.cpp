@@ -124,11 +124,11 @@ Player* PlayerStateManager::ChooseBestPassPlayerCorrected(bool, float intensity,
     const auto* pass =
         PassStateForQuery("ChooseBestPassPlayerCorrected", rinkDirection.has_value());
     if (!pass) return nullptr;
-    const char* missing = !teamAI                             ? "teamAI"
-                          : !teamAI->team                     ? "teamAI.team"
-                          : !teamAI->team->match.IsReadable() ? "teamAI.team.match"
-                          : !teamAI->team->match->GetPuck()   ? "teamAI.team.match.Puck"
-                                                              : nullptr;
+    const char* missing = !teamAI                           ? "teamAI"
+                          : !teamAI->team                   ? "teamAI.team"
+                          : !teamAI->team->match            ? "teamAI.team.match"
+                          : !teamAI->team->match->GetPuck() ? "teamAI.team.match.Puck"
+                                                            : nullptr;
     if (missing) {
         Metrics::GenericException(fmt::format("ChooseBestPassPlayerCorrected {} is null", missing));
         return nullptr;

@@ -139,19 +139,24 @@ TEST_F(LifeTest, ASingleLoadEndsTheOldSceneThenCreatesAnnouncesAndStartsInScript
     EXPECT_TRUE(survivor);
 }
 
-TEST_F(LifeTest, ARefReadsADestroyedComponentUntilItsObjectGoes) {
+TEST_F(LifeTest, ARefReachesOnlyALiveTargetAndNamesTheReadOfADestroyedOne) {
     const Ref<Witness> witness = &InactiveWitness();
+    const Ref<Component> asComponent = witness;
     DestroyImmediate(witness);
     RunFrames();
     EXPECT_FALSE(witness);
-    EXPECT_EQ(witness->value, 7);
-    EXPECT_EQ(witness->Object().GetComponent<Witness>(), nullptr);
+    EXPECT_FALSE(asComponent);
+    EXPECT_THROW(witness->IsEnabled(), std::logic_error);
+    EXPECT_THROW(*asComponent, std::logic_error);
+    EXPECT_EQ(witness.Remains().value, 7);
+    EXPECT_EQ(witness.Remains().Object().GetComponent<Witness>(), nullptr);
+    EXPECT_FALSE(Ref<Component>(witness)) << "a converted reference stays destroyed";
 
-    Destroy(&witness->Object());
+    Destroy(&witness.Remains().Object());
     RunFrames();
     InactiveWitness("reuses the slot");
     EXPECT_FALSE(witness);
-    EXPECT_THROW(witness->IsEnabled(), std::logic_error);
+    EXPECT_THROW(witness.Remains(), std::logic_error);
     EXPECT_THROW(Ref<Witness>()->IsEnabled(), std::logic_error);
 }
 
