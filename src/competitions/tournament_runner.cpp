@@ -108,7 +108,7 @@ void TournamentRunner::Update() {
     if (_initialized || !ChampionshipManager::Instance()) return;
     FranchiseTeamManager* club = FranchiseTeamManager::Instance();
     if (club && !_league &&
-        (club->GetFranchise().Tutorials().HasEventFired(TutorialConstants::kFranchiseCreated) ||
+        (club->GetFranchise().Tutorials().HasEventFired(TutorialEvents::kFranchiseCreated) ||
          club->DisableTutorials)) {
         Log::Info("Creating tournament");
         OnStartLeagueClicked();

@@ -111,8 +111,8 @@ bool OnlineCompetitionController::IsLocked() {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!manager) return false;
     const TutorialProgressData& log = manager->GetFranchise().Tutorials();
-    _isLocked = log.HasEventFired(TutorialConstants::kOnlineLocked) &&
-                !log.HasEventFired(TutorialConstants::kOnlineUnlocked);
+    _isLocked = log.HasEventFired(TutorialEvents::kOnlineLocked) &&
+                !log.HasEventFired(TutorialEvents::kOnlineUnlocked);
     _lockStatusChecked = true;
     return _isLocked;
 }
@@ -126,11 +126,11 @@ void OnlineCompetitionController::Lock(const char* event) {
 }
 
 void OnlineCompetitionController::SetLocked() {
-    Lock(TutorialConstants::kOnlineLocked);
+    Lock(TutorialEvents::kOnlineLocked);
 }
 
 void OnlineCompetitionController::SetUnlocked() {
-    Lock(TutorialConstants::kOnlineUnlocked);
+    Lock(TutorialEvents::kOnlineUnlocked);
 }
 
 bool OnlineCompetitionController::HasLeaderboard() const {

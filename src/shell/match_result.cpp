@@ -74,7 +74,7 @@ void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason e
     // Before the deck is saved, so that the club is saved with it.
     if (wasFirstMatch && match.HumanTeam()->teamData->TeamId == GameModeConstants::kUserTeamId)
         FranchiseTeamManager::Instance()->GetFranchise().Tutorials().AddEvent(
-            TutorialConstants::kFirstMatchCompleted);
+            TutorialEvents::kFirstMatchCompleted);
     mode.SaveDeck();
     ChampionshipManager::Instance()->AdvanceTournament();
 }
@@ -113,7 +113,7 @@ void RecordMatchResult(Match* match, EndReason endReason) {
     } else {
         CheckMatchAchievements(*match);
         if (wasFirstMatch && teamId == GameModeConstants::kUserTeamId)
-            club.GetFranchise().Tutorials().AddEvent(TutorialConstants::kFirstMatchCompleted);
+            club.GetFranchise().Tutorials().AddEvent(TutorialEvents::kFirstMatchCompleted);
         club.OnMatchEnded(match);
     }
     if (RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance())

@@ -350,7 +350,7 @@ TEST_F(ClubScreensTest, PackCardsOverTheLimitJoinWithNumbersOfTheirOwnOnceEnough
 }
 
 TEST_F(ClubScreensTest, TheIneligiblePopupStopsTheMatchUntilEveryPlayerIsFixed) {
-    Club().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+    Club().Tutorials().AddEvent(TutorialEvents::kFranchiseCreated);
     RunFrames(2);
     TeamManagement& screen = OpenTeamScreen();
     PlayerCard& injured = *Club().Squad().At(2);
@@ -362,7 +362,7 @@ TEST_F(ClubScreensTest, TheIneligiblePopupStopsTheMatchUntilEveryPlayerIsFixed) 
     screen.OnContinueButtonPressed();
     IneligiblePlayersPopup& popup = Of<IneligiblePlayersPopup>("IneligiblePopup");
     ASSERT_TRUE(popup.Object().IsActiveSelf());
-    EXPECT_FALSE(Club().Tutorials().HasEventFired(TutorialConstants::kPlayPressed));
+    EXPECT_FALSE(Club().Tutorials().HasEventFired(TutorialEvents::kPlayPressed));
     ASSERT_EQ(popup.InjuredTable->Rows().size(), 1u);
     ASSERT_EQ(popup.OutOfContractTable->Rows().size(), 1u);
     EXPECT_EQ(popup.InjuredTable->Rows()[0]->Player(), &injured);
@@ -452,7 +452,7 @@ TEST_F(ClubScreensTest, TrainingPaysLevelByLevelAndRefundsWhatALimitLeaves) {
         EXPECT_EQ(view.OpenPopup() == nullptr, c.speedAfter == 100);
     }
     EXPECT_EQ(std::ranges::count(Club().Tutorials().EventLog,
-                                 std::string(TutorialConstants::kTrainingBought)),
+                                 std::string(TutorialEvents::kTrainingBought)),
               1);
 }
 
@@ -582,21 +582,21 @@ TEST_F(ClubScreensTest, TheTutorialLogNotesABoughtFormationAndTrainingOnceItIsDu
     TeamManagement& screen = OpenTeamScreen();
     auto& log = Club().Tutorials();
     screen.EvaluateStrategyTutorial();
-    EXPECT_FALSE(log.HasEventFired(TutorialConstants::kStrategyIntroReady));
+    EXPECT_FALSE(log.HasEventFired(TutorialEvents::kStrategyIntroReady));
     Club().Strategy().Line2.Unlock(HockeyBase::FormationType::Zone);
     screen.EvaluateStrategyTutorial();
     for (const char* event :
-         {TutorialConstants::kStrategyItemBought, TutorialConstants::kStrategyIntroReady,
-          TutorialConstants::kStrategyIntroSeen})
+         {TutorialEvents::kStrategyItemBought, TutorialEvents::kStrategyIntroReady,
+          TutorialEvents::kStrategyIntroSeen})
         EXPECT_TRUE(log.HasEventFired(event)) << event;
 
     // Training is offered once the user has pressed play and trained before.
     screen.EvaluateTrainingTutorial();
-    EXPECT_FALSE(log.HasEventFired(TutorialConstants::kTrainingReady));
-    log.AddEvent(TutorialConstants::kPlayPressed);
-    log.AddEvent(TutorialConstants::kTrainingBought);
+    EXPECT_FALSE(log.HasEventFired(TutorialEvents::kTrainingReady));
+    log.AddEvent(TutorialEvents::kPlayPressed);
+    log.AddEvent(TutorialEvents::kTrainingBought);
     screen.EvaluateTrainingTutorial();
-    EXPECT_TRUE(log.HasEventFired(TutorialConstants::kTrainingReady));
+    EXPECT_TRUE(log.HasEventFired(TutorialEvents::kTrainingReady));
 }
 
 TEST_F(ClubScreensTest, StrategyQueriesCountItemsOfEveryGroup) {
@@ -655,7 +655,7 @@ TEST_F(ClubScreensTest, TheIdentityFollowsTheNameUntilTheUserTypesAnAbbreviation
     identity.PrimaryColourSelection->Toggles()[4]->SetIsOn(true);
     EXPECT_TRUE(identity.IsDirty());
     identity.OnBackPressed();
-    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kFranchiseCreated));
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kFranchiseCreated));
 
     Relaunch();
     const FranchiseTeamInfo& info = Club().TeamInfo();
@@ -725,18 +725,18 @@ TEST_F(TeamScreenInLeagueTest, ContinueStartsTheMatchAndNotesTheFirstPressOnce) 
     TeamManagement& screen = Screen();
     screen.OnContinueButtonPressed();
     EXPECT_EQ(screen.ContinueMessage->Term(), "Roster/EmptySlot");
-    EXPECT_FALSE(club.Tutorials().HasEventFired(TutorialConstants::kPlayPressed));
+    EXPECT_FALSE(club.Tutorials().HasEventFired(TutorialEvents::kPlayPressed));
     club.Squad()[18] = centre;
 
     Screen().OnContinueButtonPressed();
     EXPECT_TRUE(RunUntil([] { return Engine::Scenes::FindComponent<HockeyBase::Match>(); }, 10));
     const auto& log = club.Tutorials().EventLog;
-    EXPECT_EQ(std::ranges::count(log, std::string(TutorialConstants::kPlayPressed)), 1);
+    EXPECT_EQ(std::ranges::count(log, std::string(TutorialEvents::kPlayPressed)), 1);
 }
 
 TEST_F(TeamScreenInLeagueTest, NewCardsOpenTheSquadTabAndAreSeenOnceTheScreenCloses) {
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
-    club.Tutorials().AddEvent(TutorialConstants::kSwappedPlayers);
+    club.Tutorials().AddEvent(TutorialEvents::kSwappedPlayers);
     for (int i = 0; i < 12; ++i) Sign(Center, 61);
     Sign(Goalie, 70).JustAdded = true;
     TeamManagement& screen = Screen();

@@ -165,13 +165,13 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
 }
 
 TEST_F(HubTest, TheObjectivesFirstVisitIsKeptInTheOnboardingsLog) {
-    Club().Tutorials().RemoveEvent(TutorialConstants::kObjectivesSeen);
+    Club().Tutorials().RemoveEvent(TutorialEvents::kObjectivesSeen);
     auto* objectives = Engine::Scenes::FindComponent<ObjectivesPopup>(Engine::Inactive::Include);
     ASSERT_NE(objectives, nullptr);
     objectives->Object().SetActive(true);
-    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kObjectivesSeen));
     Relaunch();
-    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialConstants::kObjectivesSeen));
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kObjectivesSeen));
 }
 
 TEST_F(HubTest, TheFreeRewardsShortcutOpensTheStoresOffersOverAnyPopup) {
@@ -230,11 +230,11 @@ TEST_F(HubTest, TheStoreButtonLeadsToThePlayersForItsLessonToThePucksWhenLowElse
         SCOPED_TRACE(static_cast<int>(c.tab));
         // The lesson is due while the store has been made ready and not yet seen, also in a
         // visit after the one that made it ready.
-        Club().Tutorials().AddEvent(TutorialConstants::kStoreReady);
+        Club().Tutorials().AddEvent(TutorialEvents::kStoreReady);
         if (c.lesson)
-            Club().Tutorials().RemoveEvent(TutorialConstants::kStoreSeen);
+            Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
         else
-            Club().Tutorials().AddEvent(TutorialConstants::kStoreSeen);
+            Club().Tutorials().AddEvent(TutorialEvents::kStoreSeen);
         tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", c.puckThreshold);
         RunSeconds(1.2f);
         CloseAll();
@@ -256,7 +256,7 @@ TEST_F(HubTest, TheSpecialOfferWaitsForThreeMatchesAndForTheLessonsThenComesOnce
     EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
 
     CompleteMatchesUpTo(3);
-    Club().Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+    Club().Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
     Club().Tutorials().RemoveEvent("hubPlay");  // the lesson that points at the play button
     RunSeconds(1.2f);
     EXPECT_FALSE(IsOpen("SpecialOfferPopup"));

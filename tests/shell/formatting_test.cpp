@@ -1,6 +1,6 @@
 #include "shell/text/formatting.h"
 #include "shell/text/text_replacement.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 #include "shell/time/timestamp_attribute.h"
 #include "support/application_test.h"
 
@@ -25,10 +25,10 @@ TEST_F(FormattingTest, DropsTheSmallUnitsOfALongDuration) {
         {7 * 24h + 5h, "7 days", "7 days"},
     };
     for (const auto& [duration, countdown, delivery] : cases) {
-        EXPECT_EQ(TimeSpanExtensions::GetCountdownString(duration), countdown);
-        EXPECT_EQ(TimeSpanExtensions::GetDeliveryString(duration), delivery);
+        EXPECT_EQ(GetCountdownString(duration), countdown);
+        EXPECT_EQ(GetDeliveryString(duration), delivery);
     }
-    EXPECT_EQ(TimeSpanExtensions::GetStopWatchString(26h + 3min + 4s), "02:03:04");
+    EXPECT_EQ(GetStopWatchString(26h + 3min + 4s), "02:03:04");
 }
 
 TEST_F(FormattingTest, GroupsDigitsAndRoundsHalvesToTheEvenStep) {

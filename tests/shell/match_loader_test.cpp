@@ -59,7 +59,7 @@ public:
 
     static bool FirstMatchLogged() {
         return FranchiseTeamManager::Instance()->GetFranchise().Tutorials().HasEventFired(
-            TutorialConstants::kFirstMatchCompleted);
+            TutorialEvents::kFirstMatchCompleted);
     }
 
     void SetupChampionship() override {}

@@ -135,7 +135,7 @@ TEST_F(StoredSaveTest, ASaveOfThisVersionStillLoads) {
     EXPECT_EQ(club->Squad.size(), 22u);
     EXPECT_EQ(club->Squad.front()->Position, HockeyBase::PlayerPosition::Goalie);
     EXPECT_FALSE(club->Squad.back()->LastName.empty());
-    EXPECT_TRUE(club->Tutorials.HasEventFired(TutorialConstants::kMatchPlayed));
+    EXPECT_TRUE(club->Tutorials.HasEventFired(TutorialEvents::kMatchPlayed));
 }
 
 }  // namespace

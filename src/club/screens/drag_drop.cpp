@@ -4,7 +4,7 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
-#include "club/player_data_extensions.h"
+#include "club/position_names.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"

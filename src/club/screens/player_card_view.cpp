@@ -4,7 +4,7 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
-#include "club/player_data_extensions.h"
+#include "club/position_names.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/team_management.h"
 #include "club/team_list.h"
@@ -169,7 +169,7 @@ void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forc
                   : std::string());
     if (RoleObject) RoleObject->SetActive(role != None);
 
-    Put(PlayingPosition, PlayerDataExtensions::GetPositionShortName(card->Position));
+    Put(PlayingPosition, PositionShortName(card->Position));
     const std::pair<const TextRef*, int> numbers[] = {{&ShirtNumber, card->ShirtNumber},
                                                       {&Speed, card->Speed},
                                                       {&Stamina, card->Stamina},

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "club/franchise_team_manager.h"
-#include "club/player_data_extensions.h"
+#include "club/position_names.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/drag_drop.h"
 #include "economy/economy_controller.h"
@@ -296,9 +296,7 @@ void InjuredRow::SetPlayerData(PlayerCard* player) {
     if (!PlayerName) return;
     _rowData = player;
     PlayerName->SetValue(player ? player->FullName() : "");
-    if (Position)
-        Position->SetValue(player ? PlayerDataExtensions::GetPositionShortName(player->Position)
-                                  : "");
+    if (Position) Position->SetValue(player ? PositionShortName(player->Position) : "");
 }
 
 void InjuredRow::SetRowData(PlayerCard* player) {

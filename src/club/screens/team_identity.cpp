@@ -303,7 +303,7 @@ void EditTeamInfo::OnBackPressed() {
     ApplyChanges();
     if (FranchiseTeamManager* manager = Manager()) {
         manager->NeedsInitialEdit = false;
-        manager->GetFranchise().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+        manager->GetFranchise().Tutorials().AddEvent(TutorialEvents::kFranchiseCreated);
         manager->GetFranchise().Save();
     }
     if (!MenuNavigation) return;

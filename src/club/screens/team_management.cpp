@@ -690,7 +690,7 @@ void TeamManagement::SetSelectedPlayer(PlayerCard* card) {
                 FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
                 if (manager && manager->GetFranchise().HasNewPlayerGoodEnoughForSquad() &&
                     manager->GetFranchise().Tutorials().HasEventFired(
-                        TutorialConstants::kSwappedPlayers)) {
+                        TutorialEvents::kSwappedPlayers)) {
                     CollectionTabToggle->SetIsOn(true);
                 }
             }
@@ -804,8 +804,7 @@ void TeamManagement::CheckAndShowNewPlayers() {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!CollectionTabToggle || !manager || !IsFranchiseLeagueActive()) return;
     Franchise& club = manager->GetFranchise();
-    if (!club.HasNewPlayers() ||
-        !club.Tutorials().HasEventFired(TutorialConstants::kSwappedPlayers))
+    if (!club.HasNewPlayers() || !club.Tutorials().HasEventFired(TutorialEvents::kSwappedPlayers))
         return;
     CollectionTabToggle->SetIsOn(true);
     if (_selectedFilter != PlayerFilter::All) {
@@ -848,16 +847,15 @@ void TeamManagement::EvaluateStrategyTutorial() {
     if (!manager) return;
     Franchise& club = manager->GetFranchise();
     TutorialProgressData& log = club.Tutorials();
-    if (log.HasEventFired(TutorialConstants::kStrategyIntroReady) || !StrategySelectionPopup)
-        return;
+    if (log.HasEventFired(TutorialEvents::kStrategyIntroReady) || !StrategySelectionPopup) return;
     if (StrategySelectionPopup->HasBoughtAnything()) {
-        log.AddEvent(TutorialConstants::kStrategyItemBought);
-        log.AddEvent(TutorialConstants::kStrategyIntroReady);
-        log.AddEvent(TutorialConstants::kStrategyIntroSeen);
+        log.AddEvent(TutorialEvents::kStrategyItemBought);
+        log.AddEvent(TutorialEvents::kStrategyIntroReady);
+        log.AddEvent(TutorialEvents::kStrategyIntroSeen);
         club.Save();
     } else if (IsFranchiseLeagueActive() && SeasonsPlayedInLeague() >= 2 &&
                StrategySelectionPopup->CanBuyQuantity(2)) {
-        log.AddEvent(TutorialConstants::kStrategyIntroReady);
+        log.AddEvent(TutorialEvents::kStrategyIntroReady);
         club.Save();
     }
 }
@@ -867,17 +865,17 @@ void TeamManagement::EvaluateTrainingTutorial() {
     if (_extensionOpen || !manager) return;
     Franchise& club = manager->GetFranchise();
     TutorialProgressData& log = club.Tutorials();
-    if (log.HasEventFired(TutorialConstants::kTrainingReady) ||
-        (log.HasEventFired(TutorialConstants::kStrategyIntroReady) &&
-         !log.HasEventFired(TutorialConstants::kStrategyIntroSeen)) ||
-        !log.HasEventFired(TutorialConstants::kPlayPressed)) {
+    if (log.HasEventFired(TutorialEvents::kTrainingReady) ||
+        (log.HasEventFired(TutorialEvents::kStrategyIntroReady) &&
+         !log.HasEventFired(TutorialEvents::kStrategyIntroSeen)) ||
+        !log.HasEventFired(TutorialEvents::kPlayPressed)) {
         return;
     }
-    if (!log.HasEventFired(TutorialConstants::kTrainingBought) &&
+    if (!log.HasEventFired(TutorialEvents::kTrainingBought) &&
         (!IsFranchiseLeagueActive() || SeasonsPlayedInLeague() <= 0)) {
         return;
     }
-    log.AddEvent(TutorialConstants::kTrainingReady);
+    log.AddEvent(TutorialEvents::kTrainingReady);
     club.Save();
 }
 

@@ -233,9 +233,9 @@ void TeamManagement::OnContinueButtonPressed() {
     }
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         Franchise& club = manager->GetFranchise();
-        if (!club.Tutorials().HasEventFired(TutorialConstants::kPlayPressed)) {
+        if (!club.Tutorials().HasEventFired(TutorialEvents::kPlayPressed)) {
             Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_EnterMatch);
-            club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
+            club.Tutorials().AddEvent(TutorialEvents::kPlayPressed);
             club.Save();
         }
     }

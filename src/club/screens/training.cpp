@@ -243,7 +243,7 @@ void TrainingPlayerView::TrainingPointsClicked(int amount, bool deductCurrency) 
     if (manager) {
         Franchise& club = manager->GetFranchise();
         if (raised) club.Squad().RecalculateAverages();
-        club.Tutorials().AddEvent(TutorialConstants::kTrainingBought);
+        club.Tutorials().AddEvent(TutorialEvents::kTrainingBought);
         club.Save();
     }
     if (raised) {

@@ -169,7 +169,7 @@ void FranchiseHub::OnCreate() {
     // The objectives' first visit is part of the onboarding.
     ObjectivesPopup::OnObjectivesSeen().Add(this, [] {
         Franchise* club = Club();
-        if (club && club->Tutorials().AddEvent(TutorialConstants::kObjectivesSeen)) club->Save();
+        if (club && club->Tutorials().AddEvent(TutorialEvents::kObjectivesSeen)) club->Save();
     });
     // Back from a match, the user sees the tab of the mode that he played.
     _targetTab = Tab::Franchise;
@@ -295,9 +295,9 @@ void FranchiseHub::UnlockOnlineIfDue() {
     Franchise* club = Club();
     const auto league = runner ? runner->GetLeague() : nullptr;
     const bool unlocked =
-        club && (club->Tutorials().HasEventFired(TutorialConstants::kOnlineUnlocked) ||
+        club && (club->Tutorials().HasEventFired(TutorialEvents::kOnlineUnlocked) ||
                  (league && league->GetLevel() > 0));
-    if (unlocked && club->Tutorials().AddEvent(TutorialConstants::kOnlineUnlocked)) club->Save();
+    if (unlocked && club->Tutorials().AddEvent(TutorialEvents::kOnlineUnlocked)) club->Save();
     if (SimpleToggleOnline) SimpleToggleOnline->Interactable = unlocked;
     SetActive(OnlineLocked, !unlocked);
 }
@@ -348,14 +348,14 @@ void FranchiseHub::Refresh() {
 void FranchiseHub::EvaluateTutorials() {
     Franchise& club = *Club();
     TutorialProgressData& log = club.Tutorials();
-    if (!log.HasEventFired(TutorialConstants::kStoreReady)) {
+    if (!log.HasEventFired(TutorialEvents::kStoreReady)) {
         if (UserStatsAccessor::Instance().MatchesCompleted() < 5) return;
-        log.AddEvent(TutorialConstants::kStoreReady);
+        log.AddEvent(TutorialEvents::kStoreReady);
         club.Save();
     }
     // Also after a restart: the pointer is up until the store has been seen, and leads to its
     // players.
-    _storeTutorialActive = !log.HasEventFired(TutorialConstants::kStoreSeen);
+    _storeTutorialActive = !log.HasEventFired(TutorialEvents::kStoreSeen);
 }
 
 void FranchiseHub::RunTutorials() {

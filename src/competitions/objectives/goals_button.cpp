@@ -5,7 +5,7 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 ENGINE_TYPE(GoalsButton, HubButton)
     .Field("NormalContainer", &GoalsButton::NormalContainer)
@@ -36,8 +36,7 @@ void GoalsButton::Refresh() {
         if (object) object->SetActive(toCollect);
     }
     if (ButtonAction) {
-        const std::string countdown =
-            TimeSpanExtensions::GetCountdownString(manager->GetDailyTimeRemaining());
+        const std::string countdown = GetCountdownString(manager->GetDailyTimeRemaining());
         const std::string text = Engine::Localization::Translate(kResetsInTerm);
         ButtonAction->SetValue(text.empty() ? countdown : Replace(text, "{0}", countdown));
         ButtonAction->Object().SetActive(!toCollect);

@@ -148,8 +148,8 @@ void ObjectiveManager::CheckForMissedEvents() {
     FranchiseTeamManager* club = FranchiseTeamManager::Instance();
     if (!club) return;
     const TutorialProgressData& tutorials = club->GetFranchise().Tutorials();
-    if (!tutorials.HasEventFired(TutorialConstants::kArenaIntroReady) &&
-        !tutorials.HasEventFired(TutorialConstants::kArenaIntroSeen))
+    if (!tutorials.HasEventFired(TutorialEvents::kArenaIntroReady) &&
+        !tutorials.HasEventFired(TutorialEvents::kArenaIntroSeen))
         return;
     if (ProgressLog()->AddEvent(kArenaEvent)) Save();
 }

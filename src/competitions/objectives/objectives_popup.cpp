@@ -22,7 +22,7 @@
 #include "online/metrics.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 ENGINE_ENUM(ObjectiveEntry::ButtonType)
     .Values({"DailyGo", "DailyClaim", "LongTermGo", "LongTermClaim", "LongTermLeftArrow",
@@ -327,7 +327,7 @@ void ObjectivesPopup::OnEnable() {
     const FranchiseTeamManager* club = FranchiseTeamManager::Instance();
     const bool forced =
         club && !const_cast<FranchiseTeamManager*>(club)->GetFranchise().Tutorials().HasEventFired(
-                    TutorialConstants::kObjectivesSeen);
+                    TutorialEvents::kObjectivesSeen);
     Metrics::ObjectiveAction(Metrics::ObjectiveActionType::Visit, "", forced);
     if (_manager) _manager->SetItemsSeen();
     if (auto* scroll = Object().GetComponentInChildren<Engine::UI::ScrollView>())
@@ -427,8 +427,7 @@ void ObjectivesPopup::PopulateObjectives() {
 
 void ObjectivesPopup::RefreshTimer() {
     if (TimerText && _manager)
-        TimerText->SetValue(
-            TimeSpanExtensions::GetStopWatchString(_manager->GetDailyTimeRemaining()));
+        TimerText->SetValue(GetStopWatchString(_manager->GetDailyTimeRemaining()));
 }
 
 void ObjectivesPopup::Close() {

@@ -97,7 +97,7 @@ void TutorialMatch::OnStart() {
 void TutorialMatch::OnDestroy() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         Franchise& club = manager->GetFranchise();
-        club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
+        club.Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
         club.Save();
     }
     SendTackleMetrics();

@@ -17,7 +17,7 @@ public:
 };
 
 /// The events that code knows by name. Their values are in saved logs.
-namespace TutorialConstants {
+namespace TutorialEvents {
 
 inline constexpr char kFranchiseCreated[] = "franchiseCreated";
 inline constexpr char kMatchPlayed[] = "matchPlayed";
@@ -44,4 +44,4 @@ inline constexpr char kCardPackShowAddPlayers[] = "showAddPlayers";
 inline constexpr char kOnlineLocked[] = "onlineLocked";
 inline constexpr char kOnlineUnlocked[] = "onlineUnlocked";
 
-}  // namespace TutorialConstants
+}  // namespace TutorialEvents

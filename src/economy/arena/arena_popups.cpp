@@ -18,7 +18,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using Action = Metrics::StoreActionType;
 using Engine::Localization::Translate;
@@ -153,10 +153,10 @@ void BuildingAlreadyInProgressPopup::RefreshText() {
     if (!item) return;
     const std::string id = item->Info()->ID();
     if (MessageText) {
-        MessageText->SetValue(Engine::Format(
-            Translate(_rushConfirm ? "Arenas/RushBuyMessage"
-                                   : "Arenas/BuildingAlreadyInProgressBody"),
-            ArenaText(id), TimeSpanExtensions::GetCountdownString(item->RemainingDeliveryTime())));
+        MessageText->SetValue(
+            Engine::Format(Translate(_rushConfirm ? "Arenas/RushBuyMessage"
+                                                  : "Arenas/BuildingAlreadyInProgressBody"),
+                           ArenaText(id), GetCountdownString(item->RemainingDeliveryTime())));
     }
     if (HeaderText)
         HeaderText->SetTerm(_rushConfirm ? "Arenas/BuildInProgress"
@@ -260,9 +260,7 @@ void ArenaButton::Refresh() {
     if (CurrentContainer) CurrentContainer->SetActive(building == nullptr);
     if (building) {
         const std::string id = building->Info()->ID();
-        if (BuildTime)
-            BuildTime->SetValue(
-                TimeSpanExtensions::GetCountdownString(building->RemainingDeliveryTime()));
+        if (BuildTime) BuildTime->SetValue(GetCountdownString(building->RemainingDeliveryTime()));
         if (const auto rush = building->RushCurrency(); rush && RushAmount) {
             RushAmount->SetValue(LocalisedNumber(rush->Amount));
             RushAmount->Color = economy->GetPriceColour(rush->Currency, rush->Amount);

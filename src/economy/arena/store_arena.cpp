@@ -26,7 +26,7 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
@@ -291,14 +291,13 @@ void StoreArenaTabBase::RefreshAllDataOnAllPanels() {
                 row->SetActive(item.ProvidesHomeAdvantageBoost);
         }
         const auto delivery = info->DeliveryTime();
-        SetText(item.DisplayBuildTime, TimeSpanExtensions::GetDeliveryString(delivery));
+        SetText(item.DisplayBuildTime, GetDeliveryString(delivery));
         if (const auto owned = item.VirtualItem()) {
             if (const auto rush = owned->RushCurrency()) {
                 SetText(item.DisplayRushBuyCost, LocalisedNumber(rush->Amount));
             }
             const auto remaining = owned->RemainingDeliveryTime();
-            SetText(item.DisplayBuildCountdownTime,
-                    TimeSpanExtensions::GetCountdownString(remaining));
+            SetText(item.DisplayBuildCountdownTime, GetCountdownString(remaining));
             // An item that is built at once, as a starter stadium is, has nothing left to show.
             const double whole = delivery.count();
             const float share = whole > 0 ? static_cast<float>(remaining.count() / whole) : 0.0f;

@@ -20,7 +20,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/debug/debug_options.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using namespace Tolvane::Economy;
 using std::chrono::duration_cast;
@@ -207,8 +207,7 @@ void EnergyController::RefreshTimerDisplayUnlimited(Engine::UI::Text* text) cons
         return Engine::Log::Error("No unlimited item equipped");
     const auto item = group->Items[0];
     if (item) {
-        text->SetValue(TimeSpanExtensions::GetCountdownString(
-            std::chrono::seconds(item->RemainingConsumableLife())));
+        text->SetValue(GetCountdownString(std::chrono::seconds(item->RemainingConsumableLife())));
     }
 }
 
@@ -216,8 +215,7 @@ void EnergyController::RefreshTimerDisplayRegeneration(Engine::UI::Text* text) c
     if (!text) return;
     const bool waiting = !CanPlayGame();
     text->Object().SetActive(waiting);
-    if (waiting)
-        text->SetValue(TimeSpanExtensions::GetCountdownString(TotalRegenerationTimeUntilPlay()));
+    if (waiting) text->SetValue(GetCountdownString(TotalRegenerationTimeUntilPlay()));
 }
 
 void EnergyController::RefreshBottleDisplay(

@@ -22,7 +22,7 @@
 #include "sdk/economy/offer.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using namespace Tolvane::Economy;
 using Engine::Localization::Translate;
@@ -198,8 +198,7 @@ void StoreDailyOffer::RefreshTimer() {
     ResetTimerText->Object().SetActive(true);
     ResetTimerText->SetValue(
         Engine::Format(Translate("Store/NewDailyOffers"),
-                       TimeSpanExtensions::GetCountdownString(
-                           std::chrono::duration<double>(std::max(seconds, 0.0)))));
+                       GetCountdownString(std::chrono::duration<double>(std::max(seconds, 0.0)))));
 }
 
 void StoreDailyOffer::OnDailyOffersUpdated() {

@@ -15,7 +15,7 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/reward.h"
 #include "sdk/economy/virtual_item_info.h"
-#include "shell/time/time_helpers.h"
+#include "shell/time/game_clock.h"
 
 using namespace Tolvane::Economy;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
@@ -73,7 +73,7 @@ int LiveValue(const std::string& key) {
 }
 
 double Now() {
-    return TimeHelpers::SecondsSinceEpoch();
+    return GameClock::SecondsSinceEpoch();
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& id) {

@@ -13,7 +13,7 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using Action = Metrics::StoreActionType;
 
@@ -42,7 +42,7 @@ ENGINE_TYPE(StoreSpecialOfferButton, Engine::Component)
 namespace {
 
 std::string Countdown(int seconds) {
-    return TimeSpanExtensions::GetCountdownString(std::chrono::duration<double>(seconds));
+    return GetCountdownString(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 #include "shell/text/text_replacement.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using Slots = RewardPackSlotsManager;
 using Engine::Localization::Translate;
@@ -76,9 +76,8 @@ void CardPackAwardedPopup::OnEnable() {
     if (Message) Message->SetValue(AwardMessage(_freePackAwarded, type));
     if (UnlockTime && name) {
         const int tier = std::max(Slots::GetSlotTier(_slotIndex), 0);
-        UnlockTime->SetValue(
-            TimeSpanExtensions::GetCountdownString(EconomyController::GetDeliveryTime(
-                Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
+        UnlockTime->SetValue(GetCountdownString(EconomyController::GetDeliveryTime(
+            Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
     }
     Paint(type, CardPackImage, CardPackStripe);
     if (UnlockLater) UnlockLater->SetActive(true);
@@ -89,9 +88,9 @@ void CardPackAwardedPopup::OnEnable() {
     // The first pack a club wins is unlocked at once, so that it learns how.
     if (UnlockNowButtonPanel) UnlockNowButtonPanel->SetActive(true);
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
-    if (!club.Tutorials().HasEventFired(TutorialConstants::kFirstPack)) {
+    if (!club.Tutorials().HasEventFired(TutorialEvents::kFirstPack)) {
         if (UnlockLater) UnlockLater->SetActive(false);
-        club.Tutorials().AddEvent(TutorialConstants::kFirstPack);
+        club.Tutorials().AddEvent(TutorialEvents::kFirstPack);
         club.Save();
     }
 }

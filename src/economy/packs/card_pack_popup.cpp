@@ -24,7 +24,7 @@
 #include "sdk/economy/offer.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using Engine::Localization::Translate;
 using Slots = RewardPackSlotsManager;
@@ -102,8 +102,7 @@ void ShowPrice(Engine::UI::Text* text, Engine::UI::Image* icon,
 
 void ShowRush(const Tolvane::Economy::VirtualItem& timer, Engine::UI::Text* countdown,
               Engine::UI::Text* price, Engine::UI::Image* icon) {
-    if (countdown)
-        countdown->SetValue(TimeSpanExtensions::GetCountdownString(timer.RemainingDeliveryTime()));
+    if (countdown) countdown->SetValue(GetCountdownString(timer.RemainingDeliveryTime()));
     if (const auto rush = timer.RushCurrency())
         ShowPrice(price, icon, rush->Currency, rush->Amount);
 }
@@ -230,9 +229,8 @@ void CardPackPopup::OnEnable() {
         type = Slots::GetPackTypeFromName(name.value_or("Free"));
         tier = std::max(Slots::GetSlotTier(_packSlot), 0);
         if (UnlockTime && name) {
-            UnlockTime->SetValue(
-                TimeSpanExtensions::GetCountdownString(EconomyController::GetDeliveryTime(
-                    Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
+            UnlockTime->SetValue(GetCountdownString(EconomyController::GetDeliveryTime(
+                Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
         }
     } else if (_storePack) {
         type = _storePack->PackType;

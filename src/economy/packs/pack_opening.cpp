@@ -164,7 +164,7 @@ void PackOpening::SetPack(std::shared_ptr<Pack> pack) {
     bool firstClubPack = false;
     if (_rewardPack->Type == Pack::PackType::Club) {
         Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
-        firstClubPack = club.Tutorials().AddEvent(TutorialConstants::kClubPackOpened);
+        firstClubPack = club.Tutorials().AddEvent(TutorialEvents::kClubPackOpened);
         if (firstClubPack) club.Save();
     }
     Show(ClubPackIntroPopup, firstClubPack);
@@ -373,12 +373,12 @@ void PackOpening::EnterFinished() {
     if (!AddPlayersButton) return;
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     bool shown = true;
-    if (club.Tutorials().HasEventFired(TutorialConstants::kInitialPackGiven) &&
-        !club.Tutorials().HasEventFired(TutorialConstants::kCardPackShowAddPlayers)) {
+    if (club.Tutorials().HasEventFired(TutorialEvents::kInitialPackGiven) &&
+        !club.Tutorials().HasEventFired(TutorialEvents::kCardPackShowAddPlayers)) {
         Engine::Log::Info(
             "Hide Add to Squad button because showAddPlayers is not set (ie. we "
             "think it's the first-time flow)");
-        club.Tutorials().AddEvent(TutorialConstants::kCardPackShowAddPlayers);
+        club.Tutorials().AddEvent(TutorialEvents::kCardPackShowAddPlayers);
         club.Save();
         shown = false;
     }

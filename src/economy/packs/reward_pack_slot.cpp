@@ -12,7 +12,7 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/virtual_item.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 ENGINE_TYPE(RewardPackSlot, Engine::Component)
     .Method("Pressed", &RewardPackSlot::Pressed)
@@ -96,8 +96,7 @@ void RewardPackSlot::DrawRefresh() {
         const std::string timerId =
             Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *packName, tier);
         if (EconomyController::GetVirtualItemInfo(timerId)) {
-            LockedTime->SetValue(TimeSpanExtensions::GetCountdownString(
-                EconomyController::GetDeliveryTime(timerId)));
+            LockedTime->SetValue(GetCountdownString(EconomyController::GetDeliveryTime(timerId)));
         } else {
             LockedTime->SetValue("-");
             Metrics::GenericException("RewardPackSlot.DrawRefresh(): no item " + timerId);
@@ -138,8 +137,7 @@ void RewardPackSlot::UpdateByState() {
                 break;
             }
             const auto remaining = timer->RemainingDeliveryTime();
-            if (UnlockTimer)
-                UnlockTimer->SetValue(TimeSpanExtensions::GetCountdownString(remaining));
+            if (UnlockTimer) UnlockTimer->SetValue(GetCountdownString(remaining));
             ShowRushPrice(*timer, RushPrice.Get());
             if (remaining.count() <= 0) Slots::RefreshSlots();
             break;

@@ -135,7 +135,7 @@ bool RewardPackSlotsManager::UnlockItemInSlot(int slotIndex) {
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())
         objectives->OnPackUnlockStarted(slotIndex);
     record->RewardPackSlotTimerIndex = slotIndex;
-    if (Franchise* club = Club()) club->Tutorials().AddEvent(TutorialConstants::kFirstPack);
+    if (Franchise* club = Club()) club->Tutorials().AddEvent(TutorialEvents::kFirstPack);
     SaveClub();
     RefreshSlots();
     return true;

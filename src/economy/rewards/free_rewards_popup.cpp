@@ -18,7 +18,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 ENGINE_TYPE(FreeRewardsPopup, Engine::Component)
     .Field("Navigation", &FreeRewardsPopup::Navigation)
@@ -81,9 +81,8 @@ void FreeRewardsPopup::RefreshTimer() {
     if (hidden) return;
     const auto currency = EconomyController::Instance()->GetFreeRewardsAvailableCurrency();
     if (!currency) return;
-    ResetTimerText->SetValue(
-        Engine::Format(Engine::Localization::Translate("FreeRewards/Resets"),
-                       TimeSpanExtensions::GetCountdownString(currency->NextRegenerateTime())));
+    ResetTimerText->SetValue(Engine::Format(Engine::Localization::Translate("FreeRewards/Resets"),
+                                            GetCountdownString(currency->NextRegenerateTime())));
 }
 
 // It counts on being the only source of rewarded adverts while it is open.

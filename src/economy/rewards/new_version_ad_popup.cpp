@@ -93,7 +93,7 @@ bool NewVersionAdPopup::ShouldShowPopup() {
     if (SecondsSince2001() - _lastShownSeconds < _minIntervalSeconds) return false;
     auto* club = FranchiseTeamManager::Instance();
     return club &&
-           club->GetFranchise().Tutorials().HasEventFired(TutorialConstants::kFranchiseCreated);
+           club->GetFranchise().Tutorials().HasEventFired(TutorialEvents::kFranchiseCreated);
 }
 
 void NewVersionAdPopup::ShowPopup() {

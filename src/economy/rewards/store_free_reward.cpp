@@ -20,7 +20,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
 #include "shell/text/formatting.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 namespace Log = Engine::Log;
 using ItemState = StoreFreeRewardItem::RewardItemState;
@@ -198,7 +198,7 @@ void StoreFreeReward::Refresh() {
     if (!hidden && currency)
         ResetTimerText->SetValue(
             Engine::Format(Engine::Localization::Translate("Store/NewRewards"),
-                           TimeSpanExtensions::GetCountdownString(currency->NextRegenerateTime())));
+                           GetCountdownString(currency->NextRegenerateTime())));
 }
 
 void StoreFreeReward::OnWatchVideoPressed() {

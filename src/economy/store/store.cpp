@@ -58,11 +58,11 @@ void Store::CheckFirstTimeFlow() {
     if (_selectedTab != Tab::Players || !FranchiseTeamManager::Instance()) return;
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     bool changed = false;
-    if (!club.Tutorials().HasEventFired(TutorialConstants::kStoreIntroSeen)) {
+    if (!club.Tutorials().HasEventFired(TutorialEvents::kStoreIntroSeen)) {
         if (FTFIntroMessage) FTFIntroMessage->SetActive(true);
-        changed = club.Tutorials().AddEvent(TutorialConstants::kStoreIntroSeen);
+        changed = club.Tutorials().AddEvent(TutorialEvents::kStoreIntroSeen);
     }
-    changed = club.Tutorials().AddEvent(TutorialConstants::kStoreSeen) || changed;
+    changed = club.Tutorials().AddEvent(TutorialEvents::kStoreSeen) || changed;
     if (changed) club.Save();
 }
 

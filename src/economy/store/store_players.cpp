@@ -27,7 +27,7 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/text_replacement.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 using Engine::Localization::Translate;
 using Action = Metrics::StoreActionType;
@@ -337,7 +337,7 @@ void PlayerPackEntry::RefreshDailyLock() {
     if (LockedReason) {
         LockedReason->SetValue(TextReplacement::ReplaceText(
             Translate("Store/DailyPackAdAvailableIn"), TextReplacement::Token::Countdown,
-            TimeSpanExtensions::GetCountdownString(std::chrono::duration<double>(seconds)), false));
+            GetCountdownString(std::chrono::duration<double>(seconds)), false));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "sdk/core/server_testing.h"
 #include "sdk/core/stand_in_league.h"
 #include "shell/debug/debug_options.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Tolvane::Cloud::ServerTesting;
 constexpr auto kCategory = "Online League";
 
 std::string Countdown(int64_t seconds) {
-    return TimeSpanExtensions::GetCountdownString(std::chrono::seconds(seconds));
+    return GetCountdownString(std::chrono::seconds(seconds));
 }
 
 std::string PeriodState() {

@@ -15,7 +15,7 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "online_competitions/screens/screen_helpers.h"
 #include "shell/assets/menu_asset_references.h"
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 namespace Log = Engine::Log;
 using Engine::Localization::Translate;
@@ -80,7 +80,7 @@ ENGINE_TYPE(StandingsButtonOnline, HubButton)
 using namespace OnlineScreens;
 
 std::string CountdownTo(int64_t secondsSince2001) {
-    return TimeSpanExtensions::GetCountdownString(
+    return GetCountdownString(
         std::chrono::duration<double>(std::max<int64_t>(0, secondsSince2001 - SecondsNow2001())));
 }
 

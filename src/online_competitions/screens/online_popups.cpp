@@ -486,8 +486,8 @@ void OnlineHubPage::OnEnable() {
     auto* controller = OnlineCompetitionController::Instance();
     if (!manager || !controller) return;
     const TutorialProgressData& log = manager->GetFranchise().Tutorials();
-    if (!log.HasEventFired(TutorialConstants::kOnlineLocked) &&
-        !log.HasEventFired(TutorialConstants::kOnlineUnlocked))
+    if (!log.HasEventFired(TutorialEvents::kOnlineLocked) &&
+        !log.HasEventFired(TutorialEvents::kOnlineUnlocked))
         controller->SetLocked();
 }
 
@@ -500,7 +500,7 @@ void OnlineHubPage::Update() {
     auto* controller = OnlineCompetitionController::Instance();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (controller && manager && controller->IsLocked() &&
-        manager->GetFranchise().Tutorials().HasEventFired(TutorialConstants::kOnlineUnlocked))
+        manager->GetFranchise().Tutorials().HasEventFired(TutorialEvents::kOnlineUnlocked))
         controller->SetUnlocked();
 }
 

@@ -415,15 +415,14 @@ void SROptions::ResetObjectives() {
 void SROptions::ResetTutorialsExceptMatch() {
     ResetClubTutorials([](TutorialProgressData& log) {
         log.EventLog.clear();
-        log.AddEvent(TutorialConstants::kMatchPlayed);
+        log.AddEvent(TutorialEvents::kMatchPlayed);
     });
 }
 
 void SROptions::ResetSwapPlayersTutorial() {
     ResetClubTutorials([](TutorialProgressData& log) {
-        for (const char* event :
-             {"swapPlayers1", "swapPlayers2", TutorialConstants::kSwappedPlayers,
-              TutorialConstants::kPlayPressed})
+        for (const char* event : {"swapPlayers1", "swapPlayers2", TutorialEvents::kSwappedPlayers,
+                                  TutorialEvents::kPlayPressed})
             log.RemoveEvent(event);
     });
 }

@@ -2,13 +2,24 @@
 
 #include "engine/core/type_table.h"
 #include "engine/ui/canvas.h"
-#include "shell/layout/rect_transform_extensions.h"
 
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 using Engine::UI::ScrollView;
-using RectTransformExtensions::GetRectTransformWorldPoint;
-using RectTransformExtensions::GetWorldPointInRectTransform;
+
+namespace {
+
+/// The rectangle's centre.
+Engine::Vector3 GetRectTransformWorldPoint(RectTransform& rect) {
+    return rect.WorldCenter();
+}
+
+Engine::Vector3 GetWorldPointInRectTransform(RectTransform& rect, Engine::Vector3 worldPoint) {
+    rect.Refresh();
+    return rect.Object().InverseTransformPoint(worldPoint);
+}
+
+}  // namespace
 
 ENGINE_TYPE(ScrollRectEnsureVisible, Engine::Component)
     .Field("MaskTransform", &ScrollRectEnsureVisible::MaskTransform);

@@ -329,17 +329,17 @@ void MenuNavigation::EndFlow(FlowType flowType) {
 
 bool MenuNavigation::HasPlayedTutorialMatch() {
     const TutorialProgressData* log = TutorialLog();
-    return log && (log->HasEventFired(TutorialConstants::kMatchPlayed) || !IsFirstTime());
+    return log && (log->HasEventFired(TutorialEvents::kMatchPlayed) || !IsFirstTime());
 }
 
 bool MenuNavigation::IsFirstTime() {
     const TutorialProgressData* log = TutorialLog();
-    return log && !log->HasEventFired(TutorialConstants::kFranchiseCreated);
+    return log && !log->HasEventFired(TutorialEvents::kFranchiseCreated);
 }
 
 void MenuNavigation::LoadTutorialMenu() {
     if (!IsFirstTime()) return;
-    TutorialLog()->AddEvent(TutorialConstants::kMatchPlayed);
+    TutorialLog()->AddEvent(TutorialEvents::kMatchPlayed);
     FranchiseTeamManager::Instance()->GetFranchise().Save();
     SelectStartingMenu(true);
 }

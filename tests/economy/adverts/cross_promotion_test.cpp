@@ -95,9 +95,9 @@ TEST_F(CrossPromotionTest, TheNewVersionShowsToAClubOnceAndKeepsItsCountsOnTheDe
 
     tolvaneSimulation_setKeyValue("newVersionMaxShows", 1);
     auto& popup = Fresh<NewVersionAdPopup>("economy/rewards/new_version_popup");
-    if (!Club().Tutorials().HasEventFired(TutorialConstants::kFranchiseCreated)) {
+    if (!Club().Tutorials().HasEventFired(TutorialEvents::kFranchiseCreated)) {
         EXPECT_FALSE(popup.ShouldShowPopup());  // not before the club is founded
-        Club().Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+        Club().Tutorials().AddEvent(TutorialEvents::kFranchiseCreated);
     }
     ASSERT_TRUE(popup.ShouldShowPopup());
     Open(popup);

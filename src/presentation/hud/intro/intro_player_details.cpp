@@ -1,6 +1,6 @@
 #include "presentation/hud/intro/intro_player_details.h"
 
-#include "club/player_data_extensions.h"
+#include "club/position_names.h"
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -58,7 +58,7 @@ void MatchHUDIntroPlayerDetails::ShowPlayer(bool home, Position position) {
     TeamName->SetValue(team.teamData->DisplayName());
     HockeyBase::ShowShirt(TeamShirtImage, team);
     PlayerName->SetValue(player.FullName());
-    PlayerPosition->SetValue(PlayerDataExtensions::GetPositionShortName(player.position));
+    PlayerPosition->SetValue(PositionShortName(player.position));
     HockeyBase::ShowNumber(PlayerShirtNumber, player.ShirtNumber);
     HockeyBase::ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(player.Overall()));
     PlayerOverallRatingImage->FillAmount =

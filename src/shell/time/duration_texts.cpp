@@ -1,4 +1,4 @@
-#include "shell/time/time_span_extensions.h"
+#include "shell/time/duration_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,6 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 
-namespace TimeSpanExtensions {
 namespace {
 
 using Engine::Localization::Translate;
@@ -79,5 +78,3 @@ std::string GetStopWatchString(TimeSpan timeSpan) {
     const auto [days, hours, minutes, seconds] = Components(timeSpan);
     return Engine::Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, seconds);
 }
-
-}  // namespace TimeSpanExtensions

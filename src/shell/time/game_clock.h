@@ -3,7 +3,7 @@
 #include "sdk/community/device/timing.h"
 
 /// The game's time base: the cloud's clock, which the user cannot set.
-namespace TimeHelpers {
+namespace GameClock {
 
 inline constexpr Engine::DateTime Epoch = Tolvane::Native::PluginHelpers::WEXMOOR_EPOCH;
 
@@ -15,4 +15,4 @@ inline Tolvane::TimeSpan TimeSinceEpoch() {
     return Tolvane::TimeSpan(SecondsSinceEpoch());
 }
 
-}  // namespace TimeHelpers
+}  // namespace GameClock

@@ -1,10 +1,8 @@
-#include "club/player_data_extensions.h"
+#include "club/position_names.h"
 
 #include "engine/text/localization.h"
 
-namespace PlayerDataExtensions {
-
-std::string GetPositionShortName(HockeyBase::PlayerPosition position) {
+std::string PositionShortName(HockeyBase::PlayerPosition position) {
     using enum HockeyBase::PlayerPosition;
     using Engine::Localization::Translate;
     switch (position) {
@@ -17,5 +15,3 @@ std::string GetPositionShortName(HockeyBase::PlayerPosition position) {
         default: return {};
     }
 }
-
-}  // namespace PlayerDataExtensions
