@@ -87,8 +87,8 @@ PaperMatch::~PaperMatch() {
 }
 
 void MarkTutorialPlayed(Franchise& club) {
-    club.Tutorials().AddEvent(TutorialConstants::kMatchPlayed);
-    club.Tutorials().AddEvent(TutorialConstants::kFranchiseCreated);
+    club.Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
+    club.Tutorials().AddEvent(TutorialEvents::kFranchiseCreated);
 }
 
 }  // namespace Lab

@@ -183,7 +183,7 @@ void MakeProfile(Game& game) {
     });
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
     MarkTutorialPlayed(club);
-    club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
+    club.Tutorials().AddEvent(TutorialEvents::kPlayPressed);
     club.Save();
     const auto league = Game::ActiveLeague();
     while (league->GetUserFixture()->IsMatchFirstTeamYours())

@@ -204,7 +204,7 @@ private:
         FranchiseTeamManager* club = FranchiseTeamManager::Instance();
         if (!hub || !club) return;
         Franchise& franchise = club->GetFranchise();
-        if (!franchise.Tutorials().AddEvent(TutorialConstants::kOnlineUnlocked)) return;
+        if (!franchise.Tutorials().AddEvent(TutorialEvents::kOnlineUnlocked)) return;
         franchise.Save();
         hub->Refresh();
     }

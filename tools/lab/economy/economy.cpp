@@ -202,7 +202,7 @@ public:
             if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
                 Franchise& club = manager->GetFranchise();
                 MarkTutorialPlayed(club);
-                club.Tutorials().AddEvent(TutorialConstants::kPlayPressed);
+                club.Tutorials().AddEvent(TutorialEvents::kPlayPressed);
                 club.Save();
             }
             Start();
