@@ -17,7 +17,6 @@ using Championship::MatchSpeed;
 using Championship::MatchUserResult;
 using Championship::NotStarted;
 using Championship::YourTeamInMatch;
-namespace ChampConstants = Championship::ChampConstants;
 
 const HockeyChampionshipData* PickedTeamMode::Definition() const {
     return dynamic_cast<const HockeyChampionshipData*>(GetSettings());
@@ -28,7 +27,7 @@ void PickedTeamMode::SetUserTeamId(int teamId) {
 }
 
 int PickedTeamMode::GetSelTeamID() const {
-    return Progress() ? Progress()->Selection.SelectedTeamId : ChampConstants::kTeamIdRandom;
+    return Progress() ? Progress()->Selection.SelectedTeamId : Championship::kTeamIdRandom;
 }
 
 void PickedTeamMode::SetSelSpeed(MatchSpeed speed) {
@@ -45,7 +44,7 @@ int PickedTeamMode::GetNumberOfTeams() const {
 
 int PickedTeamMode::GetTeamId(int index) const {
     return index >= 0 && index < GetNumberOfTeams() ? Progress()->Teams[index].TeamId
-                                                    : ChampConstants::kTeamIdRandom;
+                                                    : Championship::kTeamIdRandom;
 }
 
 ChampionshipTeam* PickedTeamMode::GetTeam(int index) {
@@ -90,11 +89,11 @@ void PickedTeamMode::ResetSlots(int count) {
 
 void PickedTeamMode::SetDefaults() {
     PickedTeamProgress& data = *Progress();
-    SetTeamID(ChampConstants::kUserTeamIndex, RandomEligibleTeam());
+    SetTeamID(Championship::kUserTeamIndex, RandomEligibleTeam());
     data.MatchSpeed = MatchSpeed::MatchSpeed1;
     data.Difficulty = 1;
     data.Status = NotStarted;
-    data.Selection = {ChampConstants::kTeamIdRandom, MatchSpeed::MatchSpeed1};
+    data.Selection = {Championship::kTeamIdRandom, MatchSpeed::MatchSpeed1};
     ClearResult();
 }
 
@@ -114,7 +113,7 @@ int PickedTeamMode::GetChampStage() const {
 }
 
 Fixture* PickedTeamMode::GetUserFixture() const {
-    return IsNonMatchStage() ? nullptr : GetMatchResult(ChampConstants::kUserMatchResult);
+    return IsNonMatchStage() ? nullptr : GetMatchResult(Championship::kUserMatchResult);
 }
 
 Fixture* PickedTeamMode::GetMatchResult(int mid) const {
@@ -125,7 +124,7 @@ Fixture* PickedTeamMode::GetMatchResult(int mid) const {
         Fixture* fixture = CurrentFixture(index);
         if (!fixture) continue;
         if (fixture->IsYourTeamPlaying()) {
-            if (mid == ChampConstants::kUserMatchResult) return fixture;
+            if (mid == Championship::kUserMatchResult) return fixture;
         } else if (mid == -2 - others++) {
             return fixture;
         }
@@ -179,7 +178,7 @@ void PickedTeamMode::SimulateNextRound() {
     if (!HasChampionshipStarted()) {
         SetDefaults();
         SetChampMode(true);
-        SetUserTeamId(ChampConstants::kTeamIdRandom);
+        SetUserTeamId(Championship::kTeamIdRandom);
         SetupChampionship();
     }
     MatchPrepare();
@@ -193,7 +192,7 @@ void PickedTeamMode::SimulateNextRound() {
 void PickedTeamMode::SimulateTournament() {
     SetDefaults();
     SetChampMode(true);
-    SetUserTeamId(ChampConstants::kTeamIdRandom);
+    SetUserTeamId(Championship::kTeamIdRandom);
     SetupChampionship();
     while (!HasChampionshipEnded()) {
         MatchPrepare();

@@ -20,8 +20,7 @@ struct PickedTeamProgress : Tolvane::Cloud::CloudSaveData::IDataObject {
     bool RewardClaimed = false;                         ///< never read
     bool ResultSeen = false;                            ///< the popup at the end has been shown
     Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
-    Championship::ChampionshipManager::SelectionOneTeam Selection{
-        Championship::ChampConstants::kTeamIdRandom};
+    Championship::ChampionshipManager::SelectionOneTeam Selection{Championship::kTeamIdRandom};
     int Difficulty = 1;  ///< of the computer's side, as the match loader reads it
     std::shared_ptr<TeamDeck> UserDeck = std::make_shared<TeamDeck>();
 };
@@ -40,9 +39,7 @@ public:
 
     // Teams.
     void SetUserTeamId(int teamId) override;
-    int GetUserTeamId() const override {
-        return GetTeamId(Championship::ChampConstants::kUserTeamIndex);
-    }
+    int GetUserTeamId() const override { return GetTeamId(Championship::kUserTeamIndex); }
     int GetHumanTeamId() const { return GetUserTeamId(); }
     int GetNumberOfTeams() const override;
     int GetTeamId(int index) const override;

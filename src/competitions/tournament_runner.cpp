@@ -220,7 +220,7 @@ void TournamentRunner::OnModeClicked(const ButtonSettings& modeSettings) {
 void TournamentRunner::GoToTeamSelect(Engine::Ref<Engine::SceneObject> teamSelectMenu,
                                       const std::shared_ptr<ChampionshipData>& /*modeData*/) {
     if (!teamSelectMenu || !FrontEndNavigation)
-        return SetTeamSelected(Championship::ChampConstants::kTeamIdRandom, -1);
+        return SetTeamSelected(Championship::kTeamIdRandom, -1);
     FrontEndNavigation->NavigateForward(teamSelectMenu);
 }
 
@@ -249,7 +249,7 @@ void TournamentRunner::GoToHub(Engine::Ref<Engine::SceneObject> hubMenu, bool /*
 void TournamentRunner::InitializeChampionship(ChampionshipBase& championship) {
     championship.SetDefaults();
     championship.SetChampMode(true);
-    championship.SetUserTeamId(Championship::ChampConstants::kTeamIdRandom);
+    championship.SetUserTeamId(Championship::kTeamIdRandom);
 }
 
 void TournamentRunner::SetTournamentSelected(const std::shared_ptr<ChampionshipData>& definition) {

@@ -45,7 +45,7 @@ void ExampleLeague::SetDefaults() {
     SaveData->MatchSpeed = MatchSpeed::MatchSpeed1;
     SaveData->Difficulty = 0;
     SaveData->ChampStatus = NotStarted;
-    SaveData->TeamSelection = {ChampConstants::kTeamIdRandom};
+    SaveData->TeamSelection = {Championship::kTeamIdRandom};
 }
 
 void ExampleLeague::InitChampionship(bool fullReset) {
@@ -86,7 +86,7 @@ void ExampleLeague::SetupChampionship() {
     std::vector<int> teamIds;
     for (int i = 0; i < GetNumberOfTeams(); ++i) {
         const bool isChosen =
-            i == ChampConstants::kUserTeamIndex && chosen != ChampConstants::kTeamIdRandom;
+            i == Championship::kUserTeamIndex && chosen != Championship::kTeamIdRandom;
         SaveData->Teams[i].SetTeamID(teamIds.emplace_back(isChosen ? chosen : DrawTeam(i)));
     }
     SaveData->ChampStatus = PlayRound1;
@@ -143,7 +143,7 @@ void ExampleLeague::ForceEnd() {
 
 int ExampleLeague::GetTeamId(int index) const {
     return index >= 0 && index < GetNumberOfTeams() ? SaveData->Teams[index].TeamId
-                                                    : ChampConstants::kTeamIdRandom;
+                                                    : Championship::kTeamIdRandom;
 }
 
 ChampionshipTeam* ExampleLeague::GetChampionshipTeamById(int teamId) {
@@ -152,7 +152,7 @@ ChampionshipTeam* ExampleLeague::GetChampionshipTeamById(int teamId) {
 }
 
 Fixture* ExampleLeague::GetFixture(int index) const {
-    if (index == ChampConstants::kUserMatchResult) {
+    if (index == Championship::kUserMatchResult) {
         index = _myMatchIndex;
     } else if (index < 0) {
         const int other = -index - 2;

@@ -67,14 +67,12 @@ public:
     void Reset(bool partial) override;
 
     void SetUserTeamId(int team) override { SaveData->TeamSelection.SelectedTeamId = team; }
-    int GetUserTeamId() const override { return GetTeamId(ChampConstants::kUserTeamIndex); }
+    int GetUserTeamId() const override { return GetTeamId(Championship::kUserTeamIndex); }
     int GetNumberOfTeams() const override { return static_cast<int>(SaveData->Teams.size()); }
     int GetTeamId(int index) const override;
     ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
 
-    Fixture* GetUserFixture() const override {
-        return GetFixture(ChampConstants::kUserMatchResult);
-    }
+    Fixture* GetUserFixture() const override { return GetFixture(Championship::kUserMatchResult); }
     /// From 0 up, a fixture of the current round; -1 the user's; from -2 down, the others.
     Fixture* GetFixture(int index) const override;
     Fixture* GetFixture(int round, int row) const override {

@@ -31,7 +31,7 @@ int ExampleChampionshipData::GetNumberOfEligibleTeams() const {
 }
 
 int ExampleChampionshipData::GetEligibleTeamId(int index) const {
-    if (index < 0 || index >= GetNumberOfEligibleTeams()) return ChampConstants::kTeamIdRandom;
+    if (index < 0 || index >= GetNumberOfEligibleTeams()) return Championship::kTeamIdRandom;
     return EligibleTeams->Teams[index]->TeamId;
 }
 

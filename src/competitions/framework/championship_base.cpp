@@ -11,7 +11,7 @@ int ChampionshipBase::GetNumberOfEligibleTeams() const {
 }
 
 int ChampionshipBase::GetEligibleTeamId(int index) const {
-    if (index < 0 || index >= GetNumberOfEligibleTeams()) return ChampConstants::kTeamIdRandom;
+    if (index < 0 || index >= GetNumberOfEligibleTeams()) return Championship::kTeamIdRandom;
     return ChampionshipSettings->GetEligibleTeamId(index);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "competitions/framework/champ_constants.h"
+#include "competitions/framework/championship_basics.h"
 #include "engine/content/asset.h"
 
 namespace Championship {
@@ -34,7 +34,7 @@ public:
     virtual std::shared_ptr<FixtureResultTeam> CreateFixtureResultTeam() const;
 
     virtual int GetNumberOfEligibleTeams() const { return 0; }
-    virtual int GetEligibleTeamId(int /*index*/) const { return ChampConstants::kTeamIdRandom; }
+    virtual int GetEligibleTeamId(int /*index*/) const { return Championship::kTeamIdRandom; }
     virtual std::shared_ptr<ITeamData> GetEligibleTeamById(int /*teamId*/) const { return nullptr; }
 
     virtual std::string GetDisplayName() const;

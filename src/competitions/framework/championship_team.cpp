@@ -24,7 +24,7 @@ void ChampionshipTeam::SetTeamID(int team) {
 }
 
 void ChampionshipTeam::ResetTeam(bool statsOnly) {
-    if (!statsOnly) TeamId = ChampConstants::kTeamIdRandom;
+    if (!statsOnly) TeamId = Championship::kTeamIdRandom;
 }
 
 void ChampionshipTeam::ResetPlayers() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "competitions/framework/champ_constants.h"
+#include "competitions/framework/championship_basics.h"
 
 namespace Championship {
 

@@ -196,7 +196,7 @@ void FranchiseLeague::PreMatchStore(Championship::FixtureResultTeam& res, int te
 Fixture* FranchiseLeague::GetFixture(int index) const {
     const auto& league = SaveData->League;
     if (!league || league->HasEnded()) return nullptr;
-    if (index == Championship::ChampConstants::kUserMatchResult) {
+    if (index == Championship::kUserMatchResult) {
         index = _myMatchIndex;
     } else if (index < 0) {
         const int other = -index - 2;
@@ -208,7 +208,7 @@ Fixture* FranchiseLeague::GetFixture(int index) const {
 }
 
 Fixture* FranchiseLeague::GetUserFixture() const {
-    return GetFixture(Championship::ChampConstants::kUserMatchResult);
+    return GetFixture(Championship::kUserMatchResult);
 }
 
 Fixture* FranchiseLeague::GetFixture(int round, int row) const {

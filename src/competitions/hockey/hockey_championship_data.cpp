@@ -21,8 +21,7 @@ int HockeyChampionshipData::GetNumberOfEligibleTeams() const {
 }
 
 int HockeyChampionshipData::GetEligibleTeamId(int index) const {
-    if (index < 0 || index >= GetNumberOfEligibleTeams())
-        return Championship::ChampConstants::kTeamIdRandom;
+    if (index < 0 || index >= GetNumberOfEligibleTeams()) return Championship::kTeamIdRandom;
     return EligibleTeams->Teams[index]->TeamId;
 }
 

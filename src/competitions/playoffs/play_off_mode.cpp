@@ -18,7 +18,6 @@ using Championship::HomeAwayStyle;
 using Championship::KnockoutStage;
 using Championship::MatchSpeed;
 using Championship::PlayRound1;
-namespace ChampConstants = Championship::ChampConstants;
 
 ENGINE_ENUM(PlayOffMode::PlayoffResult)
     .StoredAs("PlayOffMode+PlayoffResult")
@@ -132,7 +131,7 @@ void PlayOffMode::FillDivision(int first, std::vector<int> candidates) {
 
 void PlayOffMode::SetupTeams() {
     int user = GetUserTeamId();
-    if (user == ChampConstants::kTeamIdRandom) {
+    if (user == Championship::kTeamIdRandom) {
         user = RandomEligibleTeam();
         Engine::Log::Info("Assigning user team {}", user);
     }
@@ -141,7 +140,7 @@ void PlayOffMode::SetupTeams() {
     const TeamType type = GetTeamType(user);
     std::vector<int> own = definition ? definition->GetTeamIdsForType(type) : std::vector<int>{};
     std::erase(own, user);
-    SetTeamID(ChampConstants::kUserTeamIndex, user);
+    SetTeamID(Championship::kUserTeamIndex, user);
     FillDivision(0, std::move(own));
     const TeamType opposing =
         definition ? definition->GetOpposingTeamType(type) : TeamType::International;
@@ -152,7 +151,7 @@ void PlayOffMode::SetupTeams() {
 void PlayOffMode::SetupChampionship() {
     ProgressData& data = *SaveData();
     data.MatchSpeed = data.Selection.Speed;
-    SetTeamID(ChampConstants::kUserTeamIndex, data.Selection.SelectedTeamId);
+    SetTeamID(Championship::kUserTeamIndex, data.Selection.SelectedTeamId);
     SetupTeams();
     data.Status = PlayRound1;
     data.Knockout = std::make_shared<KnockoutStage>(

@@ -19,7 +19,6 @@ using Championship::KnockoutStage;
 using Championship::League;
 using Championship::LeagueBase;
 using Championship::MatchSpeed;
-namespace ChampConstants = Championship::ChampConstants;
 
 ENGINE_TYPE(Championship::LeagueStage<WinterGamesLeagueTeam>, Championship::RoundRobin)
     .StoredAs("Championship.LeagueStage`1[[WinterGamesLeagueTeam]]");
@@ -131,7 +130,7 @@ int WinterGamesMode::GetSeedingRank(int teamId) const {
 
 void WinterGamesMode::SetupTeams() {
     int user = GetUserTeamId();
-    if (user == ChampConstants::kTeamIdRandom) user = RandomEligibleTeam();
+    if (user == Championship::kTeamIdRandom) user = RandomEligibleTeam();
     ResetSlots(kNumberOfTeams);
     std::vector<int> entries(kNumberOfTeams, kNoTeam);
     for (int i = 0; i < std::min(_numberOfPreferredEntrants, kNumberOfTeams); ++i)
@@ -183,7 +182,7 @@ void WinterGamesMode::MakeStages() {
 void WinterGamesMode::SetupChampionship() {
     ProgressData& data = *SaveData();
     data.MatchSpeed = data.Selection.Speed;
-    SetTeamID(ChampConstants::kUserTeamIndex, data.Selection.SelectedTeamId);
+    SetTeamID(Championship::kUserTeamIndex, data.Selection.SelectedTeamId);
     SetupTeams();
     data.Status = kGroupRound1Stage;
     MakeStages();

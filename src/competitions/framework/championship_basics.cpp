@@ -1,4 +1,4 @@
-#include "competitions/framework/champ_constants.h"
+#include "competitions/framework/championship_basics.h"
 
 #include "engine/core/type_table.h"
 

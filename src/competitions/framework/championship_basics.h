@@ -5,8 +5,6 @@
 /// A competition framework that knows no sport.
 namespace Championship {
 
-namespace ChampConstants {
-
 inline constexpr int kVersion = 3;
 /// For `GetFixture`: the user's fixture of the current round.
 inline constexpr int kUserMatchResult = -1;
@@ -19,8 +17,6 @@ inline constexpr std::string_view kRoundKey = "FixturesResults/Round";
 inline constexpr std::string_view kQuarterFinalKey = "FixturesResults/QuarterFinal";
 inline constexpr std::string_view kSemiFinalKey = "FixturesResults/SemiFinal";
 inline constexpr std::string_view kFinalKey = "FixturesResults/Final";
-
-}  // namespace ChampConstants
 
 enum class KnockoutRoundType { QuarterFinal, SemiFinal, Final, RoundOf16, PlayOff, None };
 enum class MatchSpeed { MatchSpeed1, MatchSpeed2, MatchSpeed3 };
