@@ -66,14 +66,21 @@ public:
         }
         Scorer scorer(*_match, _record);
         Trace trace(*_match);
-        generator.OnMatchEnded.Add(
-            this, [this](Match*, Match::MatchEndReason reason) { _record.endReason = reason; });
+        // The match goes with its whole object as it ends: its record is read while it is there.
+        bool scored = false;
+        generator.OnMatchEnded.Add(this,
+                                   [this, &scorer, &scored](Match*, Match::MatchEndReason reason) {
+                                       _record.endReason = reason;
+                                       scorer.Finish();
+                                       scored = true;
+                                   });
         try {
             PlayToEnd(scorer, trace);
         } catch (const std::runtime_error& fault) {
             Engine::Log::Error(fault.what());
         }
-        scorer.Finish();
+        generator.OnMatchEnded.Remove(this);
+        if (!scored && _match) scorer.Finish();
         if (!_simulation.traceFile.empty()) Engine::WriteFile(_simulation.traceFile, trace.ToSvg());
     }
 
