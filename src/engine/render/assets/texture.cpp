@@ -96,6 +96,12 @@ bool Texture::Preload() const {
     return _preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void Texture::ForgetDeviceCopy() {
+    if (_file.empty()) return;
+    _uploaded.Release();
+    _preparing = {};
+}
+
 TextureLevels::Options Texture::LevelOptions() const {
     return {.halvesLarge = HasMipMaps && Quality().ShaderDetail() == 0, .hasMipMaps = HasMipMaps};
 }

@@ -46,6 +46,10 @@ public:
     /// Has another thread decode its file and make its levels, if the device lacks them. True
     /// while they are ready and waiting for a `Bind`.
     bool Preload() const;
+    /// Has the device forget a file's picture, which is decoded again when it is next bound. One
+    /// made in memory stays, as the device may hold its only copy.
+    void ForgetDeviceCopy();
+    bool IsOnDevice() const { return static_cast<bool>(_uploaded); }
 
 private:
     struct Sampling {

@@ -35,8 +35,6 @@ ENGINE_TYPE(PlayerThumbnailsCache, Engine::Component)
     .Field("CameraLookAtName", &Cache::CameraLookAtName)
     .Field("AdditionalObjects", &Cache::AdditionalObjects)
     .Field("RenderLayer", &Cache::RenderLayer)
-    .Field("RenderTextureWidth", &Cache::RenderTextureWidth)
-    .Field("RenderTextureHeight", &Cache::RenderTextureHeight)
     .Field("RenderTextureAntialiasing", &Cache::RenderTextureAntialiasing)
     .Field("MaxPlayerRotateAdjust", &Cache::MaxPlayerRotateAdjust)
     .Field("MaxPlayerHeadIKWeight", &Cache::MaxPlayerHeadIKWeight)
@@ -61,7 +59,8 @@ SharedByCaches& Shared() {
     return Engine::PerApplication<SharedByCaches>();
 }
 
-/// The one target that all caches draw into. It grows, and never shrinks.
+/// The one target that all caches draw into, kept while they have portraits to draw. It grows to
+/// the largest portrait asked for.
 const std::shared_ptr<Engine::RenderTarget>& TargetOfAtLeast(int width, int height, int samples) {
     auto& target = Shared().target;
     if (!target) target = std::make_shared<Engine::RenderTarget>(width, height, samples);
@@ -132,6 +131,19 @@ void Cache::Update() {
         _actionQueue.pop_front();
         action();
     }
+    if (_actionQueue.empty()) ReleaseDrawingMemory();
+}
+
+void Cache::ReleaseDrawingMemory() {
+    if (!std::exchange(_hasDrawn, false)) return;
+    Shared().target.reset();
+    // A kit is a large picture, of which a portrait shows a few texels. One that nothing else holds
+    // than the content cache, this list and perhaps the portraits' material leaves the device.
+    for (const auto& kit : _wornKits) {
+        const long portraitHolders = 2 + (kit == _kitMaterial->MainTexture() ? 1 : 0);
+        if (kit.use_count() <= portraitHolders) kit->ForgetDeviceCopy();
+    }
+    _wornKits.clear();
 }
 
 void Cache::OnDestroy() {
@@ -237,9 +249,7 @@ std::optional<Engine::Image> Cache::LoadThumbnail(int cacheID, int width, int he
 
 Engine::Image Cache::RenderThumbnail(const PlayerAppearance& appearance, const KitData* kit,
                                      int width, int height) {
-    const auto target = TargetOfAtLeast(std::max(RenderTextureWidth.GetValue(), width),
-                                        std::max(RenderTextureHeight.GetValue(), height),
-                                        RenderTextureAntialiasing);
+    const auto target = TargetOfAtLeast(width, height, RenderTextureAntialiasing);
     target->Clear(Engine::kClear);
     _completePlayer->SetRotation(Engine::FromEuler(
         0, Engine::Random::Range(-MaxPlayerRotateAdjust, MaxPlayerRotateAdjust), 0));
@@ -273,6 +283,9 @@ void Cache::PlaceCamera() {
 void Cache::ShowPlayer(const PlayerAppearance& appearance, const KitData* kit) {
     using Build = PlayerAppearance::PlayerBuild;
     if (kit) kit->ApplyTo(*_kitMaterial);
+    const auto& worn = _kitMaterial->MainTexture();
+    if (worn && std::ranges::find(_wornKits, worn) == _wornKits.end()) _wornKits.push_back(worn);
+    _hasDrawn = true;
     ApplySkin(appearance, *_skinMaterial);
     FigureParts::Show(*_completePlayer, appearance.SkinPartPaths(), _skinMaterial);
     if (appearance.BodyType == Build::Outfield)

@@ -70,8 +70,6 @@ public:
     std::string CameraLookAtName;
     std::vector<Engine::Ref<Engine::SceneObject>> AdditionalObjects;  ///< lights, a backdrop
     int RenderLayer = 0;
-    QualityFieldInt RenderTextureWidth{512, 512, 512, 512};
-    QualityFieldInt RenderTextureHeight{512, 512, 512, 512};
     int RenderTextureAntialiasing = 1;
 
     // How far portraits vary at random: degrees, a weight, then metres.
@@ -132,6 +130,9 @@ private:
     void ShowPlayer(const PlayerAppearance& appearance, const KitData* kit);
     void PlaceCamera();
     void LookNearCamera(Engine::IKGoals& goals) const;
+    /// Once the queue is done: the target, and the kits that only portraits wore, which are
+    /// decoded again if they are worn again.
+    void ReleaseDrawingMemory();
 
     std::map<int, std::shared_ptr<Portrait>> _portraits;
     std::deque<std::function<void()>> _actionQueue;
@@ -139,6 +140,8 @@ private:
     Engine::Ref<Engine::SceneObject> _cameraLookAt;
     std::shared_ptr<Engine::Material> _kitMaterial;
     std::shared_ptr<Engine::Material> _skinMaterial;
+    std::vector<std::shared_ptr<Engine::Texture>> _wornKits;  ///< since the queue was last done
+    bool _hasDrawn = false;
     Engine::Vector3 _originalCameraPosition;
 };
 

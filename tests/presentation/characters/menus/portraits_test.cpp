@@ -118,6 +118,28 @@ TEST_F(DrawnPortraitsTest, ShowsHisFaceInTheKitOnNothingEvenAfterTheTargetHasGro
     EXPECT_GT(chest.g, chest.r + 100);
 }
 
+TEST_F(DrawnPortraitsTest, AKitThatOnlyPortraitsWoreLeavesTheDeviceOnceTheQueueIsDone) {
+    const auto worn = std::make_shared<KitData>(KitData{"kit_004", true, {0, 1, 0}});
+    const auto shared = std::make_shared<KitData>(KitData{"kit_003", true, {0, 1, 0}});
+    const auto heldElsewhere = shared->GetKitTexture();
+    for (const auto& [id, kit] : {std::pair{1, worn}, {2, shared}}) {
+        cache->GetThumbnail(Someone(id), kit, 64, 64,
+                            [this](Handle handle) { answers.push_back(handle); });
+    }
+    RunFrames();
+    EXPECT_TRUE(worn->GetKitTexture()->IsOnDevice());
+    RunFrames();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(worn->GetKitTexture()->IsOnDevice());
+    EXPECT_TRUE(heldElsewhere->IsOnDevice());
+
+    // Worn again, it is decoded again.
+    const Engine::Image picture =
+        cache->GetThumbnailImmediate(*Someone(3), worn.get(), 128, 128)->Sprite().Texture->Pixels();
+    const Engine::Pixel chest = picture.At(64, 120);
+    EXPECT_GT(chest.g, chest.r + 100);
+}
+
 using MenuPlayerTest = Testing::ApplicationTest;
 
 TEST_F(MenuPlayerTest, KeepsTheIdleThatAScreenChoseThenFlourishesAndLeaves) {
