@@ -71,6 +71,8 @@ const std::shared_ptr<Engine::RenderTarget>& TargetOfAtLeast(int width, int heig
     return target;
 }
 
+constexpr int kQuietFramesBeforeRelease = 60;
+
 Engine::Vector3 RandomShift(float mostX, float mostY) {
     return {Engine::Random::Range(-mostX, mostX), Engine::Random::Range(-mostY, mostY), 0};
 }
@@ -131,7 +133,9 @@ void Cache::Update() {
         _actionQueue.pop_front();
         action();
     }
-    if (_actionQueue.empty()) ReleaseDrawingMemory();
+    // Cards that come into view ask a few frames apart: the kits wait for a quiet second.
+    _quietFrames = _actionQueue.empty() ? _quietFrames + 1 : 0;
+    if (_quietFrames >= kQuietFramesBeforeRelease) ReleaseDrawingMemory();
 }
 
 void Cache::ReleaseDrawingMemory() {

@@ -130,8 +130,8 @@ private:
     void ShowPlayer(const PlayerAppearance& appearance, const KitData* kit);
     void PlaceCamera();
     void LookNearCamera(Engine::IKGoals& goals) const;
-    /// Once the queue is done: the target, and the kits that only portraits wore, which are
-    /// decoded again if they are worn again.
+    /// Once the queue has been done for a while: the target, and the kits that only portraits wore,
+    /// which are decoded again if they are worn again.
     void ReleaseDrawingMemory();
 
     std::map<int, std::shared_ptr<Portrait>> _portraits;
@@ -142,6 +142,7 @@ private:
     std::shared_ptr<Engine::Material> _skinMaterial;
     std::vector<std::shared_ptr<Engine::Texture>> _wornKits;  ///< since the queue was last done
     bool _hasDrawn = false;
+    int _quietFrames = 0;
     Engine::Vector3 _originalCameraPosition;
 };
 

@@ -118,7 +118,7 @@ TEST_F(DrawnPortraitsTest, ShowsHisFaceInTheKitOnNothingEvenAfterTheTargetHasGro
     EXPECT_GT(chest.g, chest.r + 100);
 }
 
-TEST_F(DrawnPortraitsTest, AKitThatOnlyPortraitsWoreLeavesTheDeviceOnceTheQueueIsDone) {
+TEST_F(DrawnPortraitsTest, AKitThatOnlyPortraitsWoreLeavesTheDeviceOnceTheQueueIsQuiet) {
     const auto worn = std::make_shared<KitData>(KitData{"kit_004", true, {0, 1, 0}});
     const auto shared = std::make_shared<KitData>(KitData{"kit_003", true, {0, 1, 0}});
     const auto heldElsewhere = shared->GetKitTexture();
@@ -126,10 +126,10 @@ TEST_F(DrawnPortraitsTest, AKitThatOnlyPortraitsWoreLeavesTheDeviceOnceTheQueueI
         cache->GetThumbnail(Someone(id), kit, 64, 64,
                             [this](Handle handle) { answers.push_back(handle); });
     }
-    RunFrames();
-    EXPECT_TRUE(worn->GetKitTexture()->IsOnDevice());
-    RunFrames();
+    RunFrames(30);
     ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(worn->GetKitTexture()->IsOnDevice());
+    RunFrames(40);
     EXPECT_FALSE(worn->GetKitTexture()->IsOnDevice());
     EXPECT_TRUE(heldElsewhere->IsOnDevice());
 
