@@ -26,6 +26,8 @@ struct Registry {
     /// What each stored name was made from its C++ one, so that one given by a table is kept.
     std::vector<std::string> madeStoredNames;
     std::set<std::string, std::less<>> classes;
+    /// Namespaces that stored names leave out: see `StoreWithoutNamespace`.
+    std::vector<std::string> unstoredSpaces;
 };
 
 Registry& Types() {
@@ -64,7 +66,24 @@ std::string StoredNameOf(std::string_view fullName) {
         stored += fullName.substr(start, scope - start);
         stored += Types().classes.contains(fullName.substr(0, scope)) ? '+' : '.';
     }
-    return stored + ReplaceAll(fullName.substr(start), "::", ".");
+    stored += ReplaceAll(fullName.substr(start), "::", ".");
+    for (const std::string& space : Types().unstoredSpaces) {
+        if (fullName.starts_with(space) && fullName.substr(space.size()).starts_with("::"))
+            return stored.substr(ReplaceAll(space, "::", ".").size() + 1);
+    }
+    return stored;
+}
+
+/// Makes again the stored names that derive from a full name starting with `prefix`, bar those
+/// that a table gave.
+void RemakeStoredNames(std::string_view prefix) {
+    Registry& types = Types();
+    for (std::size_t i = 0; i < types.all.size(); ++i) {
+        if (!types.fullNames[i].starts_with(prefix)) continue;
+        auto* type = const_cast<TypeInfo*>(types.all[i]);
+        if (type->storedName != types.madeStoredNames[i]) continue;
+        type->storedName = types.madeStoredNames[i] = StoredNameOf(types.fullNames[i]);
+    }
 }
 
 }  // namespace
@@ -82,12 +101,13 @@ void RegisterType(TypeInfo& info, const std::type_info& type) {
     types.byType[type] = &info;
     types.byName.clear();
     // Classes nested in this one that were described before it.
-    for (std::size_t i = 0; i + 1 < types.all.size(); ++i) {
-        if (!types.fullNames[i].starts_with(fullName + "::")) continue;
-        auto* nested = const_cast<TypeInfo*>(types.all[i]);
-        if (nested->storedName != types.madeStoredNames[i]) continue;
-        nested->storedName = types.madeStoredNames[i] = StoredNameOf(types.fullNames[i]);
-    }
+    RemakeStoredNames(fullName + "::");
+}
+
+void StoreWithoutNamespace(std::string_view space) {
+    Types().unstoredSpaces.emplace_back(space);
+    // Classes in it that were described before.
+    RemakeStoredNames(std::string(space) + "::");
 }
 
 void AddField(TypeInfo& owner, const char* name, const TypeInfo& type, std::ptrdiff_t offset,

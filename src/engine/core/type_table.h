@@ -39,6 +39,10 @@ void AddField(TypeInfo& owner, const char* name, const TypeInfo& type, std::ptrd
               FieldFlags flags);
 /// Enters a class or enumeration in the list of all types, and derives its names.
 void RegisterType(TypeInfo& info, const std::type_info& type);
+/// Saved data names the classes and enumerations of this namespace as though they were outside
+/// it ("Card+Rarity" for `Club::Card::Rarity`): for a namespace that came after the saves that
+/// name them. Those described before the call are named again; a name given by `StoredAs` stays.
+void StoreWithoutNamespace(std::string_view space);
 
 template <class T, class Base = void>
 class ClassTable : public TableEntry {

@@ -177,6 +177,23 @@ ENGINE_TYPE(Renamed)
     .FormerlyNamed("Count");
 ENGINE_TYPE(Book).StoredAs("Samples.Book", kLibrary).Field("Lines", &Book::Lines, kArray);
 
+/// A namespace that came after the saves, which name its classes as though it were not there.
+namespace Moved {
+struct Ledger {
+    struct Entry {
+        int Amount = 0;
+    };
+    Entry Last;
+};
+struct Pinned {
+    int Kept = 0;
+};
+ENGINE_TYPE(Ledger).Field("Last", &Ledger::Last);
+[[maybe_unused]] const bool kStoredWithout = (StoreWithoutNamespace("Samples::Moved"), true);
+ENGINE_TYPE(Ledger::Entry).Field("Amount", &Ledger::Entry::Amount);
+ENGINE_TYPE(Pinned).StoredAs("Samples.Pinned").Field("Kept", &Pinned::Kept);
+}  // namespace Moved
+
 using Bytes = std::vector<std::uint8_t>;
 
 /// A stream written by hand, record by record.
@@ -316,6 +333,19 @@ TEST(NrbfTest, NestedClassesAreStoredWithAPlusAndReadUnderTheirOlderNames) {
     EXPECT_EQ(FromNrbf<Outer::Inner>(bytes)->Depth, 7);
 
     EXPECT_EQ(FromNrbf<Renamed>(Sample("scalars"))->Tally, -7);
+}
+
+TEST(NrbfTest, ANamespaceStoredWithoutLeavesItsClassesNamedAsBefore) {
+    // Described before the namespace was left out, and after it; a name of its own stays.
+    EXPECT_EQ(TypeOf<Moved::Ledger>().storedName, "Ledger");
+    EXPECT_EQ(TypeOf<Moved::Ledger::Entry>().storedName, "Ledger+Entry");
+    EXPECT_EQ(TypeOf<Moved::Pinned>().storedName, "Samples.Pinned");
+    EXPECT_EQ(FindType("Ledger"), &TypeOf<Moved::Ledger>());
+
+    const Bytes bytes = ToNrbf(Moved::Ledger{{-4}});
+    EXPECT_TRUE(std::ranges::search(bytes, std::string_view("Moved")).empty());
+    EXPECT_FALSE(std::ranges::search(bytes, std::string_view("Ledger+Entry")).empty());
+    EXPECT_EQ(FromNrbf<Moved::Ledger>(bytes)->Last.Amount, -4);
 }
 
 TEST(NrbfTest, ClassRecordsWithoutMemberTypesAreRead) {
