@@ -5,7 +5,6 @@
 #include "engine/core/per_application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
 #include "lab/drive/command.h"
 #include "lab/drive/object_search.h"
 
@@ -33,14 +32,6 @@ Vector2& PlaceOf(int pointer) {
 void Touch(int pointer, Contact contact, Vector2 point) {
     PlaceOf(pointer) = point;
     pointer == kMouse ? Devices::Mouse(contact, point) : Devices::Finger(pointer, contact, point);
-}
-
-/// Nothing of another control or panel lies over its middle.
-bool IsInReach(SceneObject& object) {
-    if (!IsVisible(object)) return false;
-    const SceneObject* front = Engine::UI::EventSystem::ObjectAt(ScreenPoint(object));
-    return !front || front->IsInside(object) || object.IsInside(*front) ||
-           front->Parent() == object.Parent();
 }
 
 std::vector<SceneObject*> ObjectsShowing(const std::string& text) {

@@ -1,6 +1,7 @@
 // Random input, to find what breaks and where the game can get stuck.
 
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/navigator.h"
 #include "engine/ui/widgets/control.h"
 #include "lab/drive/command.h"
 #include "lab/drive/object_search.h"
@@ -33,6 +35,7 @@ namespace {
 
 namespace Devices = Engine::VirtualDevices;
 using Devices::Contact;
+using Engine::SceneObject;
 using Engine::Vector2;
 using HockeyBase::Match;
 
@@ -73,7 +76,7 @@ private:
             {300, &Monkey::TapControl},   {60, &Monkey::PlayProperly}, {30, &Monkey::GoBack},
             {20, &Monkey::Resize},        {20, &Monkey::PlugOrUnplug}, {15, &Monkey::LoseFocus},
             {15, &Monkey::Draw},          {80, &Monkey::RunClockDown}, {1, &Monkey::Relaunch},
-            {20, &Monkey::ShootAtGoal},   {2, &Monkey::Promote},
+            {20, &Monkey::ShootAtGoal},   {2, &Monkey::Promote},       {60, &Monkey::HeadForMode},
         };
         int total = 0;
         for (const auto& [weight, act] : kWeightedActs) total += weight;
@@ -86,6 +89,13 @@ private:
     bool OneIn(int count) { return Roll(count) == 0; }
     float Fraction() { return static_cast<float>(Roll(1001)) / 1000; }
     const auto& AnyOf(const auto& list) { return list[Roll(static_cast<int>(std::size(list)))]; }
+    /// An index, each as likely as its weight.
+    std::size_t Pick(const std::vector<double>& weights) {
+        double roll = std::accumulate(weights.begin(), weights.end(), 0.0) * Fraction();
+        std::size_t index = 0;
+        while (index + 1 < weights.size() && roll >= weights[index]) roll -= weights[index++];
+        return index;
+    }
 
     void Wait(int frames) {
         _driver.RunFrames(frames);
@@ -115,7 +125,18 @@ private:
                    !IsVisible(control->Object());
         });
         if (controls.empty()) return;
-        const Vector2 point = ScreenPoint(AnyOf(controls)->Object());
+        // Rather what it has tapped least often: chance alone keeps to the screens near the start
+        // and seldom finds its way into the modes further off.
+        std::vector<double> novelty;
+        for (const Engine::UI::Control* control : controls)
+            novelty.push_back(1.0 / (1 + _taps[control->Object().Path()]));
+        SceneObject& chosen = controls[Pick(novelty)]->Object();
+        ++_taps[chosen.Path()];
+        Tap(chosen);
+    }
+
+    void Tap(SceneObject& object) {
+        const Vector2 point = ScreenPoint(object);
         if (OneIn(2)) LetGo();
         const int pointer = Roll(kMouse + 1);
         if (_pointersDown.erase(pointer)) Touch(pointer, Contact::Lift, point);
@@ -179,6 +200,53 @@ private:
         }
         _keysDown.insert(std::begin(kKeys), std::end(kKeys));
         LetGo();
+    }
+
+    /// Heads for the mode that it has played least, as a person trying each in turn would: on the
+    /// hub it chooses that mode's tab, then its card; on the screens and popups on the way it takes
+    /// the main button, the one that Return would press. In a match it leaves the play to chance.
+    void HeadForMode() {
+        if (FindMatch()) return;
+        if (Place() != "FrontEnd.Hub") {
+            for (auto* main : Engine::Scenes::FindComponents<Engine::UI::SubmitButton>()) {
+                if (IsInReach(main->Object())) return Tap(main->Object());
+            }
+            return;
+        }
+        struct Way {
+            const char* kind;  ///< as `MatchKind` names it
+            const char* tab;
+            const char* card;
+        };
+        constexpr Way kWays[] = {
+            {"league", "Hub/Tabs/Franchise", "Hub/Pages/Franchise/Play"},
+            {"play-offs", "Hub/Tabs/Playoffs", "Hub/Pages/Playoffs/Card"},
+            {"online league", "Hub/Tabs/Online", "Hub/Pages/Online/Play"},
+            {"winter games", "Hub/Tabs/WinterGames", "Hub/Pages/WinterGames/Card"},
+        };
+        const Way* least = nullptr;
+        int fewest = 0;
+        for (const Way& way : kWays) {
+            const auto* tab = FirstVisible(way.tab);
+            const auto* toggle = tab ? tab->GetComponent<Engine::UI::Control>() : nullptr;
+            if (!toggle || !toggle->IsInteractable()) continue;
+            const auto found = _visits.find(std::string("Match in the ") + way.kind);
+            const int played = found == _visits.end() ? 0 : found->second;
+            if (!least || played < fewest || (played == fewest && OneIn(2))) {
+                least = &way;
+                fewest = played;
+            }
+        }
+        if (!least) return;
+        SceneObject* card = FirstVisible(least->card);
+        Tap(card ? *card : *FirstVisible(least->tab));
+    }
+
+    static SceneObject* FirstVisible(const std::string& path) {
+        for (SceneObject* object : FindObjects(path)) {
+            if (IsVisible(*object)) return object;
+        }
+        return nullptr;
     }
 
     /// Brings the ends of periods and matches within a short run's reach.
@@ -283,6 +351,7 @@ private:
     std::string _place;
     const Match* _match = nullptr;
     std::map<std::string, int> _visits;
+    std::map<std::string, int> _taps;  ///< by the path of the control
 };
 
 const DriveCommand kMonkey(

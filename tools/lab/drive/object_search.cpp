@@ -11,6 +11,7 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/shown_graphics.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/world_canvas.h"
@@ -74,6 +75,13 @@ bool IsVisible(SceneObject& object) {
                                  graphic.Source->Color.a == 0;
         return (graphic.IsVisible() || catchesTaps) && graphic.Source->Object().IsInside(object);
     });
+}
+
+bool IsInReach(SceneObject& object) {
+    if (!IsVisible(object)) return false;
+    const SceneObject* front = UI::EventSystem::ObjectAt(ScreenPoint(object));
+    return !front || front->IsInside(object) || object.IsInside(*front) ||
+           front->Parent() == object.Parent();
 }
 
 Engine::Vector2 ScreenPoint(SceneObject& object) {

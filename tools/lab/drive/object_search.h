@@ -24,6 +24,8 @@ Engine::SceneObject& RequireObject(const std::string& path);
 
 /// Active; and if it is part of an interface, on the screen and not faded out.
 bool IsVisible(Engine::SceneObject& object);
+/// Visible, and nothing of another control or panel lies over its middle.
+bool IsInReach(Engine::SceneObject& object);
 /// Its middle, in pixels from the bottom left.
 Engine::Vector2 ScreenPoint(Engine::SceneObject& object);
 std::vector<ShownText> ShownTexts();
