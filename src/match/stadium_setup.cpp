@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/match_presentation.h"
 #include "match/recorder_manager.h"
 #include "match/rink/goal.h"
 #include "match/rink/goal_puck_collider.h"
@@ -12,7 +13,6 @@
 #include "match/rules/sin_bin_keeping.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
-#include "match/states/staging.h"
 #include "match/teams/bench.h"
 #include "match/teams/team.h"
 
@@ -55,7 +55,7 @@ void WireStadium(Match& match) {
         WireGoal(match, end.goal);
         end.regularBench->OnChanged.Add(&match, [&match] { RestartRecording(match); });
     }
-    match.StateManager->onResetRink.Add(&match, [&match] { Staging::FullLighting(match); });
+    match.StateManager->onResetRink.Add(&match, [&match] { match.Presentation().FullLighting(); });
     for (RinkOutOfBounds* volume : stadium.rinkOutOfBoundsObjects)
         volume->matchStateManager = match.StateManager;
 }

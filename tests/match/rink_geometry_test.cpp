@@ -31,13 +31,11 @@ TEST_F(RinkContentTest, TheCollidersAndGoalsHaveTheRinksMeasures) {
     Engine::SceneObject& rink = Engine::Instantiate("match/rink");
     const auto& boards =
         *rink.FindDescendant("BoardsAndGlass")->GetComponent<Engine::EnclosureCollider>();
-    EXPECT_EQ(boards.size, Vector2(RinkMeasures::kWidth, RinkMeasures::kLength));
-    EXPECT_EQ(boards.cornerRadius, RinkMeasures::kCornerRadius);
-    EXPECT_EQ(boards.top, RinkMeasures::kGlassHeight);
+    EXPECT_EQ(boards.size, Vector2(kRinkWidth, kRinkLength));
+    EXPECT_EQ(boards.cornerRadius, kRinkCornerRadius);
+    EXPECT_EQ(boards.top, kGlassHeight);
     for (const char* goal : {"HomeGoal", "AwayGoal"}) {
-        EXPECT_EQ(std::abs(rink.FindDescendant(goal)->LocalPosition().z),
-                  RinkMeasures::kGoalLineOffset)
-            << goal;
+        EXPECT_EQ(std::abs(rink.FindDescendant(goal)->LocalPosition().z), kGoalLineOffset) << goal;
     }
 }
 

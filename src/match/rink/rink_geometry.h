@@ -10,14 +10,9 @@
 // y. A forward value (+1 or -1) is the sign of y that a side attacks.
 namespace HockeyBase {
 
-inline constexpr float kRinkWidth = RinkMeasures::kWidth;
-inline constexpr float kRinkLength = RinkMeasures::kLength;
-inline constexpr float kRinkCornerRadius = RinkMeasures::kCornerRadius;
 inline constexpr float kHalfRinkWidth = kRinkWidth / 2;
 inline constexpr float kHalfRinkLength = kRinkLength / 2;
-inline constexpr float kBlueLineOffset = RinkMeasures::kBlueLineOffset;
 inline constexpr float kBlueLineHalfThickness = 0.185f;
-inline constexpr float kGoalLineOffset = RinkMeasures::kGoalLineOffset;
 inline constexpr float kGoalPostRadius = 0.03f;
 inline constexpr float kPuckHeight = 0.025f;
 inline constexpr float kPuckRadius = 0.035f;

@@ -38,7 +38,7 @@ void MatchStateIntro::OnEnter() {
     _transitionCalled = false;
     GetMatch().GetStadium()->SetGateOpen(true);
     GetMatch().Presentation().PlayIntro();
-    Staging::StartIntroLights(GetMatch());
+    GetMatch().Presentation().StartIntroLights();
 }
 
 void MatchStateIntro::OnUpdate() {
@@ -62,7 +62,7 @@ bool MatchStateIntro::OnSkip() {
 void MatchStateIntro::OnExit() {
     MatchStateBase::OnExit();
     GetMatch().GetStadium()->SetGateOpen(false);
-    Staging::EndIntroLights(GetMatch());
+    GetMatch().Presentation().EndIntroLights();
 }
 
 bool MatchStateCelebration::UnderdogWin() const {
@@ -127,10 +127,10 @@ Engine::Routine MatchStateCelebration::TransitionIdle() {
 }
 
 void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
-    Staging::Staggered(*GetMatch().LosingTeamAtMatchComplete(), &Staging::StartIdle);
+    StaggerOnIce(*GetMatch().LosingTeamAtMatchComplete(), &StopAndIdle);
     Player& celebrant = Celebrant();
     celebrant.stateManager->StartEndGameCelebrate();
-    Staging::JoinCelebration(celebrant);
+    GatherRoundCelebrant(celebrant);
     if (startCelebrationsOnly) return;
 
     // These go on behind the result screens.
@@ -153,13 +153,13 @@ Player& MatchStateCelebration::Celebrant() const {
 Engine::Routine MatchStateCelebration::TeamCelebrate(float delay) {
     const Team& winner = *GetMatch().WinningTeamAtMatchComplete();
     co_await Engine::WaitForSeconds(delay);
-    Staging::Staggered(winner, [](PlayerStateManager& brain) { brain.StartEndGameCelebrate(); });
+    StaggerOnIce(winner, [](PlayerStateManager& brain) { brain.StartEndGameCelebrate(); });
     co_await LeaveRinkWinningTeam(kTeamCelebrationToLeaving);
 }
 
 Engine::Routine MatchStateCelebration::LeaveRinkWinningTeam(float delay) {
     co_await Engine::WaitForSeconds(delay);
-    Staging::SendToGate(*GetMatch().WinningTeamAtMatchComplete());
+    SendTeamToGate(*GetMatch().WinningTeamAtMatchComplete());
 }
 
 Engine::Routine MatchStateCelebration::LeaveRinkLosingTeam(float delay) {
@@ -168,11 +168,11 @@ Engine::Routine MatchStateCelebration::LeaveRinkLosingTeam(float delay) {
     // An open gate would outlast a match that has already put the physics back as it found it.
     if (GetMatch().IsDestroyed()) co_return;
     GetMatch().GetStadium()->SetGateOpen(true);
-    Staging::SendToGate(loser);
+    SendTeamToGate(loser);
 }
 
 void MatchStateCelebration::StartPostMatchDraw() {
-    for (const Team* team : GetMatch().Teams) Staging::Staggered(*team, &Staging::StartIdle);
+    for (const Team* team : GetMatch().Teams) StaggerOnIce(*team, &StopAndIdle);
 }
 
 void MatchStateCelebration::StartPostMatchImportantWin() {
@@ -184,7 +184,7 @@ void MatchStateCelebration::StartPostMatchImportantWin() {
     winner->PrepareLineChange();
     winner->PrepareGoalieLineChange(0);
     winner->DoLineChange(false);
-    Staging::SetMeshCulling(match, false);
+    SetRinkPlayersMeshCulling(match, false);
 
     const float length = match.Presentation().PlayWinnersCelebration(*winner, !OvertimeWin());
     StateManager()->StartRoutine(

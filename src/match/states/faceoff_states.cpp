@@ -7,12 +7,12 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/match_presentation.h"
 #include "match/recorder_manager.h"
 #include "match/rink/layer.h"
 #include "match/rink/puck.h"
 #include "match/rink/rink_space.h"
 #include "match/states/match_state_manager.h"
-#include "match/states/staging.h"
 #include "match/teams/team.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/brain/player_state_manager.h"
@@ -100,7 +100,7 @@ void MatchStatePrepareFaceoff::OnEnter() {
         SelectFaceoffLineup(*team, FaceoffLocation);
     }
     SendPlayersToTheirPlaces();
-    Staging::EndGoalLights(match);
+    match.Presentation().EndGoalLights();
 }
 
 void MatchStatePrepareFaceoff::SendPlayersToTheirPlaces() {

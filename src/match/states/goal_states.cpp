@@ -66,17 +66,17 @@ bool MatchStateGoalScore::ShowPostGoalTimeline() const {
 void MatchStateGoalScore::SetupForPostGoalSequence(Match& match, const ScoredGoalInfo& goalInfo) {
     goalInfo.Goal->TurnOnRedLight(true);
     SetPlayersCollideWithEachOther(false);
-    Staging::SetMeshCulling(match, false);
+    SetRinkPlayersMeshCulling(match, false);
 }
 
 void MatchStateGoalScore::SetupForNormalPlaySequence(Match& match, const ScoredGoalInfo& goalInfo) {
     SetPlayersCollideWithEachOther(true);
     for (const Player* player : match.StateManager->ActiveRinkPlayers()) {
-        Staging::StartIdle(*player->stateManager);
+        StopAndIdle(*player->stateManager);
         WarpForRestart(*player);
         player->Motion().ForceCurrentState(0, 0, 0, 0, AnimationState::Skate);
     }
-    Staging::SetMeshCulling(match, true);
+    SetRinkPlayersMeshCulling(match, true);
     goalInfo.Goal->TurnOnRedLight(false);
 }
 
@@ -90,7 +90,7 @@ void MatchStateGoalScore::OnEnter() {
     if (!GoalInfo.ScoringPlayer) return;
 
     if (!GoalInfo.OwnGoal())
-        Staging::StartGoalLights(GetMatch(), *GoalInfo.ScoringPlayer, *GoalInfo.Goal);
+        GetMatch().Presentation().StartGoalLights(*GoalInfo.ScoringPlayer, *GoalInfo.Goal);
     StartCelebration();
 }
 
@@ -99,7 +99,7 @@ void MatchStateGoalScore::StartCelebration() {
     if (GoalInfo.OwnGoal())
         celebrant = celebrant->team->OpposingTeam()->teamAI->NearestPlayerToPuck();
     celebrant->stateManager->StartCelebrate();
-    Staging::JoinCelebration(*celebrant);
+    GatherRoundCelebrant(*celebrant);
     for (const Player* player : GetMatch().FindTeam(*GoalInfo.Goal, false)->ActiveRinkPlayers())
         player->stateManager->StartDeject();
 }
@@ -120,7 +120,7 @@ void MatchStateGoalScore::OnExit() {
     MatchStateBase::OnExit();
     _stopRecordingReplayDataRoutine.Stop();
     GetMatch().GetRecorderManager()->SetRecordMode(Mode::Stop);
-    if (DisableTimelineCelebrations) Staging::EndGoalLights(GetMatch());
+    if (DisableTimelineCelebrations) GetMatch().Presentation().EndGoalLights();
     SetupForNormalPlaySequence(GetMatch(), GoalInfo);
 }
 
@@ -137,7 +137,7 @@ void MatchStatePostGoalCelebration::OnUpdate() {
 
 void MatchStatePostGoalCelebration::OnExit() {
     MatchStateBase::OnExit();
-    Staging::EndGoalLights(GetMatch());
+    GetMatch().Presentation().EndGoalLights();
     MatchStateGoalScore::SetupForNormalPlaySequence(GetMatch(), GoalInfo);
 }
 
@@ -149,7 +149,7 @@ void MatchStateReplay::OnEnter() {
     // On the match, so that a quit ends the loop before it can switch the physics off again.
     _playback = match.StartRoutine(Playback());
     MatchStateResetRink::OnEnter();
-    Staging::EndGoalLights(match);
+    match.Presentation().EndGoalLights();
     if (match.ReplayTooShort()) RootStateMachine().Skip();
 }
 

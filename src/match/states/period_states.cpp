@@ -124,7 +124,7 @@ Engine::Routine MatchStateStopPlay::StopPlayersAndPuckAfterDelay() {
     GetMatch().PuckGoesLoose();
     StateManager()->DoActionOnTeams([](TeamAI& teamAI) { teamAI.possession = false; });
     for (const Player* player : StateManager()->ActiveRinkPlayers()) {
-        if (!IsReactingToGoal(*player)) Staging::StartIdle(*player->stateManager);
+        if (!IsReactingToGoal(*player)) StopAndIdle(*player->stateManager);
     }
 }
 
@@ -138,7 +138,7 @@ Engine::Routine MatchStateEndPeriod::StopPlayersAndPuckAfterDelay() {
 Engine::Routine MatchStateEndPeriod::LeaveRink(float delay) {
     co_await Engine::WaitForSeconds(delay);
     GetMatch().GetStadium()->SetGateOpen(true);
-    for (const Team* team : GetMatch().Teams) Staging::SendToGate(*team);
+    for (const Team* team : GetMatch().Teams) SendTeamToGate(*team);
 }
 
 void MatchStateInterval::OnEnter() {

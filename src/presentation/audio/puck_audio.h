@@ -15,8 +15,6 @@ class PuckAudio : public Engine::Component {
 public:
     using HitAudio = ImpactAudio;
 
-    static constexpr float kBoardHeight = RinkMeasures::kBoardHeight;
-
     HitAudio HitFrame;
     HitAudio HitBoards;
     HitAudio HitGlass;

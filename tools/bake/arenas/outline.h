@@ -10,11 +10,13 @@ namespace Bake {
 
 /// The rink's measures in metres, as play has them.
 namespace Rink {
-using namespace HockeyBase::RinkMeasures;
-constexpr float kHalfWidth = kWidth / 2;
-constexpr float kHalfLength = kLength / 2;
-constexpr float kBlueLine = kBlueLineOffset;
-constexpr float kGoalLine = kGoalLineOffset;
+using HockeyBase::kBoardHeight;
+using HockeyBase::kGlassHeight;
+constexpr float kCornerRadius = HockeyBase::kRinkCornerRadius;
+constexpr float kHalfWidth = HockeyBase::kRinkWidth / 2;
+constexpr float kHalfLength = HockeyBase::kRinkLength / 2;
+constexpr float kBlueLine = HockeyBase::kBlueLineOffset;
+constexpr float kGoalLine = HockeyBase::kGoalLineOffset;
 constexpr float kGateHalfWidth = 1.4f;
 /// The benches stand in bays cut out of the stands: the teams' at +x, the sin bins at -x.
 constexpr float kBayDepth = 3.0f;
