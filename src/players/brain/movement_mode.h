@@ -7,39 +7,39 @@ namespace HockeyBase::MovementMode {
 inline constexpr int None = -1;
 
 /// The opponents have the puck, or nobody does.
-namespace WithoutPossession {
-enum WithoutPossessionMode : int {
-    Mark = 0,
-    CoverGoal,
-    ChasePuck = 3,
-    ChasePlayer,
-    ChasePlayerClose
+struct WithoutPossession {
+    enum WithoutPossessionMode : int {
+        Mark = 0,
+        CoverGoal,
+        ChasePuck = 3,
+        ChasePlayer,
+        ChasePlayerClose
+    };
 };
-}
 
 /// A team-mate has it.
-namespace TeamPossession {
-enum TeamPossessionMode : int { FollowFormation = 0, FindSpace, QuickBreak };
-}
-
-/// He has it himself.
-namespace OwnPossession {
-enum OwnPossessionMode : int {
-    MoveUp = 5,
-    AvoidOffsideToCenter,
-    AvoidOffsideToSide,
-    WaitForFormation,
-    QuickBreak,
-    MoveRoundGoal,
-    MoveTowardsGoal,
-    AutoplayInFrontOfGoal,
-    AutoplayRunAtGoal,
-    AutoplayReturnToFrontOfGoal,
+struct TeamPossession {
+    enum TeamPossessionMode : int { FollowFormation = 0, FindSpace, QuickBreak };
 };
 
-constexpr bool IsAutoplay(int mode) {
-    return mode >= AutoplayInFrontOfGoal && mode <= AutoplayReturnToFrontOfGoal;
-}
-}  // namespace OwnPossession
+/// He has it himself.
+struct OwnPossession {
+    enum OwnPossessionMode : int {
+        MoveUp = 5,
+        AvoidOffsideToCenter,
+        AvoidOffsideToSide,
+        WaitForFormation,
+        QuickBreak,
+        MoveRoundGoal,
+        MoveTowardsGoal,
+        AutoplayInFrontOfGoal,
+        AutoplayRunAtGoal,
+        AutoplayReturnToFrontOfGoal,
+    };
+
+    static constexpr bool IsAutoplay(int mode) {
+        return mode >= AutoplayInFrontOfGoal && mode <= AutoplayReturnToFrontOfGoal;
+    }
+};
 
 }  // namespace HockeyBase::MovementMode

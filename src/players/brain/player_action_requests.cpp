@@ -14,7 +14,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace BrainParameter;
 
 namespace {
 
@@ -30,7 +29,7 @@ bool PlayerStateManager::IsAnimationStateSafe() const {
 }
 
 bool PlayerStateManager::CanAct() const {
-    return IsLive() && !GetFlag(kActionBlocked);
+    return IsLive() && !GetFlag(BrainParameter::kActionBlocked);
 }
 
 void PlayerStateManager::FireActively(int trigger) {
@@ -47,7 +46,7 @@ void PlayerStateManager::RequestPass(Setup setUp) {
     PlayerStatePass* pass = BoundPassState();
     if (!pass || !CanAct()) return;
     DoActiveAction([&] {
-        Fire(kPass);
+        Fire(BrainParameter::kPass);
         setUp(*pass);
     });
 }
@@ -77,7 +76,7 @@ void PlayerStateManager::StartPass(Vector2 direction, float intensity, bool corr
 
 void PlayerStateManager::StartReceivePass(Vector2 targetPosition, float targetTime) {
     if (_receivePassStates.empty() || !CanAct()) return;
-    Fire(kPrepareReceivePass);
+    Fire(BrainParameter::kPrepareReceivePass);
     for (auto* receive : _receivePassStates) {
         receive->targetPosition = targetPosition;
         receive->targetTime = targetTime;
@@ -87,13 +86,13 @@ void PlayerStateManager::StartReceivePass(Vector2 targetPosition, float targetTi
 void PlayerStateManager::StartOneTimerShot(float intensity) {
     if (!IsLive()) return;
     DoActiveAction([&] {
-        Fire(kPrepareReceiveOneTimerShot);
+        Fire(BrainParameter::kPrepareReceiveOneTimerShot);
         SetWristShotIntensity(intensity);
     });
 }
 
 void PlayerStateManager::TriggerOneTimerShot() {
-    if (IsLive()) FireActively(kTriggerOneTimerShot);
+    if (IsLive()) FireActively(BrainParameter::kTriggerOneTimerShot);
 }
 
 PlayerStatePass* PlayerStateManager::PassStateForQuery(std::string_view query, bool hasDirection) {
@@ -144,25 +143,25 @@ void PlayerStateManager::SetCanDecidePass(bool canDecidePass) {
 void PlayerStateManager::StartWristShot(float intensity) {
     if (_wristShotStates.empty() || !CanStartAction()) return;
     DoActiveAction([&] {
-        Fire(kWristShot);
+        Fire(BrainParameter::kWristShot);
         SetWristShotIntensity(intensity);
     });
 }
 
 void PlayerStateManager::StartSlapShot() {
-    if (!_slapShotStates.empty() && CanStartAction()) FireActively(kSlapShot);
+    if (!_slapShotStates.empty() && CanStartAction()) FireActively(BrainParameter::kSlapShot);
 }
 
 void PlayerStateManager::ReleaseSlapShot(float intensity) {
     if (_slapShotStates.empty() || !IsLive()) return;
     DoActiveAction([&] {
-        Fire(kSlapShotRelease);
+        Fire(BrainParameter::kSlapShotRelease);
         SetSlapShotIntensity(intensity);
     });
 }
 
 void PlayerStateManager::CancelSlapShot() {
-    if (!_slapShotStates.empty() && IsLive()) FireActively(kSlapShotCancel);
+    if (!_slapShotStates.empty() && IsLive()) FireActively(BrainParameter::kSlapShotCancel);
 }
 
 void PlayerStateManager::SetWristShotVelocity(Vector3 velocity) {
@@ -190,7 +189,7 @@ void PlayerStateManager::SetSlapShotIntensity(float intensity) {
 }
 
 void PlayerStateManager::StartFloatClearance() {
-    if (CanStartAction()) FireActively(kFloatClearance);
+    if (CanStartAction()) FireActively(BrainParameter::kFloatClearance);
 }
 
 void PlayerStateManager::SetFloatClearanceVelocity(Vector3 velocity) {
@@ -202,7 +201,7 @@ void PlayerStateManager::SetFloatClearanceTargetPosition(Vector2 position) {
 }
 
 void PlayerStateManager::StartHardClearance() {
-    if (CanStartAction()) FireActively(kHardClearance);
+    if (CanStartAction()) FireActively(BrainParameter::kHardClearance);
 }
 
 void PlayerStateManager::SetHardClearanceVelocity(Vector3 velocity) {
@@ -214,11 +213,11 @@ void PlayerStateManager::SetHardClearanceTargetPosition(Vector2 position) {
 }
 
 void PlayerStateManager::StartPokeCheck() {
-    if (CanAct()) Fire(kPokeCheck);
+    if (CanAct()) Fire(BrainParameter::kPokeCheck);
 }
 
 void PlayerStateManager::SetPokeCheckChaseState(bool pokeCheckChase) {
-    SetChaseState(PokeCheckChasing, kPokeCheckChase, pokeCheckChase);
+    SetChaseState(PokeCheckChasing, BrainParameter::kPokeCheckChase, pokeCheckChase);
 }
 
 void PlayerStateManager::SetForceGuaranteePokeCheck(bool guarantee) {
@@ -230,11 +229,11 @@ bool PlayerStateManager::StartPokeChecked(Player* checkingPlayer, bool keepPuck,
 }
 
 void PlayerStateManager::StartBodyCheck() {
-    if (CanAct()) Fire(kBodyCheck);
+    if (CanAct()) Fire(BrainParameter::kBodyCheck);
 }
 
 void PlayerStateManager::SetBodyCheckChaseState(bool bodyCheckChase) {
-    SetChaseState(BodyCheckChasing, kBodyCheckChase, bodyCheckChase);
+    SetChaseState(BodyCheckChasing, BrainParameter::kBodyCheckChase, bodyCheckChase);
 }
 
 void PlayerStateManager::SetForceGuaranteeBodyCheck(bool guarantee) {
@@ -246,7 +245,7 @@ bool PlayerStateManager::StartBodyChecked(Player* checkingPlayer, bool keepPuck,
 }
 
 void PlayerStateManager::SetChaseState(bool& chasing, int parameter, bool chase) {
-    if (chase && GetFlag(kActionBlocked)) return;
+    if (chase && GetFlag(BrainParameter::kActionBlocked)) return;
     chasing = chase;
     SetFlag(parameter, chase);
 }
@@ -261,12 +260,12 @@ bool PlayerStateManager::StartChecked(bool isBodyCheck, Player* checkingPlayer, 
         state->keepPuck = keepPuck;
         state->intensity = intensity + kLeastCheckIntensity;
     }
-    Fire(kDepossess);
+    Fire(BrainParameter::kDepossess);
     return true;
 }
 
 void PlayerStateManager::EndChecked() {
-    Fire(kReady);
+    Fire(BrainParameter::kReady);
 }
 
 void PlayerStateManager::DepossessFromStuckPuck() {

@@ -17,7 +17,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace BrainParameter;
 
 ENGINE_TYPE(PlayerStateManager, Engine::Component)
     .Field("player", &PlayerStateManager::player, kRequired)
@@ -84,14 +83,14 @@ bool PlayerStateManager::GetFlag(int parameter) const {
 
 void PlayerStateManager::StartIdle(AvoidanceOption avoidance) {
     if (auto* idle = LiveState<PlayerStateIdle>()) idle->Avoidance = avoidance;
-    Fire(kIdle);
+    Fire(BrainParameter::kIdle);
 }
 
 void PlayerStateManager::StartGoToSetup(Vector2 interestPoint) {
     Reset();
     if (auto* state = LiveState<PlayerStateGoToSetupPosition>())
         state->interestPoint = interestPoint;
-    Fire(kGoToSetup);
+    Fire(BrainParameter::kGoToSetup);
 }
 
 void PlayerStateManager::WarpToSetup(Vector2 interestPoint,
@@ -101,7 +100,7 @@ void PlayerStateManager::WarpToSetup(Vector2 interestPoint,
         state->interestPoint = interestPoint;
         state->animationState = animationState;
     }
-    Fire(kWarpToSetup);
+    Fire(BrainParameter::kWarpToSetup);
 }
 
 bool PlayerStateManager::IsReadyAtSetupPoint(bool facingAlsoReady) const {
@@ -110,11 +109,11 @@ bool PlayerStateManager::IsReadyAtSetupPoint(bool facingAlsoReady) const {
 }
 
 void PlayerStateManager::StartFaceoff() {
-    Fire(kFaceoff);
+    Fire(BrainParameter::kFaceoff);
 }
 
 void PlayerStateManager::StartFaceoffReady() {
-    Fire(kFaceoffReady);
+    Fire(BrainParameter::kFaceoffReady);
 }
 
 void PlayerStateManager::StartGoToBench(Bench* targetBench, bool urgent) {
@@ -123,18 +122,18 @@ void PlayerStateManager::StartGoToBench(Bench* targetBench, bool urgent) {
         state->urgent = urgent;
     }
     if (auto* state = LiveState<PlayerStateBench>()) state->targetBench = targetBench;
-    LeaveTheIce(kGoToBench);
+    LeaveTheIce(BrainParameter::kGoToBench);
 }
 
 void PlayerStateManager::StopGoToBench() {
-    Fire(kStopGoToBench);
+    Fire(BrainParameter::kStopGoToBench);
     GoingToBench = false;
 }
 
 void PlayerStateManager::WarpToBench(Bench* targetBench) {
     if (auto* state = LiveState<PlayerStateWarpToBench>()) state->targetBench = targetBench;
     if (auto* state = LiveState<PlayerStateBench>()) state->targetBench = targetBench;
-    Fire(kWarpToBench);
+    Fire(BrainParameter::kWarpToBench);
 }
 
 void PlayerStateManager::StartGoToGate(Vector2 gatePosition, Vector2 tunnelPosition) {
@@ -142,12 +141,12 @@ void PlayerStateManager::StartGoToGate(Vector2 gatePosition, Vector2 tunnelPosit
         state->exitGate = gatePosition;
         state->exitTunnel = tunnelPosition;
     }
-    LeaveTheIce(kGoToGate);
+    LeaveTheIce(BrainParameter::kGoToGate);
 }
 
 void PlayerStateManager::LeaveTheIce(int trigger) {
     // A recall that came when he was going nowhere would cancel this walk.
-    SetFlag(kStopGoToBench, false);
+    SetFlag(BrainParameter::kStopGoToBench, false);
     Fire(trigger);
 }
 
@@ -157,11 +156,11 @@ void PlayerStateManager::GoToGate(PlayerStateManager& playerStateManager) {
 
 void PlayerStateManager::StartDumbCoast(float duration) {
     if (auto* state = LiveState<PlayerStateDumbCoast>()) state->duration = duration;
-    Fire(kDumbCoast);
+    Fire(BrainParameter::kDumbCoast);
 }
 
 void PlayerStateManager::EndDumbCoast() {
-    Fire(kReady);
+    Fire(BrainParameter::kReady);
 }
 
 void PlayerStateManager::StartPathMovement(std::vector<Vector2> positions,
@@ -173,7 +172,7 @@ void PlayerStateManager::StartPathMovement(std::vector<Vector2> positions,
         state->maxSpeeds = std::move(maxSpeeds);
         state->loop = loop;
     }
-    Brain().SetTrigger(kPathMovement);
+    Brain().SetTrigger(BrainParameter::kPathMovement);
 }
 
 void PlayerStateManager::StartCircleMovement(Vector2 circleCenter, float circleRadius,
@@ -186,80 +185,80 @@ void PlayerStateManager::StartCircleMovement(Vector2 circleCenter, float circleR
         state->circleAngleSign = circleAngleSign;
         state->speed = speed;
     }
-    Brain().SetTrigger(kCircleMovement);
+    Brain().SetTrigger(BrainParameter::kCircleMovement);
 }
 
 void PlayerStateManager::StartCelebrate() {
-    Fire(kCelebrate);
+    Fire(BrainParameter::kCelebrate);
 }
 
 void PlayerStateManager::StartEndGameCelebrate() {
-    Fire(kGameCelebrate);
+    Fire(BrainParameter::kGameCelebrate);
 }
 
 void PlayerStateManager::StartJoinCelebrate(Player* playerToJoin) {
     if (auto* state = LiveState<PlayerStateJoinCelebration>()) state->PlayerToJoin = playerToJoin;
-    Fire(kJoinCelebration);
+    Fire(BrainParameter::kJoinCelebration);
 }
 
 void PlayerStateManager::StartDeject() {
-    Fire(kDeject);
+    Fire(BrainParameter::kDeject);
 }
 
 void PlayerStateManager::SetPlayerPossession(bool hasPossession) {
-    SetFlag(kHasPossession, hasPossession);
+    SetFlag(BrainParameter::kHasPossession, hasPossession);
 }
 
 bool PlayerStateManager::GetPlayerPossession() const {
-    return GetFlag(kHasPossession);
+    return GetFlag(BrainParameter::kHasPossession);
 }
 
 void PlayerStateManager::SetOwnTeamPossession(bool hasPossession) {
-    SetFlag(kTeamHasPossession, hasPossession);
+    SetFlag(BrainParameter::kTeamHasPossession, hasPossession);
 }
 
 bool PlayerStateManager::GetOwnTeamPossession() const {
-    return GetFlag(kTeamHasPossession);
+    return GetFlag(BrainParameter::kTeamHasPossession);
 }
 
 void PlayerStateManager::SetOpposingTeamPossession(bool hasPossession) {
-    SetFlag(kOpposingTeamHasPossession, hasPossession);
+    SetFlag(BrainParameter::kOpposingTeamHasPossession, hasPossession);
 }
 
 bool PlayerStateManager::GetOpposingTeamPossession() const {
-    return GetFlag(kOpposingTeamHasPossession);
+    return GetFlag(BrainParameter::kOpposingTeamHasPossession);
 }
 
 void PlayerStateManager::SetPlayerChaser(bool isChaser) {
-    SetFlag(kChaser, isChaser);
+    SetFlag(BrainParameter::kChaser, isChaser);
 }
 
 bool PlayerStateManager::GetPlayerChaser() const {
-    return GetFlag(kChaser);
+    return GetFlag(BrainParameter::kChaser);
 }
 
 void PlayerStateManager::SetShootoutEnabled(bool enabled) {
-    SetFlag(kShootout, enabled);
+    SetFlag(BrainParameter::kShootout, enabled);
 }
 
 bool PlayerStateManager::GetShootoutEnabled() const {
-    return GetFlag(kShootout);
+    return GetFlag(BrainParameter::kShootout);
 }
 
 void PlayerStateManager::SetHasEnteredShootoutEnabled(bool enabled) {
-    SetFlag(kHasEnteredShootout, enabled);
+    SetFlag(BrainParameter::kHasEnteredShootout, enabled);
 }
 
 bool PlayerStateManager::GetHasEnteredShootoutEnabled() const {
-    return GetFlag(kHasEnteredShootout);
+    return GetFlag(BrainParameter::kHasEnteredShootout);
 }
 
 void PlayerStateManager::SetMovementMode(int movementMode) {
-    if (IsLive()) Brain().SetInteger(kMovementMode, movementMode);
+    if (IsLive()) Brain().SetInteger(BrainParameter::kMovementMode, movementMode);
 }
 
 int PlayerStateManager::GetMovementMode() const {
-    return Brain().GetInteger(kMovementMode);
+    return Brain().GetInteger(BrainParameter::kMovementMode);
 }
 
 void PlayerStateManager::Reset() {
@@ -272,9 +271,11 @@ void PlayerStateManager::Reset() {
 void PlayerStateManager::ResetActions() {
     ResetCommonActions();
     for (const int parameter :
-         {kFaceoff, kGameCelebrate, kJoinCelebration, kPrepareReceiveOneTimerShot, kActionBlocked,
-          kWristShot, kSlapShot, kSlapShotRelease, kSlapShotCancel, kFloatClearance,
-          kHardClearance}) {
+         {BrainParameter::kFaceoff, BrainParameter::kGameCelebrate,
+          BrainParameter::kJoinCelebration, BrainParameter::kPrepareReceiveOneTimerShot,
+          BrainParameter::kActionBlocked, BrainParameter::kWristShot, BrainParameter::kSlapShot,
+          BrainParameter::kSlapShotRelease, BrainParameter::kSlapShotCancel,
+          BrainParameter::kFloatClearance, BrainParameter::kHardClearance}) {
         SetFlag(parameter, false);
     }
 }
@@ -282,9 +283,12 @@ void PlayerStateManager::ResetActions() {
 void PlayerStateManager::ResetCommonActions() {
     SetMovementMode(MovementMode::None);
     for (const int parameter :
-         {kIdle, kGoToSetup, kWarpToSetup, kGoToBench, kWarpToBench, kDumbCoast, kCelebrate,
-          kDeject, kPrepareReceivePass, kPokeCheck, kBodyCheck, kPokeCheckChase, kBodyCheckChase,
-          kPass, kDepossess, kReady}) {
+         {BrainParameter::kIdle, BrainParameter::kGoToSetup, BrainParameter::kWarpToSetup,
+          BrainParameter::kGoToBench, BrainParameter::kWarpToBench, BrainParameter::kDumbCoast,
+          BrainParameter::kCelebrate, BrainParameter::kDeject, BrainParameter::kPrepareReceivePass,
+          BrainParameter::kPokeCheck, BrainParameter::kBodyCheck, BrainParameter::kPokeCheckChase,
+          BrainParameter::kBodyCheckChase, BrainParameter::kPass, BrainParameter::kDepossess,
+          BrainParameter::kReady}) {
         SetFlag(parameter, false);
     }
 }
@@ -292,12 +296,12 @@ void PlayerStateManager::ResetCommonActions() {
 void PlayerStateManager::StartHumanControl(HumanController* humanController) {
     if (!humanController) return EndHumanControl();
     activeHumanController = humanController;
-    SetFlag(kHumanControl, true);
+    SetFlag(BrainParameter::kHumanControl, true);
 }
 
 void PlayerStateManager::EndHumanControl() {
     activeHumanController = nullptr;
-    SetFlag(kHumanControl, false);
+    SetFlag(BrainParameter::kHumanControl, false);
 }
 
 bool PlayerStateManager::RequestActiveActionOverride() {

@@ -42,7 +42,7 @@ void GoalieStateDecideMovementTeamPossession::OnEnter() {
 }
 
 void GoalieStateDecideMovementWithoutPossession::OnEnter() {
-    using namespace MovementMode::WithoutPossession;
+    using enum MovementMode::WithoutPossession::WithoutPossessionMode;
     Begin();
     if (Clock().IsShootout()) {
         StateManager().SetMovementMode(Carrier() ? CoverGoal : MovementMode::None);

@@ -12,7 +12,6 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace BrainParameter;
 
 ENGINE_TYPE(GoalieStateManager, PlayerStateManager);
 
@@ -93,8 +92,8 @@ void GoalieStateManager::IgnoreBodyColliderPuckCollisions(bool ignore) {
 void GoalieStateManager::StartSave(Vector3 initialPuckPosition, Vector3 puckVelocity) {
     if (_saveState) _saveState->SetPuckMotion(initialPuckPosition, puckVelocity);
     // The end of the save before, if it has not been acted on yet, would end this one.
-    SetFlag(kReady, false);
-    Fire(kSave);
+    SetFlag(BrainParameter::kReady, false);
+    Fire(BrainParameter::kSave);
 }
 
 void GoalieStateManager::ForceSave(bool forceSave, bool forceCatch) {
@@ -112,23 +111,23 @@ void GoalieStateManager::OnGoalieForceSaveRequested(bool forceSave, bool forceCa
 }
 
 void GoalieStateManager::EndSave() {
-    Fire(kReady);
+    Fire(BrainParameter::kReady);
 }
 
 void GoalieStateManager::StartHoldToChest() {
-    SetFlag(kHoldToChest, true);
+    SetFlag(BrainParameter::kHoldToChest, true);
 }
 
 void GoalieStateManager::EndHoldToChest() {
-    SetFlag(kHoldToChest, false);
+    SetFlag(BrainParameter::kHoldToChest, false);
 }
 
 void GoalieStateManager::StartSmother() {
-    SetFlag(kSmother, true);
+    SetFlag(BrainParameter::kSmother, true);
 }
 
 void GoalieStateManager::EndSmother() {
-    SetFlag(kSmother, false);
+    SetFlag(BrainParameter::kSmother, false);
 }
 
 void GoalieStateManager::SetForcePassOut(bool forcePassOut) {
@@ -140,7 +139,9 @@ void GoalieStateManager::SetForcePassOut(bool forcePassOut) {
 
 void GoalieStateManager::ResetActions() {
     ResetCommonActions();
-    for (const int parameter : {kSave, kHoldToChest, kSmother}) SetFlag(parameter, false);
+    for (const int parameter :
+         {BrainParameter::kSave, BrainParameter::kHoldToChest, BrainParameter::kSmother})
+        SetFlag(parameter, false);
 }
 
 }  // namespace HockeyBase

@@ -178,7 +178,7 @@ void PlayerStateMark::MarkNormal() {
 }
 
 void PlayerStateMarkClose::OnEnter() {
-    using namespace MovementMode::WithoutPossession;
+    using enum MovementMode::WithoutPossession::WithoutPossessionMode;
     Begin();
     if (StateManager().GetMovementMode() == ChasePlayerClose && !IsControlledByHuman()) {
         StateManager().SetMovementMode(ChasePlayer);

@@ -29,7 +29,7 @@ void PlayerStateDecideMovementWithoutPossession::OnAIStateUpdate() {
 }
 
 int PlayerStateDecideMovementWithoutPossession::Decide() const {
-    using namespace WithoutPossession;
+    using enum WithoutPossession::WithoutPossessionMode;
     const HumanController* human = StateManager().activeHumanController;
     const bool isChaser = StateManager().GetPlayerChaser() || (human && human->active);
     const Player* carrier = Carrier();

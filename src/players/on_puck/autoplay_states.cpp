@@ -6,7 +6,7 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace MovementMode::OwnPossession;
+using enum MovementMode::OwnPossession::OwnPossessionMode;
 using InFront = PlayerStateAutoplayInFrontOfGoal;
 using Return = PlayerStateAutoplayReturnToFrontOfGoal;
 

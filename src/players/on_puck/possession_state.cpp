@@ -5,7 +5,7 @@
 namespace HockeyBase {
 
 using namespace Engine;
-using namespace MovementMode::OwnPossession;
+using enum MovementMode::OwnPossession::OwnPossessionMode;
 using Advantage = Rulebook::AdvantageType;
 using Possessor = PlayerStatePlayerPossession;
 
@@ -30,7 +30,8 @@ void PlayerStateDecideMovementWithPossession::OnEnter() {
     const bool headsForGoal = reactiveDecision == MoveUp || reactiveDecision == QuickBreak ||
                               reactiveDecision == MoveRoundGoal ||
                               reactiveDecision == MoveTowardsGoal;
-    if (IsAutoplay(reactiveDecision) || (headsForGoal && GetTeam().Offside())) {
+    if (MovementMode::OwnPossession::IsAutoplay(reactiveDecision) ||
+        (headsForGoal && GetTeam().Offside())) {
         reactiveDecision = MovementMode::None;
     }
     StateManager().SetMovementMode(reactiveDecision == MovementMode::None ? Decide()
