@@ -56,8 +56,8 @@ constexpr const char* kWinterGamesAdBoards = "ads_wg";
 /// A frame's share of the fade to silence.
 constexpr float kVolumeStep = 1.0f / 60;
 
-void TellMixer(void (MixerController::*state)()) {
-    if (MixerController* mixer = MixerController::Instance()) (mixer->*state)();
+void TellMixer(void (HockeyBase::MixerController::*state)()) {
+    if (auto* mixer = HockeyBase::MixerController::Instance()) (mixer->*state)();
 }
 
 struct Pairing {
@@ -148,7 +148,7 @@ Engine::Routine MatchLoader::Play(bool (MatchLoader::*setUp)()) {
     _isBusy = true;
     if (MainCanvas) MainCanvas->SetActive(false);
     Loading->Show(true);
-    TellMixer(&MixerController::SetInTransition);
+    TellMixer(&HockeyBase::MixerController::SetInTransition);
     // The arena and the players are built for the quality class of this moment.
     const auto* quality = WexmoorPackages::AutoQualitySettings::QualitySettingsManager::Instance();
     do {
@@ -160,7 +160,7 @@ Engine::Routine MatchLoader::Play(bool (MatchLoader::*setUp)()) {
         Engine::Log::Error("PlayMatch: no championship or fixture to play");
         DestroyMatchGenerator();
         if (MainCanvas) MainCanvas->SetActive(true);
-        TellMixer(&MixerController::SetInMenu);
+        TellMixer(&HockeyBase::MixerController::SetInMenu);
         Loading->Hide(true);
         _isBusy = false;
         co_return;
@@ -177,7 +177,7 @@ void MatchLoader::CreateMatchGenerator() {
     _matchGenerator->TimeProfile = TimeProfiles.at(kTimeProfileIndex3Periods);
     _matchGenerator->OnMatchGenerated.Add(this, [this] {
         Loading->Hide(true);
-        TellMixer(&MixerController::SetInGame);
+        TellMixer(&HockeyBase::MixerController::SetInGame);
     });
     _matchGenerator->OnMatchEnded.Add(this, &RecordMatchResult);
     _matchGenerator->OnMatchDestroyed.Add(this, [this] { StartRoutine(ReloadFrontEnd()); });
@@ -275,7 +275,7 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
     } while (Listener::Volume() > 0);
 
     Engine::Scenes::Load(kFrontEndScene);
-    TellMixer(&MixerController::SetInMenu);
+    TellMixer(&HockeyBase::MixerController::SetInMenu);
     co_await Engine::NextFrame();
     DestroyMatchGenerator();
     _isBusy = false;

@@ -20,6 +20,9 @@ constexpr Folder kFolders[] = {
     {"online/rpc", "Cloud::Rpc"},
     {"online/files", "Cloud::Rpc"},
     {"shell/quality/snorvel", "WexmoorPackages::SnorvelDb"},
+    {"match", "HockeyBase"},
+    {"players", "HockeyBase"},
+    {"presentation", "HockeyBase"},
 };
 
 /// The code of a file without its comments, preprocessor lines and the insides of its literals,
@@ -96,6 +99,8 @@ bool MayStandOutside(const std::string& head, bool endsInBrace, bool header) {
 
 struct Scan {
     bool opens = false;
+    /// False for a file that only gathers includes.
+    bool declares = false;
     /// The start of each declaration that stands where it should not.
     std::vector<std::string> strays;
 };
@@ -113,6 +118,7 @@ Scan ScanSource(std::string_view text, std::string_view space, bool header) {
     bool strayBefore = false;
     const auto judge = [&](const std::string& head, bool endsInBrace, Scan& scan) {
         const Scope& scope = scopes.back();
+        scan.declares = scan.declares || !head.empty();
         if (scope.unnamed || within(scope.path) || MayStandOutside(head, endsInBrace, header))
             return false;
         // What follows the braces of a stray, as in `ENGINE_ENUM(E).Values({...});`, is its own.
@@ -161,6 +167,7 @@ TEST(NamespaceRules, TheScanTellsWhatStandsOutsideTheFilesNamespace) {
         bool header;
         bool opens;
         std::vector<std::string> strays;
+        bool declares = true;
     };
     const Case cases[] = {
         {"namespace Club {\nstruct A {\n    int b;\n};\n}", true, true, {}},
@@ -196,11 +203,13 @@ TEST(NamespaceRules, TheScanTellsWhatStandsOutsideTheFilesNamespace) {
          false,
          true,
          {"ENGINE_ENUM(E).Values("}},
+        {"#pragma once\n#include \"a.h\"\n#include \"b.h\"\n", true, false, {}, false},
     };
     for (const Case& test : cases) {
         const Scan scan = ScanSource(test.source, "Club", test.header);
         EXPECT_EQ(scan.opens, test.opens) << test.source;
         EXPECT_EQ(scan.strays, test.strays) << test.source;
+        EXPECT_EQ(scan.declares, test.declares) << test.source;
     }
 }
 
@@ -229,7 +238,8 @@ TEST(NamespaceRules, EachFolderDefinesItsNamesInItsOwnNamespace) {
         std::stringstream text;
         text << stream.rdbuf();
         const Scan scan = ScanSource(text.str(), folder->space, extension == ".h");
-        EXPECT_TRUE(scan.opens) << file << " does not open namespace " << folder->space;
+        EXPECT_TRUE(scan.opens || !scan.declares)
+            << file << " does not open namespace " << folder->space;
         for (const std::string& stray : scan.strays)
             ADD_FAILURE() << file << ": '" << stray << "' is outside namespace " << folder->space;
     }

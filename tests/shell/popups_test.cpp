@@ -88,7 +88,7 @@ TEST_F(SettingsPopupTest, SoundOffMutesTheMixerAndIsKeptAndOpeningAgainChangesNo
     EXPECT_TRUE(popup->Sound->IsOn());
     popup->Sound->SetIsOn(false);
     popup->SendStats->SetIsOn(false);
-    EXPECT_TRUE(MixerController::Instance()->Muted());
+    EXPECT_TRUE(HockeyBase::MixerController::Instance()->Muted());
     popup->Object().SetActive(false);
     Open();
     EXPECT_FALSE(popup->Sound->IsOn());

@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace HockeyBase {
+
 namespace {
 
 Engine::Ref<MixerController>& LiveController() {
@@ -102,3 +104,5 @@ void MixerController::OnAdStarting() {
 void MixerController::OnAdFinishing() {
     if (IsInMenu()) SetInMenu();
 }
+
+}  // namespace HockeyBase

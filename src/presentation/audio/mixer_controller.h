@@ -9,6 +9,8 @@ class AudioMixerSnapshot;
 class AudioSource;
 }  // namespace Engine
 
+namespace HockeyBase {
+
 /// How the game sounds as a whole: in the menus, while loading, in a match, or not at all.
 class MixerController : public Engine::Component {
 public:
@@ -54,3 +56,5 @@ private:
     bool _muted = true;
     Engine::RoutineHandle _fallingSilent;
 };
+
+}  // namespace HockeyBase

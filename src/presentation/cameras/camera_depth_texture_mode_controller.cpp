@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 
+namespace HockeyBase {
+
 ENGINE_TYPE(CameraDepthTextureModeController, Engine::Component);
 
 void CameraDepthTextureModeController::OnCreate() {
@@ -15,3 +17,5 @@ void CameraDepthTextureModeController::ClearFlags() {
     const int kept = static_cast<int>(_camera->DepthTexture) & ~static_cast<int>(FlagToClear);
     _camera->DepthTexture = static_cast<Engine::DepthTextureMode>(kept);
 }
+
+}  // namespace HockeyBase

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 
+namespace HockeyBase {
+
 /// Keeps depth-texture flags switched off on the camera beside it, whoever switches them on.
 class CameraDepthTextureModeController : public Engine::Component {
 public:
@@ -14,3 +16,5 @@ private:
 
     Engine::Ref<Engine::Camera> _camera;
 };
+
+}  // namespace HockeyBase

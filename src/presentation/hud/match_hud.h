@@ -2,10 +2,9 @@
 
 #include "match/match_observer.h"
 
-class MatchHUDIntroPlayerDetails;
-
 namespace HockeyBase {
 
+class MatchHUDIntroPlayerDetails;
 class MatchHUDEndPeriodStats;
 class MatchHUDFirstLine;
 class MatchHUDInPlay;

@@ -11,6 +11,8 @@
 #include "presentation/hud/pause/pause_menu.h"
 #include "presentation/hud/rewards/post_match_rewards.h"
 
+namespace HockeyBase {
+
 namespace {
 
 /// A part that is missing is reported, and counts as closed.
@@ -24,7 +26,7 @@ bool IsOpen(const Engine::Ref<Panel>& panel, std::string_view name) {
 
 }  // namespace
 
-ENGINE_TYPE(MatchHUDGame, HockeyBase::MatchHUD)
+ENGINE_TYPE(MatchHUDGame, MatchHUD)
     .Field("VersusTutorial", &MatchHUDGame::VersusTutorial, Engine::kRequired)
     .Field("VersusWelcomeTutorial", &MatchHUDGame::VersusWelcomeTutorial, Engine::kRequired)
     .Field("Pause", &MatchHUDGame::Pause, Engine::kRequired)
@@ -33,9 +35,8 @@ ENGINE_TYPE(MatchHUDGame, HockeyBase::MatchHUD)
 
 void MatchHUDGame::Setup() {
     MatchHUD::Setup();
-    HockeyBase::MatchHUDPanel* const panels[] = {VersusTutorial, VersusWelcomeTutorial, Pause,
-                                                 ConfirmQuit};
-    for (HockeyBase::MatchHUDPanel* panel : panels) panel->Setup(*this);
+    MatchHUDPanel* const panels[] = {VersusTutorial, VersusWelcomeTutorial, Pause, ConfirmQuit};
+    for (MatchHUDPanel* panel : panels) panel->Setup(*this);
     PostMatchRewards->Setup(*this);
 }
 
@@ -55,3 +56,5 @@ void MatchHUDGame::ProcessBackButtonInput() {
     if (!GetMatch()) return Metrics::GenericException("ProcessBackButtonInput Match is null");
     GetMatch()->OnPauseRequest();
 }
+
+}  // namespace HockeyBase

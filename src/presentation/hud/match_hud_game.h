@@ -2,24 +2,24 @@
 
 #include "presentation/hud/match_hud.h"
 
+namespace HockeyBase {
+
 class MatchHUDConfirmQuit;
 class MatchHUDPause;
 
-namespace HockeyBase {
 class MatchHUDPostMatchRewards;
 class MatchHUDVersusTutorial;
 class MatchHUDVersusTutorialWelcome;
-}  // namespace HockeyBase
 
 /// The display of the game's own matches: it adds the tutorial's title cards and the pause menu,
 /// and answers the back and pause buttons.
-class MatchHUDGame : public HockeyBase::MatchHUD {
+class MatchHUDGame : public MatchHUD {
 public:
-    Engine::Ref<HockeyBase::MatchHUDVersusTutorial> VersusTutorial;
-    Engine::Ref<HockeyBase::MatchHUDVersusTutorialWelcome> VersusWelcomeTutorial;
+    Engine::Ref<MatchHUDVersusTutorial> VersusTutorial;
+    Engine::Ref<MatchHUDVersusTutorialWelcome> VersusWelcomeTutorial;
     Engine::Ref<MatchHUDPause> Pause;
     Engine::Ref<MatchHUDConfirmQuit> ConfirmQuit;
-    Engine::Ref<HockeyBase::MatchHUDPostMatchRewards> PostMatchRewards;
+    Engine::Ref<MatchHUDPostMatchRewards> PostMatchRewards;
 
 private:
     void Setup() override;
@@ -27,3 +27,5 @@ private:
     /// Walks back a step: from the quit dialog to the menu, from there to play; in play it pauses.
     void ProcessBackButtonInput();
 };
+
+}  // namespace HockeyBase

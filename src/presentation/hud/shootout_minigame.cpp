@@ -42,11 +42,9 @@ void DropTouches() {
 
 }  // namespace
 
-namespace PenaltyMinigameConstants {
-ENGINE_ENUM(Location)
+ENGINE_ENUM(PenaltyMinigameConstants::Location)
     .Value("Unset", Location::Unset)
     .Values({"NotInTarget", "TopLeft", "TopRight", "BottomLeft", "BottomCenter", "BottomRight"});
-}
 
 ENGINE_TYPE(MatchHUDShootoutMinigame, MatchHUDPanel)
     .Field("MinigameObject", &MatchHUDShootoutMinigame::MinigameObject, Engine::kRequired)

@@ -8,19 +8,20 @@
 
 namespace HockeyBase {
 
-namespace PenaltyMinigameConstants {
-/// The five targets, as the goalie sees them.
-enum class Location {
-    Unset = -2,
-    NotInTarget,
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight
+/// The targets of the user's save in a shootout.
+struct PenaltyMinigameConstants {
+    /// The five targets, as the goalie sees them.
+    enum class Location {
+        Unset = -2,
+        NotInTarget,
+        TopLeft,
+        TopRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
+    };
+    static constexpr std::size_t kTargetCount = 5;
 };
-inline constexpr std::size_t kTargetCount = 5;
-}  // namespace PenaltyMinigameConstants
 
 /// The user's save in a shootout: while time stands still he picks the target that the shot is
 /// going to. A touch decides at once; a stick may change its mind until the end.

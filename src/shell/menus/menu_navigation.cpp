@@ -149,7 +149,7 @@ void MenuNavigation::OnStart() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         manager->MenuNavigation = this;
     if (!HasPlayedTutorialMatch()) return TutorialMatchSetup();
-    if (MixerController* mixer = MixerController::Instance()) mixer->SetInMenu();
+    if (auto* mixer = HockeyBase::MixerController::Instance()) mixer->SetInMenu();
     SelectStartingMenu(false);
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
         manager && GenericErrorPopup && manager->TakeLostClubNotice()) {

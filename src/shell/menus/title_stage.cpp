@@ -81,7 +81,7 @@ void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, 
     const auto skinMaterial = SkinMaterial->Copy();
     ApplySkin(appearance, *skinMaterial);
 
-    namespace FigureParts = HockeyBase::FigureParts;
+    using HockeyBase::FigureParts;
     FigureParts::HideAll(figure);
     // His hair is under the helmet.
     FigureParts::Show(figure, {appearance.SkinPartPaths().front()}, skinMaterial);

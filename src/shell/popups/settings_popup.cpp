@@ -167,7 +167,7 @@ void SettingsPopup::OnEnableSound(bool on) {
     if (on == settings.SoundOn()) return;
     settings.SetSoundOn(on);
     settings.Save();
-    if (MixerController* mixer = MixerController::Instance()) mixer->SetMuted(!on);
+    if (auto* mixer = HockeyBase::MixerController::Instance()) mixer->SetMuted(!on);
 }
 
 void SettingsPopup::OnPrivacyPolicyPressed() {

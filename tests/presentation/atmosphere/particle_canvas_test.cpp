@@ -8,6 +8,7 @@
 namespace {
 
 using Engine::SceneObject;
+using HockeyBase::ParticlePlayer;
 using ParticleCanvasTest = Testing::ApplicationTest;
 
 TEST_F(ParticleCanvasTest, TheFourthBurstRestartsTheFirstWithItsOwnSettings) {

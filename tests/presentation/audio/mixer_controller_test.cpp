@@ -10,6 +10,7 @@
 namespace {
 
 using Engine::AudioGroup;
+using HockeyBase::MixerController;
 
 class MixerControllerTest : public Testing::ApplicationTest {
 protected:

@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/atmosphere/effects/particle_graphic.h"
 
+namespace HockeyBase {
+
 using Engine::SceneObject;
 
 ENGINE_TYPE(ParticleCanvas, Engine::Component)
@@ -90,3 +92,5 @@ void ParticlePlayer::OnShowParticleTrigger() {
     SceneObject& place = AlternativeLocation ? *AlternativeLocation : Object();
     ParticleCanvas->ShowParticle(Engine::UI::RectTransform::Of(place).WorldCenter(), *this);
 }
+
+}  // namespace HockeyBase

@@ -10,6 +10,8 @@ namespace Engine {
 class Material;
 }
 
+namespace HockeyBase {
+
 class ParticlePlayer;
 
 /// A small pool of particle bursts for the controls of an interface. The oldest is reused.
@@ -33,13 +35,14 @@ private:
 /// Stands at the root of the scene, where the players look for their canvas.
 class ParticleCanvasRootAccessor : public Engine::Component {
 public:
-    Engine::Ref<::ParticleCanvas> ParticleCanvas;
+    Engine::Ref<HockeyBase::ParticleCanvas> ParticleCanvas;
 };
 
 /// Shows a burst on a control: `OnClick: ParticlePlayer.OnShowParticleTrigger`.
 class ParticlePlayer : public Engine::Component {
 public:
-    Engine::Ref<::ParticleCanvas> ParticleCanvas;  ///< found in the scene if none is given
+    Engine::Ref<HockeyBase::ParticleCanvas>
+        ParticleCanvas;  ///< found in the scene if none is given
     Engine::Ref<Engine::SceneObject> AlternativeLocation;
     bool PlayOnEnable = false;
     bool OverrideScale = false;
@@ -57,3 +60,5 @@ private:
     void OnEnable() override;
     void OnStart() override;
 };
+
+}  // namespace HockeyBase

@@ -4,6 +4,8 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
+namespace HockeyBase {
+
 ENGINE_TYPE(ParticleGraphic, Engine::UI::Graphic);
 
 bool ParticleGraphic::Refresh(const Engine::UI::Box&) {
@@ -25,3 +27,5 @@ bool ParticleGraphic::Refresh(const Engine::UI::Box&) {
 std::shared_ptr<Engine::Texture> ParticleGraphic::Picture() const {
     return Material ? Material->MainTexture() : nullptr;
 }
+
+}  // namespace HockeyBase

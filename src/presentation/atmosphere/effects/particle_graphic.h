@@ -3,6 +3,8 @@
 #include "engine/render/assets/mesh.h"
 #include "engine/ui/drawing/graphic.h"
 
+namespace HockeyBase {
+
 /// Draws the particles of the system beside it as part of an interface, with its material's
 /// picture. The system must move them in its own space.
 class ParticleGraphic : public Engine::UI::Graphic {
@@ -13,3 +15,5 @@ public:
 private:
     Engine::Mesh _squares;
 };
+
+}  // namespace HockeyBase

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+namespace HockeyBase {
+
 /// Burns processor time every frame, to see how the game behaves on a slow device.
 class PerformanceKiller : public Engine::Component {
 public:
@@ -14,3 +16,5 @@ private:
 
     float _rootValue = 0.0f;
 };
+
+}  // namespace HockeyBase

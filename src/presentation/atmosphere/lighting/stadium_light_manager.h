@@ -10,10 +10,9 @@ class RandomSource;
 enum class DepthTextureMode;
 }  // namespace Engine
 
-class CameraDepthTextureModeController;
-
 namespace HockeyBase {
 
+class CameraDepthTextureModeController;
 class Match;
 class StadiumLightGroup;
 class Team;

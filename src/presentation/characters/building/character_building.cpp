@@ -8,9 +8,12 @@
 #include "engine/scene/scene_object.h"
 #include "presentation/characters/building/mesh_combining.h"
 
-namespace HockeyBase::CharacterBuilding {
+namespace HockeyBase {
 
-ENGINE_TYPE(IgnoreObject)
+using IgnoreObject = CharacterBuilding::IgnoreObject;
+using Plan = CharacterBuilding::Plan;
+
+ENGINE_TYPE(CharacterBuilding::IgnoreObject)
     .Field("ObjectName", &IgnoreObject::ObjectName)
     .Field("ObjectMaterials", &IgnoreObject::ObjectMaterials)
     .Field("ObjectIgnoreLODs", &IgnoreObject::ObjectIgnoreLODs);
@@ -18,7 +21,7 @@ ENGINE_TYPE(IgnoreObject)
 namespace {
 
 std::string NameAtLevel(const Plan& plan, const std::string& name, int level) {
-    return level != 0 || plan.useLODNames ? CreateLODName(name, level) : name;
+    return level != 0 || plan.useLODNames ? CharacterBuilding::CreateLODName(name, level) : name;
 }
 
 std::vector<std::string> NamesAtLevel(const Plan& plan, std::vector<std::string> names, int level) {
@@ -69,12 +72,13 @@ void RebuildAnimator(Engine::SceneObject& target) {
 
 }  // namespace
 
-std::string CreateLODName(std::string_view baseName, int lodLevel) {
+std::string CharacterBuilding::CreateLODName(std::string_view baseName, int lodLevel) {
     return fmt::format("{}_LOD{}", baseName, lodLevel);
 }
 
-BoneHierarchy BuildBones(const Plan& plan, const std::vector<std::string>& forceIncludeBoneList,
-                         const std::vector<std::string>& targetBoneList) {
+BoneHierarchy CharacterBuilding::BuildBones(const Plan& plan,
+                                            const std::vector<std::string>& forceIncludeBoneList,
+                                            const std::vector<std::string>& targetBoneList) {
     std::vector<std::string> parts;
     for (const auto& group : plan.definition.SubDefinitions) {
         parts.insert(parts.end(), group.ObjectNames.begin(), group.ObjectNames.end());
@@ -92,8 +96,9 @@ BoneHierarchy BuildBones(const Plan& plan, const std::vector<std::string>& force
     return hierarchy;
 }
 
-std::vector<Engine::SceneObject*> BuildCharacter(const Plan& plan, const BoneHierarchy& hierarchy,
-                                                 bool useMeshPool) {
+std::vector<Engine::SceneObject*> CharacterBuilding::BuildCharacter(const Plan& plan,
+                                                                    const BoneHierarchy& hierarchy,
+                                                                    bool useMeshPool) {
     std::vector<Renderers> byLevel;
     Renderers all;
     for (int level = 0; level < std::ssize(plan.lodSettings); ++level) {
@@ -109,4 +114,4 @@ std::vector<Engine::SceneObject*> BuildCharacter(const Plan& plan, const BoneHie
     return generatedObjects;
 }
 
-}  // namespace HockeyBase::CharacterBuilding
+}  // namespace HockeyBase

@@ -5,7 +5,7 @@
 #include "engine/core/per_application.h"
 #include "engine/render/assets/mesh.h"
 
-namespace HockeyBase::MeshPool {
+namespace HockeyBase {
 namespace {
 
 struct Pool {
@@ -15,18 +15,19 @@ struct Pool {
 
 }  // namespace
 
-std::shared_ptr<Engine::Mesh> CreatePooledMesh() {
+std::shared_ptr<Engine::Mesh> MeshPool::CreatePooledMesh() {
     return Engine::PerApplication<Pool>().meshes.emplace_back(std::make_shared<Engine::Mesh>());
 }
 
-std::shared_ptr<Engine::Mesh> MergedFrom(const std::vector<std::shared_ptr<Engine::Mesh>>& parts) {
+std::shared_ptr<Engine::Mesh> MeshPool::MergedFrom(
+    const std::vector<std::shared_ptr<Engine::Mesh>>& parts) {
     auto& merged = Engine::PerApplication<Pool>().byParts[parts];
     if (!merged) merged = CreatePooledMesh();
     return merged;
 }
 
-void DestroyPooledMeshes() {
+void MeshPool::DestroyPooledMeshes() {
     Engine::PerApplication<Pool>() = {};
 }
 
-}  // namespace HockeyBase::MeshPool
+}  // namespace HockeyBase

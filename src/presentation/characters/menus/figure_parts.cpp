@@ -4,15 +4,15 @@
 #include "engine/scene/scene_object.h"
 #include "presentation/characters/building/character_building.h"
 
-namespace HockeyBase::FigureParts {
+namespace HockeyBase {
 
-void HideAll(const Engine::SceneObject& figure) {
+void FigureParts::HideAll(const Engine::SceneObject& figure) {
     for (auto* renderer : figure.GetComponentsInChildren<Engine::Renderer>())
         renderer->Object().SetActive(false);
 }
 
-void Show(const Engine::SceneObject& figure, const std::vector<std::string>& paths,
-          const std::shared_ptr<Engine::Material>& material) {
+void FigureParts::Show(const Engine::SceneObject& figure, const std::vector<std::string>& paths,
+                       const std::shared_ptr<Engine::Material>& material) {
     for (const std::string& path : paths) {
         Engine::SceneObject* part = figure.Find(CharacterBuilding::CreateLODName(path, 0));
         if (!part) continue;
@@ -25,4 +25,4 @@ void Show(const Engine::SceneObject& figure, const std::vector<std::string>& pat
     }
 }
 
-}  // namespace HockeyBase::FigureParts
+}  // namespace HockeyBase

@@ -36,9 +36,8 @@ std::string PlainText(const MatchHUDMessage& message) {
 ENGINE_TYPE(MatchHUDMessageHandler, Engine::Component)
     .Field("TeamShirt", &MatchHUDMessageHandler::TeamShirt);
 
-ENGINE_TYPE(MatchHUDMessageHandlerSimple, MatchHUDMessageHandler)
-    .Named("MatchHUDMessageHandlerPlain")
-    .Field("Text", &MatchHUDMessageHandlerSimple::Text, Engine::kRequired);
+ENGINE_TYPE(MatchHUDMessageHandlerPlain, MatchHUDMessageHandler)
+    .Field("Text", &MatchHUDMessageHandlerPlain::Text, Engine::kRequired);
 
 void MatchHUDMessageHandler::SetTeamShirt(const Team* team) {
     if (!TeamShirt) return;
@@ -60,15 +59,11 @@ void MatchHUDMessageHandler::SetTranslated(std::string_view parameter, std::stri
     Parameters().Set(parameter, Translate(term, Parameters().Values()));
 }
 
-void MatchHUDMessageHandlerSimple::SetupForMessage(const MatchHUDMessage& message) {
+void MatchHUDMessageHandlerPlain::SetupForMessage(const MatchHUDMessage& message) {
     Text->SetValue(PlainText(message));
 }
 
-}  // namespace HockeyBase
-
-using HockeyBase::MatchHUDMessage;
-
-ENGINE_TYPE(MatchHUDMessageHandlerGoal, HockeyBase::MatchHUDMessageHandler)
+ENGINE_TYPE(MatchHUDMessageHandlerGoal, MatchHUDMessageHandler)
     .Field("Goal", &MatchHUDMessageHandlerGoal::Goal, Engine::kTerm)
     .Field("ShortHandedGoal", &MatchHUDMessageHandlerGoal::ShortHandedGoal, Engine::kTerm)
     .Field("PowerplayGoal", &MatchHUDMessageHandlerGoal::PowerplayGoal, Engine::kTerm)
@@ -76,37 +71,37 @@ ENGINE_TYPE(MatchHUDMessageHandlerGoal, HockeyBase::MatchHUDMessageHandler)
     .Field("OneAssist", &MatchHUDMessageHandlerGoal::OneAssist, Engine::kTerm)
     .Field("TwoAssist", &MatchHUDMessageHandlerGoal::TwoAssist, Engine::kTerm);
 
-ENGINE_TYPE(MatchHUDMessageHandlerStopPlay, HockeyBase::MatchHUDMessageHandler)
+ENGINE_TYPE(MatchHUDMessageHandlerStopPlay, MatchHUDMessageHandler)
     .Field("PenaltyCauses", &MatchHUDMessageHandlerStopPlay::PenaltyCauses, Engine::kTerm);
 
 ENGINE_TYPE(MatchHUDMessageHandlerPenalty, MatchHUDMessageHandlerStopPlay)
     .Field("MinorPenalty", &MatchHUDMessageHandlerPenalty::MinorPenalty, Engine::kTerm)
     .Field("MajorPenalty", &MatchHUDMessageHandlerPenalty::MajorPenalty, Engine::kTerm);
 
-ENGINE_TYPE(MatchHUDMessageHandlerSimple, HockeyBase::MatchHUDMessageHandler);
+ENGINE_TYPE(MatchHUDMessageHandlerSimple, MatchHUDMessageHandler);
 
 void MatchHUDMessageHandlerGoal::SetupForMessage(const MatchHUDMessage& message) {
-    const auto* goal = dynamic_cast<const HockeyBase::MatchHUDMessageGoal*>(&message);
+    const auto* goal = dynamic_cast<const MatchHUDMessageGoal*>(&message);
     if (!goal) return;
-    const HockeyBase::Team* team = goal->ScoringTeam;
+    const Team* team = goal->ScoringTeam;
     if (!_match && team) {
         _match = team->match;
-        _match->StateManager->State(HockeyBase::kPostMatchState)
+        _match->StateManager->State(kPostMatchState)
             .OnEnterState.Add(this, &MatchHUDMessageHandlerGoal::Hide);
     }
 
     const int advantage = team ? static_cast<int>(team->currentAdvantage()) : 0;
     const bool isShootout = _match && _match->StateManager->timeKeeping->IsShootout();
     const bool isOwnGoal = team && goal->GoalScorer && goal->GoalScorer->team != team;
-    const HockeyBase::Player* scorer = isOwnGoal ? nullptr : goal->GoalScorer.Get();
+    const Player* scorer = isOwnGoal ? nullptr : goal->GoalScorer.Get();
 
     SetTeam(team);
     SetTranslated("GOALTYPE", advantage < 0   ? ShortHandedGoal
                               : advantage > 0 ? PowerplayGoal
                                               : Goal);
     SetPlayer(scorer, "ScorerNum", "PLAYERNAME");
-    Parameters().Set("GOALTIME", isShootout ? Translate("HUD/Shootout")
-                                            : HockeyBase::GetAsTimeString(goal->GoalTime));
+    Parameters().Set("GOALTIME",
+                     isShootout ? Translate("HUD/Shootout") : GetAsTimeString(goal->GoalTime));
     SetPlayer(goal->GoalAssist, "ASSISTNUM1", "ASSISTNAME1");
     SetPlayer(goal->GoalSecondAssist, "ASSISTNUM2", "ASSISTNAME2");
     SetTranslated("ASSIST", !goal->GoalAssist        ? ""
@@ -115,8 +110,8 @@ void MatchHUDMessageHandlerGoal::SetupForMessage(const MatchHUDMessage& message)
     SetTranslated("SCORER", scorer ? Scorer : "");
 }
 
-void MatchHUDMessageHandlerGoal::SetPlayer(const HockeyBase::Player* player,
-                                           std::string_view number, std::string_view name) {
+void MatchHUDMessageHandlerGoal::SetPlayer(const Player* player, std::string_view number,
+                                           std::string_view name) {
     Parameters().Set(number, player ? std::to_string(player->playerData->ShirtNumber) : "");
     Parameters().Set(name, player ? player->playerData->LastName : "");
 }
@@ -126,7 +121,7 @@ void MatchHUDMessageHandlerGoal::Hide() {
 }
 
 void MatchHUDMessageHandlerStopPlay::SetupForMessage(const MatchHUDMessage& message) {
-    const auto* stoppage = dynamic_cast<const HockeyBase::MatchHUDMessageStopPlay*>(&message);
+    const auto* stoppage = dynamic_cast<const MatchHUDMessageStopPlay*>(&message);
     if (!stoppage) return;
     SetTeam(stoppage->PenaltyTeam);
     SetTranslated("PENALTY_MSG",
@@ -134,7 +129,7 @@ void MatchHUDMessageHandlerStopPlay::SetupForMessage(const MatchHUDMessage& mess
 }
 
 void MatchHUDMessageHandlerPenalty::SetupForMessage(const MatchHUDMessage& message) {
-    const auto* penalty = dynamic_cast<const HockeyBase::MatchHUDMessagePenalty*>(&message);
+    const auto* penalty = dynamic_cast<const MatchHUDMessagePenalty*>(&message);
     if (!penalty) return;
     MatchHUDMessageHandlerStopPlay::SetupForMessage(message);
     SetTranslated("OUTCOME", penalty->PenaltyMajor ? MajorPenalty : MinorPenalty);
@@ -142,10 +137,12 @@ void MatchHUDMessageHandlerPenalty::SetupForMessage(const MatchHUDMessage& messa
 
 void MatchHUDMessageHandlerSimple::SetupForMessage(const MatchHUDMessage& message) {
     SetTeamShirt(nullptr);
-    const auto* simple = dynamic_cast<const HockeyBase::MatchHUDMessageSimple*>(&message);
+    const auto* simple = dynamic_cast<const MatchHUDMessageSimple*>(&message);
     const std::string text = simple ? simple->MessageText : "";
     const std::string translated = Translate(text);
     Object()
         .GetComponentInChildren<Engine::UI::Text>(Engine::Inactive::Include)
         ->SetValue(translated.empty() ? text : translated);
 }
+
+}  // namespace HockeyBase

@@ -31,47 +31,46 @@ protected:
 };
 
 /// Shows any message in fixed English, for a type that has no banner of its own.
-class MatchHUDMessageHandlerSimple : public MatchHUDMessageHandler {
+class MatchHUDMessageHandlerPlain : public MatchHUDMessageHandler {
 public:
     TextRef Text;
 
     void SetupForMessage(const MatchHUDMessage& message) override;
 };
 
-}  // namespace HockeyBase
-
-class MatchHUDMessageHandlerGoal : public HockeyBase::MatchHUDMessageHandler {
+class MatchHUDMessageHandlerGoal : public MatchHUDMessageHandler {
 public:
     // Terms. The last three may embed the players' numbers and names.
     std::string Goal, ShortHandedGoal, PowerplayGoal;
     std::string Scorer, OneAssist, TwoAssist;
 
-    void SetupForMessage(const HockeyBase::MatchHUDMessage& message) override;
+    void SetupForMessage(const MatchHUDMessage& message) override;
     void Hide();
 
 private:
-    void SetPlayer(const HockeyBase::Player* player, std::string_view number,
-                   std::string_view name);
+    void SetPlayer(const Player* player, std::string_view number, std::string_view name);
 
-    Engine::Ref<HockeyBase::Match> _match;
+    Engine::Ref<Match> _match;
 };
 
-class MatchHUDMessageHandlerStopPlay : public HockeyBase::MatchHUDMessageHandler {
+class MatchHUDMessageHandlerStopPlay : public MatchHUDMessageHandler {
 public:
     std::vector<std::string> PenaltyCauses;  ///< terms, by `StopPlayInfo::Reason`
 
-    void SetupForMessage(const HockeyBase::MatchHUDMessage& message) override;
+    void SetupForMessage(const MatchHUDMessage& message) override;
 };
 
 class MatchHUDMessageHandlerPenalty : public MatchHUDMessageHandlerStopPlay {
 public:
     std::string MinorPenalty, MajorPenalty;  ///< terms
 
-    void SetupForMessage(const HockeyBase::MatchHUDMessage& message) override;
+    void SetupForMessage(const MatchHUDMessage& message) override;
 };
 
 /// Shows a simple message, translated if it is a term, in the first text below it.
-class MatchHUDMessageHandlerSimple : public HockeyBase::MatchHUDMessageHandler {
+class MatchHUDMessageHandlerSimple : public MatchHUDMessageHandler {
 public:
-    void SetupForMessage(const HockeyBase::MatchHUDMessage& message) override;
+    void SetupForMessage(const MatchHUDMessage& message) override;
 };
+
+}  // namespace HockeyBase

@@ -10,24 +10,24 @@
 #include "players/player_data.h"
 #include "presentation/match_presenter.h"
 
-namespace {
+namespace HockeyBase {
 
-using Position = HockeyBase::PlayerPosition;
+namespace {
 
 constexpr struct {
     const char* event;
     bool home;
-    Position position;
+    PlayerPosition position;
 } kCards[] = {
-    {"ShowHomeCenterDetails", true, Position::Center},
-    {"ShowHomeGoalieDetails", true, Position::GoalieOrExtra},
-    {"ShowAwayCenterDetails", false, Position::Center},
-    {"ShowAwayGoalieDetails", false, Position::GoalieOrExtra},
+    {"ShowHomeCenterDetails", true, PlayerPosition::Center},
+    {"ShowHomeGoalieDetails", true, PlayerPosition::GoalieOrExtra},
+    {"ShowAwayCenterDetails", false, PlayerPosition::Center},
+    {"ShowAwayGoalieDetails", false, PlayerPosition::GoalieOrExtra},
 };
 
 }  // namespace
 
-ENGINE_TYPE(MatchHUDIntroPlayerDetails, HockeyBase::MatchHUDPanel)
+ENGINE_TYPE(MatchHUDIntroPlayerDetails, MatchHUDPanel)
     .Field("TeamName", &MatchHUDIntroPlayerDetails::TeamName, Engine::kRequired)
     .Field("TeamShirtImage", &MatchHUDIntroPlayerDetails::TeamShirtImage, Engine::kRequired)
     .Field("PlayerName", &MatchHUDIntroPlayerDetails::PlayerName, Engine::kRequired)
@@ -49,21 +49,22 @@ void MatchHUDIntroPlayerDetails::OnSetup() {
         .Add(this, &MatchHUDIntroPlayerDetails::Hide);
 }
 
-void MatchHUDIntroPlayerDetails::ShowPlayer(bool home, Position position) {
-    const HockeyBase::Team& team = *(home ? _match->HomeTeam() : _match->AwayTeam());
+void MatchHUDIntroPlayerDetails::ShowPlayer(bool home, HockeyBase::PlayerPosition position) {
+    const Team& team = *(home ? _match->HomeTeam() : _match->AwayTeam());
     const auto index = static_cast<std::size_t>(position);
     if (index >= team.ActiveRinkPlayers().size()) return;
-    const HockeyBase::PlayerData& player = *team.ActiveRinkPlayers()[index]->playerData;
+    const PlayerData& player = *team.ActiveRinkPlayers()[index]->playerData;
 
     TeamName->SetValue(team.teamData->DisplayName());
-    HockeyBase::ShowShirt(TeamShirtImage, team);
+    ShowShirt(TeamShirtImage, team);
     PlayerName->SetValue(player.FullName());
     PlayerPosition->SetValue(PositionShortName(player.position));
-    HockeyBase::ShowNumber(PlayerShirtNumber, player.ShirtNumber);
-    HockeyBase::ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(player.Overall()));
-    PlayerOverallRatingImage->FillAmount =
-        player.Overall() / HockeyBase::PlayerData::MAXIMUM_ATTRIBUTE_VALUE;
+    ShowNumber(PlayerShirtNumber, player.ShirtNumber);
+    ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(player.Overall()));
+    PlayerOverallRatingImage->FillAmount = player.Overall() / PlayerData::MAXIMUM_ATTRIBUTE_VALUE;
     // Each new card slides in afresh.
     Hide();
     Show();
 }
+
+}  // namespace HockeyBase

@@ -3,15 +3,19 @@
 #include "players/player_position.h"
 #include "presentation/hud/match_hud_panel.h"
 
+namespace HockeyBase {
+
 /// The intro's card for a side's centre or goalie.
-class MatchHUDIntroPlayerDetails : public HockeyBase::MatchHUDPanel {
+class MatchHUDIntroPlayerDetails : public MatchHUDPanel {
 public:
-    HockeyBase::TextRef TeamName;
-    HockeyBase::ImageRef TeamShirtImage;
-    HockeyBase::TextRef PlayerName, PlayerPosition, PlayerShirtNumber, PlayerOverallRatingNumber;
-    HockeyBase::ImageRef PlayerOverallRatingImage;  ///< filled by the rating
+    TextRef TeamName;
+    ImageRef TeamShirtImage;
+    TextRef PlayerName, PlayerPosition, PlayerShirtNumber, PlayerOverallRatingNumber;
+    ImageRef PlayerOverallRatingImage;  ///< filled by the rating
 
 private:
     void OnSetup() override;
     void ShowPlayer(bool home, HockeyBase::PlayerPosition position);
 };
+
+}  // namespace HockeyBase

@@ -5,7 +5,9 @@
 #include "match/match.h"
 #include "presentation/hud/pause/pause_menu.h"
 
-ENGINE_TYPE(MatchHUDConfirmQuit, HockeyBase::MatchHUDPanel)
+namespace HockeyBase {
+
+ENGINE_TYPE(MatchHUDConfirmQuit, MatchHUDPanel)
     .Field("ContentPanel", &MatchHUDConfirmQuit::ContentPanel, Engine::kRequired)
     .Field("matchHUDPause", &MatchHUDConfirmQuit::_matchHUDPause, Engine::kRequired)
     .Method("OnYesButton", &MatchHUDConfirmQuit::OnYesButton)
@@ -24,3 +26,5 @@ void MatchHUDConfirmQuit::OnNoButton() {
     SetMenuActive(false);
     _matchHUDPause->ContentPanel->SetActive(true);
 }
+
+}  // namespace HockeyBase

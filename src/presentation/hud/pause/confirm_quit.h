@@ -2,12 +2,14 @@
 
 #include "presentation/hud/match_hud_panel.h"
 
+namespace HockeyBase {
+
 class MatchHUDPause;
 
 /// Asks before the pause menu's exit button ends the match.
-class MatchHUDConfirmQuit : public HockeyBase::MatchHUDPanel {
+class MatchHUDConfirmQuit : public MatchHUDPanel {
 public:
-    HockeyBase::ObjectRef ContentPanel;
+    ObjectRef ContentPanel;
 
     void SetMenuActive(bool active);
     void OnYesButton();
@@ -22,3 +24,5 @@ private:
 
     Engine::Ref<MatchHUDPause> _matchHUDPause;
 };
+
+}  // namespace HockeyBase

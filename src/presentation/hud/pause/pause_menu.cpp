@@ -16,6 +16,8 @@
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace HockeyBase {
+
 namespace {
 
 using AssistsLevelType = UserSettings::AssistsLevelType;
@@ -54,7 +56,7 @@ const char* TooltipTerm() {
 
 }  // namespace
 
-ENGINE_TYPE(MatchHUDPause, HockeyBase::MatchHUDPanel)
+ENGINE_TYPE(MatchHUDPause, MatchHUDPanel)
     .Field("ContentPanel", &MatchHUDPause::ContentPanel, Engine::kRequired)
     .Field("ControlsTabHeaderButton", &MatchHUDPause::ControlsTabHeaderButton, Engine::kRequired)
     .Field("VisualsOptions", &MatchHUDPause::VisualsOptions, Engine::kRequired)
@@ -81,8 +83,8 @@ ENGINE_TYPE(MatchHUDPause, HockeyBase::MatchHUDPanel)
     .Method("SetEnableDarkButtons", &MatchHUDPause::SetEnableDarkButtons);
 
 void MatchHUDPause::OnSetup() {
-    _iceAiming = Engine::Scenes::FindComponent<HockeyBase::IceAiming>(Engine::Inactive::Include);
-    _humanGameControls = _match->FindObserver<HockeyBase::HumanGameControls>();
+    _iceAiming = Engine::Scenes::FindComponent<IceAiming>(Engine::Inactive::Include);
+    _humanGameControls = _match->FindObserver<HumanGameControls>();
 
     ChooseCamera(Settings().GameCamera());
     SetEnableVisualAssist(Settings().EnableVisualAssist());
@@ -170,3 +172,5 @@ void MatchHUDPause::SetEnableDarkButtons(bool enabled) {
 void MatchHUDPause::UpdateTooltipText() {
     Tooltip->SetTerm(TooltipTerm());
 }
+
+}  // namespace HockeyBase

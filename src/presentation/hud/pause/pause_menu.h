@@ -8,26 +8,26 @@ class Toggle;
 }
 
 namespace HockeyBase {
+
 class HumanGameControls;
 class IceAiming;
-}  // namespace HockeyBase
 
 /// The pause menu. Its options take effect, and are saved, at once.
-class MatchHUDPause : public HockeyBase::MatchHUDPanel {
+class MatchHUDPause : public MatchHUDPanel {
 public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
-    using FollowType = HockeyBase::CameraFollowType;
+    using FollowType = CameraFollowType;
     using AssistsLevelType = UserSettings::AssistsLevelType;
 
-    HockeyBase::ObjectRef ContentPanel;
-    HockeyBase::ObjectRef ControlsTabHeaderButton;
-    HockeyBase::ObjectRef VisualsOptions, ControlsOptions;
+    ObjectRef ContentPanel;
+    ObjectRef ControlsTabHeaderButton;
+    ObjectRef VisualsOptions, ControlsOptions;
     ToggleRef Low, Medium, High;
     ToggleRef VisualAssistOn, VisualAssistOff;
     ToggleRef AssistsNovice, AssistsIntermediate, AssistsPro;
     ToggleRef DarkButtonsOn, DarkButtonsOff;
-    HockeyBase::TextRef Tooltip;       ///< describes the chosen assist level
-    HockeyBase::ObjectRef ResumeKeys;  ///< optional; shown on a device with a keyboard
+    TextRef Tooltip;       ///< describes the chosen assist level
+    ObjectRef ResumeKeys;  ///< optional; shown on a device with a keyboard
 
     void OnResumeButton();
     void OnExitButton();
@@ -49,6 +49,8 @@ private:
     void ShowTab(bool isControls);
     void UpdateTooltipText();
 
-    Engine::Ref<HockeyBase::IceAiming> _iceAiming;
-    Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;
+    Engine::Ref<IceAiming> _iceAiming;
+    Engine::Ref<HumanGameControls> _humanGameControls;
 };
+
+}  // namespace HockeyBase
