@@ -42,10 +42,12 @@ void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationO
 
     window.PumpEvents();
     LoadFirstScene();
-    for (Engine::FramePacer pacer; !Application::WantsToQuit(); window.Present()) {
-        const float step = pacer.WaitForFrame(Application::TargetFrameRate());
-        window.PumpEvents();
-        application.RunFrame(step);
+    for (Engine::FramePacer pacer; !Application::WantsToQuit();) {
+        const auto frame =
+            pacer.WaitForFrame(Application::TargetFrameRate(), Application::MayRunAhead());
+        window.PumpEvents(frame.isShown);
+        application.RunFrame(frame.seconds);
+        if (frame.isShown) window.Present();
     }
 }
 

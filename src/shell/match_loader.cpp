@@ -14,6 +14,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "match/teams/early_career_easing.h"
@@ -166,6 +167,9 @@ Engine::Routine MatchLoader::Play(bool (MatchLoader::*setUp)()) {
         co_return;
     }
     if (TutorialRecapPrefab) _matchGenerator->OtherObserverTemplates.push_back(TutorialRecapPrefab);
+    // The match is built a piece a frame, and only the loading screen shows meanwhile: waiting for
+    // the display between the pieces would make most of the wait.
+    Engine::Application::SetMayRunAhead(true);
     _matchGenerator->GenerateMatch(false, false);
 }
 
@@ -176,6 +180,7 @@ void MatchLoader::CreateMatchGenerator() {
     _matchGenerator->GenerateUniqueMatchId();
     _matchGenerator->TimeProfile = TimeProfiles.at(kTimeProfileIndex3Periods);
     _matchGenerator->OnMatchGenerated.Add(this, [this] {
+        Engine::Application::SetMayRunAhead(false);
         Loading->Hide(true);
         TellMixer(&HockeyBase::MixerController::SetInGame);
     });

@@ -10,6 +10,7 @@
 #include "competitions/hockey/hockey_team_data.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/time.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/match_stats.h"
@@ -19,6 +20,7 @@
 #include "online/prompts/rate_and_share_stats.h"
 #include "players/player.h"
 #include "sdk/community/social/social_services.h"
+#include "shell/loading.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace {
@@ -154,6 +156,27 @@ TEST_F(MatchLoaderTest, OnlyAWonMatchCountsTowardsAskingForARating) {
         ASSERT_TRUE(RunToHub());
         EXPECT_EQ(stats.CustomEventCount() - before, c.counted);
     }
+}
+
+TEST_F(MatchLoaderTest, TheFramesThatBuildTheMatchMayRunAheadOfTheDisplay) {
+    MatchLoader::Instance()->PlayMatch();
+    std::vector<bool> ahead;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ahead.push_back(Engine::Application::MayRunAhead());
+            return !Engine::Scenes::FindObject("LoadingScreen");
+        },
+        10));
+    const Match& match = *Engine::Scenes::FindComponent<Match>();
+    const auto players = match.HomeTeam()->players.size() + match.AITeam()->players.size();
+    EXPECT_GE(std::ranges::count(ahead, true), static_cast<std::ptrdiff_t>(players));
+    // The last frames behind the screen draw the new match, so that its slow first drawing is not
+    // seen; they keep the display's pace.
+    const int drawnBehind = Engine::Scenes::FindComponent<Loading>(Engine::Inactive::Include)
+                                ->DelayFramesToHideMatchInitialisation;
+    ASSERT_GT(drawnBehind, 0);
+    EXPECT_THAT(std::vector(ahead.end() - drawnBehind, ahead.end()), testing::Each(false));
+    EXPECT_FALSE(Engine::Application::MayRunAhead());
 }
 
 TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {

@@ -14,15 +14,19 @@ constexpr float kJitterSeconds = 0.002f;
 
 }  // namespace
 
-float FramePacer::WaitForFrame(int framesPerSecond) {
+FramePacer::Frame FramePacer::WaitForFrame(int framesPerSecond, bool mayRunAhead) {
     const std::chrono::duration<float> period(1.0f /
                                               static_cast<float>(std::max(framesPerSecond, 1)));
-    _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-    std::this_thread::sleep_until(_due);
+    const Clock::time_point next = _due + std::chrono::duration_cast<Clock::duration>(period);
+    const bool isShown = !mayRunAhead || Clock::now() >= next;
+    if (isShown) {
+        _due = std::max(next, Clock::now());
+        std::this_thread::sleep_until(_due);
+    }
 
     const Clock::time_point now = Clock::now();
     const float step = std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
-    return std::abs(step - period.count()) < kJitterSeconds ? period.count() : step;
+    return {std::abs(step - period.count()) < kJitterSeconds ? period.count() : step, isShown};
 }
 
 }  // namespace Engine

@@ -7,8 +7,15 @@ namespace Engine {
 /// Holds a loop to a frame rate, and measures its steps.
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due, and gives the seconds since the last one.
-    float WaitForFrame(int framesPerSecond);
+    struct Frame {
+        float seconds;  ///< since the last frame
+        /// False for a frame that ran ahead of the display, which is not drawn.
+        bool isShown;
+    };
+
+    /// Sleeps until the next frame is due. A frame that may run ahead does not wait: it is shown
+    /// only if the display is due a picture by then.
+    Frame WaitForFrame(int framesPerSecond, bool mayRunAhead = false);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -123,7 +123,7 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window() = default;
 
-void Window::PumpEvents() {
+void Window::PumpEvents(bool willPresent) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         SdlInput::Handle(event);
         if (event.type == SDL_QUIT) Application::Quit();
@@ -134,7 +134,8 @@ void Window::PumpEvents() {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(_native->window, &pixels.x, &pixels.y);
     Screen::SetSize(pixels.x, pixels.y);
-    Graphics::SetDrawsEveryFrame(!(SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED));
+    Graphics::SetDrawsIntoWindow(willPresent &&
+                                 !(SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED));
 }
 
 void Window::Present() {

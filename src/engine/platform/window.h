@@ -24,8 +24,9 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Passes what has happened on to the input, the screen and the application.
-    void PumpEvents();
+    /// Passes what has happened on to the input, the screen and the application. The frame that
+    /// follows is drawn only if it will be presented.
+    void PumpEvents(bool willPresent = true);
     /// Shows the frame that was drawn.
     void Present();
 

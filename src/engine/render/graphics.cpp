@@ -29,7 +29,7 @@ struct FrameState {
     std::vector<Ref<Camera>> cameras;
     RenderTarget scene{1, 1};
     DrawCounts counts;
-    bool drawsEveryFrame = false;
+    bool drawsIntoWindow = false;
     bool isScreenCovered = false;
 };
 
@@ -83,7 +83,7 @@ void FinishScreen(FrameState& state, RenderTarget* target) {
         DrawOverlays(state, nullptr);
     } else {
         DrawOverlays(state, target);
-        if (state.drawsEveryFrame) target->CopyToWindow();
+        if (state.drawsIntoWindow) target->CopyToWindow();
         Image picture = target->ReadPixels();
         for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
         for (const auto& receive : std::exchange(state.captures, {})) receive(picture);
@@ -108,7 +108,7 @@ void PreloadTextures() {
 void DrawFrame() {
     FrameState& state = State();
     ListCameras(state.cameras);
-    const bool isDrawn = HasDevice() && (state.drawsEveryFrame || !state.captures.empty());
+    const bool isDrawn = HasDevice() && (state.drawsIntoWindow || !state.captures.empty());
     if (HasDevice()) Gpu::Device::Current().TakeCounts();
     RenderTarget* screen = isDrawn ? BeginScreen(state) : nullptr;
 
@@ -164,8 +164,8 @@ void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat
         {std::move(mesh), std::move(material), {placements.begin(), placements.end()}, layer});
 }
 
-void SetDrawsEveryFrame(bool draws) {
-    State().drawsEveryFrame = draws;
+void SetDrawsIntoWindow(bool draws) {
+    State().drawsIntoWindow = draws;
 }
 
 void SetScreenCovered(bool isCovered) {

@@ -47,8 +47,8 @@ void DrawInto(RenderTarget& target, const std::function<void(OverlayPass&)>& dra
 void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                        std::span<const Matrix4> placements, int layer = 0);
 
-/// Whether each frame is drawn into the window; otherwise only captured ones are drawn at all.
-void SetDrawsEveryFrame(bool draws);
+/// Whether the frames are drawn into the window; otherwise only captured ones are drawn at all.
+void SetDrawsIntoWindow(bool draws);
 /// While something opaque fills the screen, the cameras do not draw into it, and the time goes
 /// to loading the textures that they will need. Their hooks still
 /// run.

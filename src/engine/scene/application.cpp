@@ -194,6 +194,14 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     Current()._targetFrameRate = framesPerSecond > 0 ? std::min(framesPerSecond, 60) : 60;
 }
 
+bool Application::MayRunAhead() {
+    return Current()._mayRunAhead;
+}
+
+void Application::SetMayRunAhead(bool mayRunAhead) {
+    Current()._mayRunAhead = mayRunAhead;
+}
+
 Event<bool>& Application::OnPause() {
     return Current()._onPause;
 }

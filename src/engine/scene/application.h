@@ -58,13 +58,17 @@ public:
     /// At most 60, since some effects count frames.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    /// While set, whoever runs the frames need not wait for the display between them, and shows
+    /// only those that it is due: for work that is spread over frames behind a loading screen.
+    static bool MayRunAhead();
+    static void SetMayRunAhead(bool mayRunAhead);
     static Event<bool>& OnPause();
 
 private:
     ApplicationOptions _options;
     Event<bool> _onPause;
     int _targetFrameRate = 60;
-    bool _paused = false, _wantsToQuit = false, _quitting = false;
+    bool _paused = false, _wantsToQuit = false, _quitting = false, _mayRunAhead = false;
 };
 
 }  // namespace Engine

@@ -81,8 +81,8 @@ public:
     }
     ~Game() { Engine::Log::OnMessage().Remove(this); }
 
-    void RunFrame() {
-        _window.PumpEvents();
+    void RunFrame(bool isDrawn = true) {
+        _window.PumpEvents(isDrawn);
         _application.RunFrame();
         if (!_error.empty()) throw std::runtime_error("the game logged: " + _error);
     }
@@ -94,13 +94,17 @@ public:
         Graphics::WaitUntilDrawn();
     }
 
-    /// At the frame rate that the game asks for.
+    /// At the frame rate that the game asks for, or faster where it may run ahead, as the game's
+    /// own loop does; but each frame is a fixed step, as in a run without a window.
     void ShowUntil(const std::function<bool()>& condition) {
         Engine::FramePacer pacer;
         for (int frame = 0; !condition(); ++frame) {
             if (frame > kMostWaitingFrames) throw std::runtime_error("the game did not get there");
-            pacer.WaitForFrame(Application::TargetFrameRate());
-            ShowFrame();
+            if (pacer.WaitForFrame(Application::TargetFrameRate(), Application::MayRunAhead())
+                    .isShown)
+                ShowFrame();
+            else
+                RunFrame(false);
         }
     }
 
