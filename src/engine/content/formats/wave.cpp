@@ -1,10 +1,11 @@
 #include "engine/content/formats/wave.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/content/files.h"
 
 namespace Engine {
 namespace {
@@ -73,8 +74,9 @@ Wave Wave::Decode(std::span<const std::uint8_t> bytes) {
             if (wave.channels == 0) throw std::runtime_error("the sound file has no format");
             const auto channels = static_cast<std::uint32_t>(wave.channels);
             wave.samples.resize(std::size_t{size / kSampleBytes / channels} * channels);
-            for (std::int16_t& sample : wave.samples) {
-                sample = static_cast<std::int16_t>(chunk.Number(kSampleBytes));
+            const auto data = chunk.Take(wave.samples.size() * kSampleBytes);
+            for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+                wave.samples[i] = static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8);
             }
             return wave;
         }
@@ -83,9 +85,7 @@ Wave Wave::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 Wave Wave::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(file.string() + ": cannot be read");
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(stream), {});
+    const std::vector<std::uint8_t> bytes = ReadBinaryFile(file);
     try {
         return Decode(bytes);
     } catch (const std::runtime_error& error) {
