@@ -124,24 +124,25 @@ Condition Condition::Read(const Node& text, const ParameterTable& parameters) {
 
 Condition::Outcome Condition::Consume(std::span<float> values) const {
     auto first = _tests.begin();
-    bool holds = true;
     for (auto test = first; test != _tests.end(); ++test) {
         const float value = values[test->parameter];
-        holds &= (test->accepts & (value < test->value    ? kLess
-                                   : value == test->value ? kEqual
-                                                          : kGreater)) != 0;
-        if (!test->endsAlternative) continue;
-        if (holds) {
-            Outcome outcome = Outcome::Holds;
-            for (const Test& passed : std::span(first, test + 1)) {
-                if (!passed.consumes) continue;
-                values[passed.parameter] = 0;
-                outcome = Outcome::ConsumedTrigger;
-            }
-            return outcome;
+        const Accepts result = value < test->value    ? kLess
+                               : value == test->value ? kEqual
+                                                      : kGreater;
+        if (!(test->accepts & result)) {
+            // The rest of this alternative cannot make it hold.
+            while (!test->endsAlternative) ++test;
+            first = test + 1;
+            continue;
         }
-        first = test + 1;
-        holds = true;
+        if (!test->endsAlternative) continue;
+        Outcome outcome = Outcome::Holds;
+        for (const Test& passed : std::span(first, test + 1)) {
+            if (!passed.consumes) continue;
+            values[passed.parameter] = 0;
+            outcome = Outcome::ConsumedTrigger;
+        }
+        return outcome;
     }
     return _tests.empty() ? Outcome::Holds : Outcome::Fails;
 }
