@@ -330,6 +330,30 @@ layers:
     }
 }
 
+TEST_F(AnimatorTest, ATriggerIsSpentOnlyByTheAlternativeThatHolds) {
+    Start(R"(
+type: AnimatorGraph
+parameters: {triggers: [Go, Jump], bools: [Ready, Late]}
+layers:
+  - default: A
+    states:
+      A: {transitions: [{to: B, when: Late and Jump or Go and Ready or Jump and Late}]}
+      B: {}
+)");
+    animator->SetTrigger("Go");
+    animator->SetTrigger("Jump");
+    RunFrames();
+    EXPECT_TRUE(IsIn("A"));
+    EXPECT_TRUE(animator->GetBool("Go"));
+    EXPECT_TRUE(animator->GetBool("Jump"));
+
+    animator->SetBool("Ready", true);
+    RunFrames();
+    EXPECT_TRUE(IsIn("B"));
+    EXPECT_FALSE(animator->GetBool("Go"));
+    EXPECT_TRUE(animator->GetBool("Jump"));
+}
+
 TEST_F(AnimatorTest, GraphsThatFirstReadOneModelShareItsClipsWhileAnyHoldsThem) {
     WriteContent("trial/skater.yaml", "{type: AnimatorGraph, models: [figures/skater_clips]}");
     WriteContent("trial/again.yaml", "{type: AnimatorGraph, models: [figures/skater_clips]}");
