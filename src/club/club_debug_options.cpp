@@ -6,6 +6,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
+namespace Club {
+
 namespace {
 
 constexpr const char* kCategory = "Economy";
@@ -35,3 +37,5 @@ const DebugOptions::Registration kClubOptions({
 });
 
 }  // namespace
+
+}  // namespace Club

@@ -9,6 +9,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+namespace Club {
+
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 
 ENGINE_TYPE(Franchise::SaveData)
@@ -101,3 +103,5 @@ std::shared_ptr<HockeyPlayerData> Franchise::GetPlayerDataByIndex(int index) con
     return card ? card->CreatePlayerData(*OriginalSource, Deck::kFirstFranchisePlayerId + index)
                 : nullptr;
 }
+
+}  // namespace Club

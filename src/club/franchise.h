@@ -12,8 +12,11 @@
 #include "economy/packs/reward_pack_slots.h"
 #include "sdk/core/data_object.h"
 
-class FranchiseDeck;
 class Pack;
+
+namespace Club {
+
+class FranchiseDeck;
 class PlayerSearchList;
 
 /// The user's club. Whoever changes it saves it.
@@ -81,3 +84,5 @@ public:
 private:
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;
 };
+
+}  // namespace Club

@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/economy/virtual_item.h"
 
+namespace Club {
+
 ENGINE_TYPE(FranchiseStadium)
     .Field("StadiumName", &FranchiseStadium::StadiumName)
     .Field("BuildItemName", &FranchiseStadium::BuildItemName);
@@ -17,3 +19,5 @@ bool FranchiseStadium::IsItemComplete() const {
     const auto item = EconomyController::GetVirtualItem(BuildItemName);
     return item && item->IsDelivered();
 }
+
+}  // namespace Club

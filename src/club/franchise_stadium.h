@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace Club {
+
 /// What the club is building in its arena.
 struct FranchiseStadium {
     std::string StadiumName;    ///< stored, and never used
@@ -14,3 +16,5 @@ struct FranchiseStadium {
     bool WasBuildingItem() const { return !BuildItemName.empty(); }
     bool IsItemComplete() const;
 };
+
+}  // namespace Club

@@ -7,6 +7,8 @@
 #include "engine/text/localization.h"
 #include "match/teams/kit_data.h"
 
+namespace Club {
+
 ENGINE_ENUM(FranchiseTeamInfo::Region)
     .StoredAs("FranchiseTeamInfo+Region")
     .Values({"NorthAmerica", "Russia", "Europe", "RestOfWorld"});
@@ -57,3 +59,5 @@ HockeyBase::KitData FranchiseTeamInfo::GetKit(bool home) const {
         return {GetKitTextureName(), true, Engine::kWhite, GetPrimaryColour()};
     return {pattern, true, GetPrimaryColour(), GetSecondaryColour()};
 }
+
+}  // namespace Club

@@ -9,6 +9,8 @@ namespace HockeyBase {
 class KitData;
 }
 
+namespace Club {
+
 /// Who the user's club is. Kits and colours are places in the team manager's tables.
 struct FranchiseTeamInfo {
     enum class Region { NorthAmerica, Russia, Europe, RestOfWorld };
@@ -30,3 +32,5 @@ struct FranchiseTeamInfo {
     /// Without an away pattern the club travels in its home one, in white.
     HockeyBase::KitData GetKit(bool home) const;
 };
+
+}  // namespace Club

@@ -17,6 +17,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Club {
+
 using Engine::Log::Info;
 using Tolvane::Economy::KeyValues;
 
@@ -51,6 +53,11 @@ std::string RegionCode() {
 }
 
 }  // namespace
+
+Franchise* FranchiseTeamManager::UserClub() {
+    FranchiseTeamManager* manager = Instance();
+    return manager ? &manager->GetFranchise() : nullptr;
+}
 
 Franchise& FranchiseTeamManager::GetFranchise() {
     return _franchise ? *_franchise : LoadOrCreateFranchise();
@@ -219,3 +226,5 @@ Engine::Color FranchiseTeamManager::GetColour(int colourIndex) {
     }
     return colour;
 }
+
+}  // namespace Club

@@ -14,7 +14,10 @@
 #include "engine/scene/service.h"
 
 class MenuNavigation;
+
 class PackSpecification;
+
+namespace Club {
 
 /// Owns the user's club: loads or founds it, turns it into a match team, and changes its cards.
 class FranchiseTeamManager : public Engine::Service<FranchiseTeamManager> {
@@ -45,6 +48,8 @@ public:
 
     /// Loads it at first use. Do not keep it: every load replaces it.
     Franchise& GetFranchise();
+    /// The same, or null while there is no manager.
+    static Franchise* UserClub();
     Franchise& LoadOrCreateFranchise(const std::optional<std::string>& filename = std::nullopt);
     FranchiseDeck& GetDeck() { return _franchiseDeck; }
     /// A new match team.
@@ -85,3 +90,5 @@ private:
     FranchiseDeck _franchiseDeck;
     std::unique_ptr<Franchise> _franchise;
 };
+
+}  // namespace Club

@@ -2,6 +2,8 @@
 
 #include "engine/text/localization.h"
 
+namespace Club {
+
 std::string PositionShortName(HockeyBase::PlayerPosition position) {
     using enum HockeyBase::PlayerPosition;
     using Engine::Localization::Translate;
@@ -15,3 +17,5 @@ std::string PositionShortName(HockeyBase::PlayerPosition position) {
         default: return {};
     }
 }
+
+}  // namespace Club

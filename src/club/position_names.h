@@ -4,5 +4,9 @@
 
 #include "players/player_position.h"
 
+namespace Club {
+
 /// In the current language: "LW". Empty for what is not one of the six positions.
 std::string PositionShortName(HockeyBase::PlayerPosition position);
+
+}  // namespace Club

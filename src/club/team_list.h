@@ -5,6 +5,8 @@
 
 #include "competitions/hockey/hockey_team_data.h"
 
+namespace Club {
+
 /// A list of teams. That of all teams is the database from which every card is made.
 class TeamList : public Engine::Asset {
 public:
@@ -15,3 +17,5 @@ public:
     void Clean() { std::erase(Teams, nullptr); }
     void OnLoaded() override { Clean(); }
 };
+
+}  // namespace Club

@@ -2,6 +2,8 @@
 
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 ENGINE_ENUM(UserStats::TrophyType)
     .Values({"Champions", "Promotion"})
     .StoredAs("UserStats+TrophyType");
@@ -25,3 +27,5 @@ void UserStats::InitialiseToDefaults(Engine::Component*) {
     *this = {};
     Trophies.resize(kTierCount);
 }
+
+}  // namespace Club

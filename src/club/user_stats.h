@@ -5,6 +5,8 @@
 
 #include "sdk/core/data_object.h"
 
+namespace Club {
+
 /// The user's matches and titles, as they are saved. The game goes through `UserStatsAccessor`.
 class UserStats : public Tolvane::Cloud::CloudSaveData::IDataObject {
 public:
@@ -40,3 +42,5 @@ private:
 
     bool _canSave = false;
 };
+
+}  // namespace Club

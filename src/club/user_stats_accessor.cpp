@@ -6,6 +6,8 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/data_object_manager.h"
 
+namespace Club {
+
 namespace {
 
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
@@ -87,3 +89,5 @@ bool UserStatsAccessor::SetSeenUnseenTrophy(const Title& titleSeen) {
     MarkModified();
     return true;
 }
+
+}  // namespace Club

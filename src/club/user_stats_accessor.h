@@ -3,6 +3,8 @@
 #include "club/user_stats.h"
 #include "engine/core/per_application.h"
 
+namespace Club {
+
 /// The one way to the user's statistics. Every change is saved.
 class UserStatsAccessor {
 public:
@@ -30,3 +32,5 @@ public:
     /// False unless it is the one that `GetUnseenTrophy` gives.
     bool SetSeenUnseenTrophy(const Title& titleSeen);
 };
+
+}  // namespace Club

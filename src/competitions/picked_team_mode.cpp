@@ -8,6 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using Club::Deck;
+using Club::TeamDeck;
+
 using Championship::ChampionshipTeam;
 using Championship::Finished;
 using Championship::Fixture;

@@ -22,7 +22,7 @@ struct PickedTeamProgress : Tolvane::Cloud::CloudSaveData::IDataObject {
     Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
     Championship::ChampionshipManager::SelectionOneTeam Selection{Championship::kTeamIdRandom};
     int Difficulty = 1;  ///< of the computer's side, as the match loader reads it
-    std::shared_ptr<TeamDeck> UserDeck = std::make_shared<TeamDeck>();
+    std::shared_ptr<Club::TeamDeck> UserDeck = std::make_shared<Club::TeamDeck>();
 };
 
 /// A tournament in which the user picks a team of the mode's list and plays its squad, without
@@ -94,7 +94,7 @@ public:
 
     // The user's squad.
     std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
-    Deck* GetDeck() override;
+    Club::Deck* GetDeck() override;
     bool UsesContracts() const override { return false; }
     bool UsesInjuries() const override { return false; }
     bool UsesEnergy() const override { return true; }

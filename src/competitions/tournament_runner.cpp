@@ -16,6 +16,8 @@
 #include "shell/match_loader.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+
 using Championship::ChampionshipBase;
 using Championship::ChampionshipData;
 using Championship::ChampionshipManager;

@@ -13,6 +13,9 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/virtual_item.h"
 
+using Club::CurrencyCard;
+using Club::EconomyTeamSettings;
+
 using namespace Tolvane::Economy;
 using HockeyBase::EconomyDerivedMatchData;
 using ItemPtr = EconomyController::ItemPtr;

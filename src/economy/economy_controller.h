@@ -56,7 +56,7 @@ public:
     Engine::Event<const std::string&> OnStorePurchase, OnItemDelivered;
 
     // Look-ups.
-    CurrencyPtr GetCurrency(CurrencyCard::CurrencyType type) const;
+    CurrencyPtr GetCurrency(Club::CurrencyCard::CurrencyType type) const;
     /// One of the seven that can be spent.
     CurrencyPtr GetCurrency(const std::string& name) const;
     CurrencyPtr GetCashCurrency() const { return FindCurrency(CashCurrencyName); }
@@ -81,7 +81,7 @@ public:
     std::shared_ptr<Tolvane::Economy::VirtualItemInAppPurchase> GetItemIAP(
         Tolvane::Economy::VirtualItemInfo& itemInfo, const std::string& iapName);
     /// Read from the live values once.
-    const EconomyTeamSettings& GetEconomyTeamSettings();
+    const Club::EconomyTeamSettings& GetEconomyTeamSettings();
     /// Reads them again at the next use, after a tester changed a live value.
     void ForgetEconomyTeamSettings() { _teamSettings.reset(); }
 
@@ -121,7 +121,7 @@ private:
     void OnStart() override;
     static CurrencyPtr FindCurrency(const std::string& name);
     /// By `CurrencyCard::CurrencyType`.
-    std::array<const std::string*, CurrencyCard::kCurrencyTypes> SpendableNames() const;
+    std::array<const std::string*, Club::CurrencyCard::kCurrencyTypes> SpendableNames() const;
     std::array<std::string, 5> ArenaGroups() const;
 
     std::map<std::string, std::shared_ptr<Tolvane::Economy::CurrencyExchange>> _exchanges;
@@ -129,5 +129,5 @@ private:
         _currencyProducts;
     std::map<std::string, std::shared_ptr<Tolvane::Economy::VirtualItemInAppPurchase>>
         _itemProducts;
-    std::optional<EconomyTeamSettings> _teamSettings;
+    std::optional<Club::EconomyTeamSettings> _teamSettings;
 };

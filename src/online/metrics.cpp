@@ -11,6 +11,10 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::Card;
+using Club::CurrencyCard;
+using Club::PlayerCard;
+
 using Engine::NameOf;
 using Tolvane::Analytics::Vantrel;
 using Urgency = Vantrel::MessageUrgencyLevel;

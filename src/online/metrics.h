@@ -7,7 +7,9 @@
 #include "economy/packs/pack.h"
 #include "shell/settings/user_settings.h"
 
+namespace Club {
 class PlayerCard;
+}  // namespace Club
 
 /// The one way that the game reports analytics. Usage goals always go out; everything else only
 /// while the user allows statistics to be sent. Nothing here reports failure.
@@ -120,9 +122,9 @@ public:
 
     /// The club at the end of a season. "Team" is the squad of 22, and "squad" the other cards.
     struct EndSeasonOptions {
-        using ByRarity = std::array<int, Card::kRarityLevels>;
+        using ByRarity = std::array<int, Club::Card::kRarityLevels>;
 
-        void ProcessPlayer(const PlayerCard& player, bool inTeam);
+        void ProcessPlayer(const Club::PlayerCard& player, bool inTeam);
 
         int LeagueLevel = 0;
         bool Promoted = false;

@@ -7,6 +7,9 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/community/device/reachability.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
@@ -20,11 +23,6 @@ namespace {
 
 RecurringLeaderboardsAndLeaguesApi* Client() {
     return RecurringLeaderboardsAndLeaguesApi::instance();
-}
-
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
 }
 
 }  // namespace
@@ -118,7 +116,7 @@ bool OnlineCompetitionController::IsLocked() {
 }
 
 void OnlineCompetitionController::Lock(const char* event) {
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!club) return;
     club->Tutorials().AddEvent(event);
     club->Save();

@@ -30,6 +30,9 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/startup/splash_screen.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 using HockeyBase::EarlyCareerEasing;
 using HockeyBase::MatchGenerator;
 using HockeyBase::TeamData;

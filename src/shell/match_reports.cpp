@@ -16,6 +16,9 @@
 #include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 using namespace HockeyBase;
 using EndReason = Match::MatchEndReason;
 

@@ -18,6 +18,10 @@
 #include "players/player_data.h"
 #include "shell/match_reports.h"
 
+using Club::Deck;
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 using namespace HockeyBase;
 using Championship::ChampionshipManager;
 using EndReason = Match::MatchEndReason;

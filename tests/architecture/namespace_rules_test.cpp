@@ -17,6 +17,7 @@ struct Folder {
     const char* space;
 };
 constexpr Folder kFolders[] = {
+    {"club", "Club"},
     {"online/rpc", "Cloud::Rpc"},
     {"online/files", "Cloud::Rpc"},
     {"shell/quality/snorvel", "WexmoorPackages::SnorvelDb"},

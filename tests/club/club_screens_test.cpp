@@ -35,6 +35,32 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Club::Card;
+using Club::Deck;
+using Club::DragDropPlayerContainer;
+using Club::DragPlayerHost;
+using Club::EditTeamInfo;
+using Club::FirstCharactersUpper;
+using Club::FlagLookup;
+using Club::ForceUpperCase;
+using Club::Franchise;
+using Club::FranchiseLineStrategy;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamInfo;
+using Club::FranchiseTeamManager;
+using Club::IneligiblePlayersPopup;
+using Club::PlayerCard;
+using Club::PlayerCards;
+using Club::PlayerCardView;
+using Club::PlayerSearch;
+using Club::RenamePlayerPopup;
+using Club::SellPlayerArea;
+using Club::StrategyPopup;
+using Club::TeamManagement;
+using Club::TooManyPlayersPopup;
+using Club::TrainingPlayerView;
+using Club::TrainingQualityLimitPopup;
+
 namespace {
 
 using enum HockeyBase::PlayerPosition;

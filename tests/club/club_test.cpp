@@ -14,6 +14,16 @@
 #include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
+using Club::Card;
+using Club::Deck;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamInfo;
+using Club::PlayerCard;
+using Club::TeamDeck;
+using Club::TeamList;
+using Club::TeamSearch;
+using Club::TransferableDeck;
+
 namespace {
 
 using enum HockeyBase::PlayerPosition;

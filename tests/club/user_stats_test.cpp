@@ -1,6 +1,9 @@
 #include "club/user_stats_accessor.h"
 #include "support/application_test.h"
 
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 namespace {
 
 class UserStatsTest : public Testing::ApplicationTest {};

@@ -19,6 +19,9 @@
 #include "engine/scene/scenes.h"
 #include "support/application_test.h"
 
+using Club::Deck;
+using Club::TeamList;
+
 namespace CompetitionTesting {
 
 using namespace Championship;

@@ -24,6 +24,14 @@
 #include "fixtures/career_test.h"
 #include "sdk/community/social/social_services.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::TeamList;
+using Club::TeamSearch;
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Championship::ChampionshipManager;

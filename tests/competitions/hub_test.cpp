@@ -32,6 +32,9 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Engine::Scenes::FindObject;

@@ -26,6 +26,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 namespace {
 
 using TeamType = HockeyBase::TeamData::TeamType;

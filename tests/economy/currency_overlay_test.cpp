@@ -9,6 +9,8 @@
 #include "fixtures/career_test.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::TeamManagement;
+
 namespace {
 
 // What the money bar shows follows the menu shown, and for the energy the mode being played. The

@@ -21,6 +21,9 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Franchise;
+using Club::TooManyPlayersPopup;
+
 namespace {
 
 constexpr double kSecondsADay = 86400;

@@ -9,6 +9,13 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
+using Club::Card;
+using Club::CurrencyCard;
+using Club::EconomyPackSettings;
+using Club::PlayerCard;
+using Club::PlayerSearch;
+using Club::PlayerSearchList;
+
 namespace {
 
 using EconomyTest = Testing::FrontEndTest;

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 
+using Club::Card;
+
 namespace {
 
 using State = PackOpening::State;

@@ -22,6 +22,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Club::Card;
+
 namespace {
 
 using StoreTest = Testing::FrontEndTest;

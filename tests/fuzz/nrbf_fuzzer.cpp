@@ -4,6 +4,9 @@
 #include "club/franchise.h"
 #include "engine/serial/nrbf.h"
 
+using Club::Franchise;
+using Club::TransferableDeck;
+
 namespace {
 
 template <class Root>

@@ -5,6 +5,8 @@
 #include "players/players_test.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStatsAccessor;
+
 namespace Testing {
 namespace {
 

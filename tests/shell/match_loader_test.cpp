@@ -23,6 +23,12 @@
 #include "shell/loading.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::Deck;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::UserStatsAccessor;
+
 namespace {
 
 using namespace HockeyBase;

@@ -13,6 +13,8 @@
 #include "sdk/core/data_object_manager.h"
 #include "support/application_test.h"
 
+using Club::Franchise;
+
 namespace {
 
 using namespace Engine;

@@ -2,6 +2,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Level = UserSettings::AssistsLevelType;

@@ -18,6 +18,8 @@
 #include "match/teams/team_data.h"
 #include "match/teams/team_difficulty_settings.h"
 
+using Club::Franchise;
+
 namespace Lab {
 namespace {
 
@@ -27,7 +29,7 @@ std::shared_ptr<TeamData> FindTeam(const std::string& idOrName) {
     if (!std::ranges::all_of(idOrName, [](char c) { return c >= '0' && c <= '9'; }))
         return Engine::Resources::Require<TeamData>(idOrName);
     auto team =
-        Engine::Resources::Require<::TeamList>("club/teams")->FindTeamById(std::stoi(idOrName));
+        Engine::Resources::Require<Club::TeamList>("club/teams")->FindTeamById(std::stoi(idOrName));
     if (!team) throw std::runtime_error(fmt::format("There is no team with the id {}.", idOrName));
     return team;
 }

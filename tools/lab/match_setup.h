@@ -2,7 +2,10 @@
 
 #include <string>
 
+namespace Club {
 class Franchise;
+}  // namespace Club
+
 class HockeyChampionshipBase;
 
 namespace Engine {
@@ -54,6 +57,6 @@ void SkipIfWaiting(HockeyBase::Match& match);
 
 /// Leaves the club as a user's who has played the tutorial and founded it, so that the menus open
 /// on the hub.
-void MarkTutorialPlayed(Franchise& club);
+void MarkTutorialPlayed(Club::Franchise& club);
 
 }  // namespace Lab

@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
 
+namespace Club {
+
 ENGINE_ENUM(Card::CardType).StoredAs("Card+CardType").Values({"Player", "Currency"});
 ENGINE_ENUM(Card::Rarity)
     .StoredAs("Card+Rarity")
@@ -52,3 +54,5 @@ Color Card::GetRarityUIContrastColour() const {
 std::string Card::GetRarityName() const {
     return Engine::Localization::Translate(LookOf(_rarity).term);
 }
+
+}  // namespace Club

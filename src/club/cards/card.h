@@ -4,6 +4,8 @@
 
 #include "engine/math/color.h"
 
+namespace Club {
+
 /// Anything that the user collects or that a pack holds.
 class Card {
 public:
@@ -49,3 +51,5 @@ public:
         return Card::GetSortValue() * 100000 + static_cast<float>(Amount);
     }
 };
+
+}  // namespace Club

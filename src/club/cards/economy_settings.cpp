@@ -4,6 +4,8 @@
 
 #include "engine/core/random.h"
 
+namespace Club {
+
 int EconomyPackSettings::GetMaximumOverall(Card::Rarity rarity) const {
     const int next = static_cast<int>(std::max(rarity, Card::Rarity::Common)) + 1;
     return next < Card::kRarityLevels ? RarityThreshold[next] : 100;
@@ -21,3 +23,5 @@ int EconomyTeamSettings::CheckForInjury() const {
     if (Engine::Random::Value() >= InjuryChance) return 0;
     return Engine::Random::Range(MinimumInjuredGames, MaximumInjuredGames + 1);
 }
+
+}  // namespace Club

@@ -4,6 +4,8 @@
 
 #include "club/cards/card.h"
 
+namespace Club {
+
 /// What the rarities mean, and the size of a pack. The team manager fills it from live values.
 struct EconomyPackSettings {
     using ByRarity = std::array<int, Card::kRarityLevels>;
@@ -38,3 +40,5 @@ struct EconomyTeamSettings {
     /// The matches that a player is out for; usually 0.
     int CheckForInjury() const;
 };
+
+}  // namespace Club

@@ -12,6 +12,8 @@
 #include "engine/core/type_table.h"
 #include "online/achievements.h"
 
+namespace Club {
+
 using HockeyConstants::AttributesOf;
 using HockeyConstants::SetAttributes;
 
@@ -240,3 +242,5 @@ void PlayerCard::SetSquadRole(SquadRole role, Deck* deck) {
     if (!deck) deck = Deck::GetActiveDeck();
     if (deck) deck->SetPlayerRole(role, this);
 }
+
+}  // namespace Club

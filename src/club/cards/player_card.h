@@ -8,15 +8,19 @@
 #include "club/cards/card.h"
 #include "competitions/hockey/hockey_constants.h"
 
-class Deck;
 class HockeyPlayerData;
+
 class HockeyTeamData;
-class TeamList;
-struct EconomyPackSettings;
 
 namespace Tolvane::Economy {
 class VirtualItemInfo;
 }
+
+namespace Club {
+
+class Deck;
+class TeamList;
+struct EconomyPackSettings;
 
 /// One player whom a club owns: a copy of a player of the database that then leads its own life.
 /// Cards are compared by identity.
@@ -129,3 +133,5 @@ using PlayerCards = std::vector<std::shared_ptr<PlayerCard>>;
 
 /// A club's cards outside its squad, in the order that the user sees.
 class CardCollection : public PlayerCards {};
+
+}  // namespace Club

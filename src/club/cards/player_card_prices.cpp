@@ -6,6 +6,8 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/key_values.h"
 
+namespace Club {
+
 using namespace Tolvane::Economy;
 
 namespace {
@@ -94,3 +96,5 @@ bool PlayerCard::MedicalItemInfo::Buy() const {
            VItem->BuyVariable(Engine::ToInt(static_cast<double>(Cost)), InventoryCollection::Root(),
                               /*overwrite=*/false, /*autoEquip=*/true);
 }
+
+}  // namespace Club

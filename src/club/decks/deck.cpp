@@ -12,6 +12,8 @@
 #include "engine/core/random.h"
 #include "engine/core/stable_sort.h"
 
+namespace Club {
+
 using Championship::ChampionshipManager;
 
 namespace {
@@ -180,3 +182,5 @@ void Deck::ApplyToTeamData(HockeyBase::TeamData& team, bool withLineBoosts) {
         ++line;
     }
 }
+
+}  // namespace Club

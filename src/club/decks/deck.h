@@ -7,13 +7,15 @@
 #include "club/decks/franchise_line_strategy.h"
 #include "club/decks/franchise_squad.h"
 
-class PlayerSearchList;
-
 namespace HockeyBase {
 class Match;
 class Player;
 struct ShotStat;
 }  // namespace HockeyBase
+
+namespace Club {
+
+class PlayerSearchList;
 
 /// A line-up as every team screen sees it: a squad, the other cards, and a strategy. A card is in
 /// the squad or in the collection, never both, and a provisional card is never in the squad.
@@ -92,3 +94,5 @@ protected:
 private:
     PlayerCard* FindMatchPlayer(const HockeyBase::Player& player);
 };
+
+}  // namespace Club

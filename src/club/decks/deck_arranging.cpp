@@ -9,6 +9,8 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_of.h"
 
+namespace Club {
+
 using enum HockeyBase::PlayerPosition;
 using HockeyConstants::kStandardLineCount;
 
@@ -149,3 +151,5 @@ bool Deck::AddPlayerToSquadIfBetter(PlayerCard& player) {
     }
     return !weaker.empty();
 }
+
+}  // namespace Club

@@ -7,6 +7,8 @@
 #include "players/player.h"
 #include "players/player_data.h"
 
+namespace Club {
+
 using namespace HockeyBase;
 
 PlayerCard* Deck::FindFranchisePlayer(int playerId) {
@@ -64,3 +66,5 @@ void Deck::ProcessPlayerStats(Match* match) {
         card->Shutouts += conceded == 0;
     }
 }
+
+}  // namespace Club

@@ -6,9 +6,11 @@
 #include "players/player.h"
 #include "players/player_data.h"
 
+namespace Club {
+
 namespace {
 
-Franchise& Club() {
+Franchise& Owner() {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!manager) throw std::logic_error("the club's deck has outlived its manager");
     return manager->GetFranchise();
@@ -17,15 +19,15 @@ Franchise& Club() {
 }  // namespace
 
 FranchiseSquad& FranchiseDeck::Squad() {
-    return Club().Squad();
+    return Owner().Squad();
 }
 
 CardCollection& FranchiseDeck::Cards() {
-    return Club().Cards();
+    return Owner().Cards();
 }
 
 FranchiseLineStrategy& FranchiseDeck::Strategy() {
-    return Club().Strategy();
+    return Owner().Strategy();
 }
 
 void FranchiseDeck::OnMatchEnded(HockeyBase::Match* match) {
@@ -50,3 +52,5 @@ void FranchiseDeck::CreditGoal(const HockeyBase::ShotStat& shot) {
     if (shot.AssistPlayer) credit(shot.SecondAssistPlayer, &PlayerCard::Assists);
     credit(shot.ScoringPlayer, &PlayerCard::Goals);
 }
+
+}  // namespace Club

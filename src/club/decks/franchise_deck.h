@@ -2,6 +2,8 @@
 
 #include "club/decks/deck.h"
 
+namespace Club {
+
 /// The user's club as a deck. It holds nothing: it always shows the team manager's current club.
 class FranchiseDeck : public Deck {
 public:
@@ -15,3 +17,5 @@ public:
 protected:
     void CreditGoal(const HockeyBase::ShotStat& shot) override;
 };
+
+}  // namespace Club

@@ -5,6 +5,8 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 using HockeyBase::TeamLineData;
 using LineStrategyInfo = FranchiseLineStrategy::LineStrategyInfo;
 
@@ -106,3 +108,5 @@ void FranchiseLineStrategy::ApplyToTeamData(HockeyBase::TeamData& team) {
         for (TeamLineData& line : *lines) Apply(PenaltyKill, line);
     }
 }
+
+}  // namespace Club

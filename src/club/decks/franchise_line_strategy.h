@@ -5,6 +5,8 @@
 
 #include "match/teams/team_data.h"
 
+namespace Club {
+
 /// The formations that a deck has chosen and unlocked, for each of its groups of lines.
 class FranchiseLineStrategy {
 public:
@@ -51,3 +53,5 @@ public:
     void SetFromTeamData(const HockeyBase::TeamData& team);
     void ApplyToTeamData(HockeyBase::TeamData& team);
 };
+
+}  // namespace Club

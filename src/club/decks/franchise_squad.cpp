@@ -7,6 +7,8 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 using enum HockeyBase::PlayerPosition;
 using HockeyConstants::kStandardLineCount;
 using HockeyConstants::SquadRole;
@@ -150,3 +152,5 @@ void FranchiseSquad::RecalculateAverages() {
     averages.Defence /= static_cast<float>(std::max(defenders, 1));
     averages.Overall /= kStandardLineCount;
 }
+
+}  // namespace Club

@@ -6,6 +6,8 @@
 #include "club/cards/player_card.h"
 #include "match/teams/team_data.h"
 
+namespace Club {
+
 class Deck;
 
 /// The 22 cards that play. A slot has a fixed position: two goalies, then four of each kind of
@@ -54,3 +56,5 @@ private:
     /// Centre, wings, defenders and goalie, without the empty slots.
     std::vector<PlayerCard*> Lineup(int line) const;
 };
+
+}  // namespace Club

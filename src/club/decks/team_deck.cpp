@@ -3,6 +3,8 @@
 #include "club/team_list.h"
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 ENGINE_TYPE(TeamDeck)
     .Field("_squad", &TeamDeck::_squad)
     .Field("_collection", &TeamDeck::_collection)
@@ -41,3 +43,5 @@ std::shared_ptr<HockeyTeamData> TeamDeck::GetTeamData(const HockeyTeamData& base
     ApplyToTeamData(*team, /*withLineBoosts=*/false);
     return team;
 }
+
+}  // namespace Club

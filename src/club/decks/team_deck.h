@@ -2,6 +2,8 @@
 
 #include "club/decks/deck.h"
 
+namespace Club {
+
 /// A team of the database as a deck, for the modes in which the user takes one over.
 class TeamDeck : public Deck {
 public:
@@ -26,3 +28,5 @@ private:
     CardCollection _collection;
     FranchiseLineStrategy _strategy;
 };
+
+}  // namespace Club

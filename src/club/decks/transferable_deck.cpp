@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 ENGINE_TYPE(TransferableDeck)
     .Field("_squad", &TransferableDeck::_squad)
     .Field("_collection", &TransferableDeck::_collection)
@@ -112,3 +114,5 @@ std::shared_ptr<HockeyTeamData> TransferableDeck::GetTeamData(const HockeyTeamDa
     ApplyToTeamData(*team, /*withLineBoosts=*/true);
     return team;
 }
+
+}  // namespace Club

@@ -3,6 +3,8 @@
 #include "club/decks/deck.h"
 #include "club/decks/transferable_team_info.h"
 
+namespace Club {
+
 /// A line-up as it travels to other users. Its fields are a format that all of them share.
 class TransferableDeck : public Deck {
 public:
@@ -37,3 +39,5 @@ private:
     CardCollection _collection;
     FranchiseLineStrategy _strategy;
 };
+
+}  // namespace Club

@@ -7,6 +7,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+namespace Club {
+
 using HockeyBase::KitData;
 using KitInfo = TransferableTeamInfo::KitInfo;
 
@@ -82,3 +84,5 @@ void TransferableTeamInfo::ApplyToTeamData(HockeyBase::TeamData& team) const {
     if (HockeyBase::Stadium::IsScene(StadiumSceneName)) team.StadiumSceneName = StadiumSceneName;
     if (CentreConsole >= 0 && CentreConsole < kMostConsoles) team.CentreConsole = CentreConsole;
 }
+
+}  // namespace Club

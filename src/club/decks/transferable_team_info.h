@@ -4,12 +4,14 @@
 
 #include "engine/math/color.h"
 
-class Franchise;
-
 namespace HockeyBase {
 class KitData;
 class TeamData;
 }  // namespace HockeyBase
+
+namespace Club {
+
+class Franchise;
 
 /// Who an uploaded team is, and what it looks like.
 struct TransferableTeamInfo {
@@ -32,3 +34,5 @@ struct TransferableTeamInfo {
     /// Another user wrote this, so a kit, stadium or console that we lack leaves the team's own.
     void ApplyToTeamData(HockeyBase::TeamData& team) const;
 };
+
+}  // namespace Club

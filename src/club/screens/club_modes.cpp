@@ -5,6 +5,8 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/tournament_runner.h"
 
+namespace Club {
+
 ClubMode ActiveClubMode() {
     auto* active = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
     if (!active) return ClubMode::None;
@@ -13,3 +15,5 @@ ClubMode ActiveClubMode() {
     if (runner && runner->GetOnline().get() == active) return ClubMode::Online;
     return ClubMode::PlayOff;
 }
+
+}  // namespace Club

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Club {
+
 /// Which kind of competition the club screens serve at the moment; they show and check different
 /// things in each.
 enum class ClubMode {
@@ -18,3 +20,5 @@ inline bool ChecksSquadAvailability() {
     const ClubMode mode = ActiveClubMode();
     return mode == ClubMode::None || mode == ClubMode::Franchise;
 }
+
+}  // namespace Club

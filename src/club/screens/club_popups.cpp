@@ -6,7 +6,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
-namespace ClubPopups {
+namespace Club {
 
 bool ShowCannotAfford(MenuNavigation* navigation, Engine::SceneObject* popup,
                       const std::shared_ptr<Tolvane::Economy::Currency>& currency,
@@ -38,4 +38,4 @@ void ShowCannotConnectToStore(MenuNavigation* navigation) {
     navigation->PopupShow(&navigation->GenericErrorPopup->Object());
 }
 
-}  // namespace ClubPopups
+}  // namespace Club

@@ -13,6 +13,8 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Club {
+
 ENGINE_TYPE(TeamButton, Engine::Component)
     .Method("Refresh", &TeamButton::Refresh)
     .Field("TeamOverall", &TeamButton::TeamOverall)
@@ -113,3 +115,5 @@ void StatsPlayerView::OnRoleToggled(Engine::UI::Toggle* toggle) {
     }
     Deck::SaveActiveDeck();
 }
+
+}  // namespace Club

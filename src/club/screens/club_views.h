@@ -9,6 +9,8 @@ class Text;
 class Toggle;
 }  // namespace Engine::UI
 
+namespace Club {
+
 /// The hub's button for the user's team: its overall, the overall of each line, and its shirt.
 class TeamButton : public Engine::Component {
 public:
@@ -37,3 +39,5 @@ public:
 private:
     void OnCreate() override;
 };
+
+}  // namespace Club

@@ -15,6 +15,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Club {
+
 ENGINE_TYPE(DragPlayerHost, Engine::Component)
     .Field("DragPlayer", &DragPlayerHost::DragPlayer)
     .Field("DragGoalie", &DragPlayerHost::DragGoalie);
@@ -305,3 +307,5 @@ void DragDropPlayerContainer::OnDisable() {
     Control::OnDisable();
     if (Chosen() == this) ClearChosen();
 }
+
+}  // namespace Club

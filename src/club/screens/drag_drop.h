@@ -8,6 +8,8 @@ class RectTransform;
 class ScrollView;
 }  // namespace Engine::UI
 
+namespace Club {
+
 /// The card that follows the finger while a card is dragged: one view for skaters and one for
 /// goalies, made by the screen that owns it. It never catches the pointer itself.
 class DragPlayerHost : public Engine::Component {
@@ -105,3 +107,5 @@ private:
     bool _pickedUp = false;
     Engine::RoutineHandle _pickup;
 };
+
+}  // namespace Club

@@ -22,6 +22,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/assets/menu_asset_references.h"
 
+namespace Club {
+
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(FlagLookup::FlagPair)
@@ -387,3 +389,5 @@ void PlayerCardView::OnDestroy() {
     _thumbnailCache = nullptr;
     SetThumbnail(nullptr);
 }
+
+}  // namespace Club

@@ -17,11 +17,14 @@ class MenuAssetReferences;
 namespace Engine {
 class Animator;
 }
+
 namespace Engine::UI {
 class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
+
+namespace Club {
 
 /// Which flag each country flies: the name of its picture among the flags.
 class FlagLookup : public Engine::Asset {
@@ -137,3 +140,5 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _viewport;
     bool _viewportLookedUp = false;
 };
+
+}  // namespace Club

@@ -28,6 +28,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Club {
+
 ENGINE_TYPE(SellPlayerArea, Engine::Component)
     .Method("OnSellButtonPressed", &SellPlayerArea::OnSellButtonPressed)
     .Method("OfferChosen", &SellPlayerArea::OfferChosen)
@@ -147,7 +149,7 @@ void SellPlayerArea::OfferChosen() {
 
 void SellPlayerArea::Refuse(const char* term) {
     if (MenuNavigation) {
-        ClubPopups::ShowMessage(MenuNavigation.Get(), term, "Error/TradePlayers_Header");
+        Club::ShowMessage(MenuNavigation.Get(), term, "Error/TradePlayers_Header");
     }
     // Without the message popup, as in the too-many-players popup, the area says why itself.
     if (RefusalText) RefusalText->SetTerm(term);
@@ -446,8 +448,8 @@ void IneligiblePlayerTable::OnFixAllButtonPressed() {
 }
 
 bool IneligiblePlayerTable::ShowCannotAffordPopup() {
-    return ClubPopups::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(),
-                                        _currency, true);
+    return Club::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(), _currency,
+                                  true);
 }
 
 void IneligiblePlayerTable::OnAddCurrencyButtonPressed() {
@@ -522,3 +524,5 @@ void IneligiblePlayersPopup::OnClosePressed() {
     RaiseSquadChanged();
     if (MenuNavigation) MenuNavigation->PopupHideAll();
 }
+
+}  // namespace Club

@@ -7,18 +7,22 @@
 #include "club/screens/player_card_view.h"
 #include "engine/ui/pointer.h"
 
-class DragDropPlayerContainer;
-class DragPlayerHost;
-class IneligiblePlayerTable;
 class MenuNavigation;
 
 namespace Engine::UI {
 class Button;
 class Text;
 }  // namespace Engine::UI
+
 namespace Tolvane::Economy {
 class Currency;
 }
+
+namespace Club {
+
+class DragDropPlayerContainer;
+class DragPlayerHost;
+class IneligiblePlayerTable;
 
 /// Takes a dragged card and offers it for sale, for training points.
 class SellPlayerArea : public Engine::Component, public Engine::UI::DropHandler {
@@ -179,3 +183,5 @@ private:
     bool _filling = false;
     float _tallestFrame = 0;
 };
+
+}  // namespace Club

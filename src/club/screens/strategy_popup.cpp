@@ -21,6 +21,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Club {
+
 using Formation = HockeyBase::FormationType;
 using LineInfo = FranchiseLineStrategy::LineStrategyInfo;
 
@@ -426,3 +428,5 @@ bool StrategyPopup::HasBoughtAnything() {
     }
     return false;
 }
+
+}  // namespace Club

@@ -7,8 +7,6 @@
 #include "club/decks/franchise_line_strategy.h"
 #include "engine/scene/component.h"
 
-class StrategyPopup;
-
 namespace Engine::UI {
 class Button;
 class Image;
@@ -16,6 +14,10 @@ class Text;
 class Toggle;
 class ToggleGroup;
 }  // namespace Engine::UI
+
+namespace Club {
+
+class StrategyPopup;
 
 /// A small rink with the five skaters where a formation puts them, from the formation data.
 class FormationDiagram : public Engine::Component {
@@ -110,3 +112,5 @@ private:
 
     int _selectedLine = 0, _selectedType = 0;
 };
+
+}  // namespace Club

@@ -24,6 +24,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Club {
+
 ENGINE_TYPE(EditTeamInfo, Engine::Component)
     .Method("OnBackPressed", &EditTeamInfo::OnBackPressed)
     .Method("OnCloseTutorialPressed", &EditTeamInfo::OnCloseTutorialPressed)
@@ -386,8 +388,8 @@ void RenamePlayerPopup::OnRenameClicked() {
     EconomyController* economy = EconomyController::Instance();
     if (!economy || !economy->BuyItem(rename.VItem)) {
         if (MenuNavigation && NotEnoughCurrencyPopup)
-            ClubPopups::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(),
-                                         rename.VItem->PurchaseCurrency().Currency, true);
+            Club::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(),
+                                   rename.VItem->PurchaseCurrency().Currency, true);
         return;
     }
     const std::string initial = Initial ? Initial->Value() : "";
@@ -402,3 +404,5 @@ void RenamePlayerPopup::OnRenameClicked() {
         _parentMenu && _parentMenu->MenuNavigation ? _parentMenu->MenuNavigation : MenuNavigation;
     if (navigation) navigation->PopupHideAll();
 }
+
+}  // namespace Club

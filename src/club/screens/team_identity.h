@@ -8,7 +8,6 @@
 #include "club/screens/player_card_view.h"
 
 class MenuNavigation;
-class TeamManagement;
 
 namespace Engine::UI {
 class Button;
@@ -18,6 +17,10 @@ class TextField;
 class Toggle;
 class ToggleGroup;
 }  // namespace Engine::UI
+
+namespace Club {
+
+class TeamManagement;
 
 /// Upper case for what the user types, also beyond plain Latin letters.
 char32_t ForceUpperCase(char32_t character);
@@ -113,3 +116,5 @@ private:
     Engine::Ref<TeamManagement> _parentMenu;
     Engine::Ref<PlayerCardView> _view;
 };
+
+}  // namespace Club

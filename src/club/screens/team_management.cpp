@@ -38,6 +38,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Club {
+
 using HockeyBase::PlayerPosition;
 using Facing = PlayerCardView::InitialFacing;
 
@@ -906,3 +908,5 @@ void TeamManagement::CachePlayerThumbnails() {
                             StatsPlayer->ThumbnailHeight.GetValue(), [](const auto&) {});
     }
 }
+
+}  // namespace Club

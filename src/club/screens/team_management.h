@@ -8,30 +8,37 @@
 #include "engine/core/event.h"
 
 class CurrencyOverlay;
-class DragDropPlayerContainer;
-class DragPlayerHost;
-class IneligiblePlayersPopup;
+
 class MenuNavigation;
-class RenamePlayerPopup;
+
 class ScrollRectEnsureVisible;
-class SellPlayerArea;
-class StatsPlayerView;
-class StrategyPopup;
-class TrainingPlayerView;
-struct FranchiseTeamInfo;
 
 namespace Engine {
 class Animator;
 }
+
 namespace Tolvane::Economy {
 class Currency;
 }
+
 namespace Engine::UI {
 class Button;
 class ScrollView;
 class Toggle;
 class ToggleGroup;
 }  // namespace Engine::UI
+
+namespace Club {
+
+class DragDropPlayerContainer;
+class DragPlayerHost;
+class IneligiblePlayersPopup;
+class RenamePlayerPopup;
+class SellPlayerArea;
+class StatsPlayerView;
+class StrategyPopup;
+class TrainingPlayerView;
+struct FranchiseTeamInfo;
 
 /// The club's roster: the chosen line, the other three lines, and a slide-out panel with the
 /// chosen player's statistics, training and the collection. Cards swap by dragging one onto
@@ -220,3 +227,5 @@ private:
     bool _squadListened = false, _opponentsListened = false;
     Engine::Ref<BaseTutorial> _lastTutorial;
 };
+
+}  // namespace Club

@@ -31,6 +31,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Club {
+
 void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
     if (!card) {
         if (ContractsContainer) ContractsContainer->SetActive(false);
@@ -68,8 +70,8 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
 
 bool TeamManagement::ShowCannotAffordPopup(
     const std::shared_ptr<Tolvane::Economy::Currency>& currency) {
-    return ClubPopups::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(),
-                                        currency, false);
+    return Club::ShowCannotAfford(MenuNavigation.Get(), NotEnoughCurrencyPopup.Get(), currency,
+                                  false);
 }
 
 void TeamManagement::RenewContractsClicked() {
@@ -278,3 +280,5 @@ void TeamManagement::OnOpponentDataDownloaded(const std::string&) {
         ShowGameModeObjects();
     }
 }
+
+}  // namespace Club

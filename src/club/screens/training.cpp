@@ -20,6 +20,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Club {
+
 using Engine::Localization::Translate;
 
 ENGINE_ENUM(TrainingPlayerView::AttributeIndex)
@@ -211,8 +213,8 @@ void TrainingPlayerView::ShowPopup(int row) {
 }
 
 void TrainingPlayerView::ShowCannotAffordPopup() {
-    ClubPopups::ShowCannotAfford(MenuNavigation.Get(), CannotAffordPopup.Get(), TrainingCurrency(),
-                                 false);
+    Club::ShowCannotAfford(MenuNavigation.Get(), CannotAffordPopup.Get(), TrainingCurrency(),
+                           false);
 }
 
 void TrainingPlayerView::TrainingPointsClicked(int amount, bool deductCurrency) {
@@ -390,13 +392,13 @@ void TrainingQualityLimitPopup::OnUpgradeButtonPressed() {
         return;
     }
     if (!_upgradeInfo.VItem->CanBuy(Tolvane::Economy::InventoryCollection::Root())) {
-        ClubPopups::ShowCannotAfford(MenuNavigation.Get(), CannotAffordPurchasePopup.Get(),
-                                     _upgradeInfo.VItem->PurchaseCurrency().Currency, true);
+        Club::ShowCannotAfford(MenuNavigation.Get(), CannotAffordPurchasePopup.Get(),
+                               _upgradeInfo.VItem->PurchaseCurrency().Currency, true);
         return;
     }
     EconomyController* economy = EconomyController::Instance();
     if (!economy || !economy->BuyItem(_upgradeInfo.VItem)) {
-        ClubPopups::ShowCannotConnectToStore(MenuNavigation.Get());
+        Club::ShowCannotConnectToStore(MenuNavigation.Get());
         return;
     }
     if (_cardView && _cardView->GetPlayerCard()) _cardView->GetPlayerCard()->Promote();
@@ -421,3 +423,5 @@ void TrainingMaxPotentialPopup::SetPlayer(PlayerCard* card) {
     chosen->Object().SetActive(true);
     if (MaxPotential) MaxPotential->SetValue(std::to_string(card->Potential));
 }
+
+}  // namespace Club

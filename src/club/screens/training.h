@@ -7,10 +7,6 @@
 #include "club/screens/player_card_view.h"
 
 class MenuNavigation;
-class TrainingMaxPotentialPopup;
-class TrainingPlayerView;
-class TrainingPointsPopup;
-class TrainingQualityLimitPopup;
 
 namespace Engine::UI {
 class Button;
@@ -18,9 +14,17 @@ class Image;
 class Slider;
 class Text;
 }  // namespace Engine::UI
+
 namespace Tolvane::Economy {
 class VirtualItemInfo;
 }
+
+namespace Club {
+
+class TrainingMaxPotentialPopup;
+class TrainingPlayerView;
+class TrainingPointsPopup;
+class TrainingQualityLimitPopup;
 
 /// A card view with one training row for each attribute that can be trained. Points go into an
 /// attribute until they pay for its next level; a limit refunds what is left over.
@@ -155,3 +159,5 @@ private:
 
     Engine::Ref<PlayerCardView> _playerCard, _goalieCard;
 };
+
+}  // namespace Club

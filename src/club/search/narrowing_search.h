@@ -7,6 +7,8 @@
 
 #include "engine/core/random.h"
 
+namespace Club {
+
 /// A set that filters narrow, one after another, until they are cleared. Each filter answers how
 /// many entries are left.
 template <class Entry>
@@ -55,3 +57,5 @@ protected:
 private:
     std::optional<std::vector<Entry>> _filteredResults;
 };
+
+}  // namespace Club

@@ -3,6 +3,8 @@
 #include "club/cards/economy_settings.h"
 #include "engine/core/type_table.h"
 
+namespace Club {
+
 ENGINE_TYPE(PlayerSearchData)
     .Field("PlayerId", &PlayerSearchData::PlayerId)
     .Field("TeamId", &PlayerSearchData::TeamId)
@@ -56,3 +58,5 @@ const PlayerSearchData* PlayerSearch::GetPlayerByRarity(Card::Rarity rarity,
                     static_cast<float>(packOptions.GetMaximumOverall(rarity)));
     return GetRandomResult();
 }
+
+}  // namespace Club

@@ -7,6 +7,8 @@
 #include "club/search/narrowing_search.h"
 #include "engine/content/asset.h"
 
+namespace Club {
+
 /// What a search knows of a player of the database.
 struct PlayerSearchData {
     int PlayerId = 0;
@@ -42,3 +44,5 @@ public:
     const PlayerSearchData* GetPlayerByRarity(Card::Rarity rarity,
                                               const EconomyPackSettings& packOptions);
 };
+
+}  // namespace Club

@@ -4,6 +4,8 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_championship_data.h"
 
+namespace Club {
+
 using TeamType = HockeyTeamData::TeamType;
 
 TeamSearch::TeamSearch(const TeamList& teams) {
@@ -30,3 +32,5 @@ int TeamSearch::FilterByTeamType(TeamType teamType, bool exclude) {
 int TeamSearch::FilterByTeamType(FranchiseTeamInfo::Region region, bool exclude) {
     return Keep([=](const HockeyTeamData& team) { return team.IsInRegion(region) != exclude; });
 }
+
+}  // namespace Club

@@ -6,6 +6,9 @@
 #include "competitions/hockey/hockey_team_data.h"
 
 class HockeyChampionshipBase;
+
+namespace Club {
+
 class TeamList;
 
 /// Draws opponents from the clubs of a list: never a national, all-star or test team.
@@ -21,3 +24,5 @@ public:
     int FilterByTeamType(HockeyTeamData::TeamType teamType, bool exclude);
     int FilterByTeamType(FranchiseTeamInfo::Region region, bool exclude);
 };
+
+}  // namespace Club

@@ -17,6 +17,11 @@
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
 
+using Club::Deck;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 using Championship::ChampionshipManager;
 using Championship::Fixture;
 using Championship::YourTeamInMatch;

@@ -90,7 +90,7 @@ public:
     std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const override;
     std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
     std::string GetTeamName(int teamId) override;
-    Deck* GetDeck() override;
+    Club::Deck* GetDeck() override;
     void SaveDeck() override;
 
     /// Picks the level's clubs, `includeTeams` first and none of `excludeTeams`, and draws the

@@ -9,6 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
+using Club::FranchiseTeamInfo;
+using Club::FranchiseTeamManager;
+using Club::TeamSearch;
+
 ENGINE_TYPE(FranchiseLeagueDefinition::ProgressionData)
     .ValueType()
     .Field("Tier", &FranchiseLeagueDefinition::ProgressionData::Tier)

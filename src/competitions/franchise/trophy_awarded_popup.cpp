@@ -7,6 +7,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::UserStats;
+
 ENGINE_TYPE(TrophyAwardedPopup, Engine::Component)
     .Field("TrophyParent", &TrophyAwardedPopup::TrophyParent)
     .Field("Trophies", &TrophyAwardedPopup::Trophies)

@@ -26,7 +26,7 @@ public:
     Engine::Ref<::MenuNavigation> MenuNavigation;
 
     /// False, with nothing shown, if there is no trophy for it: then the popup is not opened.
-    bool SetTrophy(const UserStats::LeagueChampionship& trophy);
+    bool SetTrophy(const Club::UserStats::LeagueChampionship& trophy);
     void Close();
 
 private:

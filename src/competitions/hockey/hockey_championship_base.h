@@ -2,7 +2,9 @@
 
 #include "competitions/framework/championship_base.h"
 
+namespace Club {
 class Deck;
+}  // namespace Club
 
 namespace HockeyBase {
 class Match;
@@ -29,7 +31,7 @@ public:
 
     /// Credits the deck and records the score on the user's fixture. False if it cannot stand.
     virtual bool OnUserMatchEnded(HockeyBase::Match* match, bool overtime);
-    virtual Deck* GetDeck() = 0;
+    virtual Club::Deck* GetDeck() = 0;
     virtual void SaveDeck() { Save(std::nullopt); }
 
     virtual bool UsesContracts() const { return true; }

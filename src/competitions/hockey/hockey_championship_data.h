@@ -2,12 +2,14 @@
 
 #include "competitions/framework/championship_data.h"
 
+namespace Club {
 class TeamList;
+}  // namespace Club
 
 /// The base of the hockey modes' definitions.
 class HockeyChampionshipData : public Championship::ChampionshipData {
 public:
-    std::shared_ptr<TeamList> EligibleTeams;
+    std::shared_ptr<Club::TeamList> EligibleTeams;
 
     std::shared_ptr<Championship::Fixture> CreateFixture() const override;
     std::shared_ptr<Championship::FixtureResultTeam> CreateFixtureResultTeam() const override;

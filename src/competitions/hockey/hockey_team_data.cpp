@@ -2,6 +2,8 @@
 
 #include "engine/core/type_table.h"
 
+using Club::FranchiseTeamInfo;
+
 ENGINE_TYPE(HockeyPlayerData, HockeyBase::PlayerData)
     .Field("HomeCountry", &HockeyPlayerData::HomeCountry)
     .Field("PadsId", &HockeyPlayerData::PadsId)

@@ -20,10 +20,12 @@ public:
 /// A team of the database, or one built from a deck.
 class HockeyTeamData : public HockeyBase::TeamData, public Championship::ITeamData {
 public:
-    static bool IsTypeInRegion(TeamType type, FranchiseTeamInfo::Region region);
+    static bool IsTypeInRegion(TeamType type, Club::FranchiseTeamInfo::Region region);
 
     int GetTeamId() const override { return TeamId; }
     std::string GetName() const override { return DisplayName(); }
-    bool IsInRegion(FranchiseTeamInfo::Region region) const { return IsTypeInRegion(Type, region); }
+    bool IsInRegion(Club::FranchiseTeamInfo::Region region) const {
+        return IsTypeInRegion(Type, region);
+    }
     std::shared_ptr<HockeyPlayerData> FindPlayerById(int playerId) const;
 };

@@ -53,6 +53,12 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::Card;
+using Club::Franchise;
+using Club::FranchiseStadium;
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 namespace Log = Engine::Log;
 using Tolvane::Cloud::CloudServices;
 
@@ -145,11 +151,6 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
-}
-
 Championship::ChampionshipManager* Championships() {
     return Championship::ChampionshipManager::Instance();
 }
@@ -168,7 +169,7 @@ void FranchiseHub::OnCreate() {
     Engine::Localization::OnLanguageChanged().Add(this, [this] { _forceRefresh = true; });
     // The objectives' first visit is part of the onboarding.
     ObjectivesPopup::OnObjectivesSeen().Add(this, [] {
-        Franchise* club = Club();
+        Franchise* club = FranchiseTeamManager::UserClub();
         if (club && club->Tutorials().AddEvent(TutorialEvents::kObjectivesSeen)) club->Save();
     });
     // Back from a match, the user sees the tab of the mode that he played.
@@ -247,7 +248,7 @@ void FranchiseHub::ShowTargetTabIfSet() {
 }
 
 void FranchiseHub::BeginCareerIfNew() {
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!club) return;
     if (!club->TeamInfo().TeamName) {
         club->TeamInfo().SelectRandomTeamName();
@@ -292,7 +293,7 @@ void FranchiseHub::Update() {
 
 void FranchiseHub::UnlockOnlineIfDue() {
     const TournamentRunner* runner = TournamentRunner::Instance();
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     const auto league = runner ? runner->GetLeague() : nullptr;
     const bool unlocked =
         club && (club->Tutorials().HasEventFired(TutorialEvents::kOnlineUnlocked) ||
@@ -304,7 +305,7 @@ void FranchiseHub::UnlockOnlineIfDue() {
 
 void FranchiseHub::Refresh() {
     _forceRefresh = false;
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     for (const auto& text : TeamName) {
         if (text) text->SetValue(club ? club->TeamInfo().TeamName.value_or("") : "");
     }
@@ -346,7 +347,7 @@ void FranchiseHub::Refresh() {
 }
 
 void FranchiseHub::EvaluateTutorials() {
-    Franchise& club = *Club();
+    Franchise& club = *FranchiseTeamManager::UserClub();
     TutorialProgressData& log = club.Tutorials();
     if (!log.HasEventFired(TutorialEvents::kStoreReady)) {
         if (UserStatsAccessor::Instance().MatchesCompleted() < 5) return;
@@ -457,7 +458,7 @@ bool FranchiseHub::CheckOnlineIntroduction() {
 }
 
 bool FranchiseHub::CheckBuildCompleted() {
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!club || !BuildCompletedPopup) return false;
     FranchiseStadium& stadium = club->StadiumInfo();
     if (!stadium.WasBuildingItem() || !stadium.IsItemComplete()) return false;
@@ -676,7 +677,7 @@ Pack::PackType PromotionPackType(int previousTier) {
 
 bool FranchiseHub::ProcessRewardPacksAwarded() {
     RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance();
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!awards || !club) return false;
     const bool promotion = awards->AwardPackDueForUserPromotion;
     const bool win = awards->AwardPackDueForWinningMatch;
@@ -720,7 +721,7 @@ bool FranchiseHub::ProcessRewardPacksAwarded() {
 }
 
 bool FranchiseHub::CheckTooManyPlayers() {
-    const Franchise* club = Club();
+    const Franchise* club = FranchiseTeamManager::UserClub();
     if ((PackOpening && PackOpening->Object().IsActiveInHierarchy()) || !TooManyPlayersPopup ||
         !MenuNavigation || !club || !club->HasTooManyPlayers())
         return false;
@@ -874,26 +875,26 @@ void FranchiseHub::OnToggleChangedFranchise(bool isOn) {
     SetActive(ScrollViewFranchise, isOn);
     if (!isOn) return;
     _selectedTab = Tab::Franchise;
-    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
+    if (Object().IsActiveInHierarchy() && FranchiseTeamManager::UserClub()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedOnline(bool isOn) {
     SetActive(ScrollViewOnline, isOn);
     if (!isOn) return;
     _selectedTab = Tab::Online;
-    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
+    if (Object().IsActiveInHierarchy() && FranchiseTeamManager::UserClub()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedPlayoffs(bool isOn) {
     SetActive(ScrollViewPlayoffs, isOn);
     if (!isOn) return;
     _selectedTab = Tab::Playoffs;
-    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
+    if (Object().IsActiveInHierarchy() && FranchiseTeamManager::UserClub()) ShowStage();
 }
 
 void FranchiseHub::OnToggleChangedWinterGames(bool isOn) {
     SetActive(ScrollViewWinterGames, isOn);
     if (!isOn) return;
     _selectedTab = Tab::WinterGames;
-    if (Object().IsActiveInHierarchy() && Club()) ShowStage();
+    if (Object().IsActiveInHierarchy() && FranchiseTeamManager::UserClub()) ShowStage();
 }

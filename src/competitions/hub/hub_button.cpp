@@ -18,6 +18,9 @@
 #include "engine/ui/text/text.h"
 #include "presentation/characters/kits/kit_art.h"
 
+using Club::Deck;
+using Club::FranchiseTeamManager;
+
 using Engine::Localization::Translate;
 using RoundType = Championship::ChampionshipBase::RoundType;
 

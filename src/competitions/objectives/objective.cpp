@@ -28,6 +28,15 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Club::CurrencyCard;
+using Club::Deck;
+using Club::Franchise;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 ENGINE_ENUM(Objective::ObjectiveType)
     .StoredAs("Objective+ObjectiveType")
     .Values({"PlayMatches",
@@ -109,11 +118,6 @@ using Type = Objective::ObjectiveType;
 using Kind = Objective::EventHandlerType;
 using Status = Objective::ObjectiveStatus;
 using SquadRole = HockeyConstants::SquadRole;
-
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
-}
 
 int ModifiedIdOf(SquadRole role) {
     const PlayerCard* card = Franchise::GetAsDeck().GetPlayerForRole(role);
@@ -237,7 +241,7 @@ void Objective::Init(ObjectiveType type) {
     Status = Status::InProgress;
     EventType = GetHandlerTypeFromTargetType(type);
     Target = 1;
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (type == Type::PlayWithNewCaptain && club) {
         PlayerId1 = ModifiedIdOf(SquadRole::Captain);
     } else if (type == Type::PlayWithNewAlternate && club) {
@@ -279,7 +283,7 @@ void Objective::SetRelativeLineRating(float definitionValue) {
     if (!highest && TargetType != Type::WinWithLineRatingLowerThan) return;
     if (!FranchiseTeamManager::Instance()) return;
     float base = 0;
-    for (const float line : Club()->Squad().TeamAttributes.LineOverall) {
+    for (const float line : FranchiseTeamManager::UserClub()->Squad().TeamAttributes.LineOverall) {
         if (highest ? line > base : (base == 0 || line < base)) base = line;
     }
     CompareValue = static_cast<int>(base) + static_cast<int>(definitionValue);
@@ -344,7 +348,7 @@ bool Objective::CountsMatch(HockeyBase::Match& match) const {
     const HockeyBase::Team& computer = *match.AITeam();
     if (IsMatchWinType(TargetType) && human.score < computer.score) return false;
     const HockeyBase::TeamData& data = *human.teamData;
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     switch (TargetType) {
         case Type::PlayMatches:
         case Type::WinMatches: return true;
@@ -584,14 +588,14 @@ void Objective::CountSeasonTitles() {
         }
     }
     if (TargetType == Type::Champions && IsInProgress() && FranchiseTeamManager::Instance() &&
-        Club()->Data->Tier > CompareValue)
+        FranchiseTeamManager::UserClub()->Data->Tier > CompareValue)
         Status = Status::Expired;
 }
 
 bool Objective::PreTest() {
     if (!IsInProgress()) return false;
     if (EventType == Kind::Team) {
-        if (FranchiseTeamManager::Instance()) OnTeamChanged(Club());
+        if (FranchiseTeamManager::Instance()) OnTeamChanged(FranchiseTeamManager::UserClub());
     } else if (EventType == Kind::Season) {
         CountSeasonTitles();
     } else if (EventType == Kind::Economy && !VirtualItemId.empty() &&
@@ -656,7 +660,7 @@ void Objective::OnSeasonEnded(FranchiseLeague* league) {
     } else if (TargetType == Type::Promotion) {
         if (promoted) Add(1);
     } else if (TargetType == Type::Champions) {
-        const Franchise* club = Club();
+        const Franchise* club = FranchiseTeamManager::UserClub();
         if (!club || club->Data->Tier != CompareValue) return;
         if (team->Position == 0) return Add(1);
         if (!promoted) return;

@@ -9,8 +9,11 @@
 #include "engine/core/ref.h"
 #include "match/teams/formation.h"
 
-class CurrencyReceivedPopup;
+namespace Club {
 class FranchiseSquad;
+}  // namespace Club
+
+class CurrencyReceivedPopup;
 class ObjectiveDefinition;
 class ObjectiveManager;
 class PackOpening;
@@ -22,7 +25,7 @@ public:
 
     RewardType Type = RewardType::Currency;
     Pack::PackType PackType = Pack::PackType::Free;
-    CurrencyCard::CurrencyType Currency = CurrencyCard::CurrencyType::Cash;
+    Club::CurrencyCard::CurrencyType Currency = Club::CurrencyCard::CurrencyType::Cash;
     int CurrencyAmount = 0;
 
     /// False, paying nothing, if the reward cannot be paid now.
@@ -125,13 +128,13 @@ public:
 
     void OnMatchEnded(HockeyBase::Match* match) override;
     void OnSeasonEnded(FranchiseLeague* championship) override;
-    void OnTeamChanged(Franchise* franchise) override;
+    void OnTeamChanged(Club::Franchise* franchise) override;
     void OnStorePurchase(const std::string& itemId) override;
     void OnItemDelivered(const std::string& itemId) override;
     void OnPackOpened(const Pack& pack, Metrics::PackSource source) override;
     void OnPackUnlockStarted(int slot) override;
     void OnObjectiveCompleted(Objective& objective) override;
-    void OnPlayerTraded(const PlayerCard& player) override;
+    void OnPlayerTraded(const Club::PlayerCard& player) override;
 
 private:
     void Init(ObjectiveType type);
@@ -145,7 +148,7 @@ private:
     bool CountsMatch(HockeyBase::Match& match) const;
     /// The best tally of goals by one line, or by one player, in the match.
     void CountGoalsByOne(HockeyBase::Match& match, bool byLine);
-    void CountTeam(Franchise& franchise);
+    void CountTeam(Club::Franchise& franchise);
     void CountSeasonTitles();
 
     Engine::Ref<ObjectiveManager> _manager;  ///< not saved

@@ -7,6 +7,8 @@
 #include "engine/core/type_table.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(ObjectiveDefinition::RewardDefinition)
     .StoredAs("ObjectiveDefinition+RewardDefinition")
     .Field("RewardType", &ObjectiveDefinition::RewardDefinition::RewardType)

@@ -18,7 +18,7 @@ public:
     struct RewardDefinition {
         ObjectiveDefinition::RewardType RewardType = RewardType::CurrencyAmount;
         Pack::PackType PackType = Pack::PackType::Free;
-        CurrencyCard::CurrencyType CurrencyType = CurrencyCard::CurrencyType::Cash;
+        Club::CurrencyCard::CurrencyType CurrencyType = Club::CurrencyCard::CurrencyType::Cash;
         int Amount = 0;
     };
 

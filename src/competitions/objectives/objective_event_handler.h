@@ -4,11 +4,14 @@
 
 #include "online/metrics.h"
 
+namespace Club {
 class Franchise;
+class PlayerCard;
+}  // namespace Club
+
 class FranchiseLeague;
 class Objective;
 class Pack;
-class PlayerCard;
 
 namespace HockeyBase {
 class Match;
@@ -22,11 +25,11 @@ public:
 
     virtual void OnMatchEnded(HockeyBase::Match* match) = 0;
     virtual void OnSeasonEnded(FranchiseLeague* championship) = 0;
-    virtual void OnTeamChanged(Franchise* franchise) = 0;
+    virtual void OnTeamChanged(Club::Franchise* franchise) = 0;
     virtual void OnStorePurchase(const std::string& itemId) = 0;
     virtual void OnItemDelivered(const std::string& itemId) = 0;
     virtual void OnPackOpened(const Pack& pack, Metrics::PackSource source) = 0;
     virtual void OnPackUnlockStarted(int slot) = 0;
     virtual void OnObjectiveCompleted(Objective& objective) = 0;
-    virtual void OnPlayerTraded(const PlayerCard& player) = 0;
+    virtual void OnPlayerTraded(const Club::PlayerCard& player) = 0;
 };

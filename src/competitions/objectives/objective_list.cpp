@@ -5,6 +5,9 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
 
+using Club::Franchise;
+using Club::PlayerCard;
+
 ENGINE_TYPE(ObjectiveList, std::vector<std::shared_ptr<Objective>>)
     .Field("CreatedTimeStamp", &ObjectiveList::CreatedTimeStamp)
     .Field("ExpiryTime", &ObjectiveList::ExpiryTime)

@@ -7,6 +7,10 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+
 ENGINE_TYPE(ObjectiveManager::SaveData)
     .StoredAs("ObjectiveManager+SaveData")
     .Field("LongTerm", &ObjectiveManager::SaveData::LongTerm)

@@ -71,13 +71,13 @@ public:
 
     void OnMatchEnded(HockeyBase::Match* match) override;
     void OnSeasonEnded(FranchiseLeague* championship) override;
-    void OnTeamChanged(Franchise* franchise) override;
+    void OnTeamChanged(Club::Franchise* franchise) override;
     void OnStorePurchase(const std::string& itemId) override;
     void OnItemDelivered(const std::string& itemId) override;
     void OnPackOpened(const Pack& pack, Metrics::PackSource source) override;
     void OnPackUnlockStarted(int slot) override;
     void OnObjectiveCompleted(Objective& objective) override;
-    void OnPlayerTraded(const PlayerCard& player) override;
+    void OnPlayerTraded(const Club::PlayerCard& player) override;
 
 private:
     void OnCreateService() override;

@@ -4,6 +4,8 @@
 #include "economy/store/currency_received_popup.h"
 #include "sdk/economy/currency.h"
 
+using Club::FranchiseTeamManager;
+
 bool OpenRewardPack(Pack::PackType type, PackOpening* screen) {
     if (!screen) return false;
     const FranchiseTeamManager* club = FranchiseTeamManager::Instance();

@@ -24,6 +24,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Club::FranchiseTeamManager;
+
 ENGINE_ENUM(ObjectiveEntry::ButtonType)
     .Values({"DailyGo", "DailyClaim", "LongTermGo", "LongTermClaim", "LongTermLeftArrow",
              "LongTermRightArrow"});

@@ -18,6 +18,8 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Deck;
+
 ENGINE_TYPE(PlayOffTeamRow)
     .Field("TeamName", &PlayOffTeamRow::TeamName, Engine::kRequired)
     .Field("Wins", &PlayOffTeamRow::Wins, Engine::kRequired)

@@ -7,11 +7,14 @@
 #include "match/teams/team_data.h"
 #include "shell/layout/swipe_button.h"
 
+namespace Club {
+class TeamList;
+}  // namespace Club
+
 class FranchiseHub;
 class HockeyTeamData;
 class MenuNavigation;
 class PickedTeamMode;
-class TeamList;
 class TitleStage;
 
 namespace Championship {
@@ -92,6 +95,6 @@ private:
     static void SetBarText(Engine::SceneObject* bar, const std::string& text);
     int TeamCount() const;
 
-    std::shared_ptr<TeamList> _teamList;
+    std::shared_ptr<Club::TeamList> _teamList;
     int _teamIndex = 0, _groupIndex = 0, _bestOfIndex = 0, _difficultyIndex = 0;
 };

@@ -14,6 +14,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(StandingsButton, HubButton)
     .Field("Container", &StandingsButton::Container)
     .Field("LevelNumber", &StandingsButton::LevelNumber)

@@ -16,6 +16,10 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStats;
+using Club::UserStatsAccessor;
+
 ENGINE_TYPE(TrophyRoom::TierPanel)
     .StoredAs("TrophyRoom+TierPanel")
     .Field("WinCount", &TrophyRoom::TierPanel::WinCount)

@@ -9,6 +9,8 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 
+using Club::TeamDeck;
+
 using Championship::ChampionshipBase;
 using Championship::ChampionshipTeam;
 using Championship::Finished;

@@ -14,6 +14,8 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 
+using Club::FranchiseTeamManager;
+
 using WexmoorGameControls::GameControls;
 
 ENGINE_TYPE(GameControlsData, WexmoorGameControls::GameControlsAbstractSerializer);

@@ -16,6 +16,12 @@
 #include "players/player_tuning.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::DragDropPlayerContainer;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCardView;
+using Club::TeamManagement;
+
 ENGINE_TYPE(TutorialCollection).Field("Steps", &TutorialCollection::Steps);
 
 ENGINE_TYPE(BaseTutorial, Engine::Component)
@@ -91,11 +97,6 @@ void SetDragDropEnabled(const std::vector<Engine::Ref<DragDropPlayerContainer>>&
     for (const auto& place : places) {
         if (place) place->SetDragDropEnabled(enabled);
     }
-}
-
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
 }
 
 /// The places of the screen's collection, in the order shown.
@@ -271,7 +272,7 @@ void MultiToggleTutorial::OnToggleClicked(bool isOn) {
 
 void SelectPlayerTutorial::RunAction() {
     _needsUIReverse = true;
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!club || !ManagementMenu || club->Cards().empty() || !club->Cards().front()) return;
     const HockeyBase::PlayerPosition wanted = club->Cards().front()->Position;
     const auto& toggles = ManagementMenu->GetLinePlayerToggles();

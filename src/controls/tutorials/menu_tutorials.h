@@ -8,6 +8,11 @@
 #include "engine/scene/component.h"
 #include "online/metrics.h"
 
+namespace Club {
+class DragDropPlayerContainer;
+class TeamManagement;
+}  // namespace Club
+
 namespace Engine {
 class Animator;
 }
@@ -18,9 +23,7 @@ class Control;
 class Toggle;
 }  // namespace Engine::UI
 
-class DragDropPlayerContainer;
 class PackOpening;
-class TeamManagement;
 class TutorialProgressData;
 
 /// One step of the menus' onboarding. It holds while the club's tutorial log has all of `IfEvent`
@@ -36,7 +39,7 @@ public:
     std::vector<ObjectRef> ObjectsToHide, ObjectsToShow;
     std::vector<ControlRef> ButtonsToDisable;
     /// Player places whose cards cannot be lifted while the step runs.
-    std::vector<Engine::Ref<DragDropPlayerContainer>> DragDropsToDisable;
+    std::vector<Engine::Ref<Club::DragDropPlayerContainer>> DragDropsToDisable;
     std::vector<std::string> EventsToSet, EventsToClear;
     std::vector<Metrics::UsageGoal> MetricsGoals;
 
@@ -116,7 +119,7 @@ public:
 /// line players are out of reach, and a finger taps on his.
 class SelectPlayerTutorial : public ToggleTriggerTutorial {
 public:
-    Engine::Ref<TeamManagement> ManagementMenu;
+    Engine::Ref<Club::TeamManagement> ManagementMenu;
     /// One for each place of a line, in the line's order.
     std::vector<ObjectRef> PlayerHighlights;
     ObjectRef TapAnimation;
@@ -137,7 +140,7 @@ public:
     /// While it is shown, the finger rests.
     ObjectRef AnimationStopObject;
     ObjectRef TargetPlayerHighlight;
-    Engine::Ref<TeamManagement> ManagementMenu;
+    Engine::Ref<Club::TeamManagement> ManagementMenu;
 
     void RunAction() override;
     void ReverseUIActions() override;
@@ -152,7 +155,7 @@ private:
     bool KeepAnimating();
     void EnterPhase(Phase phase);
 
-    Engine::Ref<DragDropPlayerContainer> _source, _destination;
+    Engine::Ref<Club::DragDropPlayerContainer> _source, _destination;
     bool _stopAnimation = false;
     Phase _phase = Phase::Off;
     float _phaseTime = 0;

@@ -36,6 +36,9 @@
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(TutorialMatch, TutorialBase)
     .Field("ZoneHighlight", &TutorialMatch::ZoneHighlight, Engine::kRequired)
     .Field("ArrowHighlight", &TutorialMatch::ArrowHighlight, Engine::kRequired);

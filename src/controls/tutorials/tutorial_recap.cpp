@@ -9,6 +9,9 @@
 #include "match/teams/team.h"
 #include "sdk/economy/key_values.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 ENGINE_TYPE(TutorialRecap, TutorialBase);
 
 namespace {

@@ -20,6 +20,9 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 using Action = Metrics::StoreActionType;
 using Engine::Localization::Translate;
 
@@ -71,13 +74,8 @@ ENGINE_TYPE(ArenaButton, Engine::Component)
 
 namespace {
 
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
-}
-
 void ForgetBuild(const std::string& itemId) {
-    if (Franchise* club = Club()) {
+    if (Franchise* club = FranchiseTeamManager::UserClub()) {
         club->StadiumInfo().ClearBuildItem(itemId);
         club->Save();
     }
@@ -115,7 +113,7 @@ void ArenaPurchaseConfirmPopup::Confirm() {
     Navigation->PopupNavigateBack(true);
     if (bought) {
         Metrics::StoreAction(Action::PurchaseCompleted, name, "");
-        if (Franchise* club = Club()) {
+        if (Franchise* club = FranchiseTeamManager::UserClub()) {
             club->StadiumInfo().SetBuildItem(name);
             club->Save();
         }
@@ -265,7 +263,8 @@ void ArenaButton::Refresh() {
             RushAmount->SetValue(LocalisedNumber(rush->Amount));
             RushAmount->Color = economy->GetPriceColour(rush->Currency, rush->Amount);
         }
-        if (Franchise* club = Club(); club && club->StadiumInfo().GetBuildItem() != id) {
+        if (Franchise* club = FranchiseTeamManager::UserClub();
+            club && club->StadiumInfo().GetBuildItem() != id) {
             Engine::Log::Info("We are building a {} but apparently don't know it.", id);
             if (club->StadiumInfo().WasBuildingItem()) {
                 Engine::Log::Info("We think we are building {}",

@@ -28,6 +28,9 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
 using Engine::Localization::Translate;
@@ -91,11 +94,6 @@ std::string Percent(const std::vector<int>& data, std::size_t index) {
 bool IsOwnedAndDelivered(const std::string& itemName) {
     const auto item = EconomyController::GetVirtualItem(itemName);
     return item && item->IsDelivered();
-}
-
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
 }
 
 void ShowCannotConnect() {
@@ -192,7 +190,7 @@ void StoreArenaTabBase::Buy(int index) {
         return;
     }
     if (!economy.BuyItem(item.EconomyItemName)) return ShowCannotConnect();
-    if (Franchise* club = Club()) {
+    if (Franchise* club = FranchiseTeamManager::UserClub()) {
         club->StadiumInfo().SetBuildItem(item.EconomyItemName);
         club->Save();
     }
@@ -222,7 +220,7 @@ void StoreArenaTabBase::RushBuy(int index) {
     }
     if (!EconomyController::Instance()->RushBuyItem(item.EconomyItemName))
         return ShowCannotConnect();
-    if (Franchise* club = Club()) {
+    if (Franchise* club = FranchiseTeamManager::UserClub()) {
         club->StadiumInfo().ClearBuildItem(item.EconomyItemName);
         club->Save();
     }

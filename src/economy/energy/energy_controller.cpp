@@ -22,6 +22,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
+using Club::UserStatsAccessor;
+
 using namespace Tolvane::Economy;
 using std::chrono::duration_cast;
 

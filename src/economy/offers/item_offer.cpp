@@ -24,6 +24,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Club::FranchiseTeamManager;
+
 using namespace Tolvane::Economy;
 using Engine::Localization::Translate;
 

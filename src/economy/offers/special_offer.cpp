@@ -17,6 +17,8 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/time/game_clock.h"
 
+using Club::UserStatsAccessor;
+
 using namespace Tolvane::Economy;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Save = SpecialOfferController::SaveStructure;

@@ -21,6 +21,9 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 using Slots = RewardPackSlotsManager;
 using Engine::Localization::Translate;
 

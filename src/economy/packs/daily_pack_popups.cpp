@@ -17,6 +17,9 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(DailySpecialPackPopup, Engine::Component)
     .Method("OnButtonOpenPack", &DailySpecialPackPopup::OnButtonOpenPack)
     .Method("Close", &DailySpecialPackPopup::Close)
@@ -43,13 +46,8 @@ ENGINE_TYPE(DailyBonusReadyPopup, Engine::Component)
 
 namespace {
 
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
-}
-
 int ClubTier() {
-    const Franchise* club = Club();
+    const Franchise* club = FranchiseTeamManager::UserClub();
     return club ? club->Data->Tier : 0;
 }
 
@@ -60,7 +58,7 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 /// After a pack has been shown: a collection grown too large must be thinned before anything else.
 void WarnOfTooManyPlayers(MenuNavigation* navigation,
                           const Engine::Ref<Engine::SceneObject>& popup) {
-    const Franchise* club = Club();
+    const Franchise* club = FranchiseTeamManager::UserClub();
     if (club && popup && navigation && club->HasTooManyPlayers()) navigation->PopupShow(popup);
 }
 

@@ -10,6 +10,17 @@
 #include "sdk/core/save_group.h"
 #include "sdk/economy/currency.h"
 
+using Club::Card;
+using Club::CurrencyCard;
+using Club::EconomyPackSettings;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::PlayerSearch;
+using Club::PlayerSearchData;
+using Club::PlayerSearchList;
+using Club::TeamList;
+
 using CurrencyType = CurrencyCard::CurrencyType;
 using PackCard = Pack::PackCard;
 namespace Log = Engine::Log;

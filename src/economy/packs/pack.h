@@ -6,9 +6,12 @@
 
 #include "club/cards/card.h"
 
+namespace Club {
 class PlayerSearchList;
 class TeamList;
 struct EconomyPackSettings;
+}  // namespace Club
+
 struct PackRow;
 
 /// A pack whose cards have been drawn. Nothing changes hands until it is applied.
@@ -35,15 +38,15 @@ public:
 
     PackType Type = PackType::Free;
     int Tier = 0;
-    std::vector<std::shared_ptr<Card>> Cards;
+    std::vector<std::shared_ptr<Club::Card>> Cards;
     int Cash = 0, Pucks = 0;  ///< beside the cards
 
     /// The guaranteed cards, then random ones up to the pack size. Null if the row can give players
     /// and a database is missing.
     static std::shared_ptr<Pack> GeneratePack(const PackRow& spec,
-                                              const EconomyPackSettings& packOptions,
-                                              const PlayerSearchList* searchList,
-                                              const TeamList* playerSource);
+                                              const Club::EconomyPackSettings& packOptions,
+                                              const Club::PlayerSearchList* searchList,
+                                              const Club::TeamList* playerSource);
     /// Both ends included; large, round bounds give a round amount.
     static int SmartRandom(int min, int inclusiveMax);
     /// By the first four letters of an item's or a reward's name.

@@ -24,6 +24,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
+using Club::Card;
+using Club::CurrencyCard;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+
 using State = PackOpening::State;
 
 ENGINE_TYPE(PackOpening::CurrencyCardInfo)

@@ -12,10 +12,13 @@
 #include "online/metrics.h"
 #include "sdk/economy/currency.h"
 
-class CardItem;
-class CurrencyReceivedPopup;
+namespace Club {
 class PlayerCard;
 class PlayerCardView;
+}  // namespace Club
+
+class CardItem;
+class CurrencyReceivedPopup;
 
 namespace Engine {
 class Animator;
@@ -115,7 +118,7 @@ private:
     void Enter(State state);
     void EnterWrapped();
     void EnterFinished();
-    void CreateCard(int index, const std::shared_ptr<Card>& card);
+    void CreateCard(int index, const std::shared_ptr<Club::Card>& card);
     Engine::Routine MoveCard(int index);
     void ClearCards();
     void ApplyPackLook();
@@ -165,12 +168,12 @@ public:
     Engine::Ref<Engine::UI::Image> CardImage, RarityColour1, RarityColour2;
     Engine::Ref<Engine::Animator> CardAnimator;
     /// The club's card view, for a player.
-    Engine::Ref<PlayerCardView> PlayerView;
+    Engine::Ref<Club::PlayerCardView> PlayerView;
 
-    std::shared_ptr<Card> Shown;
+    std::shared_ptr<Club::Card> Shown;
 
     /// Fills the face; it stays hidden until the card turns.
-    void ShowPlayer(PlayerCard& card);
+    void ShowPlayer(Club::PlayerCard& card);
     void EventCardFlipOnEdge();
     void EventCardRevealed();
     void EventRarityAnimFinished();

@@ -21,6 +21,9 @@
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 using namespace Tolvane::Economy;
 using ItemPtr = RewardPackSlotsManager::ItemPtr;
 namespace Log = Engine::Log;
@@ -43,18 +46,13 @@ void Report(std::string_view brief, std::string_view detail) {
     Log::Error(detail);
 }
 
-Franchise* Club() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise() : nullptr;
-}
-
 RewardPackSlots* Record() {
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     return club && club->Data ? club->Data->RewardPackSlots.get() : nullptr;
 }
 
 void SaveClub() {
-    if (Franchise* club = Club()) club->Save();
+    if (Franchise* club = FranchiseTeamManager::UserClub()) club->Save();
 }
 
 std::shared_ptr<Inventory::InventoryGroup> Group() {
@@ -135,7 +133,8 @@ bool RewardPackSlotsManager::UnlockItemInSlot(int slotIndex) {
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())
         objectives->OnPackUnlockStarted(slotIndex);
     record->RewardPackSlotTimerIndex = slotIndex;
-    if (Franchise* club = Club()) club->Tutorials().AddEvent(TutorialEvents::kFirstPack);
+    if (Franchise* club = FranchiseTeamManager::UserClub())
+        club->Tutorials().AddEvent(TutorialEvents::kFirstPack);
     SaveClub();
     RefreshSlots();
     return true;
@@ -162,7 +161,7 @@ void RewardPackSlotsManager::CheckAndConvertPackFromTimerDeliveredToReadyToOpen(
 }
 
 void RewardPackSlotsManager::RefreshSlots() {
-    Franchise* club = Club();
+    Franchise* club = FranchiseTeamManager::UserClub();
     if (!club) {
         return Report("RefreshSlots(): Franchise is null.",
                       "Trying to refresh reward pack slots, but franchise is null. This likely "

@@ -16,6 +16,11 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 
+using Club::Card;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Tolvane::Economy::KeyValues;
 using Progress = FreeRewardsController::ProgressData;

@@ -20,6 +20,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(FreeRewardsPopup, Engine::Component)
     .Field("Navigation", &FreeRewardsPopup::Navigation)
     .Field("RewardRowsContainer", &FreeRewardsPopup::RewardRowsContainer)

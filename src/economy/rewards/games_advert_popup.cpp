@@ -17,6 +17,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::UserStatsAccessor;
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Tolvane::Economy::KeyValues;

@@ -14,6 +14,9 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 using Tolvane::Economy::KeyValues;
 namespace Preferences = Engine::Preferences;
 

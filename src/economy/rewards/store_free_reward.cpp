@@ -22,6 +22,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Club::FranchiseTeamManager;
+
 namespace Log = Engine::Log;
 using ItemState = StoreFreeRewardItem::RewardItemState;
 using State = StoreFreeRewardItem::RewardState;

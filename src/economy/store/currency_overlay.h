@@ -4,9 +4,12 @@
 
 #include "engine/scene/component.h"
 
+namespace Club {
+class TeamManagement;
+}  // namespace Club
+
 class MenuNavigation;
 class Store;
-class TeamManagement;
 
 namespace Engine::UI {
 class Text;
@@ -22,7 +25,7 @@ public:
     Engine::Ref<Store> StoreScreen;
     /// Set where the bar serves the squad screen: its extra currencies follow that screen, and the
     /// energy of the conditional menus follows the mode being played.
-    Engine::Ref<::TeamManagement> TeamManagement;
+    Engine::Ref<Club::TeamManagement> TeamManagement;
     Engine::Ref<Engine::UI::Text> PuckTotal, CashTotal, TrainingTotal, ContractsTotal, MedicalTotal;
     /// The match rules: the button, shown by the screen that holds the bar, and the popup it opens.
     ObjectRef RulesButton, RulesPopup;
@@ -56,5 +59,5 @@ private:
     void Update() override;
 
     Engine::Ref<MenuNavigation> _listenedNavigation;
-    Engine::Ref<::TeamManagement> _listenedTeamManagement;
+    Engine::Ref<Club::TeamManagement> _listenedTeamManagement;
 };

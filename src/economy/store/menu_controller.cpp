@@ -15,6 +15,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Club::FranchiseTeamManager;
+
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
 

@@ -9,6 +9,9 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 ENGINE_TYPE(Store, Engine::Component)
     .Method("GoBack", &Store::GoBack)
     .Field("Navigation", &Store::Navigation)

@@ -29,6 +29,11 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+using Club::Card;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+
 using Engine::Localization::Translate;
 using Action = Metrics::StoreActionType;
 
@@ -84,21 +89,21 @@ ENGINE_TYPE(PlayerPackEntry, Engine::Component)
 
 namespace {
 
-Franchise& Club() {
+Franchise& UserClub() {
     return FranchiseTeamManager::Instance()->GetFranchise();
 }
 
 const PackRow* RowOf(Pack::PackType type) {
     FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
-    return manager.PackDefinitions ? manager.PackDefinitions->FindRow(type, Club().Data->Tier)
+    return manager.PackDefinitions ? manager.PackDefinitions->FindRow(type, UserClub().Data->Tier)
                                    : nullptr;
 }
 
 int CardsOfRarity(Card::Rarity rarity) {
     int count = 0;
-    for (const auto& card : Club().Cards()) count += card && card->RarityType() == rarity;
+    for (const auto& card : UserClub().Cards()) count += card && card->RarityType() == rarity;
     for (int slot = 0; slot < HockeyConstants::kTeamPlayerCount; ++slot) {
-        const PlayerCard* card = Club().Squad().At(slot);
+        const PlayerCard* card = UserClub().Squad().At(slot);
         count += card && card->RarityType() == rarity;
     }
     return count;
@@ -139,7 +144,7 @@ void StorePlayers::OnDisable() {
 }
 
 void StorePlayers::OnPackOpened() {
-    if (TooManyPlayersPopup && Club().HasTooManyPlayers())
+    if (TooManyPlayersPopup && UserClub().HasTooManyPlayers())
         Navigation->PopupShow(TooManyPlayersPopup);
 }
 
@@ -247,7 +252,7 @@ int PlayerPackEntry::MininumSilverPlayersToUnlockGold() {
 }
 
 bool PlayerPackEntry::IsSilverPackAvailable() {
-    Franchise::SaveData& data = *Club().Data;
+    Franchise::SaveData& data = *UserClub().Data;
     if (!data.SilverCardPacksUnlocked &&
         OwnedBronzePlayers() >= MininumBronzePlayersToUnlockSilver())
         data.SilverCardPacksUnlocked = true;
@@ -255,7 +260,7 @@ bool PlayerPackEntry::IsSilverPackAvailable() {
 }
 
 bool PlayerPackEntry::IsGoldPackAvailable() {
-    Franchise::SaveData& data = *Club().Data;
+    Franchise::SaveData& data = *UserClub().Data;
     if (!data.GoldCardPacksUnlocked && OwnedSilverPlayers() >= MininumSilverPlayersToUnlockGold())
         data.GoldCardPacksUnlocked = true;
     return data.GoldCardPacksUnlocked;
@@ -374,6 +379,6 @@ bool PlayerPackEntry::Buy() {
 
 void PlayerPackEntry::Open(bool daily) {
     if (Opening)
-        Opening->OpenPack(PackType, Club().Data->Tier,
+        Opening->OpenPack(PackType, UserClub().Data->Tier,
                           daily ? Metrics::PackSource::Daily : Metrics::PackSource::Bought);
 }

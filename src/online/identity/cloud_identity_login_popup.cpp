@@ -14,6 +14,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+
 using Popup = CloudIdentityLoginPopup;
 using Setup = CloudIdentityLoginPopup::ButtonSetup;
 using Status = Tolvane::Cloud::CloudServices::UserAccountStatus;

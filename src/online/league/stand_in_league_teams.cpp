@@ -11,6 +11,11 @@
 #include "engine/serial/nrbf.h"
 #include "engine/text/unicode.h"
 
+using Club::Card;
+using Club::PlayerCard;
+using Club::TeamList;
+using Club::TransferableDeck;
+
 ENGINE_TYPE(StandInLeagueTeams, Engine::Component);
 
 namespace {

@@ -31,6 +31,9 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 ENGINE_TYPE(MetricsMatchObserver, HockeyBase::MatchObserver);
 
 using namespace HockeyBase;

@@ -11,6 +11,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::UserStatsAccessor;
+
 using Tolvane::Economy::KeyValues;
 using Tolvane::Privacy::PrivacyManager;
 using Permission = PrivacyManager::AdvertTrackingPermissionStatus;

@@ -33,6 +33,9 @@
 #include "shell/text/formatting.h"
 #include "shell/time/timestamp_attribute.h"
 
+using Club::FranchiseStadium;
+using Club::FranchiseTeamManager;
+
 namespace Log = Engine::Log;
 using Tolvane::Notifications::NotificationManager;
 using Trigger = Notification::TriggerType;

@@ -12,6 +12,16 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+using Club::CardCollection;
+using Club::Franchise;
+using Club::FranchiseDeck;
+using Club::FranchiseLineStrategy;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::PlayerCards;
+using Club::TeamList;
+
 namespace Log = Engine::Log;
 using HockeyBase::PlayerPosition;
 using HockeyConstants::kTeamPlayerCount;

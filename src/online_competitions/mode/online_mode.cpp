@@ -15,6 +15,10 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 
+using Club::Deck;
+using Club::FranchiseTeamManager;
+using Club::TransferableDeck;
+
 namespace Log = Engine::Log;
 using Progress = OnlineMode::ProgressData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;

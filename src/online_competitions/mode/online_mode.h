@@ -37,7 +37,7 @@ public:
         int LastMatchesPlayed = 0;
         std::optional<std::string> LastPopupInstanceId;
         std::optional<std::string> NextOpponentOnlineId;  ///< written, not read
-        std::shared_ptr<TransferableDeck> NextOpponent;
+        std::shared_ptr<Club::TransferableDeck> NextOpponent;
         std::shared_ptr<HockeyFixture> NextFixture;
 
         void InitialiseToDefaults(Engine::Component*) override;
@@ -81,7 +81,7 @@ public:
     std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const override;
     std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
     std::string GetTeamName(int teamId) override;
-    Deck* GetDeck() override;
+    Club::Deck* GetDeck() override;
     void SaveDeck() override;
     bool UsesContracts() const override { return false; }
     bool UsesInjuries() const override { return false; }
@@ -102,13 +102,13 @@ public:
     bool UploadUserTeam();
     /// Reads the record's bytes with the bounded reader and keeps them only if they make a team.
     bool ExtractDownloadedOpponent(const Opponent& opponentData);
-    void FilterPlayerNames(TransferableDeck& deck);
+    void FilterPlayerNames(Club::TransferableDeck& deck);
     std::shared_ptr<HockeyTeamData> GetNextOpponentTeamData();
     /// The milliseconds between two clock readings, as the log reports a filter's cost.
     static int64_t ElapsedMilliseconds(Engine::DateTime start, Engine::DateTime end);
 
 private:
-    std::shared_ptr<HockeyTeamData> OpponentTeamOf(TransferableDeck& deck) const;
+    std::shared_ptr<HockeyTeamData> OpponentTeamOf(Club::TransferableDeck& deck) const;
     /// The opponent's record from the client, if ready.
     Opponent ReadyOpponent() const;
 

@@ -17,6 +17,8 @@
 #include "shell/assets/menu_asset_references.h"
 #include "shell/time/duration_texts.h"
 
+using Club::Deck;
+
 namespace Log = Engine::Log;
 using Engine::Localization::Translate;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;

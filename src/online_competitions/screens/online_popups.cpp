@@ -26,6 +26,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Club::Deck;
+using Club::FranchiseTeamManager;
+
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;

@@ -24,6 +24,9 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/text/formatting.h"
 
+using Club::Deck;
+using Club::FranchiseTeamManager;
+
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RewardData;

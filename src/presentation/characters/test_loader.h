@@ -6,7 +6,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Club {
 class TeamList;
+}  // namespace Club
 
 namespace Engine::UI {
 class Dropdown;
@@ -24,7 +26,7 @@ class TestLoader : public Engine::Component {
 public:
     Engine::Ref<MatchGenerator> MatchGeneratorTemplate;
     std::vector<std::string> StadiumScenes;
-    std::shared_ptr<::TeamList> Teams;
+    std::shared_ptr<Club::TeamList> Teams;
     std::vector<std::shared_ptr<HockeyBase::TeamDifficultySettings>> TeamDifficultySettings;
     std::vector<std::shared_ptr<HockeyBase::TimeProfile>> TimeProfiles;
 

@@ -16,6 +16,8 @@
 #include "players/brain/human_controller.h"
 #include "players/player.h"
 
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 
 ENGINE_TYPE(MatchReplayRecorder, MatchObserver)

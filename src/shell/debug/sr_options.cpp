@@ -33,6 +33,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/quality/quality_settings_manager.h"
 
+using Club::FranchiseTeamManager;
+
 using namespace HockeyBase;
 using Kind = DebugOption::Kind;
 using Tolvane::Cloud::CloudServices;

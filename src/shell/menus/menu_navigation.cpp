@@ -17,6 +17,8 @@
 #include "presentation/audio/mixer_controller.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Club::FranchiseTeamManager;
+
 using Engine::UI::CanvasGroup;
 using Engine::UI::EventSystem;
 using enum MenuNavigation::NavigationType;

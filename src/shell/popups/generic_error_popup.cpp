@@ -10,6 +10,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(GenericErrorPopup, Engine::Component)

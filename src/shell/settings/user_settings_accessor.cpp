@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "sdk/core/data_object_manager.h"
 
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;

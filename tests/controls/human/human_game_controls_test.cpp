@@ -9,6 +9,8 @@
 #include "match/rink/stadium.h"
 #include "players/brain/player_state_manager.h"
 
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 namespace {
 

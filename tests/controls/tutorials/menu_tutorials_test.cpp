@@ -14,6 +14,10 @@
 #include "fixtures/front_end_test.h"
 #include "players/player_tuning.h"
 
+using Club::DragDropPlayerContainer;
+using Club::PlayerCard;
+using Club::TeamManagement;
+
 namespace {
 
 class MenuTutorialsTest : public Testing::FrontEndTest {

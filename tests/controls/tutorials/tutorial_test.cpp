@@ -9,6 +9,9 @@
 #include "match/states/faceoff_states.h"
 #include "players/brain/player_state_manager.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 namespace {
 

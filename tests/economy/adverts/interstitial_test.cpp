@@ -12,6 +12,8 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Screen = HockeyBase::MatchHUDPostMatchRewards;

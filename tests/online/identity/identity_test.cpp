@@ -24,6 +24,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Tolvane::Cloud::CloudServices;

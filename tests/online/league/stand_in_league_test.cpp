@@ -21,6 +21,8 @@
 #include "sdk/core/rpc.h"
 #include "sdk/economy/currency.h"
 
+using Club::TransferableDeck;
+
 namespace {
 
 using Tolvane::Cloud::StandInLeague;

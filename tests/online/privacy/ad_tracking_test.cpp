@@ -10,6 +10,8 @@
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/economy/key_values.h"
 
+using Club::UserStatsAccessor;
+
 namespace {
 
 using Tolvane::Privacy::PrivacyManager;

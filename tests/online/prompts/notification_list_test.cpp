@@ -17,6 +17,9 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/currency.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 namespace {
 
 namespace Native = Tolvane::Native;

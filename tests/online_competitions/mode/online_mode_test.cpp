@@ -13,6 +13,10 @@
 
 #include <set>
 
+using Club::Deck;
+using Club::PlayerCard;
+using Club::TransferableDeck;
+
 namespace {
 
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeagueOpponentData;

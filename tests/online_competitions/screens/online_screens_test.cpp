@@ -21,6 +21,9 @@
 #include "sdk/core/server_testing.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::TeamManagement;
+using Club::TransferableDeck;
+
 namespace {
 
 using Engine::Scenes::FindObject;

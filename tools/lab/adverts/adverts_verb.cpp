@@ -32,6 +32,9 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::FranchiseTeamManager;
+using Club::UserStatsAccessor;
+
 namespace Lab {
 namespace {
 

@@ -41,6 +41,14 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Card;
+using Club::DragDropPlayerContainer;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCardView;
+using Club::PlayerSearch;
+using Club::TeamManagement;
+
 namespace Lab {
 namespace {
 

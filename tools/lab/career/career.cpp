@@ -27,6 +27,10 @@
 #include "lab/verb.h"
 #include "sdk/economy/currency.h"
 
+using Club::FranchiseTeamInfo;
+using Club::FranchiseTeamManager;
+using Club::TeamSearch;
+
 namespace Lab {
 namespace {
 

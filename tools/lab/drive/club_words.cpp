@@ -7,6 +7,12 @@
 #include "lab/drive/command.h"
 #include "sdk/economy/currency.h"
 
+using Club::Card;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::PlayerSearch;
+
 namespace Lab {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStatsAccessor;
+
 namespace Lab {
 namespace {
 

@@ -30,6 +30,9 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+
 namespace Lab {
 namespace {
 

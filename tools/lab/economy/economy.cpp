@@ -40,6 +40,11 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::CurrencyCard;
+using Club::Franchise;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+
 namespace Lab {
 namespace {
 

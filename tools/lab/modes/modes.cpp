@@ -32,6 +32,15 @@
 #include "players/player_data.h"
 #include "shell/menus/menu_navigation.h"
 
+using Club::Card;
+using Club::Deck;
+using Club::Franchise;
+using Club::FranchiseLineStrategy;
+using Club::FranchiseSquad;
+using Club::FranchiseTeamManager;
+using Club::PlayerCard;
+using Club::PlayerSearchData;
+
 namespace Lab {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "players/player_data.h"
 #include "presentation/match_presenter.h"
 
+using Club::PositionShortName;
+
 namespace HockeyBase {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 
 namespace {

@@ -26,6 +26,8 @@
 #include "presentation/hud/match_hud.h"
 #include "sdk/economy/currency.h"
 
+using Club::UserStatsAccessor;
+
 namespace HockeyBase {
 namespace {
 
