@@ -36,7 +36,7 @@ public:
         int Tier = 0;  ///< of the franchise league, 0 to 5
         int PreviousTier = 0;
         std::shared_ptr<::RewardPackSlots> RewardPackSlots = std::make_shared<::RewardPackSlots>();
-        TutorialProgressData Tutorials;
+        WexmoorGameControls::TutorialProgressData Tutorials;
         bool SilverCardPacksUnlocked = false;
         bool GoldCardPacksUnlocked = false;
 
@@ -59,7 +59,7 @@ public:
     CardCollection& Cards() const { return Data->Cards; }
     FranchiseSquad& Squad() const { return Data->Squad; }
     FranchiseLineStrategy& Strategy() const { return Data->Strategy; }
-    TutorialProgressData& Tutorials() const { return Data->Tutorials; }
+    WexmoorGameControls::TutorialProgressData& Tutorials() const { return Data->Tutorials; }
     static FranchiseDeck& GetAsDeck();
 
     void SetStrategyFromTeamData(const HockeyBase::TeamData& team) {

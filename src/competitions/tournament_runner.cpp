@@ -17,6 +17,7 @@
 #include "shell/menus/menu_navigation.h"
 
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
 
 using Championship::ChampionshipBase;
 using Championship::ChampionshipData;

@@ -9,6 +9,8 @@
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;

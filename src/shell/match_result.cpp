@@ -21,6 +21,7 @@
 using Club::Deck;
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::TutorialEvents;
 
 using namespace HockeyBase;
 using Championship::ChampionshipManager;

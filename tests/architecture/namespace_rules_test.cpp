@@ -24,6 +24,8 @@ constexpr Folder kFolders[] = {
     {"match", "HockeyBase"},
     {"players", "HockeyBase"},
     {"presentation", "HockeyBase"},
+    {"controls", "WexmoorGameControls"},
+    {"controls/input/touch/wexmoor_touch", "WexmoorTouch"},
 };
 
 /// The code of a file without its comments, preprocessor lines and the insides of its literals,

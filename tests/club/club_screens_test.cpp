@@ -60,6 +60,7 @@ using Club::TeamManagement;
 using Club::TooManyPlayersPopup;
 using Club::TrainingPlayerView;
 using Club::TrainingQualityLimitPopup;
+using WexmoorGameControls::TutorialEvents;
 
 namespace {
 

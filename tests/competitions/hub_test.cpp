@@ -34,6 +34,7 @@
 
 using Club::UserStats;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::TutorialEvents;
 
 namespace {
 

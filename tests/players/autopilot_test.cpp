@@ -6,6 +6,7 @@
 #include "shell/settings/user_settings_accessor.h"
 
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
 
 namespace Testing {
 namespace {

@@ -28,6 +28,7 @@ using Club::FranchiseSquad;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::TutorialEvents;
 
 namespace {
 

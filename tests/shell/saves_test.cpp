@@ -14,6 +14,7 @@
 #include "support/application_test.h"
 
 using Club::Franchise;
+using WexmoorGameControls::TutorialEvents;
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "match/teams/team_difficulty_settings.h"
 
 using Club::Franchise;
+using WexmoorGameControls::TutorialEvents;
 
 namespace Lab {
 namespace {

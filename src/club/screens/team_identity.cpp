@@ -24,6 +24,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using WexmoorGameControls::TutorialEvents;
+
 namespace Club {
 
 ENGINE_TYPE(EditTeamInfo, Engine::Component)

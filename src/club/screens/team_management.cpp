@@ -38,6 +38,11 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using WexmoorGameControls::BaseTutorial;
+using WexmoorGameControls::ButtonTriggerTutorial;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
+
 namespace Club {
 
 using HockeyBase::PlayerPosition;

@@ -96,7 +96,7 @@ public:
     /// Says why the match cannot start, such as an empty place in a line.
     TextRef ContinueMessage;
     /// The onboarding steps of this screen; each that holds runs when the one before is done.
-    TutorialCollection Tutorials;
+    WexmoorGameControls::TutorialCollection Tutorials;
     Engine::Ref<IneligiblePlayersPopup> IneligiblePopup;
     /// Shown over the screen while the club holds more cards than it may keep.
     ObjectRef TooManyPlayersPopup;
@@ -225,7 +225,7 @@ private:
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false, _opponentsListened = false;
-    Engine::Ref<BaseTutorial> _lastTutorial;
+    Engine::Ref<WexmoorGameControls::BaseTutorial> _lastTutorial;
 };
 
 }  // namespace Club

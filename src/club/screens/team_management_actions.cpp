@@ -31,6 +31,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using WexmoorGameControls::TutorialEvents;
+
 namespace Club {
 
 void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {

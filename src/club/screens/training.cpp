@@ -20,6 +20,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using WexmoorGameControls::TutorialEvents;
+
 namespace Club {
 
 using Engine::Localization::Translate;

@@ -58,6 +58,10 @@ using Club::Franchise;
 using Club::FranchiseStadium;
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::BaseTutorial;
+using WexmoorGameControls::TutorialCollection;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 namespace Log = Engine::Log;
 using Tolvane::Cloud::CloudServices;

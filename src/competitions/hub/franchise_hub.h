@@ -41,7 +41,7 @@ public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
 
     std::vector<Engine::Ref<Engine::UI::Text>> TeamName;
-    TutorialCollection Tutorials;
+    WexmoorGameControls::TutorialCollection Tutorials;
     ObjectRef ObjectiveNotification, FreeRewardsNotification;
     /// Signs in to the platform's scores service, or, once signed in, opens its page of the
     /// settings.
@@ -177,7 +177,7 @@ private:
     /// Places the packs that a promotion or a win has earned, and says so.
     bool ProcessRewardPacksAwarded();
     void UnlockOnlineIfDue();
-    static bool HasActiveTutorial(const TutorialCollection& tutorials);
+    static bool HasActiveTutorial(const WexmoorGameControls::TutorialCollection& tutorials);
     void GoToTeamManagement();
     /// A club that has just been founded gets its name, and its first season begins.
     void BeginCareerIfNew();
@@ -189,7 +189,7 @@ private:
     bool _popupShownThisFrame = false;
     bool _deferOtherPopups = false;
     bool _allowFacebookPopup = true;
-    Engine::Ref<BaseTutorial> _currentTutorial;
+    Engine::Ref<WexmoorGameControls::BaseTutorial> _currentTutorial;
     bool _storeTutorialActive = false;
     std::optional<Tab> _targetTab;
     Tab _selectedTab = Tab::Franchise;

@@ -8,6 +8,7 @@
 #include "shell/menus/menu_navigation.h"
 
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialProgressData;
 
 ENGINE_TYPE(ObjectiveDefinition::RewardDefinition)
     .StoredAs("ObjectiveDefinition+RewardDefinition")

@@ -10,6 +10,8 @@
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 ENGINE_TYPE(ObjectiveManager::SaveData)
     .StoredAs("ObjectiveManager+SaveData")

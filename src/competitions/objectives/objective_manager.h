@@ -26,8 +26,8 @@ public:
         std::shared_ptr<ObjectiveList> LongTerm = std::make_shared<ObjectiveList>();
         std::shared_ptr<ObjectiveList> Daily = std::make_shared<ObjectiveList>();
         std::shared_ptr<ObjectiveList> Meta = std::make_shared<ObjectiveList>();
-        std::shared_ptr<TutorialProgressData> ProgressLog =
-            std::make_shared<TutorialProgressData>();
+        std::shared_ptr<WexmoorGameControls::TutorialProgressData> ProgressLog =
+            std::make_shared<WexmoorGameControls::TutorialProgressData>();
         int DayStartTimeMinutes = 0;  ///< minute of the UTC day
 
         void InitialiseToDefaults(Engine::Component*) override { *this = {}; }
@@ -53,7 +53,7 @@ public:
     /// Empties the lists and the log, for a fresh start of the objectives.
     void Clear();
 
-    TutorialProgressData* ProgressLog() const;
+    WexmoorGameControls::TutorialProgressData* ProgressLog() const;
     /// Zero once the day has run out.
     std::chrono::duration<double> GetDailyTimeRemaining() const;
 

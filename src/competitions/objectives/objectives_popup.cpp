@@ -25,6 +25,7 @@
 #include "shell/time/duration_texts.h"
 
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
 
 ENGINE_ENUM(ObjectiveEntry::ButtonType)
     .Values({"DailyGo", "DailyClaim", "LongTermGo", "LongTermClaim", "LongTermLeftArrow",

@@ -7,7 +7,9 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 
-namespace TouchManager = WexmoorTouch::TouchManager;
+namespace WexmoorGameControls {
+
+using WexmoorTouch::TouchManager;
 namespace UI = Engine::UI;
 
 ENGINE_TYPE(Crosshair, Engine::Component)
@@ -72,3 +74,5 @@ void TestTouchBehaviour::Mark(const WexmoorTouch::TouchUpdate& touch) {
         crosshair.SetNormal();
     }
 }
+
+}  // namespace WexmoorGameControls

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
@@ -11,6 +11,8 @@
 namespace Engine::UI {
 class Toggle;
 }
+
+namespace WexmoorGameControls {
 
 /// Marks one touch record: an image with a text below it.
 class Crosshair : public Engine::Component {
@@ -45,3 +47,5 @@ private:
     std::map<int, Engine::Color> _colors;  ///< by pointer
     std::size_t _crosshairIndex = 0;
 };
+
+}  // namespace WexmoorGameControls

@@ -16,7 +16,9 @@
 
 using Club::UserStatsAccessor;
 
-namespace HockeyBase {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 namespace {
 
 using Level = UserSettings::AssistsLevelType;
@@ -112,4 +114,4 @@ void HumanGameControls::OnAutopilotActiveStateChangeEvent(bool isActive) {
         brain.SetMovementMode(MovementMode::None);
 }
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

@@ -17,7 +17,9 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 
-namespace HockeyBase {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 
 using Bridge = HumanGameControls;
 
@@ -228,4 +230,4 @@ const TimeKeeping& HumanGameControls::Clock() const {
     return *GetMatch()->StateManager->timeKeeping;
 }
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

@@ -9,22 +9,21 @@
 namespace Engine::UI {
 class Text;
 }
-namespace WexmoorGameControls {
-class GameControls;
-}
-
 namespace HockeyBase {
-
 class HumanController;
 class Player;
 class PlayerStateManager;
 class Team;
 class TimeKeeping;
+}  // namespace HockeyBase
 
+namespace WexmoorGameControls {
+
+class GameControls;
 /// The bridge from the controls to the match. It shows the panels that suit the moment, chooses the
 /// skater that the user controls, and turns actions into that skater's intent. The hub and the
 /// `HumanController` are on the same object. Without a human side it does nothing.
-class HumanGameControls : public UserControls {
+class HumanGameControls : public HockeyBase::UserControls {
 public:
     enum class InputMode { None, InPlay, Faceoff, ShootoutShooter, MenuFlow, Replay };
 
@@ -49,9 +48,9 @@ public:
     Engine::Event<bool> OnAutopilotActiveStateChange;
 
     WexmoorGameControls::GameControls* GetGameControls() const;
-    HumanController* GetHumanController() const override;
+    HockeyBase::HumanController* GetHumanController() const override;
     InputMode CurrentInputMode() const { return _inputMode; }
-    void SetMatch(Match* match) override;
+    void SetMatch(HockeyBase::Match* match) override;
 
     /// While that state lasts, the only control is the one that skips it.
     void AddMenuFlowState(std::string_view stateName);
@@ -66,8 +65,8 @@ public:
     bool CloseChaseJoypadButtonHeld() const override;
 
     /// Null leaves the user without a skater.
-    void SelectPlayer(Player* player);
-    void SelectPlayerStateManager(PlayerStateManager* stateManager);
+    void SelectPlayer(HockeyBase::Player* player);
+    void SelectPlayerStateManager(HockeyBase::PlayerStateManager* stateManager);
     void SelectChaser(bool forceRetry);
     bool IsPlayerHighlightOnscreen() const;
 
@@ -100,8 +99,8 @@ private:
     bool ActionTriggered(std::string_view actionName) const;
     void EnableMovement();
     void DisableMovement();
-    Player* ControlledPlayer() const;
-    const TimeKeeping& Clock() const;
+    HockeyBase::Player* ControlledPlayer() const;
+    const HockeyBase::TimeKeeping& Clock() const;
 
     // play_actions.cpp: while the puck is in play.
     void UpdateInputModeInPlay();
@@ -128,18 +127,18 @@ private:
     void OnAutopilotActiveStateChangeEvent(bool isActive);
 
     // player_selection.cpp
-    Engine::Color TintFor(const Player& player) const;
-    void PlaceOffscreenMarker(const Player& player);
+    Engine::Color TintFor(const HockeyBase::Player& player) const;
+    void PlaceOffscreenMarker(const HockeyBase::Player& player);
 
     Engine::Ref<WexmoorGameControls::GameControls> _gameControls;
-    Engine::Ref<HumanController> _humanController;
-    Engine::Ref<Team> _humanTeam;
+    Engine::Ref<HockeyBase::HumanController> _humanController;
+    Engine::Ref<HockeyBase::Team> _humanTeam;
     Engine::Ref<Engine::SceneObject> _offscreenPlayerMarker;
     InputMode _inputMode = InputMode::None;
     std::vector<std::string> _hookedStates;
-    Engine::Ref<Player> _lastPossessionPlayer;  ///< the opposing carrier seen last
+    Engine::Ref<HockeyBase::Player> _lastPossessionPlayer;  ///< the opposing carrier seen last
     bool _autopilotActiveState = false;
     Engine::RoutineHandle _bodyCheckChaseEndRoutine;
 };
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

@@ -13,7 +13,9 @@
 #include "players/brain/player_state_manager.h"
 #include "players/player.h"
 
-namespace HockeyBase {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 
 using Engine::Color;
 using Engine::Vector2;
@@ -162,4 +164,4 @@ bool IceAiming::IsChasing(const Player& skater) const {
            controls.CloseChaseJoypadButtonHeld();
 }
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

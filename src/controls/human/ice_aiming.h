@@ -9,10 +9,13 @@ class Renderer;
 }  // namespace Engine
 
 namespace HockeyBase {
-
 class HumanController;
-class HumanGameControls;
 class Player;
+}  // namespace HockeyBase
+
+namespace WexmoorGameControls {
+
+class HumanGameControls;
 
 /// Draws on the ice where the controlled skater's pass would go, where his shot is aimed and how
 /// good it is, and what he is chasing. The lines take their points as (rink x, rink z, -height).
@@ -47,13 +50,13 @@ public:
 
 private:
     void LateUpdate() override;
-    void DrawPassLine(const Player& skater);
-    void DrawShotLine(const Player& skater);
+    void DrawPassLine(const HockeyBase::Player& skater);
+    void DrawShotLine(const HockeyBase::Player& skater);
     Engine::Color ShotColor() const;
-    bool IsChasing(const Player& skater) const;
+    bool IsChasing(const HockeyBase::Player& skater) const;
 
-    Engine::Ref<HumanController> _humanController;
+    Engine::Ref<HockeyBase::HumanController> _humanController;
     Engine::Ref<HumanGameControls> _humanGameControls;
 };
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

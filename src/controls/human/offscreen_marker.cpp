@@ -4,7 +4,9 @@
 #include "match/rink/rink_math.h"
 #include "match/rink/rink_space.h"
 
-namespace HockeyBase::OffscreenMarker {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -24,7 +26,7 @@ Vector3 OnIce(const Engine::Camera& camera, Vector2 viewportPoint) {
 
 }  // namespace
 
-Vector2 PositionFor(const Engine::Camera& camera, Vector2 skater) {
+Vector2 OffscreenMarker::PositionFor(const Engine::Camera& camera, Vector2 skater) {
     const Vector3 from = RinkToWorldVector(skater);
     const Vector3 toCenter = OnIce(camera, {0.5f, 0.5f}) - from;
     const Vector3 corners[] = {OnIce(camera, {0, 1}), OnIce(camera, {1, 1}), OnIce(camera, {1, 0}),
@@ -41,9 +43,9 @@ Vector2 PositionFor(const Engine::Camera& camera, Vector2 skater) {
     return WorldToRinkVector(crossing(kLeftEdge, true).value_or(Vector3()));
 }
 
-float ScaleAt(float distance) {
+float OffscreenMarker::ScaleAt(float distance) {
     return Engine::Lerp(kLargestScale, kSmallestScale,
                         Engine::InverseLerp(0.0f, kShrinksOver, distance - kShrinksFrom));
 }
 
-}  // namespace HockeyBase::OffscreenMarker
+}  // namespace WexmoorGameControls

@@ -13,7 +13,9 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
-namespace HockeyBase {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 
 using Engine::Vector2;
 
@@ -239,4 +241,4 @@ void HumanGameControls::PreventGoalieFromAimingPassBackwards() {
         along = -along;
 }
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

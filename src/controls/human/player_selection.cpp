@@ -15,7 +15,9 @@
 #include "players/team_ai.h"
 #include "presentation/atmosphere/markers/object_highlighter.h"
 
-namespace HockeyBase {
+using namespace HockeyBase;
+
+namespace WexmoorGameControls {
 
 void HumanGameControls::SelectPlayer(Player* player) {
     if (player == ControlledPlayer()) return;
@@ -66,4 +68,4 @@ void HumanGameControls::PlaceOffscreenMarker(const Player& player) {
     _offscreenPlayerMarker->GetComponent<ObjectHighlighter>()->tint = TintFor(player);
 }
 
-}  // namespace HockeyBase
+}  // namespace WexmoorGameControls

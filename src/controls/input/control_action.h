@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/math/vector.h"
 
 namespace WexmoorGameControls {

@@ -16,7 +16,7 @@ namespace WexmoorGameControls {
 
 using Engine::Inactive;
 using Engine::Vector2;
-namespace TouchManager = WexmoorTouch::TouchManager;
+using WexmoorTouch::TouchManager;
 
 ENGINE_TYPE(GameControlsAbstractSerializer, Engine::Component);
 

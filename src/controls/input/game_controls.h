@@ -10,13 +10,13 @@
 #include "controls/input/touch/touch_swipe.h"
 #include "engine/scene/component.h"
 
-class GameControllerHUD;
-
 namespace Engine::UI {
 class Text;
 }
 
 namespace WexmoorGameControls {
+
+class GameControllerHUD;
 
 class ActionButtonPanelTutorial;
 class DebugVisualiseTouches;
@@ -59,7 +59,7 @@ public:
 
     Engine::Color LightControlsColor = Engine::kWhite;
     Engine::Color DarkControlsColor = Engine::kWhite;
-    Engine::Ref<::GameControllerHUD> GameControllerHUD;
+    Engine::Ref<WexmoorGameControls::GameControllerHUD> GameControllerHUD;
     std::vector<Engine::Ref<VirtualButton>> LightDarkVirtualButtons;
     std::vector<Engine::Ref<Engine::UI::Image>>
         LightDarkBackgroundFadeImages;  ///< dark scheme only

@@ -19,6 +19,8 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 
+namespace WexmoorGameControls {
+
 using namespace HockeyBase;
 using Engine::NextFrame;
 using Engine::Routine;
@@ -280,3 +282,5 @@ const Player* TutorialMatch::Quarry() const {
         States().possessionKeeping->PossessionPlayerRealtime() >= kSettledSeconds;
     return carrier->IsOutfield() && hasSettled ? carrier : nullptr;
 }
+
+}  // namespace WexmoorGameControls

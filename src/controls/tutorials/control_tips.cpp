@@ -13,6 +13,8 @@
 #include "players/brain/human_controller.h"
 #include "players/player.h"
 
+namespace WexmoorGameControls {
+
 using Engine::SceneObject;
 using HockeyBase::Player;
 
@@ -47,7 +49,7 @@ void ShowBriefly(Engine::Component& owner, Engine::Ref<SceneObject> tip) {
 }
 
 /// Null before there is a match, and once its puck is gone.
-HockeyBase::Puck* PuckOf(const HockeyBase::HumanGameControls& controls) {
+HockeyBase::Puck* PuckOf(const HumanGameControls& controls) {
     const auto match = controls.GetMatch();
     return match ? match->GetPuck() : nullptr;
 }
@@ -139,3 +141,5 @@ void TutorialFloatingDpadTracker::Update() {
         return Engine::Log::Warning("Not tracking, one of the transforms is null!");
     own->SetWorldPosition(TrackTransform->WorldPosition());
 }
+
+}  // namespace WexmoorGameControls

@@ -8,14 +8,13 @@
 namespace Engine::UI {
 class RectTransform;
 }
-namespace HockeyBase {
-class HumanGameControls;
-}
+namespace WexmoorGameControls {
 
+class HumanGameControls;
 /// Shows how to aim after two unaimed shots in a row.
 class TutorialAimShotTip : public Engine::Component {
 public:
-    Engine::Ref<HockeyBase::HumanGameControls> HumanGameControls;
+    Engine::Ref<HumanGameControls> HumanGameControls;
     Engine::Ref<Engine::SceneObject> AimShotTutorial;
 
 private:
@@ -30,7 +29,7 @@ private:
 /// far from the puck.
 class TutorialHoldButtonsToChase : public Engine::Component {
 public:
-    Engine::Ref<HockeyBase::HumanGameControls> HumanGameControls;
+    Engine::Ref<HumanGameControls> HumanGameControls;
     Engine::Ref<Engine::SceneObject> PokeCheckChaseTutorial;
     Engine::Ref<Engine::SceneObject> BodyCheckChaseTutorial;
 
@@ -60,3 +59,5 @@ public:
 private:
     void Update() override;
 };
+
+}  // namespace WexmoorGameControls

@@ -10,6 +10,8 @@
 
 using Club::FranchiseTeamManager;
 
+namespace WexmoorGameControls {
+
 using WexmoorGameControls::GameControls;
 
 ENGINE_TYPE(GameControlsData, WexmoorGameControls::GameControlsAbstractSerializer);
@@ -36,3 +38,5 @@ bool GameControlsData::Save(GameControls& gameControls) {
     }
     return true;
 }
+
+}  // namespace WexmoorGameControls

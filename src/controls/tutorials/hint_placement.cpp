@@ -9,6 +9,8 @@
 #include "players/brain/human_controller.h"
 #include "players/player.h"
 
+namespace WexmoorGameControls {
+
 using Engine::Vector2;
 using Engine::Vector3;
 using Engine::UI::RectTransform;
@@ -26,7 +28,7 @@ ENGINE_TYPE(HintPlacement, Engine::Component)
 void HintPlacement::OnEnable() {
     _lowered = RectTransform::Of(Object()).Position;
     _raised = false;
-    if (!_controls) _controls = Object().GetComponentInParent<HockeyBase::HumanGameControls>();
+    if (!_controls) _controls = Object().GetComponentInParent<HumanGameControls>();
 }
 
 // A hint shown again starts from its own place, not from where the last showing left it.
@@ -68,3 +70,5 @@ void HintPlacement::Place(bool raised) {
         card.ScreenToLocal({0.0f, static_cast<float>(Engine::Screen::Height())}).y;
     card.Position.y += screenTop - RaisedTop - card.Rect().Max.y;
 }
+
+}  // namespace WexmoorGameControls

@@ -3,10 +3,9 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
-namespace HockeyBase {
-class HumanGameControls;
-}
+namespace WexmoorGameControls {
 
+class HumanGameControls;
 /// Keeps a hint's card off the user's skater. The card sits at the bottom, between the thumbs and
 /// near the buttons it speaks of; while the camera has the skater behind it, it goes up under the
 /// scoreboard, and it comes back down once he is well clear.
@@ -23,7 +22,9 @@ private:
     bool IsSkaterBehind(float margin);
     void Place(bool raised);
 
-    Engine::Ref<HockeyBase::HumanGameControls> _controls;
+    Engine::Ref<HumanGameControls> _controls;
     Engine::Vector2 _lowered{};
     bool _raised = false;
 };
+
+}  // namespace WexmoorGameControls

@@ -22,6 +22,8 @@ using Club::FranchiseTeamManager;
 using Club::PlayerCardView;
 using Club::TeamManagement;
 
+namespace WexmoorGameControls {
+
 ENGINE_TYPE(TutorialCollection).Field("Steps", &TutorialCollection::Steps);
 
 ENGINE_TYPE(BaseTutorial, Engine::Component)
@@ -450,3 +452,5 @@ void GrantCardPackTutorial::RunAction() {
     }
     BaseTutorial::RunAction();
 }
+
+}  // namespace WexmoorGameControls

@@ -24,6 +24,9 @@ class Toggle;
 }  // namespace Engine::UI
 
 class PackOpening;
+
+namespace WexmoorGameControls {
+
 class TutorialProgressData;
 
 /// One step of the menus' onboarding. It holds while the club's tutorial log has all of `IfEvent`
@@ -173,3 +176,5 @@ public:
 
     void RunAction() override;
 };
+
+}  // namespace WexmoorGameControls

@@ -18,6 +18,8 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 
+namespace WexmoorGameControls {
+
 using namespace HockeyBase;
 using Engine::Routine;
 using Engine::Vector2;
@@ -124,3 +126,5 @@ bool TutorialMatch::IsCarrierInOffensiveZone() const {
     return HumanTeamHasPuck() &&
            GetMatch()->PossessionPlayer()->CurrentRinkZone() >= RinkZone::Offensive;
 }
+
+}  // namespace WexmoorGameControls

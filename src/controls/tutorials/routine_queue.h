@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+namespace WexmoorGameControls {
+
 /// Runs routines one after another on its owner, the next in the frame in which the last one ends.
 class RoutineQueue {
 public:
@@ -34,3 +36,5 @@ private:
     std::deque<Engine::Routine> _waiting;
     Engine::RoutineHandle _runner;
 };
+
+}  // namespace WexmoorGameControls

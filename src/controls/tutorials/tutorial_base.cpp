@@ -13,6 +13,8 @@
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
 
+namespace WexmoorGameControls {
+
 ENGINE_TYPE(TutorialBase, HockeyBase::MatchObserver);
 
 using namespace HockeyBase;
@@ -78,3 +80,5 @@ Engine::Wait TutorialBase::WaitFor(Engine::Event<>& event) {
     event.Add(witness.get(), [&seen = witness->HasSeenIt] { seen = true; });
     return Engine::WaitUntil([witness] { return witness->HasSeenIt; });
 }
+
+}  // namespace WexmoorGameControls

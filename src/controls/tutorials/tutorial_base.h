@@ -5,12 +5,13 @@
 #include "match/match_observer.h"
 
 namespace HockeyBase {
-class HumanGameControls;
 class MatchStateFaceoff;
 }  // namespace HockeyBase
+
 namespace WexmoorGameControls {
+
+class HumanGameControls;
 class ActionButtonPanelTutorial;
-}
 
 /// What the tutorials inside a match share: showing hints, waiting for states, the faceoff lesson.
 class TutorialBase : public HockeyBase::MatchObserver {
@@ -35,5 +36,7 @@ protected:
     static Engine::Wait WaitFor(Engine::Event<>& event);
     Engine::Wait WaitForMatchState(std::string_view matchStateName, Trigger onTrigger) const;
 
-    Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;
+    Engine::Ref<HumanGameControls> _humanGameControls;
 };
+
+}  // namespace WexmoorGameControls

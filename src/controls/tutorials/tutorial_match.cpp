@@ -39,6 +39,8 @@
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 
+namespace WexmoorGameControls {
+
 ENGINE_TYPE(TutorialMatch, TutorialBase)
     .Field("ZoneHighlight", &TutorialMatch::ZoneHighlight, Engine::kRequired)
     .Field("ArrowHighlight", &TutorialMatch::ArrowHighlight, Engine::kRequired);
@@ -326,3 +328,5 @@ Engine::Wait TutorialMatch::WaitUntilGoneOr(Hint hint, const char* inputName) co
         return (!_matchPaused && IsGone(hint)) || Engine::Input::Axis(inputName) > 0.0f;
     });
 }
+
+}  // namespace WexmoorGameControls

@@ -19,6 +19,8 @@ class TimeKeeping;
 class TimeProfile;
 }  // namespace HockeyBase
 
+namespace WexmoorGameControls {
+
 /// Makes the user's first match a lesson. The script of the periods rewires the match's states and
 /// rules as it goes, and queues the drills that run beside it:
 /// skating, passing and shooting in the first period, and checking in the second. The third is
@@ -117,3 +119,5 @@ private:
     bool _tackleMetricsSent = false;
     std::string _matchId;
 };
+
+}  // namespace WexmoorGameControls

@@ -2,7 +2,12 @@
 
 #include "engine/core/type_table.h"
 
-ENGINE_TYPE(TutorialProgressData).Field("EventLog", &TutorialProgressData::EventLog);
+namespace WexmoorGameControls {
+
+// Saves name it without the namespace, which it came into later.
+ENGINE_TYPE(TutorialProgressData)
+    .StoredAs("TutorialProgressData")
+    .Field("EventLog", &TutorialProgressData::EventLog);
 
 bool TutorialProgressData::HasEventFired(std::string_view eventName) const {
     return std::ranges::find(EventLog, eventName) != EventLog.end();
@@ -17,3 +22,5 @@ bool TutorialProgressData::AddEvent(std::string_view eventName) {
 bool TutorialProgressData::RemoveEvent(std::string_view eventName) {
     return std::erase(EventLog, eventName) > 0;
 }
+
+}  // namespace WexmoorGameControls

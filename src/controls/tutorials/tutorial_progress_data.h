@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace WexmoorGameControls {
+
 /// What the user has already seen or done, as names in the order they first happened. It is saved
 /// with its owner, so neither the class nor its member may be renamed.
 class TutorialProgressData {
@@ -17,31 +19,31 @@ public:
 };
 
 /// The events that code knows by name. Their values are in saved logs.
-namespace TutorialEvents {
+struct TutorialEvents {
+    static constexpr char kFranchiseCreated[] = "franchiseCreated";
+    static constexpr char kMatchPlayed[] = "matchPlayed";
+    static constexpr char kPlayPressed[] = "playButton";
+    static constexpr char kClubPackOpened[] = "clubPackOpened";
+    static constexpr char kFirstMatchCompleted[] = "firstMatch";
+    static constexpr char kSwappedPlayers[] = "swappedPlayers";
+    static constexpr char kFirstPack[] = "firstFreePack";
+    static constexpr char kArenaIntroReady[] = "arenaReady";
+    static constexpr char kArenaItemBought[] = "arenaBought";
+    static constexpr char kArenaIntroSeen[] = "arenaPress";
+    static constexpr char kStrategyIntroReady[] = "strategyReady";
+    static constexpr char kStrategyItemBought[] = "strategyBought";
+    static constexpr char kStrategyIntroSeen[] = "strategySeen";
+    static constexpr char kTrainingReady[] = "trainingReady";
+    static constexpr char kTrainingBought[] = "trainedPlayer";
+    static constexpr char kStoreReady[] = "storeReady";
+    static constexpr char kStoreSeen[] = "storeSeen";
+    static constexpr char kStoreBought[] = "storeBought";
+    static constexpr char kStoreIntroSeen[] = "packIntroSeen";
+    static constexpr char kObjectivesSeen[] = "seenObjectives";
+    static constexpr char kInitialPackGiven[] = "cardPack";
+    static constexpr char kCardPackShowAddPlayers[] = "showAddPlayers";
+    static constexpr char kOnlineLocked[] = "onlineLocked";
+    static constexpr char kOnlineUnlocked[] = "onlineUnlocked";
+};
 
-inline constexpr char kFranchiseCreated[] = "franchiseCreated";
-inline constexpr char kMatchPlayed[] = "matchPlayed";
-inline constexpr char kPlayPressed[] = "playButton";
-inline constexpr char kClubPackOpened[] = "clubPackOpened";
-inline constexpr char kFirstMatchCompleted[] = "firstMatch";
-inline constexpr char kSwappedPlayers[] = "swappedPlayers";
-inline constexpr char kFirstPack[] = "firstFreePack";
-inline constexpr char kArenaIntroReady[] = "arenaReady";
-inline constexpr char kArenaItemBought[] = "arenaBought";
-inline constexpr char kArenaIntroSeen[] = "arenaPress";
-inline constexpr char kStrategyIntroReady[] = "strategyReady";
-inline constexpr char kStrategyItemBought[] = "strategyBought";
-inline constexpr char kStrategyIntroSeen[] = "strategySeen";
-inline constexpr char kTrainingReady[] = "trainingReady";
-inline constexpr char kTrainingBought[] = "trainedPlayer";
-inline constexpr char kStoreReady[] = "storeReady";
-inline constexpr char kStoreSeen[] = "storeSeen";
-inline constexpr char kStoreBought[] = "storeBought";
-inline constexpr char kStoreIntroSeen[] = "packIntroSeen";
-inline constexpr char kObjectivesSeen[] = "seenObjectives";
-inline constexpr char kInitialPackGiven[] = "cardPack";
-inline constexpr char kCardPackShowAddPlayers[] = "showAddPlayers";
-inline constexpr char kOnlineLocked[] = "onlineLocked";
-inline constexpr char kOnlineUnlocked[] = "onlineUnlocked";
-
-}  // namespace TutorialEvents
+}  // namespace WexmoorGameControls

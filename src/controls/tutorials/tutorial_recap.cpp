@@ -12,6 +12,8 @@
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 
+namespace WexmoorGameControls {
+
 ENGINE_TYPE(TutorialRecap, TutorialBase);
 
 namespace {
@@ -53,3 +55,5 @@ Engine::Routine TutorialRecap::TriggerFaceoffTutorial(bool firstMatch) {
     }
     co_await FaceoffTutorial();
 }
+
+}  // namespace WexmoorGameControls

@@ -2,6 +2,8 @@
 
 #include "controls/tutorials/tutorial_base.h"
 
+namespace WexmoorGameControls {
+
 /// Repeats the faceoff lesson: in the user's first real match, and for a club in the lowest tier
 /// whenever several faceoffs in a row were mistimed.
 class TutorialRecap : public TutorialBase {
@@ -17,3 +19,5 @@ private:
 
     int _consecutiveLostFaceOffCount = 0;
 };
+
+}  // namespace WexmoorGameControls

@@ -23,6 +23,7 @@
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
 
 using Slots = RewardPackSlotsManager;
 using Engine::Localization::Translate;

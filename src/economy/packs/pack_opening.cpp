@@ -29,6 +29,7 @@ using Club::CurrencyCard;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
+using WexmoorGameControls::TutorialEvents;
 
 using State = PackOpening::State;
 

@@ -23,6 +23,7 @@
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
 
 using namespace Tolvane::Economy;
 using ItemPtr = RewardPackSlotsManager::ItemPtr;

@@ -16,6 +16,7 @@
 
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::TutorialEvents;
 
 using Tolvane::Economy::KeyValues;
 namespace Preferences = Engine::Preferences;

@@ -11,6 +11,7 @@
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
 
 ENGINE_TYPE(Store, Engine::Component)
     .Method("GoBack", &Store::GoBack)

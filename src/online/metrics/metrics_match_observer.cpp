@@ -33,6 +33,8 @@
 
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
+using WexmoorGameControls::TutorialRecap;
 
 ENGINE_TYPE(MetricsMatchObserver, HockeyBase::MatchObserver);
 

@@ -11,8 +11,12 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace HockeyBase {
+namespace WexmoorGameControls {
 class HumanGameControls;
+class TutorialRecap;
+}  // namespace WexmoorGameControls
+
+namespace HockeyBase {
 class MatchStateFaceoff;
 class Player;
 struct CheckFailedInfo;
@@ -23,7 +27,6 @@ struct OffsideInfo;
 struct ScoredGoalInfo;
 struct TrippingInfo;
 }  // namespace HockeyBase
-class TutorialRecap;
 
 /// Watches one match for analytics: counts what the user's side does, sends a summary at each
 /// goal and period end of the user's first matches, and leaves its counters for the end-of-match
@@ -108,8 +111,8 @@ private:
                                                  bool forPeriod) const;
 
     HockeyBase::MatchStateFaceoff* _faceoff = nullptr;  ///< a state of the match's own
-    Engine::Ref<TutorialRecap> _tutorialRecap;
-    Engine::Ref<HockeyBase::HumanGameControls> _humanGameControls;
+    Engine::Ref<WexmoorGameControls::TutorialRecap> _tutorialRecap;
+    Engine::Ref<WexmoorGameControls::HumanGameControls> _humanGameControls;
     bool _listening = false;
 
     bool _pokePressed = false, _bodyPressed = false;

@@ -1,7 +1,7 @@
 #include "online/recording/gameplay_recorder.h"
 
 #include "controls/input/game_controls.h"
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/platform/screen.h"

@@ -28,6 +28,8 @@
 
 using Club::Deck;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 namespace Log = Engine::Log;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;

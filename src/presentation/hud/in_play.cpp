@@ -26,6 +26,9 @@
 #include "presentation/hud/match_hud.h"
 #include "presentation/hud/number_texts.h"
 
+using WexmoorGameControls::TutorialBase;
+using WexmoorGameControls::TutorialRecap;
+
 namespace HockeyBase {
 namespace {
 

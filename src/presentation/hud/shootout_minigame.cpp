@@ -1,6 +1,6 @@
 #include "presentation/hud/shootout_minigame.h"
 
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
@@ -17,7 +17,7 @@
 namespace HockeyBase {
 namespace {
 
-namespace TouchManager = WexmoorTouch::TouchManager;
+using WexmoorTouch::TouchManager;
 using Location = PenaltyMinigameConstants::Location;
 
 constexpr float kCentreHalfWidth = 0.33f;

@@ -17,6 +17,7 @@
 #include "players/player.h"
 
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
 
 namespace HockeyBase {
 

@@ -6,9 +6,11 @@ namespace WexmoorPackages::Analytics {
 class GameplayRecorder;
 }
 
-namespace HockeyBase {
-
+namespace WexmoorGameControls {
 class HumanGameControls;
+}  // namespace WexmoorGameControls
+
+namespace HockeyBase {
 
 /// Feeds the gameplay recorder beside it: every frame the skaters on the ice and the puck under
 /// names that stay the same ("HumanCenter", "AIGoalieOrExtra", "Puck"), and the start, pause,
@@ -34,11 +36,10 @@ private:
     void OnLeavePlay();
 
     Engine::Ref<WexmoorPackages::Analytics::GameplayRecorder> _recorder;
-    Engine::Ref<HumanGameControls> _humanControls;
+    Engine::Ref<WexmoorGameControls::HumanGameControls> _humanControls;
     bool _pauseRecordingBetweenStoppages = false;
     bool _stopRecordingOnStoppages = false;
     bool _stopRecordingOnPeriodEnd = false;
     bool _listening = false;
 };
-
 }  // namespace HockeyBase

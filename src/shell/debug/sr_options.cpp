@@ -34,6 +34,8 @@
 #include "shell/quality/quality_settings_manager.h"
 
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 using namespace HockeyBase;
 using Kind = DebugOption::Kind;

@@ -18,6 +18,8 @@
 #include "shell/popups/generic_error_popup.h"
 
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
 
 using Engine::UI::CanvasGroup;
 using Engine::UI::EventSystem;

@@ -10,6 +10,9 @@
 #include "players/brain/player_state_manager.h"
 
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
+using WexmoorGameControls::IceAiming;
+using WexmoorGameControls::OffscreenMarker;
 
 namespace HockeyBase {
 namespace {

@@ -32,8 +32,8 @@ protected:
         UserSettingsAccessor::Instance().SetAssistsLevel(level);
     }
 
-    HockeyBase::HumanGameControls& Bridge() const {
-        return *match->FindObserver<HockeyBase::HumanGameControls>();
+    WexmoorGameControls::HumanGameControls& Bridge() const {
+        return *match->FindObserver<WexmoorGameControls::HumanGameControls>();
     }
     HockeyBase::HumanController& Intent() const { return *Bridge().GetHumanController(); }
     /// Whether that panel, hint or text of the controls is showing.

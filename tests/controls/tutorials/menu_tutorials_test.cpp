@@ -17,6 +17,14 @@
 using Club::DragDropPlayerContainer;
 using Club::PlayerCard;
 using Club::TeamManagement;
+using WexmoorGameControls::BaseTutorial;
+using WexmoorGameControls::ButtonTriggerTutorial;
+using WexmoorGameControls::GrantCardPackTutorial;
+using WexmoorGameControls::PlayerSwapTutorial;
+using WexmoorGameControls::SelectPlayerTutorial;
+using WexmoorGameControls::ToggleTriggerTutorial;
+using WexmoorGameControls::TutorialCollection;
+using WexmoorGameControls::TutorialProgressData;
 
 namespace {
 

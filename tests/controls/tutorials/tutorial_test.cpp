@@ -11,6 +11,8 @@
 
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
+using WexmoorGameControls::TutorialProgressData;
+using WexmoorGameControls::TutorialRecap;
 
 namespace HockeyBase {
 namespace {

@@ -15,6 +15,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using WexmoorGameControls::TutorialEvents;
+
 namespace {
 
 using Tolvane::Native::tolvaneSimulation_setKeyValue;

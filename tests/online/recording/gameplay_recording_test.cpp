@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/input/game_controls.h"
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
 #include "online/recording/frame_data_writer.h"

@@ -48,6 +48,7 @@ using Club::FranchiseTeamManager;
 using Club::PlayerCardView;
 using Club::PlayerSearch;
 using Club::TeamManagement;
+using WexmoorGameControls::TutorialEvents;
 
 namespace Lab {
 namespace {

@@ -19,6 +19,8 @@
 #include "shell/settings/user_settings_accessor.h"
 
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
+using WexmoorGameControls::TutorialBase;
 
 namespace Lab {
 namespace {

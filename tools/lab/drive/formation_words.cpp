@@ -19,6 +19,8 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 
+using WexmoorGameControls::HumanGameControls;
+
 namespace Lab {
 namespace {
 

@@ -32,6 +32,8 @@
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialMatch;
 
 namespace Lab {
 namespace {

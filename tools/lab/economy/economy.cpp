@@ -44,6 +44,7 @@ using Club::CurrencyCard;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
+using WexmoorGameControls::TutorialEvents;
 
 namespace Lab {
 namespace {

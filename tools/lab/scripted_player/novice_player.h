@@ -6,8 +6,11 @@
 #include "engine/core/ref.h"
 #include "lab/scripted_player/hands.h"
 
-namespace HockeyBase {
+namespace WexmoorGameControls {
 class HumanGameControls;
+}  // namespace WexmoorGameControls
+
+namespace HockeyBase {
 class Player;
 }  // namespace HockeyBase
 
@@ -43,7 +46,7 @@ private:
 
     Hands _hands;
     std::mt19937_64 _random;
-    Engine::Ref<HockeyBase::HumanGameControls> _controls;
+    Engine::Ref<WexmoorGameControls::HumanGameControls> _controls;
     std::deque<Intent> _intents;
     Engine::Vector2 _stick{};
     std::optional<Hands::Button> _button;

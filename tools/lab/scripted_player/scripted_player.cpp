@@ -16,6 +16,8 @@
 #include "players/brain/human_controller.h"
 #include "players/player.h"
 
+using WexmoorGameControls::HumanGameControls;
+
 namespace Lab {
 
 using namespace HockeyBase;

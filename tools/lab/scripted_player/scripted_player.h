@@ -5,8 +5,11 @@
 #include "engine/core/ref.h"
 #include "lab/scripted_player/hands.h"
 
-namespace HockeyBase {
+namespace WexmoorGameControls {
 class HumanGameControls;
+}  // namespace WexmoorGameControls
+
+namespace HockeyBase {
 class Player;
 }  // namespace HockeyBase
 
@@ -40,7 +43,7 @@ private:
     Hands _hands;
     std::mt19937_64 _random;
     bool _variesReaction;
-    Engine::Ref<HockeyBase::HumanGameControls> _controls;
+    Engine::Ref<WexmoorGameControls::HumanGameControls> _controls;
     Engine::Vector2 _stick{};
     std::optional<Hands::Button> _button;
     int _framesToHold = 0;

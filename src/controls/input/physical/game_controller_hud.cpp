@@ -6,6 +6,8 @@
 #include "engine/ui/drawing/image.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace WexmoorGameControls {
+
 using Engine::SceneObject;
 
 ENGINE_TYPE(GameControllerHUD::ControllerText)
@@ -84,3 +86,5 @@ void GameControllerHUD::SetButtonColor(bool darkTheme) {
         for (auto* graphic : part->GetComponents<Engine::UI::Graphic>()) graphic->Color = color;
     }
 }
+
+}  // namespace WexmoorGameControls

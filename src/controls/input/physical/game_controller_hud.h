@@ -6,8 +6,8 @@
 #include "engine/scene/component.h"
 
 namespace WexmoorGameControls {
+
 class GameControls;
-}
 
 /// Shows the key hints and the wording for keys while the user plays with the keyboard or a pad,
 /// the touch wording while he plays by touch, switching as soon as he changes, and colours the
@@ -41,3 +41,5 @@ private:
     WexmoorGameControls::ControlDevice _device = WexmoorGameControls::ControlDevice::Touch;
     bool _faceoffShown = false;
 };
+
+}  // namespace WexmoorGameControls

@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 
+namespace WexmoorGameControls {
+
 using Map = ScriptableControllerMap;
 
 ENGINE_ENUM(Map::ControllerButton)
@@ -62,3 +64,5 @@ bool ScriptableControllerMap::IsPressed(const std::string& inputName, ButtonMode
     const float value = Engine::Input::Axis(inputName);
     return mode == ButtonMode::PositiveAxis ? value > 0.0f : value < 0.0f;
 }
+
+}  // namespace WexmoorGameControls

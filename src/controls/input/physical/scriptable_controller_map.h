@@ -5,6 +5,8 @@
 
 #include "engine/content/asset.h"
 
+namespace WexmoorGameControls {
+
 /// Which named inputs the buttons, sticks and triggers of one kind of pad arrive as.
 class ScriptableControllerMap : public Engine::Asset {
 public:
@@ -58,3 +60,5 @@ public:
     /// Whether a named input is pressed, when it is read in this way.
     static bool IsPressed(const std::string& inputName, ButtonMode mode);
 };
+
+}  // namespace WexmoorGameControls

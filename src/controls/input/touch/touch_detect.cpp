@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "engine/ui/rect_transform.h"
 
+namespace WexmoorGameControls {
+
 using WexmoorGameControls::GameControls;
 
 ENGINE_TYPE(TouchDetect, Engine::Component).Field("TriggerEvent", &TouchDetect::TriggerEvent);
@@ -21,3 +23,5 @@ void TouchDetect::OnTouchUpdateAction(const WexmoorTouch::TouchUpdate& touchUpda
     if (Engine::UI::RectTransform::Of(Object()).ContainsScreenPoint(touchUpdate.Position()))
         TriggerEvent();
 }
+
+}  // namespace WexmoorGameControls

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/scene/component.h"
+
+namespace WexmoorGameControls {
 
 /// Notices a finger going down in its object's rectangle, and leaves it to the controls as well.
 class TouchDetect : public Engine::Component {
@@ -13,3 +15,5 @@ private:
     void OnDisable() override;
     void OnTouchUpdateAction(const WexmoorTouch::TouchUpdate& touchUpdate);
 };
+
+}  // namespace WexmoorGameControls

@@ -17,6 +17,8 @@
 #include "shell/settings/user_settings_accessor.h"
 
 using Club::UserStatsAccessor;
+using WexmoorGameControls::HumanGameControls;
+using WexmoorGameControls::IceAiming;
 
 namespace HockeyBase {
 

@@ -7,10 +7,12 @@ namespace Engine::UI {
 class Toggle;
 }
 
-namespace HockeyBase {
-
+namespace WexmoorGameControls {
 class HumanGameControls;
 class IceAiming;
+}  // namespace WexmoorGameControls
+
+namespace HockeyBase {
 
 /// The pause menu. Its options take effect, and are saved, at once.
 class MatchHUDPause : public MatchHUDPanel {
@@ -49,8 +51,7 @@ private:
     void ShowTab(bool isControls);
     void UpdateTooltipText();
 
-    Engine::Ref<IceAiming> _iceAiming;
-    Engine::Ref<HumanGameControls> _humanGameControls;
+    Engine::Ref<WexmoorGameControls::IceAiming> _iceAiming;
+    Engine::Ref<WexmoorGameControls::HumanGameControls> _humanGameControls;
 };
-
 }  // namespace HockeyBase

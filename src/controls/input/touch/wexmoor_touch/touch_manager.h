@@ -30,20 +30,20 @@ struct TouchUpdate {
 };
 
 /// The one source of raw touches. Whoever polls reads the records and then clears them.
-namespace TouchManager {
+class TouchManager {
+public:
+    /// Appends what has happened since the last poll.
+    static void PollForTouches();
+    static std::span<const TouchUpdate> TouchUpdates();
+    static int TouchUpdateCount();
+    static TouchUpdate GetTouchUpdate(int touchIndex);
+    static void Clear();
 
-/// Appends what has happened since the last poll.
-void PollForTouches();
-std::span<const TouchUpdate> TouchUpdates();
-int TouchUpdateCount();
-TouchUpdate GetTouchUpdate(int touchIndex);
-void Clear();
+    static bool Enabled();
+    static void SetEnabled(bool enabled);
+    /// Reads the engine's touches, one per finger and frame, instead of the touch library's.
+    static bool UseLegacyTouch();
+    static void SetUseLegacyTouch(bool legacy);
+};
 
-bool Enabled();
-void SetEnabled(bool enabled);
-/// Reads the engine's touches, one per finger and frame, instead of the touch library's.
-bool UseLegacyTouch();
-void SetUseLegacyTouch(bool legacy);
-
-}  // namespace TouchManager
 }  // namespace WexmoorTouch

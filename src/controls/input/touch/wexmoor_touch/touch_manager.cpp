@@ -1,4 +1,4 @@
-#include "controls/input/touch/touch_manager.h"
+#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_library.h"
 
-namespace WexmoorTouch::TouchManager {
+namespace WexmoorTouch {
 namespace {
 
 constexpr std::size_t kTouchUpdateSize = sizeof(TouchUpdate);
@@ -33,7 +33,7 @@ Source& TheSource() {
 }
 
 void SwitchCapture() {
-    WexmoorTouch_SetEnable(Enabled() && !UseLegacyTouch());
+    WexmoorTouch_SetEnable(TouchManager::Enabled() && !TouchManager::UseLegacyTouch());
 }
 
 void FetchNative(std::vector<TouchUpdate>& updates) {
@@ -66,43 +66,43 @@ void FetchLegacy(std::vector<TouchUpdate>& updates) {
 
 }  // namespace
 
-void PollForTouches() {
+void TouchManager::PollForTouches() {
     if (!Enabled()) return;
     (UseLegacyTouch() ? FetchLegacy : FetchNative)(TheSource().Updates);
 }
 
-std::span<const TouchUpdate> TouchUpdates() {
+std::span<const TouchUpdate> TouchManager::TouchUpdates() {
     return TheSource().Updates;
 }
 
-int TouchUpdateCount() {
+int TouchManager::TouchUpdateCount() {
     return static_cast<int>(TouchUpdates().size());
 }
 
-TouchUpdate GetTouchUpdate(int touchIndex) {
+TouchUpdate TouchManager::GetTouchUpdate(int touchIndex) {
     return TheSource().Updates.at(static_cast<std::size_t>(touchIndex));
 }
 
-void Clear() {
+void TouchManager::Clear() {
     TheSource().Updates.clear();
 }
 
-bool Enabled() {
+bool TouchManager::Enabled() {
     return TheSource().IsEnabled;
 }
 
-void SetEnabled(bool enabled) {
+void TouchManager::SetEnabled(bool enabled) {
     TheSource().IsEnabled = enabled;
     SwitchCapture();
 }
 
-bool UseLegacyTouch() {
+bool TouchManager::UseLegacyTouch() {
     return TheSource().IsLegacy;
 }
 
-void SetUseLegacyTouch(bool legacy) {
+void TouchManager::SetUseLegacyTouch(bool legacy) {
     TheSource().IsLegacy = legacy;
     SwitchCapture();
 }
 
-}  // namespace WexmoorTouch::TouchManager
+}  // namespace WexmoorTouch
