@@ -13,8 +13,9 @@ public:
         bool isShown;
     };
 
-    /// Sleeps until the next frame is due. A frame that may run ahead does not wait: it is shown
-    /// only if the display is due a picture by then.
+    /// Sleeps until the next frame is due, and is called again as soon as it has been shown. A
+    /// frame that may run ahead does not wait: it is shown only once a period has passed since the
+    /// last picture was done.
     Frame WaitForFrame(int framesPerSecond, bool mayRunAhead = false);
 
 private:
@@ -22,6 +23,8 @@ private:
 
     Clock::time_point _due = Clock::now();
     Clock::time_point _lastFrame = _due;
+    Clock::time_point _lastPictureDone = _due;
+    bool _wasShown = false;
 };
 
 }  // namespace Engine

@@ -7,19 +7,28 @@
 namespace Engine {
 namespace {
 
-TEST(FramePacerTest, AFrameThatMayRunAheadWaitsForNothingAndIsShownOnlyOnceTheDisplayIsDue) {
-    // At one frame a second, no frame is due before a second has passed.
-    FramePacer slow;
-    for (int frame = 0; frame < 3; ++frame) {
-        const FramePacer::Frame ahead = slow.WaitForFrame(1, true);
-        EXPECT_FALSE(ahead.isShown);
-        EXPECT_LT(ahead.seconds, 0.5f);
-    }
+using std::chrono::milliseconds;
+using std::this_thread::sleep_for;
 
-    FramePacer fast;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(fast.WaitForFrame(1000, true).isShown);
-    EXPECT_TRUE(fast.WaitForFrame(1000).isShown);
+// At ten frames a second, a picture is due a tenth of a second after the last one was done; the
+// margins are wide, so that a busy machine does not decide.
+TEST(FramePacerTest, FramesThatMayRunAheadWaitForNothingAndShowAPictureAPeriodAfterTheLast) {
+    FramePacer pacer;
+    for (int frame = 0; frame < 3; ++frame) {
+        const FramePacer::Frame ahead = pacer.WaitForFrame(10, true);
+        EXPECT_FALSE(ahead.isShown);
+        EXPECT_LT(ahead.seconds, 0.05f);
+    }
+    sleep_for(milliseconds(120));
+    EXPECT_TRUE(pacer.WaitForFrame(10, true).isShown);
+
+    // A picture that takes most of a period: the next is a period after it was done.
+    sleep_for(milliseconds(60));
+    EXPECT_FALSE(pacer.WaitForFrame(10, true).isShown);
+    sleep_for(milliseconds(50));
+    EXPECT_FALSE(pacer.WaitForFrame(10, true).isShown);
+    sleep_for(milliseconds(70));
+    EXPECT_TRUE(pacer.WaitForFrame(10, true).isShown);
 }
 
 }  // namespace
