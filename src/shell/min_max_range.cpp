@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
 
 ENGINE_TYPE(MinMaxRangeFloat)
     .Field("MinimumValue", &MinMaxRangeFloat::MinimumValue)

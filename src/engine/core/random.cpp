@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/per_application.h"
+#include "engine/math/scalar.h"
 
 namespace Engine {
 
@@ -46,15 +47,6 @@ SharedSource& Shared() {
     return PerApplication<SharedSource>();
 }
 
-template <glm::length_t N>
-Vector<N> InsideUnitBall() {
-    Vector<N> point;
-    do {
-        for (glm::length_t i = 0; i < N; ++i) point[i] = Range(-1.0f, 1.0f);
-    } while (SqrLength(point) > 1);
-    return point;
-}
-
 }  // namespace
 
 void Seed(std::uint64_t seed) {
@@ -79,14 +71,6 @@ int Range(int low, int high) {
     if (!scripted) return Shared().source.Range(low, high);
     if (high <= low) return low;
     return std::min(high - 1, FloorToInt(low + *scripted * (static_cast<double>(high) - low)));
-}
-
-Vector2 InsideUnitCircle() {
-    return InsideUnitBall<2>();
-}
-
-Vector3 InsideUnitSphere() {
-    return InsideUnitBall<3>();
 }
 
 }  // namespace Random

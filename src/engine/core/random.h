@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/math/vector.h"
-
 namespace Engine {
 
 /// A small, fast generator that gives the same numbers on every platform. Effects that run only
@@ -37,8 +35,6 @@ float Value();
 float Range(float low, float high);
 /// `high` is excluded; an empty range gives `low`.
 int Range(int low, int high);
-Vector2 InsideUnitCircle();
-Vector3 InsideUnitSphere();
 
 }  // namespace Random
 }  // namespace Engine

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// What a suspended routine is waiting for. Make one with the functions below.
 struct Wait {
-    enum class Kind { NextFrame, EndOfFrame, FixedStep, GameSeconds, RealSeconds, Condition };
+    enum class Kind { NextFrame, EndOfFrame, GameSeconds, RealSeconds, Condition };
 
     Kind kind = Kind::NextFrame;
     double seconds = 0;
@@ -22,9 +22,6 @@ inline Wait NextFrame() {
 }
 inline Wait WaitForEndOfFrame() {
     return {Wait::Kind::EndOfFrame};
-}
-inline Wait WaitForFixedUpdate() {
-    return {Wait::Kind::FixedStep};
 }
 /// Game time. Lasts at least until the next frame, also for 0 seconds.
 inline Wait WaitForSeconds(float seconds) {

@@ -114,7 +114,7 @@ struct TypeInfo {
     void* (*fromTracked)(Tracked* object) = nullptr;  ///< null if it is not of this class
     unsigned frameHooks = 0;                          ///< see `FrameHooksOf`
     std::function<void(void* object, const Node& node)> parse;
-    std::function<void(void* object)> beforeRestore, afterRestore;
+    std::function<void(void* object)> beforeRestore;
     std::vector<std::string> fileExtensions;
     std::function<std::shared_ptr<void>(const ResourceFile& file)> loadFile;
 

@@ -130,13 +130,9 @@ public:
         Info().isValueType = true;
         return *this;
     }
-    /// Runs before and after saved values are applied to a new object.
+    /// Runs before saved values are applied to a new object.
     ClassTable& BeforeRestore(void (T::*hook)()) {
         Info().beforeRestore = [hook](void* object) { (Describing::As<T>(object).*hook)(); };
-        return *this;
-    }
-    ClassTable& AfterRestore(void (T::*hook)()) {
-        Info().afterRestore = [hook](void* object) { (Describing::As<T>(object).*hook)(); };
         return *this;
     }
     /// Gives the class a YAML form of its own. `ReadFields` (content/value_reader.h) gives the

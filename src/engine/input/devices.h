@@ -18,7 +18,6 @@ public:
     bool Reported() const { return _reported; }
     bool IsHeld() const { return _isHeld; }
     bool WentDown() const { return _isHeld && !_wasHeld; }
-    bool WentUp() const { return !_isHeld && _wasHeld; }
 
 private:
     bool _reported = false;

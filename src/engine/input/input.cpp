@@ -117,9 +117,6 @@ bool KeyHeld(Key key) {
 bool KeyDown(Key key) {
     return Devices::Instance().KeyLatch(key).WentDown();
 }
-bool KeyUp(Key key) {
-    return Devices::Instance().KeyLatch(key).WentUp();
-}
 std::u32string_view TypedText() {
     return Devices::Instance().Sampled.Typed;
 }
@@ -132,9 +129,6 @@ std::span<const Touch> TouchEvents() {
 }
 void SetMultiTouchEnabled(bool enabled) {
     Devices::Instance().Fingers.MultiTouch = enabled;
-}
-bool MultiTouchEnabled() {
-    return Devices::Instance().Fingers.MultiTouch;
 }
 
 Vector2 MousePosition() {

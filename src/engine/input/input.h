@@ -26,7 +26,6 @@ void ResetAxes();
 /// A controller's Back button also arrives as `Key::Escape`.
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
-bool KeyUp(Key key);
 /// The characters typed since the last frame, repeats included; backspace arrives as '\b'.
 std::u32string_view TypedText();
 
@@ -36,7 +35,6 @@ std::span<const Touch> Touches();
 std::span<const Touch> TouchEvents();
 /// While off, both lists pass over a finger that goes down beside another.
 void SetMultiTouchEnabled(bool enabled);
-bool MultiTouchEnabled();
 
 Vector2 MousePosition();
 /// Notches turned since the last frame; positive y is away from the user.

@@ -14,11 +14,6 @@ Vector3 TurningAxis(Vector3 from, Vector3 to) {
     return kUp;
 }
 
-Vector3 TurnTowards(Vector3 from, Vector3 to, float degrees) {
-    const Vector3 direction = Normalized(from);
-    return AngleAxis(degrees, TurningAxis(direction, Normalized(to))) * direction;
-}
-
 bool HasNoDirection(Vector3 v) {
     return Normalized(v) == Vector3(0);
 }
@@ -89,17 +84,6 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
-Vector3 Slerp(Vector3 a, Vector3 b, float t) {
-    if (HasNoDirection(a) || HasNoDirection(b)) return Lerp(a, b, t);
-    return TurnTowards(a, b, Angle(a, b) * Clamp01(t)) * Lerp(Length(a), Length(b), t);
-}
-
-Vector3 RotateTowards(Vector3 from, Vector3 to, float maxRadians, float maxLengthChange) {
-    if (HasNoDirection(from) || HasNoDirection(to)) return MoveTowards(from, to, maxLengthChange);
-    const float degrees = std::min(Angle(from, to), maxRadians * kRadToDeg);
-    return TurnTowards(from, to, degrees) * MoveTowards(Length(from), Length(to), maxLengthChange);
 }
 
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {

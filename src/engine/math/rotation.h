@@ -30,10 +30,6 @@ Quaternion Lerp(Quaternion a, Quaternion b, float t);
 Quaternion Slerp(Quaternion a, Quaternion b, float t);
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
-/// Turns the direction evenly while the length changes linearly.
-Vector3 Slerp(Vector3 a, Vector3 b, float t);
-Vector3 RotateTowards(Vector3 from, Vector3 to, float maxRadians, float maxLengthChange);
-
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale);
 
 }  // namespace Engine

@@ -45,8 +45,6 @@ constexpr float SmoothStep(float a, float b, float t) {
 inline float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
-/// Eases towards `target` like a critically damped spring that takes about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float step);
 
 /// Wraps into 0 to `length`, negatives included.
 inline float Repeat(float value, float length) {
@@ -54,9 +52,6 @@ inline float Repeat(float value, float length) {
 }
 inline float Fraction(float value) {
     return value - std::floor(value);
-}
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
 }
 /// The shortest turn between two angles in degrees, -180 to 180.
 inline float DeltaAngle(float from, float to) {
@@ -66,7 +61,6 @@ inline float DeltaAngle(float from, float to) {
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
-bool Approximately(float a, float b);
 
 /// Cuts towards zero. NaN gives 0, and what does not fit gives the nearest integer that does.
 constexpr int ToInt(double value) {

@@ -63,14 +63,6 @@ Vector<N> MoveTowards(Vector<N> from, Vector<N> to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 template <glm::length_t N>
-Vector<N> SmoothDamp(Vector<N> current, Vector<N> target, Vector<N>& velocity, float smoothTime,
-                     float step) {
-    for (glm::length_t i = 0; i < N; ++i) {
-        current[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, step);
-    }
-    return current;
-}
-template <glm::length_t N>
 Vector<N> Reflect(Vector<N> v, Vector<N> normal) {
     return v - 2 * Dot(v, normal) * normal;
 }
@@ -89,14 +81,6 @@ template <glm::length_t N>
 float Angle(Vector<N> a, Vector<N> b) {
     const float scale = std::sqrt(SqrLength(a) * SqrLength(b));
     return scale < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / scale, -1.0f, 1.0f)) * kRadToDeg;
-}
-/// Positive when the turn takes +x towards +y.
-inline float SignedAngle(Vector2 from, Vector2 to) {
-    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
-/// About the up axis, positive when the turn takes +z towards +x.
-inline float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
 }  // namespace Engine

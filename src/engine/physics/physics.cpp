@@ -29,10 +29,6 @@ bool AutoSimulation() {
     return PhysicsWorld::Current().autoSimulation;
 }
 
-void SyncTransforms() {
-    PhysicsWorld::Current().MarkPosesStale();
-}
-
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance,
                                   std::uint32_t layerMask) {
     return PhysicsWorld::Current().Raycast(origin, Normalized(direction) * distance, layerMask);

@@ -31,8 +31,6 @@ void IgnoreCollision(Collider& collider, Collider& other, bool ignore = true);
 /// While it is off nothing moves and no contact is raised.
 void SetAutoSimulation(bool isOn);
 bool AutoSimulation();
-/// Lets ray casts see what code has moved since the last step. Every step does this itself.
-void SyncTransforms();
 
 /// The nearest solid collider on a layer of the mask. One that holds the origin is passed over.
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance,

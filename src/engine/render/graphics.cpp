@@ -148,12 +148,6 @@ void RemoveOverlay(Overlay& overlay) {
     std::erase(State().overlays, &overlay);
 }
 
-void DrawInto(RenderTarget& target, const std::function<void(OverlayPass&)>& draw) {
-    if (!HasDevice()) return;
-    OverlayPass pass = BeginOverlay(&target, target.Width(), target.Height());
-    draw(pass);
-}
-
 void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                        std::span<const Matrix4> placements, int layer) {
     if (placements.size() > kMaxInstances) {

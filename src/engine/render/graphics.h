@@ -40,8 +40,6 @@ DeviceFacts Facts();
 
 void AddOverlay(Overlay& overlay);
 void RemoveOverlay(Overlay& overlay);
-/// Draws over what `target` holds, inside this call.
-void DrawInto(RenderTarget& target, const std::function<void(OverlayPass&)>& draw);
 
 /// Draws the mesh at each of up to `kMaxInstances` placements, in this frame only.
 void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,

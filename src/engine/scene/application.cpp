@@ -70,7 +70,6 @@ void RunFixedSteps(Scheduler& scheduler) {
         clocks.sinceFixedStep = std::max(0.0f, clocks.sinceFixedStep - Time::FixedDelta());
         scheduler.RunHook(kFixedUpdateHook);
         RunSystems(FramePhase::Physics);
-        scheduler.Routines().Resume(RoutineRunner::Moment::AfterFixedStep);
     }
     clocks.inFixedStep = false;
 }

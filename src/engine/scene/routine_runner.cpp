@@ -30,7 +30,6 @@ constexpr double kTimeSlack = 1e-5;
 bool IsDue(const RoutineHandle::Run& run, RoutineRunner::Moment moment) {
     using Moment = RoutineRunner::Moment;
     const Wait& wait = run.routine.CurrentWait();
-    if (moment == Moment::AfterFixedStep) return wait.kind == Wait::Kind::FixedStep;
     if (moment == Moment::EndOfFrame) return wait.kind == Wait::Kind::EndOfFrame;
 
     const bool laterFrame = Time::FrameCount() > run.waitingSinceFrame;

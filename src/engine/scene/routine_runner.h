@@ -11,7 +11,7 @@ namespace Engine {
 /// Resumes the routines that components have started, in the order they were started.
 class RoutineRunner {
 public:
-    enum class Moment { AfterFixedStep, AfterUpdates, EndOfFrame };
+    enum class Moment { AfterUpdates, EndOfFrame };
 
     /// Notes the routine in `ownersRoutines` before its first step, which may already stop them.
     RoutineHandle Start(Component& owner, Routine routine,

@@ -65,11 +65,6 @@ void SceneGraph::Place(SceneObject& object, SceneObject* parent, Scene* scene) {
     if (parent) Scheduler::Notify(*parent, &Component::OnChildrenChanged);
 }
 
-int SceneGraph::IndexOf(const SceneObject& object) {
-    const auto& siblings = SiblingsOf(object);
-    return static_cast<int>(std::ranges::find(siblings, &object) - siblings.begin());
-}
-
 void SceneGraph::Reorder(SceneObject& object, int index) {
     auto& siblings = SiblingsOf(object);
     if (std::erase(siblings, &object) == 0) return;

@@ -20,7 +20,6 @@ public:
     /// Moves an object under `parent`, or else to the root of `scene`, keeping its local pose.
     void Place(SceneObject& object, SceneObject* parent, Scene* scene);
     void Reorder(SceneObject& object, int index);
-    int IndexOf(const SceneObject& object);
     /// Brings the active flags of these objects and all below them up to date, with the hooks.
     static void RefreshActive(const std::vector<SceneObject*>& objects);
 

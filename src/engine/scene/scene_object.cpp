@@ -72,10 +72,6 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsInside(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-    return SceneGraph::Get().IndexOf(*this);
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     SceneGraph::Get().Reorder(*this, index);
 }

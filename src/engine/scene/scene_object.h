@@ -53,7 +53,6 @@ public:
     void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
     bool IsInside(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// Follows "a/b/c" down, active or not. ".." goes up, and "a//c" finds c at any depth below a.
     SceneObject* Find(std::string_view path) const;

@@ -111,20 +111,19 @@ private:
         const std::vector<Member> members = MembersOf(object);
         _stream.Spend(members.size() * sizeof(Member));
         for (const Member& member : members) Zero(member.value);
-        RunHooks(object, &TypeInfo::beforeRestore);
+        RunBeforeRestore(object);
         for (const Member& member : members) {
             if (const Stream::Value* value = Find(stored, member))
                 Bind(member.value, *value, depth + 1);
         }
         if (const TypedValue list = ListPartOf(object))
             BindList(list, stored, list.type == object.type ? "" : "List`1+", depth);
-        RunHooks(object, &TypeInfo::afterRestore);
     }
 
-    static void RunHooks(TypedValue object, std::function<void(void*)> TypeInfo::* hook) {
+    static void RunBeforeRestore(TypedValue object) {
         if (object.type->base)
-            RunHooks({object.type->toBase(object.address), object.type->base}, hook);
-        if (object.type->*hook) (object.type->*hook)(object.address);
+            RunBeforeRestore({object.type->toBase(object.address), object.type->base});
+        if (object.type->beforeRestore) object.type->beforeRestore(object.address);
     }
 
     void BindList(TypedValue list, const Stream::Object& stored, const std::string& prefix,

@@ -47,10 +47,6 @@ int GetInt(std::string_view key, int fallback) {
     return ToInt(ParseNumber(GetString(key)).value_or(fallback));
 }
 
-float GetFloat(std::string_view key, float fallback) {
-    return static_cast<float>(ParseNumber(GetString(key)).value_or(fallback));
-}
-
 std::string GetString(std::string_view key, std::string_view fallback) {
     const auto& values = PerApplication<Store>().values;
     const auto found = values.find(key);
@@ -59,10 +55,6 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 void SetInt(std::string_view key, int value) {
     SetString(key, std::to_string(value));
-}
-
-void SetFloat(std::string_view key, float value) {
-    SetString(key, fmt::format("{}", value));
 }
 
 void SetString(std::string_view key, std::string_view value) {

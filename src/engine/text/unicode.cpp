@@ -18,11 +18,6 @@ std::string Encode(const icu::UnicodeString& text) {
 
 }  // namespace
 
-std::u16string ToUtf16(std::string_view text) {
-    const icu::UnicodeString decoded = Decode(text);
-    return {decoded.getBuffer(), static_cast<std::size_t>(decoded.length())};
-}
-
 std::u32string ToUtf32(std::string_view text) {
     const icu::UnicodeString decoded = Decode(text);
     std::u32string result;
@@ -30,10 +25,6 @@ std::u32string ToUtf32(std::string_view text) {
     for (int i = 0; i < decoded.length(); i = decoded.moveIndex32(i, 1))
         result.push_back(decoded.char32At(i));
     return result;
-}
-
-std::string ToUtf8(std::u16string_view text) {
-    return Encode(icu::UnicodeString(text.data(), static_cast<int>(text.size())));
 }
 
 std::string ToUtf8(std::u32string_view text) {

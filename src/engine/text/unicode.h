@@ -6,9 +6,7 @@
 /// Texts are UTF-8 everywhere. Malformed input becomes U+FFFD.
 namespace Engine {
 
-std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
-std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
 std::string ToUpper(std::string_view text);

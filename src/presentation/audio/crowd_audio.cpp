@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
 
 namespace HockeyBase {
 

@@ -36,7 +36,6 @@ TEST(MathTest, RotationsTurnTheAgreedWay) {
         ExpectNear(LookRotation(direction) * kForward, direction);
         ExpectNear(FromToRotation(kForward, direction) * kForward, direction);
     }
-    ExpectNear(RotateTowards(kForward, -kForward, kPi / 2, 0), kRight);
 }
 
 TEST(MathTest, ColoursAndDatesGoThereAndBack) {

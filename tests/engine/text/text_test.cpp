@@ -51,7 +51,7 @@ TEST_F(TextTest, SwitchingTheLanguageChangesTextsAndNumbers) {
 }
 
 TEST_F(TextTest, UnicodeAndEncodings) {
-    EXPECT_EQ(ToUtf8(ToUtf16("Åke 🏒")), "Åke 🏒");
+    EXPECT_EQ(ToUtf8(ToUtf32("Åke 🏒")), "Åke 🏒");
     EXPECT_EQ(ToUtf32("a\xff"), U"a\uFFFD");
     EXPECT_EQ(ToUpper(Normalize("a\u030Ake")), "ÅKE");
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/math/scalar.h"
+
 namespace Bake {
 
 using enum HockeyBase::PlayerPosition;

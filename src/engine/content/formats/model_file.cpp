@@ -353,10 +353,6 @@ const ModelMesh* ModelFile::FindMesh(std::string_view name) const {
     return FindNamed(Meshes, name);
 }
 
-const ModelClip* ModelFile::FindClip(std::string_view name) const {
-    return FindNamed(Clips, name);
-}
-
 glm::mat4 ModelFile::RestMatrix(int node) const {
     glm::mat4 matrix(1.0f);
     for (; node >= 0; node = At(Nodes, node).Parent) {

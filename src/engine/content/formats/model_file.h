@@ -79,7 +79,6 @@ struct ModelFile {
     /// The first node of that name, or -1.
     int FindNode(std::string_view name) const;
     const ModelMesh* FindMesh(std::string_view name) const;
-    const ModelClip* FindClip(std::string_view name) const;
     /// From a node's space to the model's, in the rest pose.
     glm::mat4 RestMatrix(int node) const;
 };

@@ -56,9 +56,8 @@ public:
     std::size_t SubMeshCount() const { return SubMeshes.empty() ? 1 : SubMeshes.size(); }
     IndexRange SubMesh(std::size_t index) const;
 
-    /// Round its vertices, unless others were set since the last change.
+    /// Round its vertices, measured again after each change.
     const Bounds& GetBounds() const;
-    void SetBounds(const Bounds& bounds) { _bounds = bounds; }
 
     Gpu::MeshBuffers& Buffers() const { return _buffers; }
 

@@ -77,8 +77,4 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return active == toggles.end() ? nullptr : *active;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    for (Toggle* toggle : Toggles()) toggle->SetIsOn(false);
-}
-
 }  // namespace Engine::UI

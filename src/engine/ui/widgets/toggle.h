@@ -50,7 +50,6 @@ public:
     /// In the order of the tree, inactive ones included.
     std::vector<Toggle*> Toggles() const;
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 };
 
 }  // namespace Engine::UI
