@@ -49,18 +49,6 @@ void MeshBuilder::AddQuad(const std::array<glm::vec3, 4>& corners, const UvRect&
     AddTriangle(first, first + 2, first + 3);
 }
 
-void MeshBuilder::AddBox(glm::vec3 center, glm::vec3 size, const UvRect& uv, glm::vec4 color) {
-    const glm::vec3 half = size * 0.5f;
-    for (const glm::vec3 out : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
-                                glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 up = out.y == 0 ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
-        const glm::vec3 right = glm::cross(out, up);
-        AddQuad({center + half * (out - right - up), center + half * (out - right + up),
-                 center + half * (out + right + up), center + half * (out + right - up)},
-                uv, color);
-    }
-}
-
 void MeshBuilder::AddGrid(int columns, int rows, const std::function<Vertex(int, int)>& at) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (int row = 0; row <= rows; ++row) {
@@ -136,12 +124,6 @@ void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& placement) {
         }
         _current = current;
     }
-}
-
-std::size_t MeshBuilder::TriangleCount() const {
-    std::size_t count = 0;
-    for (const auto& surface : _surfaces) count += surface.Indices.size() / 3;
-    return count;
 }
 
 std::vector<glm::vec3> MeshBuilder::FaceNormalSums() const {

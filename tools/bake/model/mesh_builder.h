@@ -39,8 +39,6 @@ public:
     /// A flat face from its bottom-left, top-left, top-right and bottom-right corners.
     void AddQuad(const std::array<glm::vec3, 4>& corners, const UvRect& uv = {},
                  glm::vec4 color = glm::vec4(1.0f));
-    void AddBox(glm::vec3 center, glm::vec3 size, const UvRect& uv = {},
-                glm::vec4 color = glm::vec4(1.0f));
     /// A smooth sheet of `columns` by `rows` cells; `at` is asked for (0..columns, 0..rows). Seen
     /// from the front, columns run to the right and rows upwards. Edges that meet are smoothed
     /// over, and cells that collapse to a point make a clean pole.
@@ -54,7 +52,6 @@ public:
 
     std::vector<Vertex>& Vertices() { return _vertices; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
-    std::size_t TriangleCount() const;
 
     /// The second coordinates and the weights are left out unless some vertex uses them.
     Engine::ModelMesh Build(std::string name) const;

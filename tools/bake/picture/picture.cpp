@@ -69,14 +69,6 @@ void Picture::Paint(const std::function<void(int, int, Pixel&)>& paint) {
     }
 }
 
-void Picture::Draw(const Picture& source, int x, int y, float opacity) {
-    Overlap(*this, source, x, y, [opacity](Pixel& below, Pixel above) {
-        above.a *= opacity;
-        if (above.a <= 0.0f) return;
-        below = Straight(Premultiplied(above) + Premultiplied(below) * (1.0f - above.a));
-    });
-}
-
 void Picture::Paste(const Picture& source, int x, int y) {
     Overlap(*this, source, x, y, [](Pixel& below, Pixel above) { below = above; });
 }
@@ -86,12 +78,6 @@ void Picture::BleedColour(int distance) {
     Overlap(*this, surroundings, 0, 0, [](Pixel& pixel, Pixel mean) {
         if (pixel.a <= 0.0f && mean.a > 1e-4f) pixel = Pixel(glm::vec3(mean), 0.0f);
     });
-}
-
-Picture Picture::Cropped(int x, int y, int width, int height) const {
-    Picture result(width, height);
-    result.Paste(*this, -x, -y);
-    return result;
 }
 
 Picture Picture::Reduced(int factor) const {

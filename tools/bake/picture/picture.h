@@ -29,14 +29,11 @@ public:
 
     /// Calls `paint(x, y, pixel)` for every pixel, row by row.
     void Paint(const std::function<void(int, int, Pixel&)>& paint);
-    /// Lays `source` over this picture by its alpha, with its top left corner at (x, y).
-    void Draw(const Picture& source, int x = 0, int y = 0, float opacity = 1.0f);
     /// Replaces pixels, alpha included: for filling the cells of an atlas.
     void Paste(const Picture& source, int x, int y);
     /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
     void BleedColour(int distance = 4);
 
-    Picture Cropped(int x, int y, int width, int height) const;
     /// Averages blocks of `factor` by `factor` pixels.
     Picture Reduced(int factor) const;
     Picture Blurred(int radius) const;
