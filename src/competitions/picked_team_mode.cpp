@@ -71,11 +71,6 @@ void PickedTeamMode::SetTeamID(int index, int teamId) {
     if (ChampionshipTeam* team = GetTeam(index)) team->SetTeamID(teamId);
 }
 
-void PickedTeamMode::ResetPlayerSetupsForChampionship() {
-    if (!Progress()) return;
-    for (ChampionshipTeam& team : Progress()->Teams) team.ResetPlayers();
-}
-
 PickedTeamMode::TeamType PickedTeamMode::GetTeamType(int teamId) const {
     const auto team = std::dynamic_pointer_cast<HockeyTeamData>(GetOriginalTeamData(teamId));
     return team ? team->Type : TeamType::International;

@@ -50,7 +50,6 @@ public:
     Championship::ChampionshipTeam* GetTeam(int index);
     int GetTeamIDFromPoolIndex(int index) const { return GetEligibleTeamId(index); }
     TeamType GetTeamType(int teamId) const;
-    void ResetPlayerSetupsForChampionship();
 
     // The choice made on the team screen.
     void SetSelTeamID(int teamId) { SetUserTeamId(teamId); }

@@ -97,7 +97,6 @@ public:
     void RotateCard(bool toAttributes);
     void ShowFace(bool front);
     bool IsFaceUp() const { return _faceUp; }
-    bool WantsFaceUp() const { return _wantFaceUp; }
 
     HockeyBase::PlayerThumbnailsCache* ThumbnailCache();
     void SetThumbnailCache(HockeyBase::PlayerThumbnailsCache* cache) { _thumbnailCache = cache; }

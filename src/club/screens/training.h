@@ -131,7 +131,6 @@ public:
 
     void SetPlayer(PlayerCard* card);
     void OnUpgradeButtonPressed();
-    PlayerCardView* CardView() const { return _cardView.Get(); }
     PlayerCardView* UpgradedCardView() const { return _upgradedCardView.Get(); }
 
 private:

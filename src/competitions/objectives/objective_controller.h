@@ -90,8 +90,6 @@ public:
     void OnSquadChanged();
     void DebugTestAllDailyGoals();
 
-    bool HasGeneratedFirst() const { return _firstGenerationDone; }
-
 private:
     template <class>
     friend struct TypeTable;
@@ -102,7 +100,6 @@ private:
     /// Empties the day's lists and sets the start of the day when there were none.
     void BeginDay();
     void FinishDay();
-    void AddMetaObjectives();
 
     ObjectiveManager* _manager = nullptr;
     bool _squadListenerAdded = false;

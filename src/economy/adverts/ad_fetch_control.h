@@ -24,9 +24,6 @@ public:
     float FetchTimeoutSeconds() const { return _fetchTimeoutSeconds; }
     float TimeFetchStarted() const { return _timeFetchStarted; }
     float SecondsBetweenFetches() const { return _secondsBetweenFetches; }
-    int FetchStartedCount() const { return _fetchStartedCount; }
-    int FetchSuccessfulCount() const { return _fetchSuccessfulCount; }
-    float LastFetchDuration() const { return _lastFetchDuration; }
     FetchResult LastFetchResult() const { return _lastFetchResult; }
 
     void SetRetryTimes(float minSeconds, float maxSeconds);

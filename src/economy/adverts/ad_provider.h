@@ -60,7 +60,6 @@ public:
     virtual void ShowDebugMenu() {}
 
     AdInitialiseState InitialiseState() const { return _initialiseState; }
-    AdShowingState ShowingState() const { return _currentShowingState; }
     bool IsAdShowing() const { return _currentShowingState != AdShowingState::kNoAdShowing; }
     bool IsRewardedAdShowing() const {
         return _currentShowingState == AdShowingState::kRewardedAdShowing;

@@ -61,7 +61,6 @@ public:
 
     EvaluatedAvailability LastEvaluatedAvailability() const { return _lastEvaluatedAvailability; }
     int ActualDailyWatchLimit() const { return _actualDailyWatchLimit; }
-    const std::string& SaveDataFilename() const { return _saveDataFilename; }
     /// Null without a user.
     std::shared_ptr<AdvertisementWatchLimiterData> Data() const;
 

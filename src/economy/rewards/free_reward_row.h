@@ -30,7 +30,6 @@ public:
     void Initialise(FreeRewardsPopup& popup, int rowNumber);
     void Refresh();
     void OnWatchPressed();
-    int RowNumber() const { return _rowNumber; }
 
 private:
     Engine::Ref<FreeRewardsPopup> _freeRewardsPopup;

@@ -34,7 +34,6 @@ public:
     void Close();
 
     Store::Tab MappedTab() const { return _tab; }
-    const std::string& CurrencyTerm() const { return _term; }
 
 private:
     void OnEnable() override;

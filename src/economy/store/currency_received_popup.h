@@ -35,8 +35,6 @@ public:
     void Show(const std::string& currencyID, std::int64_t amount);
     void OnAnimationComplete();
 
-    const std::vector<CurrencyPair>& Remaining() const { return _remaining; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

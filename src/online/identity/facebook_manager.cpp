@@ -103,10 +103,6 @@ void FacebookManager::SetAllowAdTracking(bool allowTracking) {
         SdkTracking() = allowTracking;
 }
 
-bool FacebookManager::AllowAdTracking() {
-    return SdkTracking();
-}
-
 void FacebookManager::OnCreateService() {
     _userProfile = {};
     _userProfilePicture = {};

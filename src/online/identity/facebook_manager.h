@@ -78,7 +78,6 @@ public:
 
     /// Whether adverts may follow the user; kept until the network's SDK is ready for it.
     static void SetAllowAdTracking(bool allowTracking);
-    static bool AllowAdTracking();
 
     void OnCloudIdentityForcedLogout(IdentityProvider identityProvider,
                                      const std::optional<std::string>& identityID);

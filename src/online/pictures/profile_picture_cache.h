@@ -68,7 +68,6 @@ public:
     /// A picture from the sign-in, taken unless the user chose one of their own.
     void OnSignInProfilePicture(std::shared_ptr<Engine::Texture> texture);
 
-    const ProfilePictureCachePersistentData& PersistentData() const { return *_persistentData; }
     int CachedCount() const { return static_cast<int>(_cacheEntries.size()); }
     bool IsLobbySearchRefreshing() const { return _lobbySearchRefreshInProgress; }
     bool IsUploading() const { return _profilePictureUploadInProgress; }

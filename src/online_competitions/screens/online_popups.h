@@ -78,7 +78,6 @@ public:
     void ProcessRewards();
     void ClosePopup();
 
-    bool RewardsClaimed() const { return _rewardsClaimed; }
     bool AwardsPackOnClose() const { return _awardPackOnClose; }
     Pack::PackType AwardPackType() const { return _awardPackType; }
 

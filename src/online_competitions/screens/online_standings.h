@@ -48,7 +48,6 @@ public:
                     const MenuAssetReferences* assetReferences);
     void SetEmptyRowData(int position, int rowIndex, int promotionLevels);
     void SetRewardData(const RewardBand* rewardInfo, const MenuAssetReferences* assetReferences);
-    const std::optional<Score>& RowData() const { return _rowData; }
 
 private:
     void ShowMoves(int rowIndex, int tablePosition, int promotionLevels);

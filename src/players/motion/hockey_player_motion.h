@@ -67,7 +67,6 @@ public:
     /// Also gives the body back to physics, after a cinematic has held it.
     void SetAnimationState(AnimationState state);
     void SetRigidbodyIsKinematic(bool isKinematic);
-    int CurrentVariantIndex() const { return _currentVariantIndex; }
     void SetAnimationVariant(int variantIndex) { _currentVariantIndex = variantIndex; }
     float CurrentActionDirection() const;
     void SetActionDirection(float direction);

@@ -64,11 +64,6 @@ Inventory::ItemPtr Inventory::VirtualItemCollection::GetVirtualItem(const std::s
         Native::zqEconomyInventory_getVirtualItemByIDAndIndex(_inventory, itemID.c_str(), index));
 }
 
-Objects<VirtualItem> Inventory::VirtualItemCollection::OfKind(std::string itemID) const {
-    return Indexed([*this, itemID] { return GetVirtualItemCount(itemID); },
-                   [*this, itemID](int index) { return GetVirtualItem(itemID, index); });
-}
-
 Objects<VirtualItem>::Iterator Inventory::VirtualItemCollection::begin() const {
     return BeginItems(*this);
 }

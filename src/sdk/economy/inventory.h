@@ -38,7 +38,6 @@ public:
                                                                           itemID.c_str());
         }
         int GetVirtualItemCount(InfoPtr info) const { return GetVirtualItemCount(IdOf(info)); }
-        Objects<VirtualItem> OfKind(std::string itemID) const;
 
     private:
         static const std::string& IdOf(InfoPtr info) {

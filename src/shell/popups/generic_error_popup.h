@@ -45,8 +45,6 @@ public:
     void SetShowCurrenciesReceivedOnClose(std::vector<CurrencyPair> currencies);
     void SetAwardPackOnClose(Pack::PackType packType);
 
-    bool IsRestoringPurchases() const { return _restorePurchases; }
-
     /// Each kind of message the store can give, for the debug console.
     enum class Kind {
         CannotConnect,

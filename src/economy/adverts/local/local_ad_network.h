@@ -47,7 +47,6 @@ public:
     /// What the last load asked for, and the consent last given.
     const AdNetwork::Request& LastRequest() const { return _lastRequest; }
     const AdNetwork::PartnerConsent& LastConsent() const { return _lastConsent; }
-    int LoadsAsked() const { return _loadsAsked; }
     bool IsShowing() const { return static_cast<bool>(_showing); }
 
     /// The placeholder's close button, or the stand-in user.

@@ -112,10 +112,8 @@ public:
     void AdShowCompleted(AdvertisementPlacement* placement, AdProvider::AdFinishResult result);
 
     State CurrentState() const { return _state; }
-    OnlineState CurrentOnlineState() const { return _onlineState; }
     GameMode Mode() const { return _mode; }
     int TotalValue() const { return _totalValue; }
-    int TotalPoints() const { return _totalPoints; }
     Reward* CurrentReward();
     OnlinePointsReward* CurrentPointsRow();
 
