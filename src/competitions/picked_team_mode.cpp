@@ -1,6 +1,7 @@
 #include "competitions/picked_team_mode.h"
 
 #include <algorithm>
+#include <array>
 
 #include "club/team_list.h"
 #include "competitions/hockey/hockey_championship_data.h"
@@ -104,6 +105,31 @@ void PickedTeamMode::InitChampionship(bool fullReset) {
         team.ResetPlayers();
     }
     ResetStages();
+}
+
+int PickedTeamMode::GetWinner() const {
+    const Championship::KnockoutStage* knockout = GetKnockout();
+    return knockout ? knockout->GetFinishingTeams().at(0) : FixtureResultTeam::kNoTeam;
+}
+
+bool PickedTeamMode::DidWin() {
+    return GetChampStage() == Finished && GetWinner() == GetUserTeamId();
+}
+
+PickedTeamMode::RoundType PickedTeamMode::GetCurrentRoundType() {
+    if (GetChampStage() != Finished) return RoundType::Match;
+    constexpr std::array kByPosition{RoundType::WonFinal, RoundType::KnockedOutFinal,
+                                     RoundType::KnockedOutSemiFinal,
+                                     RoundType::KnockedOutQuarterFinal};
+    const int position = GetFinalPosition();
+    return position < std::ssize(kByPosition) ? kByPosition[position] : RoundType::KnockedOutGroup;
+}
+
+bool PickedTeamMode::IsTeamInFinal(int teamId) const {
+    const Championship::KnockoutStage* knockout = GetKnockout();
+    if (!knockout) return false;
+    const int last = knockout->GetNumberOfPhases() - 1;
+    return knockout->GetFixture(knockout->GetFirstRoundForPhase(last), 0).IsTeamPlaying(teamId);
 }
 
 int PickedTeamMode::GetChampStage() const {
@@ -220,4 +246,13 @@ Deck* PickedTeamMode::GetDeck() {
         std::ranges::none_of(deck.Squad(), [](const auto& card) { return card != nullptr; });
     if (empty && GetUserTeamId() >= 0 && team) deck.CreateSquadFromTeam(*team);
     return &deck;
+}
+
+void PickedTeamMode::DrawSeededSlots(int groupSize, int seededTeamsPerGroup, int* seededTeams) {
+    for (int seed = 0; seed < seededTeamsPerGroup; ++seed) {
+        seededTeams[0] = Engine::Random::Range(0, groupSize);
+        do {
+            seededTeams[1] = Engine::Random::Range(0, groupSize);
+        } while (seededTeams[1] == seededTeams[0]);
+    }
 }

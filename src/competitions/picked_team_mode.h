@@ -7,6 +7,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/championship_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/stages/knockout_stage.h"
 #include "match/teams/team_data.h"
 #include "sdk/core/data_object.h"
 
@@ -26,8 +27,8 @@ struct PickedTeamProgress : Tolvane::Cloud::CloudSaveData::IDataObject {
 };
 
 /// A tournament in which the user picks a team of the mode's list and plays its squad, without
-/// contracts or injuries. Its fixtures of the current round are found by index: from 0 any
-/// fixture, -1 the user's, and from -2 down the others in order.
+/// contracts or injuries, and which ends in a knockout stage. Its fixtures of the current round
+/// are found by index: from 0 any fixture, -1 the user's, and from -2 down the others in order.
 class PickedTeamMode : public HockeyChampionshipBase {
 public:
     using TeamType = HockeyBase::TeamData::TeamType;
@@ -69,6 +70,14 @@ public:
     void SetDefaults() override;
 
     // Progress.
+    /// Null until the mode has been set up or loaded.
+    virtual Championship::KnockoutStage* GetKnockout() const = 0;
+    /// The knockout's first finisher.
+    int GetWinner() const;
+    bool DidWin() override;
+    /// From the final position once the mode has ended; a match before that.
+    RoundType GetCurrentRoundType() override;
+    bool IsTeamInFinal(int teamId) const;
     int GetChampStage() const override;
     bool HasChampionshipStarted() const override {
         return GetChampStage() != Championship::NotStarted;
@@ -114,6 +123,8 @@ protected:
     void PrepareFixture(Championship::Fixture& fixture, int round, bool resultRequired) const;
     /// Gives the user's fixture a win, with one goal more if the first score may not stand.
     void RecordUserWin();
+    /// Two different slots of a group of `groupSize`, drawn once for each seed asked for.
+    static void DrawSeededSlots(int groupSize, int seededTeamsPerGroup, int* seededTeams);
 
     int _matchResultDisplayCount = 0;  ///< of the prepared round, for the results screen
 };

@@ -245,15 +245,6 @@ int PlayOffMode::GetNumberOfRounds() const {
     return GetKnockout() ? GetKnockout()->GetNumberOfRounds() : 0;
 }
 
-bool PlayOffMode::DidWin() {
-    return GetChampStage() == Finished && GetWinner() == GetUserTeamId();
-}
-
-int PlayOffMode::GetWinner() const {
-    const KnockoutStage* knockout = GetKnockout();
-    return knockout ? knockout->GetFinishingTeams().at(0) : FixtureResultTeam::kNoTeam;
-}
-
 int PlayOffMode::GetFinalPosition() const {
     if (GetChampStage() != Finished) return -1;
     switch (SaveData()->HumanResult) {
@@ -263,15 +254,6 @@ int PlayOffMode::GetFinalPosition() const {
         case PlayoffResult::KnockedOutRound2: return 3;
         default: return 4;
     }
-}
-
-PlayOffMode::RoundType PlayOffMode::GetCurrentRoundType() {
-    if (GetChampStage() != Finished) return RoundType::Match;
-    constexpr std::array kByPosition{RoundType::WonFinal, RoundType::KnockedOutFinal,
-                                     RoundType::KnockedOutSemiFinal,
-                                     RoundType::KnockedOutQuarterFinal};
-    const int position = GetFinalPosition();
-    return position < std::ssize(kByPosition) ? kByPosition[position] : RoundType::KnockedOutGroup;
 }
 
 std::string PlayOffMode::GetLeagueName(int group, bool /*term*/) const {
@@ -306,22 +288,6 @@ bool PlayOffMode::IsTeamInEasternDivision(int teamId) const {
     const auto& pair = definition->TournamentGroups[group];
     const TeamType type = GetTeamType(teamId);
     return pair.Division2 == type && pair.Division1 != type;
-}
-
-bool PlayOffMode::IsTeamInFinal(int teamId) const {
-    const KnockoutStage* knockout = GetKnockout();
-    if (!knockout) return false;
-    const int last = knockout->GetNumberOfPhases() - 1;
-    return knockout->GetFixture(knockout->GetFirstRoundForPhase(last), 0).IsTeamPlaying(teamId);
-}
-
-void PlayOffMode::GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams) {
-    for (int seed = 0; seed < seededTeamsPerGroup; ++seed) {
-        seededTeams[0] = Engine::Random::Range(0, kTeamsPerDivision);
-        do {
-            seededTeams[1] = Engine::Random::Range(0, kTeamsPerDivision);
-        } while (seededTeams[1] == seededTeams[0]);
-    }
 }
 
 int PlayOffMode::GetRandomUnusedTeam(std::span<const int> assignedTeams, int totalTeamsInTournament,

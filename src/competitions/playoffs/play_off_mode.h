@@ -60,9 +60,7 @@ public:
     Championship::LeagueBase* GetLeague(int /*group*/) const override { return nullptr; }
     int GetNumberOfGroups() const override { return kDivisionCount; }
     bool IsKnockoutRound(int /*round*/) const override { return true; }
-    bool DidWin() override;
     int GetFinalPosition() const override;
-    RoundType GetCurrentRoundType() override;
     StandingsType GetStandingsType() const override { return StandingsType::Knockout; }
     std::string GetLeagueName(int group, bool term) const override;
     std::string GetRoundName(int round) const override;
@@ -76,7 +74,7 @@ public:
     }
     void OnLoaded() override;
 
-    Championship::KnockoutStage* GetKnockout() const {
+    Championship::KnockoutStage* GetKnockout() const override {
         return SaveData() ? SaveData()->Knockout.get() : nullptr;
     }
     int GetLegsPerTie() const { return SaveData() ? SaveData()->LegsPerTie : kDefaultLegsPerTie; }
@@ -84,15 +82,15 @@ public:
     bool IsImportantMatchForTeam(int teamId) const;
     bool IsTeamInEasternDivision(int teamId) const;
     bool IsTeamInWesternDivision(int teamId) const { return !IsTeamInEasternDivision(teamId); }
-    bool IsTeamInFinal(int teamId) const;
     int GetUserGroup() const { return GetGroupForTeam(GetUserTeamId()); }
     int GetGroupForTeam(int teamId) const { return GetTeamIndexById(teamId) / kTeamsPerDivision; }
-    int GetWinner() const;
     int GetNumberOfQualifiers(int /*group*/) const { return kQualifiersPerGroup; }
     bool IsCupFinal() const { return false; }
 
     /// Two different slots of a division, once for each seed asked for. Nothing uses it.
-    static void GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams);
+    static void GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams) {
+        DrawSeededSlots(kTeamsPerDivision, seededTeamsPerGroup, seededTeams);
+    }
     /// A team of the source that is not yet assigned; 0 if there is none.
     static int GetRandomUnusedTeam(std::span<const int> assignedTeams, int totalTeamsInTournament,
                                    std::span<const int> sourceTeams);

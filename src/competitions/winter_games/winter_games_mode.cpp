@@ -391,14 +391,6 @@ LeagueBase* WinterGamesMode::GetLeague(int group) const {
     return _combined.get();
 }
 
-int WinterGamesMode::GetWinner() const {
-    return GetKnockout() ? GetKnockout()->GetFinishingTeams().at(0) : kNoTeam;
-}
-
-bool WinterGamesMode::DidWin() {
-    return GetChampStage() == Finished && GetWinner() == GetUserTeamId();
-}
-
 int WinterGamesMode::GetFinalPosition() const {
     if (GetChampStage() != Finished) return -1;
     switch (SaveData()->HumanResult) {
@@ -409,15 +401,6 @@ int WinterGamesMode::GetFinalPosition() const {
         case WinterGamesResult::KnockedOutQF: return 4;
         default: return 5;
     }
-}
-
-WinterGamesMode::RoundType WinterGamesMode::GetCurrentRoundType() {
-    if (GetChampStage() != Finished) return RoundType::Match;
-    constexpr std::array kByPosition{RoundType::WonFinal, RoundType::KnockedOutFinal,
-                                     RoundType::KnockedOutSemiFinal,
-                                     RoundType::KnockedOutQuarterFinal};
-    const int position = GetFinalPosition();
-    return position < std::ssize(kByPosition) ? kByPosition[position] : RoundType::KnockedOutGroup;
 }
 
 WinterGamesMode::StandingsType WinterGamesMode::GetStandingsType() const {
@@ -452,13 +435,6 @@ std::optional<std::string> WinterGamesMode::GetStadiumOverride() const {
     return definition->Stadiums[Engine::Random::Range(0, std::ssize(definition->Stadiums))];
 }
 
-bool WinterGamesMode::IsTeamInFinal(int teamId) const {
-    const KnockoutStage* knockout = GetKnockout();
-    if (!knockout) return false;
-    const int last = knockout->GetNumberOfPhases() - 1;
-    return knockout->GetFixture(knockout->GetFirstRoundForPhase(last), 0).IsTeamPlaying(teamId);
-}
-
 bool WinterGamesMode::IsImportantMatchForTeam(int teamId) const {
     const KnockoutStage* knockout = GetKnockout();
     if (!SaveData() || !knockout || !IsKnockoutRound(GetRound())) return false;
@@ -478,13 +454,4 @@ int WinterGamesMode::GetNumberOfQualifiers(int group) const {
 bool WinterGamesMode::IsCupFinal(bool endOfMatch) const {
     return endOfMatch ? GetChampStage() > kKnockoutThirdPlacePlayoffStage
                       : GetChampStage() == kKnockoutFinalStage;
-}
-
-void WinterGamesMode::GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams) {
-    for (int seed = 0; seed < seededTeamsPerGroup; ++seed) {
-        seededTeams[0] = Engine::Random::Range(0, kTeamsPerGroup);
-        do {
-            seededTeams[1] = Engine::Random::Range(0, kTeamsPerGroup);
-        } while (seededTeams[1] == seededTeams[0]);
-    }
 }

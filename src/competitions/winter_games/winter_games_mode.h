@@ -80,9 +80,7 @@ public:
     Championship::LeagueBase* GetLeague(int group) const override;
     int GetNumberOfGroups() const override { return kGroupCount + 1; }
     bool IsKnockoutRound(int round) const override { return round > kQualificationRound; }
-    bool DidWin() override;
     int GetFinalPosition() const override;
-    RoundType GetCurrentRoundType() override;
     StandingsType GetStandingsType() const override;
     std::string GetLeagueName(int group, bool term) const override;
     std::string GetRoundName(int round) const override;
@@ -96,7 +94,7 @@ public:
     }
     void OnLoaded() override;
 
-    Championship::KnockoutStage* GetKnockout() const {
+    Championship::KnockoutStage* GetKnockout() const override {
         return SaveData() ? SaveData()->Knockout.get() : nullptr;
     }
     Groups* GetGroupStage() const { return SaveData() ? SaveData()->GroupStage.get() : nullptr; }
@@ -104,7 +102,6 @@ public:
     /// A random one of the definition's stadiums; none without a list.
     std::optional<std::string> GetStadiumOverride() const;
     bool IsImportantMatchForTeam(int teamId) const;
-    bool IsTeamInFinal(int teamId) const;
     int GetNumberOfQualifiers(int group) const;
     /// Ranks all twelve, in a new table.
     std::unique_ptr<Championship::League> GetCombinedLeague() const;
@@ -116,10 +113,11 @@ public:
     int GetSeedingRank(int teamId) const;
     int GetUserGroup() const { return GetGroupForTeam(GetUserTeamId()); }
     int GetGroupForTeam(int teamId) const { return GetTeamIndexById(teamId) / kTeamsPerGroup; }
-    int GetWinner() const;
 
     /// Two different slots of a group, once for each seed asked for. Nothing uses it.
-    static void GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams);
+    static void GetRandomSeededTeamIndices(int seededTeamsPerGroup, int* seededTeams) {
+        DrawSeededSlots(kTeamsPerGroup, seededTeamsPerGroup, seededTeams);
+    }
 
 protected:
     void ClearResult() override { SaveData()->HumanResult = WinterGamesResult::None; }
