@@ -6,6 +6,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 namespace {

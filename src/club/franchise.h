@@ -12,7 +12,9 @@
 #include "economy/packs/reward_pack_slots.h"
 #include "sdk/core/data_object.h"
 
+namespace Economy {
 class Pack;
+}  // namespace Economy
 
 namespace Club {
 
@@ -35,7 +37,8 @@ public:
         FranchiseLineStrategy Strategy;
         int Tier = 0;  ///< of the franchise league, 0 to 5
         int PreviousTier = 0;
-        std::shared_ptr<::RewardPackSlots> RewardPackSlots = std::make_shared<::RewardPackSlots>();
+        std::shared_ptr<Economy::RewardPackSlots> RewardPackSlots =
+            std::make_shared<Economy::RewardPackSlots>();
         WexmoorGameControls::TutorialProgressData Tutorials;
         bool SilverCardPacksUnlocked = false;
         bool GoldCardPacksUnlocked = false;
@@ -75,7 +78,7 @@ public:
     bool ConfirmPlayers();
     bool HasNewPlayers() const;
     bool HasNewPlayerGoodEnoughForSquad() const;
-    bool PackHasPlayersGoodEnoughForSquad(const Pack& pack) const;
+    bool PackHasPlayersGoodEnoughForSquad(const Economy::Pack& pack) const;
     void MarkPlayersAsSeen();
 
     /// The slot's player for a match; null if the slot is empty.

@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/economy/virtual_item.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 ENGINE_TYPE(FranchiseStadium)

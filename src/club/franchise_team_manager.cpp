@@ -17,6 +17,11 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+using Economy::PackRow;
+using Economy::RewardPackSlots;
+
 namespace Club {
 
 using Engine::Log::Info;

@@ -13,9 +13,11 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/service.h"
 
-class MenuNavigation;
-
+namespace Economy {
 class PackSpecification;
+}  // namespace Economy
+
+class MenuNavigation;
 
 namespace Club {
 
@@ -26,7 +28,7 @@ public:
     std::shared_ptr<HockeyTeamData> BaseTeam;
     std::shared_ptr<TeamList> TeamSource;
     std::shared_ptr<PlayerSearchList> SearchData;
-    std::shared_ptr<PackSpecification> PackDefinitions;
+    std::shared_ptr<Economy::PackSpecification> PackDefinitions;
 
     // The names of live values; the arrays go from Bronze to Legendary.
     std::string EconomyPackSizeKey;
@@ -57,7 +59,7 @@ public:
 
     const EconomyPackSettings& GetEconomyPackSettings();
     /// Null if there is no such pack.
-    std::shared_ptr<Pack> GenerateCardPack(Pack::PackType packType, int tier);
+    std::shared_ptr<Economy::Pack> GenerateCardPack(Economy::Pack::PackType packType, int tier);
     void OnDebugGenerateCardPack();
 
     // These three do not save.

@@ -16,6 +16,8 @@
 #include "shell/match_loader.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EnergyController;
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 

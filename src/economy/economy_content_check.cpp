@@ -25,6 +25,8 @@
 #include "sdk/economy/reward.h"
 #include "sdk/economy/virtual_item_info.h"
 
+namespace Economy {
+
 namespace {
 
 using Engine::ContentReport;
@@ -66,8 +68,8 @@ void CheckPackRows(ContentReport& report) {
                                 name, tier, row->TotalChance()));
             }
         }
-        if (!Engine::Localization::HasTerm(PackArt::NameTermOf(Pack::PackType{kind})))
-            report.Add(fmt::format("no term {}", PackArt::NameTermOf(Pack::PackType{kind})));
+        if (!Engine::Localization::HasTerm(PackNameTermOf(Pack::PackType{kind})))
+            report.Add(fmt::format("no term {}", PackNameTermOf(Pack::PackType{kind})));
     }
 }
 
@@ -188,3 +190,5 @@ const Engine::ContentCheck kCheck([](ContentReport& report) {
 });
 
 }  // namespace
+
+}  // namespace Economy

@@ -13,13 +13,20 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/virtual_item.h"
 
+namespace Economy {
+
 using Club::CurrencyCard;
 using Club::EconomyTeamSettings;
 
 using namespace Tolvane::Economy;
 using HockeyBase::EconomyDerivedMatchData;
 using ItemPtr = EconomyController::ItemPtr;
+
+}  // namespace Economy
+
 namespace Log = Engine::Log;
+
+namespace Economy {
 
 ENGINE_TYPE(EconomyController, Engine::Component)
     .Field("CashCurrencyName", &EconomyController::CashCurrencyName)
@@ -359,3 +366,5 @@ Engine::Color EconomyController::GetPriceColour(const CurrencyPtr& currency,
                                                 std::int64_t amount) const {
     return currency && currency->DisplayBalance() >= amount ? AffordColour : CannotAffordColour;
 }
+
+}  // namespace Economy

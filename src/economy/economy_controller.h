@@ -20,6 +20,8 @@ class VirtualItemInAppPurchase;
 class VirtualItemInfo;
 }  // namespace Tolvane::Economy
 
+namespace Economy {
+
 /// The game's front door to the economy: its names for currencies, items and live values, buying,
 /// and what the user's arena is worth. A look-up of something unknown gives null.
 class EconomyController : public Engine::Service<EconomyController> {
@@ -131,3 +133,5 @@ private:
         _itemProducts;
     std::optional<Club::EconomyTeamSettings> _teamSettings;
 };
+
+}  // namespace Economy

@@ -13,6 +13,10 @@
 #include "sdk/core/data_object_manager.h"
 #include "sdk/core/web_request.h"
 
+using Economy::AdProvider;
+using Economy::AdvertisementController;
+using Economy::AdvertisementPlacement;
+
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using InEU = GDPRData::GDPRInEUStatus;
 using Consent = GDPRData::GDPRConsentStatus;

@@ -11,6 +11,8 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Economy::Pack;
+
 using Club::Card;
 using Club::CurrencyCard;
 using Club::PlayerCard;

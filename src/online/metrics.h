@@ -147,9 +147,9 @@ public:
     static void EndSeason(const EndSeasonOptions& endSeasonInfo);
     static void RuleChange(UserSettings::RulesSettings settings, bool newUser);
 
-    static void PackReceived(Pack::PackType packType, PackSource source, int tier);
-    static void PackUnlocked(Pack::PackType packType, int otherPacksCount);
-    static void PackOpened(const Pack& pack, PackSource source);
+    static void PackReceived(Economy::Pack::PackType packType, PackSource source, int tier);
+    static void PackUnlocked(Economy::Pack::PackType packType, int otherPacksCount);
+    static void PackOpened(const Economy::Pack& pack, PackSource source);
     static void CurrencyConverted(const std::string& takenCurrency, std::int64_t takenAmount,
                                   const std::string& givenCurrency, std::int64_t givenAmount);
     static void StoreAction(StoreActionType action, const std::string& source,

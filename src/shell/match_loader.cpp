@@ -30,6 +30,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/startup/splash_screen.h"
 
+using Economy::EconomyController;
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 

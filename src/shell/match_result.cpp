@@ -18,6 +18,8 @@
 #include "players/player_data.h"
 #include "shell/match_reports.h"
 
+using Economy::RewardPackAwardsManager;
+
 using Club::Deck;
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;

@@ -18,6 +18,7 @@ struct Folder {
 };
 constexpr Folder kFolders[] = {
     {"club", "Club"},
+    {"economy", "Economy"},
     {"online/rpc", "Cloud::Rpc"},
     {"online/files", "Cloud::Rpc"},
     {"shell/quality/snorvel", "WexmoorPackages::SnorvelDb"},

@@ -35,6 +35,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+
 using Club::Card;
 using Club::Deck;
 using Club::DragDropPlayerContainer;

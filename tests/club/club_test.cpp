@@ -14,6 +14,8 @@
 #include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EconomyController;
+
 using Club::Card;
 using Club::Deck;
 using Club::FranchiseSquad;

@@ -24,6 +24,8 @@
 #include "fixtures/career_test.h"
 #include "sdk/community/social/social_services.h"
 
+using Economy::RewardPackAwardsManager;
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;

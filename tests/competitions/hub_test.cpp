@@ -32,6 +32,14 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Economy::EconomyController;
+using Economy::FreeRewardsController;
+using Economy::RewardPackAwardsManager;
+using Economy::RewardPackSlotsManager;
+using Economy::SpecialOfferController;
+using Economy::Store;
+using Economy::StoreArena;
+
 using Club::UserStats;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;

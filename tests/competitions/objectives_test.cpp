@@ -14,6 +14,8 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Economy::EconomyController;
+
 using Club::CurrencyCard;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EnergyController;
+
 namespace {
 
 using Championship::ChampionshipManager;

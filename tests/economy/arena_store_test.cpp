@@ -12,6 +12,10 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EconomyController;
+using Economy::StoreArena;
+using Economy::StoreArenaTabBase;
+
 namespace {
 
 using Tab = StoreArena::Tab;

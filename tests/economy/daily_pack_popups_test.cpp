@@ -21,6 +21,16 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::AdProviderAdMob;
+using Economy::AdvertisementPlacement;
+using Economy::DailyBonusReadyPopup;
+using Economy::DailySpecialPackPopup;
+using Economy::FreeRewardsController;
+using Economy::FreeRewardsPopup;
+using Economy::LocalAdNetwork;
+using Economy::Pack;
+using Economy::PackOpening;
+
 using Club::Franchise;
 using Club::TooManyPlayersPopup;
 

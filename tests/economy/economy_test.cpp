@@ -9,6 +9,10 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+using Economy::PackRow;
+
 using Club::Card;
 using Club::CurrencyCard;
 using Club::EconomyPackSettings;

@@ -19,6 +19,12 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EconomyController;
+using Economy::EnergyController;
+using Economy::EnergyDisplay;
+using Economy::EnergyShopPopup;
+using Economy::PurchaseConfirmPopup;
+
 using Club::UserStatsAccessor;
 
 namespace {

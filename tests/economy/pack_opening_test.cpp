@@ -4,6 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::TearStrip;
+
 using Club::Card;
 
 namespace {

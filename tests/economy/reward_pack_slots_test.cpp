@@ -14,6 +14,14 @@
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::CardPackAwardedPopup;
+using Economy::CardPackNotAwardedPopup;
+using Economy::CardPackPopup;
+using Economy::EconomyController;
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::RewardPackSlotsManager;
+
 namespace {
 
 using Slots = RewardPackSlotsManager;

@@ -16,6 +16,14 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EconomyController;
+using Economy::MenuController;
+using Economy::PretendPaymentPopup;
+using Economy::SpecialOffer;
+using Economy::SpecialOfferController;
+using Economy::Store;
+using Economy::StorePlayers;
+
 namespace {
 
 using Tolvane::Economy::InAppPurchase;

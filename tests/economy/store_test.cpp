@@ -22,6 +22,22 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Economy::CannotAffordPurchasePopup;
+using Economy::CardPackPopup;
+using Economy::EconomyController;
+using Economy::FreeRewardsController;
+using Economy::ItemOffer;
+using Economy::MenuController;
+using Economy::NonDiscountedAmount;
+using Economy::OffersAvailablePopup;
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::PackRow;
+using Economy::PlayerPackEntry;
+using Economy::Store;
+using Economy::StoreDailyOffer;
+using Economy::StorePlayers;
+
 using Club::Card;
 
 namespace {
@@ -41,8 +57,7 @@ TEST(StorePricesTest, ABundleShowsWhatItWouldGiveAtTheSmallestOnesRate) {
         {100, 0, 9.99, std::nullopt},  // the store gave no prices
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StorePrices::NonDiscountedAmount(c.cheapestGives, c.cheapestPrice, c.price),
-                  c.plain)
+        EXPECT_EQ(NonDiscountedAmount(c.cheapestGives, c.cheapestPrice, c.price), c.plain)
             << c.price;
 }
 

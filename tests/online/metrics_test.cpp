@@ -8,6 +8,8 @@
 #include "online/client_side_metrics_controller.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Economy::Pack;
+
 namespace {
 
 class MetricsTest : public Testing::FrontEndTest {

@@ -6,6 +6,8 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/key_values.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 using namespace Tolvane::Economy;

@@ -6,6 +6,8 @@
 #include "players/player.h"
 #include "players/player_data.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 using enum HockeyBase::PlayerPosition;

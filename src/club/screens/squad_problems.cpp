@@ -28,6 +28,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Economy::EconomyController;
+using Economy::Store;
+
 namespace Club {
 
 ENGINE_TYPE(SellPlayerArea, Engine::Component)

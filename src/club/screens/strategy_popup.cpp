@@ -21,6 +21,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Economy::EconomyController;
+
 namespace Club {
 
 using Formation = HockeyBase::FormationType;

@@ -7,7 +7,9 @@
 #include "controls/tutorials/menu_tutorials.h"
 #include "engine/core/event.h"
 
+namespace Economy {
 class CurrencyOverlay;
+}  // namespace Economy
 
 class MenuNavigation;
 
@@ -91,7 +93,7 @@ public:
     Engine::Ref<Engine::Animator> SlideAnimator;
     std::vector<ObjectRef> NoPlayerSelectedObjects;
     /// Holds the rules button.
-    Engine::Ref<CurrencyOverlay> Overlay;
+    Engine::Ref<Economy::CurrencyOverlay> Overlay;
     ButtonRef ContinueButton, ContinueButtonEnergy;
     /// Says why the match cannot start, such as an empty place in a line.
     TextRef ContinueMessage;

@@ -20,6 +20,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Economy::EconomyController;
 using WexmoorGameControls::TutorialEvents;
 
 namespace Club {

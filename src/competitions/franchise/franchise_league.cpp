@@ -17,6 +17,8 @@
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
 
+using Economy::RewardPackAwardsManager;
+
 using Club::Deck;
 using Club::Franchise;
 using Club::FranchiseTeamManager;

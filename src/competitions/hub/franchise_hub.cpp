@@ -53,6 +53,15 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Economy::DailyBonusReadyPopup;
+using Economy::EconomyController;
+using Economy::FreeRewardsController;
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::RewardPackAwardsManager;
+using Economy::RewardPackSlotsManager;
+using Economy::SpecialOfferController;
+
 using Club::Card;
 using Club::Franchise;
 using Club::FranchiseStadium;
@@ -343,7 +352,7 @@ void FranchiseHub::Refresh() {
     ProcessPopupQueue();
     // The rating request never comes over a popup of the queue, nor over a pack being opened.
     if (!_showingPopup && !_popupShownThisFrame &&
-        !Engine::Scenes::FindComponent<::PackOpening>()) {
+        !Engine::Scenes::FindComponent<Economy::PackOpening>()) {
         if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
             rate->AllowShowPromptThisFrame();
     }
@@ -559,38 +568,38 @@ void FranchiseHub::OnFreeRewardsButtonPressed() {
 void FranchiseHub::OnStoreButtonPressedChooseTab() {
     if (_storeTutorialActive) {
         _storeTutorialActive = false;
-        return ShowStoreTab(::Store::Tab::Players);
+        return ShowStoreTab(Economy::Store::Tab::Players);
     }
     const EconomyController* economy = EconomyController::Instance();
     const auto pucks = economy ? economy->GetPucksCurrency() : nullptr;
     const auto threshold = Tolvane::Economy::KeyValues::GetKeyValue("storeLinkPuckThreshold", 0);
-    ShowStoreTab(pucks && pucks->Balance() < threshold ? ::Store::Tab::Pucks
-                                                       : ::Store::Tab::Offers);
+    ShowStoreTab(pucks && pucks->Balance() < threshold ? Economy::Store::Tab::Pucks
+                                                       : Economy::Store::Tab::Offers);
 }
 
 void FranchiseHub::OnStoreButtonPressedFreeRewards() {
-    ShowStoreTab(::Store::Tab::Offers);
+    ShowStoreTab(Economy::Store::Tab::Offers);
 }
 void FranchiseHub::OnStoreButtonPressedPlayers() {
-    ShowStoreTab(::Store::Tab::Players);
+    ShowStoreTab(Economy::Store::Tab::Players);
 }
 void FranchiseHub::OnStoreButtonPressedPuck() {
-    ShowStoreTab(::Store::Tab::Pucks);
+    ShowStoreTab(Economy::Store::Tab::Pucks);
 }
 void FranchiseHub::OnStoreButtonPressedCash() {
-    ShowStoreTab(::Store::Tab::Cash);
+    ShowStoreTab(Economy::Store::Tab::Cash);
 }
 void FranchiseHub::OnStoreButtonPressedContracts() {
-    ShowStoreTab(::Store::Tab::Contracts);
+    ShowStoreTab(Economy::Store::Tab::Contracts);
 }
 void FranchiseHub::OnStoreButtonPressedTraining() {
-    ShowStoreTab(::Store::Tab::Training);
+    ShowStoreTab(Economy::Store::Tab::Training);
 }
 void FranchiseHub::OnStoreButtonPressedMedical() {
-    ShowStoreTab(::Store::Tab::Medical);
+    ShowStoreTab(Economy::Store::Tab::Medical);
 }
 
-void FranchiseHub::ShowStoreTab(::Store::Tab tab) {
+void FranchiseHub::ShowStoreTab(Economy::Store::Tab tab) {
     if (!Store) return;
     Store->SetTargetTab(tab);
     ShowStoreIfNotActive();
@@ -605,7 +614,7 @@ void FranchiseHub::OnArenaStoreButtonPressed() {
     MenuNavigation->PopupHideAll();
     if (ArenaStore->Object().IsActiveInHierarchy()) return;
     Metrics::StoreAction(Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
-                         ::StoreArena::TabName(ArenaStore->SelectedTab()));
+                         Economy::StoreArena::TabName(ArenaStore->SelectedTab()));
     MenuNavigation->NavigateForward(&ArenaStore->Object());
 }
 
@@ -634,8 +643,9 @@ void FranchiseHub::ShowStoreIfNotActive() {
     if (!Store || !MenuNavigation) return;
     MenuNavigation->PopupHideAll();
     if (Store->Object().IsActiveInHierarchy()) return;
-    Metrics::StoreAction(Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
-                         ::Store::TabName(Store->TargetTab().value_or(Store->SelectedTab())));
+    Metrics::StoreAction(
+        Metrics::StoreActionType::VisitStore, MenuNavigation->GetCurrentMenuName(),
+        Economy::Store::TabName(Store->TargetTab().value_or(Store->SelectedTab())));
     // As from the store's own button: it comes in over the hub at once.
     MenuNavigation->NavigateForwardNoFade(&Store->Object(), false);
 }

@@ -9,18 +9,21 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Economy {
 class BuildingCompletePopup;
 class CardPackAwardedPopup;
 class CardPackNotAwardedPopup;
 class DailyBonusReadyPopup;
 class DailySpecialPackPopup;
 class GamesAdvertPopup;
-class HubButton;
-class MenuNavigation;
 class NewVersionAdPopup;
-class OnlineHubPage;
 class PackOpening;
 class StoreArena;
+}  // namespace Economy
+
+class HubButton;
+class MenuNavigation;
+class OnlineHubPage;
 class TitleStage;
 class TrophyAwardedPopup;
 
@@ -48,18 +51,18 @@ public:
     ObjectRef GooglePlayButton;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
-    Engine::Ref<::PackOpening> PackOpening;
-    Engine::Ref<::Store> Store;
-    Engine::Ref<::StoreArena> ArenaStore;
+    Engine::Ref<Economy::PackOpening> PackOpening;
+    Engine::Ref<Economy::Store> Store;
+    Engine::Ref<Economy::StoreArena> ArenaStore;
     /// The word before the system's tracking question; its answer lets the consent question come.
     ObjectRef AdTrackingPopup;
     /// The squad screen that comes before every match.
     ObjectRef TeamManagement;
     ObjectRef Settings;
-    Engine::Ref<CardPackAwardedPopup> CardPackAwardedPopup;
-    Engine::Ref<CardPackNotAwardedPopup> CardPackNotAwardedPopup;
+    Engine::Ref<Economy::CardPackAwardedPopup> CardPackAwardedPopup;
+    Engine::Ref<Economy::CardPackNotAwardedPopup> CardPackNotAwardedPopup;
     Engine::Ref<TrophyAwardedPopup> TrophyPopup;
-    Engine::Ref<BuildingCompletePopup> BuildCompletedPopup;
+    Engine::Ref<Economy::BuildingCompletePopup> BuildCompletedPopup;
     ObjectRef PlayOffsFinishedPopup;
     ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef FacebookLogInPopup;
@@ -73,10 +76,10 @@ public:
     /// The online tab's flow: the introduction and the popup of an ended period are its own.
     Engine::Ref<::OnlineHubPage> OnlinePage;
     ObjectRef OnlineCompetitionInfoPopup;
-    Engine::Ref<::GamesAdvertPopup> GamesAdvertPopup;
-    Engine::Ref<::NewVersionAdPopup> NewVersionAdvertPopup;
-    Engine::Ref<DailySpecialPackPopup> DailySpecialPopup;
-    Engine::Ref<DailyBonusReadyPopup> DailyBonusPopup;
+    Engine::Ref<Economy::GamesAdvertPopup> GamesAdvertPopup;
+    Engine::Ref<Economy::NewVersionAdPopup> NewVersionAdvertPopup;
+    Engine::Ref<Economy::DailySpecialPackPopup> DailySpecialPopup;
+    Engine::Ref<Economy::DailyBonusReadyPopup> DailyBonusPopup;
     std::vector<Engine::Ref<HubButton>> HubButtons;
     int AfterMatchCanShowOnlinePopup = 7;
     int AfterMatchCanShowFacebookPopup = 8;
@@ -159,7 +162,7 @@ private:
     void CheckForTooManyPlayers() { CheckTooManyPlayers(); }
     /// Over every popup; the visit counts only when the store was not already open.
     void ShowStoreIfNotActive();
-    void ShowStoreTab(::Store::Tab tab);
+    void ShowStoreTab(Economy::Store::Tab tab);
     bool CheckPlayOffsEnded();
     bool CheckOnlinePeriodEnded();
     /// The bundle for money, once the club has played a while, and never over a menu lesson.

@@ -28,6 +28,12 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Economy::CurrencyReceivedPopup;
+using Economy::EconomyController;
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::PackRow;
+
 using Club::CurrencyCard;
 using Club::Deck;
 using Club::Franchise;

@@ -9,14 +9,17 @@
 #include "engine/core/ref.h"
 #include "match/teams/formation.h"
 
+namespace Economy {
+class CurrencyReceivedPopup;
+class PackOpening;
+}  // namespace Economy
+
 namespace Club {
 class FranchiseSquad;
 }  // namespace Club
 
-class CurrencyReceivedPopup;
 class ObjectiveDefinition;
 class ObjectiveManager;
-class PackOpening;
 
 /// What claiming an objective pays.
 class ObjectiveReward {
@@ -24,12 +27,13 @@ public:
     enum class RewardType { Currency, Pack };
 
     RewardType Type = RewardType::Currency;
-    Pack::PackType PackType = Pack::PackType::Free;
+    Economy::Pack::PackType PackType = Economy::Pack::PackType::Free;
     Club::CurrencyCard::CurrencyType Currency = Club::CurrencyCard::CurrencyType::Cash;
     int CurrencyAmount = 0;
 
     /// False, paying nothing, if the reward cannot be paid now.
-    bool Collect(PackOpening* packOpeningScreen, CurrencyReceivedPopup* currencyReceivedPopup);
+    bool Collect(Economy::PackOpening* packOpeningScreen,
+                 Economy::CurrencyReceivedPopup* currencyReceivedPopup);
 };
 
 /// A goal of the meta game: it counts the events of its type up to a target, and pays its reward
@@ -124,14 +128,15 @@ public:
     /// Until its progress event has happened.
     bool IsHidden() const;
     /// Pays the reward of a completed objective. False, leaving it claimable, if that failed.
-    bool Collect(PackOpening* packOpeningScreen, CurrencyReceivedPopup* currencyReceivedPopup);
+    bool Collect(Economy::PackOpening* packOpeningScreen,
+                 Economy::CurrencyReceivedPopup* currencyReceivedPopup);
 
     void OnMatchEnded(HockeyBase::Match* match) override;
     void OnSeasonEnded(FranchiseLeague* championship) override;
     void OnTeamChanged(Club::Franchise* franchise) override;
     void OnStorePurchase(const std::string& itemId) override;
     void OnItemDelivered(const std::string& itemId) override;
-    void OnPackOpened(const Pack& pack, Metrics::PackSource source) override;
+    void OnPackOpened(const Economy::Pack& pack, Metrics::PackSource source) override;
     void OnPackUnlockStarted(int slot) override;
     void OnObjectiveCompleted(Objective& objective) override;
     void OnPlayerTraded(const Club::PlayerCard& player) override;

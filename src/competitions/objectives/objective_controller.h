@@ -9,10 +9,13 @@
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
 
+namespace Economy {
 class CurrencyReceivedPopup;
+class PackOpening;
+}  // namespace Economy
+
 class MenuNavigation;
 class ObjectiveManager;
-class PackOpening;
 
 /// How the objectives screen shows one type of objective, and where its go button leads.
 struct ObjectiveTypeStyle {
@@ -62,8 +65,8 @@ public:
     static constexpr float kRefreshInterval = 0.5f;  ///< seconds
 
     Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<PackOpening> PackOpeningScript;
-    Engine::Ref<::CurrencyReceivedPopup> CurrencyReceivedPopup;
+    Engine::Ref<Economy::PackOpening> PackOpeningScript;
+    Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyReceivedPopup;
     Definitions DailyPool, MetaPool, LongTermPool;
     std::vector<DailyObjectiveSettings> RandomDaily;
 

@@ -17,7 +17,7 @@ public:
     /// tier gives, or a pack.
     struct RewardDefinition {
         ObjectiveDefinition::RewardType RewardType = RewardType::CurrencyAmount;
-        Pack::PackType PackType = Pack::PackType::Free;
+        Economy::Pack::PackType PackType = Economy::Pack::PackType::Free;
         Club::CurrencyCard::CurrencyType CurrencyType = Club::CurrencyCard::CurrencyType::Cash;
         int Amount = 0;
     };

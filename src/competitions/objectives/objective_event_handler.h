@@ -4,6 +4,10 @@
 
 #include "online/metrics.h"
 
+namespace Economy {
+class Pack;
+}  // namespace Economy
+
 namespace Club {
 class Franchise;
 class PlayerCard;
@@ -11,7 +15,6 @@ class PlayerCard;
 
 class FranchiseLeague;
 class Objective;
-class Pack;
 
 namespace HockeyBase {
 class Match;
@@ -28,7 +31,7 @@ public:
     virtual void OnTeamChanged(Club::Franchise* franchise) = 0;
     virtual void OnStorePurchase(const std::string& itemId) = 0;
     virtual void OnItemDelivered(const std::string& itemId) = 0;
-    virtual void OnPackOpened(const Pack& pack, Metrics::PackSource source) = 0;
+    virtual void OnPackOpened(const Economy::Pack& pack, Metrics::PackSource source) = 0;
     virtual void OnPackUnlockStarted(int slot) = 0;
     virtual void OnObjectiveCompleted(Objective& objective) = 0;
     virtual void OnPlayerTraded(const Club::PlayerCard& player) = 0;

@@ -5,6 +5,8 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
 
+using Economy::Pack;
+
 using Club::Franchise;
 using Club::PlayerCard;
 

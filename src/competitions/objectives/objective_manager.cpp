@@ -7,6 +7,9 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;

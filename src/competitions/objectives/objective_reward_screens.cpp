@@ -4,6 +4,10 @@
 #include "economy/store/currency_received_popup.h"
 #include "sdk/economy/currency.h"
 
+using Economy::CurrencyReceivedPopup;
+using Economy::Pack;
+using Economy::PackOpening;
+
 using Club::FranchiseTeamManager;
 
 bool OpenRewardPack(Pack::PackType type, PackOpening* screen) {

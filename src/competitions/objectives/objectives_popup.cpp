@@ -24,6 +24,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Economy::Pack;
+using Economy::RewardPackSlotsManager;
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 

@@ -8,6 +8,10 @@
 #include "engine/scene/component.h"
 #include "online/metrics.h"
 
+namespace Economy {
+class PackOpening;
+}  // namespace Economy
+
 namespace Club {
 class DragDropPlayerContainer;
 class TeamManagement;
@@ -22,8 +26,6 @@ class Button;
 class Control;
 class Toggle;
 }  // namespace Engine::UI
-
-class PackOpening;
 
 namespace WexmoorGameControls {
 
@@ -168,10 +170,10 @@ private:
 /// Opens a pack on the pack-opening screen, once, as a gift of the onboarding.
 class GrantCardPackTutorial : public BaseTutorial {
 public:
-    Engine::Ref<::PackOpening> PackOpeningScreen;
+    Engine::Ref<Economy::PackOpening> PackOpeningScreen;
     /// Shown over the screen, in place of its own hints.
     ObjectRef PackTutorialPopup;
-    Pack::PackType PackType = Pack::PackType::Bronze;
+    Economy::Pack::PackType PackType = Economy::Pack::PackType::Bronze;
     int Tier = 0;
 
     void RunAction() override;

@@ -7,6 +7,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/community/analytics/vantrel.h"
 
+namespace Economy {
+
 using Tolvane::Analytics::Vantrel;
 
 ENGINE_ENUM(AdFetchControl::AdType).Values({"Interstitial", "Rewarded", "RewardedInterstitial"});
@@ -63,3 +65,5 @@ void AdFetchControl::FetchEnded(FetchResult result) {
         ++_fetchSuccessfulCount;
     }
 }
+
+}  // namespace Economy

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Economy {
+
 /// The loading of one kind of advert: whether a load is under way, and how long to wait after a
 /// failed one. Times are real seconds since start-up.
 class AdFetchControl {
@@ -53,3 +55,5 @@ private:
 
 const char* ToString(AdFetchControl::AdType type);
 const char* ToString(AdFetchControl::FetchResult result);
+
+}  // namespace Economy

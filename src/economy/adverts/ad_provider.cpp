@@ -7,6 +7,9 @@
 #include "sdk/community/device/reachability.h"
 
 namespace Log = Engine::Log;
+
+namespace Economy {
+
 using Type = AdFetchControl::AdType;
 using Availability = AdProvider::AdAvailabilityStatus;
 
@@ -135,3 +138,5 @@ void AdProvider::TriggerAdAwardedReward(AdvertisementPlacement* placement) {
     if (placement) placement->AdAwardReward();
     AdAwardedReward()(placement);
 }
+
+}  // namespace Economy

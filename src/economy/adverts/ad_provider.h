@@ -5,6 +5,8 @@
 #include "engine/core/per_application.h"
 #include "engine/scene/component.h"
 
+namespace Economy {
+
 class AdvertisementPlacement;
 
 /// Stands between the placements and an advertising network: which advert is showing, the loading
@@ -108,3 +110,5 @@ private:
     AdAvailabilityStatus AvailabilityOf(AdFetchControl::AdType type) const;
     void FetchOf(AdFetchControl::AdType type, bool overrideRetryTime);
 };
+
+}  // namespace Economy

@@ -6,6 +6,9 @@
 #include "engine/scene/scene_object.h"
 
 namespace Log = Engine::Log;
+
+namespace Economy {
+
 using Kind = AdNetwork::Kind;
 using EventType = AdProviderEvent::ProviderEventType;
 using FetchResult = AdFetchControl::FetchResult;
@@ -164,7 +167,7 @@ void AdProviderAdMob::OnCreate() {
     if (instance) return;  // the copy goes with its object
     instance = this;
     _isInstance = true;
-    _network = Object().GetComponent<AdNetwork::Network>();
+    _network = Object().GetComponent<AdNetwork>();
     if (!_network)
         Log::Error("[AdProviderAdMob] ERROR: no advertising network beside the provider");
 
@@ -491,3 +494,5 @@ void AdProviderAdMob::Initialise() {
     FetchInterstitialAdvert(true);
     FetchRewardedInterstitialAdvert(true);
 }
+
+}  // namespace Economy

@@ -11,6 +11,8 @@
 #include "engine/core/ref.h"
 #include "online/gdpr_consent_controller.h"
 
+namespace Economy {
+
 /// Something that the network told the provider, queued from its thread for the main one.
 struct AdProviderEvent {
     enum class ProviderAdType { Interstitial, Rewarded, RewardedInterstitial };
@@ -58,7 +60,7 @@ private:
 };
 
 /// Loads and shows the three kinds of advert through an advertising network (a component on the
-/// same object that implements `AdNetwork::Network`), passes it the user's consent, and turns its
+/// same object that implements `AdNetwork`), passes it the user's consent, and turns its
 /// callbacks, which come on other threads, into events on the main thread.
 class AdProviderAdMob : public AdProvider {
 public:
@@ -138,10 +140,12 @@ private:
     void FinishAndReload(Kind kind, AdFinishResult result);
     Engine::Routine QueueDelayedClose(Kind kind);
 
-    AdNetwork::Network* _network = nullptr;
+    AdNetwork* _network = nullptr;
     std::shared_ptr<AdNetwork::Advert> _interstitialAd, _rewardedAd, _rewardedInterstitialAd;
     std::optional<ConsentStatus> _consent;
     std::shared_ptr<AdMobAdvert> _advertBeingWatched;
     std::shared_ptr<Queue> _adEventQueue = std::make_shared<Queue>();
     bool _isInstance = false;
 };
+
+}  // namespace Economy

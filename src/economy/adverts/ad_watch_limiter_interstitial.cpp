@@ -9,6 +9,9 @@
 #include "sdk/economy/key_values.h"
 
 namespace Log = Engine::Log;
+
+namespace Economy {
+
 using Tolvane::Economy::KeyValues;
 
 ENGINE_TYPE(AdWatchLimiterInterstitial, Engine::Component)
@@ -119,3 +122,5 @@ bool AdWatchLimiterInterstitial::EvaluateInterstitialConditions(float progressMe
     }
     return !tooFewLoops && !tooSoon && !tooSoonAfterRewarded && !enoughToday;
 }
+
+}  // namespace Economy

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Economy {
+
 /// Decides whether an interstitial may interrupt the user: never for payers, not before enough
 /// progress, and only after enough play since the last advert and below a daily target. Its times
 /// are seconds of play, kept by the client-side metrics.
@@ -31,3 +33,5 @@ public:
     void AdWatched() {}
     bool EvaluateInterstitialConditions(float progressMeasure);
 };
+
+}  // namespace Economy

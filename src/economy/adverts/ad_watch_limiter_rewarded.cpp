@@ -13,6 +13,8 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/key_values.h"
 
+namespace Economy {
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Tolvane::Economy::KeyValues;
@@ -225,3 +227,5 @@ int AdWatchLimiterRewarded::GetRetainedDaysNotIncludingFirstDay() const {
     const auto data = Data();
     return data ? std::max(0, data->RetainedDays - 1) : 0;
 }
+
+}  // namespace Economy

@@ -6,6 +6,8 @@
 #include "engine/scene/component.h"
 #include "sdk/core/data_object.h"
 
+namespace Economy {
+
 /// What one rewarded limiter remembers, saved as "AdLimiterSave_" and the limiter's identifier.
 /// Times are seconds since 2001 by the synchronised clock.
 class AdvertisementWatchLimiterData : public Tolvane::Cloud::CloudSaveData::IDataObject {
@@ -83,3 +85,5 @@ private:
     int _currentCoreLoopCount = 0;
     float _lastLook = -kSecondsBetweenLooks;  ///< real seconds
 };
+
+}  // namespace Economy

@@ -16,6 +16,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 namespace {
 
 using Kind = DebugOption::Kind;
@@ -138,3 +140,5 @@ const DebugOptions::Registration kAdvertOptions({
 });
 
 }  // namespace
+
+}  // namespace Economy

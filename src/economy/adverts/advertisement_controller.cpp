@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "online/gdpr_consent_controller.h"
 
+namespace Economy {
+
 using Availability = AdProvider::AdAvailabilityStatus;
 
 ENGINE_TYPE(AdvertisementControllerBase, Engine::Component)
@@ -116,3 +118,5 @@ void AdvertisementController::OnCreate() {
 }
 
 void AdvertisementController::OnDestroy() {}
+
+}  // namespace Economy

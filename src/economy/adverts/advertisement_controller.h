@@ -6,6 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/service.h"
 
+namespace Economy {
+
 class AdProvider;
 class AdvertisementPlacement;
 
@@ -66,3 +68,5 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 };
+
+}  // namespace Economy

@@ -12,6 +12,9 @@
 #include "sdk/economy/virtual_item_info.h"
 
 namespace Log = Engine::Log;
+
+namespace Economy {
+
 using Tolvane::Analytics::Vantrel;
 using Availability = AdProvider::AdAvailabilityStatus;
 using AdType = AdvertisementPlacement::AdType;
@@ -171,3 +174,5 @@ void AdvertisementPlacement::ClearRewardOverrides() {
     _overrideRewardIdentifier = false;
     _overrideRewardAmount = false;
 }
+
+}  // namespace Economy

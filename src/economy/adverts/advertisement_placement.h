@@ -8,13 +8,16 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-class AdProvider;
-class AdWatchLimiterInterstitial;
-class AdWatchLimiterRewarded;
 namespace Tolvane::Economy {
 class Currency;
 class VirtualItemInfo;
 }  // namespace Tolvane::Economy
+
+namespace Economy {
+
+class AdProvider;
+class AdWatchLimiterInterstitial;
+class AdWatchLimiterRewarded;
 
 /// A named use of adverts: which kind it shows, what a completed rewarded advert grants, and which
 /// limiter decides whether it may be offered now. Placements sit on the advert controller's object.
@@ -76,3 +79,5 @@ private:
     bool _overrideRewardAmount = false;
     int _overriddenRewardAmount = 0;
 };
+
+}  // namespace Economy

@@ -20,6 +20,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 
@@ -101,8 +103,7 @@ void ArenaPurchaseConfirmPopup::OnEnable() {
     if (!info) return;
     const auto price = info->PurchaseCurrency();
     if (TakenCurrencyIcon && price.Currency)
-        TakenCurrencyIcon->Sprite =
-            Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
+        TakenCurrencyIcon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(price.Currency->ID()));
     if (GivenItemName) GivenItemName->SetValue(ArenaText(VirtualItemName));
     if (TakenAmount) TakenAmount->SetValue(LocalisedNumber(price.Amount));
 }
@@ -288,3 +289,5 @@ void ArenaButton::OnPressed() {
                          StoreArena::TabName(ArenaStore->SelectedTab()));
     Navigation->NavigateForward(&ArenaStore->Object());
 }
+
+}  // namespace Economy

@@ -4,15 +4,18 @@
 
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
 class MenuNavigation;
-class Store;
-class StoreArena;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class Store;
+class StoreArena;
 
 /// Asks before blueprints are spent on an arena item.
 class ArenaPurchaseConfirmPopup : public Engine::Component {
@@ -36,7 +39,7 @@ class BuildingAlreadyInProgressPopup : public Engine::Component {
 public:
     Engine::Ref<MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> HeaderText, MessageText, CostText;
-    Engine::Ref<::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
+    Engine::Ref<Economy::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<class BuildingCompletePopup> BuildingCompletePopup;
 
     void SetRushBuyConfirm(bool isRushBuyConfirm) { _rushConfirm = isRushBuyConfirm; }
@@ -74,7 +77,7 @@ private:
 class CannotAffordPurchaseArenaPopup : public Engine::Component {
 public:
     Engine::Ref<MenuNavigation> Navigation;
-    Engine::Ref<::Store> Store;
+    Engine::Ref<Economy::Store> Store;
     Engine::Ref<Engine::SceneObject> FreeRewardsButton;
 
     void OnButtonGoToStore();
@@ -98,3 +101,5 @@ public:
 private:
     void OnEnable() override;
 };
+
+}  // namespace Economy

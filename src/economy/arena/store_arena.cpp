@@ -28,6 +28,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 
@@ -359,11 +361,11 @@ void StoreArena::SetTargetTab(std::optional<Tab> tab) {
 }
 
 void StoreArena::MetricsChangeTabs(Tab destination) {
-    StoreTabs::ChangeTo(_selectedTab, destination, &TabName);
+    ChangeStoreTab(_selectedTab, destination, &TabName);
 }
 
 void StoreArena::ShowTargetTabIfSet() {
-    StoreTabs::ShowTarget(_targetTab, _selectedTab, Tab::Arenas, Toggles);
+    ShowStoreTabTarget(_targetTab, _selectedTab, Tab::Arenas, Toggles);
 }
 
 void StoreArena::OnToggleChanged(Tab tab, bool on) {
@@ -421,3 +423,5 @@ bool StoreArena::HasBoughtAnything() const {
 void StoreArena::GoBack() {
     if (Navigation) Navigation->NavigateBack();
 }
+
+}  // namespace Economy

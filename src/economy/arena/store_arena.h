@@ -8,11 +8,8 @@
 
 #include "engine/scene/component.h"
 
-class ArenaPurchaseConfirmPopup;
-class BuildingAlreadyInProgressPopup;
-class BuildingCompletePopup;
-class CannotAffordPurchasePopup;
 class MenuNavigation;
+
 class ScrollRectEnsureVisible;
 
 namespace Tolvane::Economy {
@@ -26,6 +23,13 @@ class Image;
 class Text;
 class Toggle;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class ArenaPurchaseConfirmPopup;
+class BuildingAlreadyInProgressPopup;
+class BuildingCompletePopup;
+class CannotAffordPurchasePopup;
 
 /// One thing that can be built in the arena, as a row of its tab.
 class ArenaItem : public Engine::Component {
@@ -56,8 +60,8 @@ public:
     std::string InventoryGroupName;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<Engine::SceneObject> CannotAffordArenaTokensPopup;
-    Engine::Ref<::BuildingAlreadyInProgressPopup> BuildingAlreadyInProgressPopup;
-    Engine::Ref<::BuildingCompletePopup> BuildingCompletePopup;
+    Engine::Ref<Economy::BuildingAlreadyInProgressPopup> BuildingAlreadyInProgressPopup;
+    Engine::Ref<Economy::BuildingCompletePopup> BuildingCompletePopup;
     Engine::Ref<ArenaPurchaseConfirmPopup> PurchaseConfirmationPopup;
 
     const std::vector<Engine::Ref<ArenaItem>>& PurchasableItems() const { return _items; }
@@ -122,3 +126,5 @@ private:
     std::optional<Tab> _targetTab;
     Tab _selectedTab = Tab::Arenas;
 };
+
+}  // namespace Economy

@@ -22,6 +22,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::UserStatsAccessor;
 
 using namespace Tolvane::Economy;
@@ -246,3 +248,5 @@ void EnergyController::RefreshBottle(const std::vector<Engine::Ref<Engine::UI::I
 void EnergyController::RefreshUnlimitedEnergyDisplay(Engine::SceneObject* object) const {
     if (object) object->SetActive(UnlimitedActive());
 }
+
+}  // namespace Economy

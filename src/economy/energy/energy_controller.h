@@ -24,6 +24,8 @@ class VirtualItemInfo;
 class VirtualItemInAppPurchase;
 }  // namespace Tolvane::Economy
 
+namespace Economy {
+
 /// The energy that matches of some modes cost: a currency that refills on its own over wall time,
 /// also while the game is closed, shown as three bottles of three. A match takes a full bottle.
 /// Energy can be refilled for another currency or by an advert; an unlimited item bought in the
@@ -104,3 +106,5 @@ private:
     std::shared_ptr<Tolvane::Economy::CurrencyExchange> _refillExchange;
     std::shared_ptr<Tolvane::Economy::VirtualItemInAppPurchase> _unlimitedProduct;
 };
+
+}  // namespace Economy

@@ -8,6 +8,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 ENGINE_TYPE(EnergyDisplay, Engine::Component)
     .Field("MenuNavigation", &EnergyDisplay::MenuNavigation)
     .Field("EnergyShopPopup", &EnergyDisplay::EnergyShopPopup)
@@ -42,3 +44,5 @@ void EnergyDisplay::OnPressed() {
     if (energy && energy->UnlimitedActive()) return;
     if (MenuNavigation && EnergyShopPopup) MenuNavigation->PopupShow(EnergyShopPopup);
 }
+
+}  // namespace Economy

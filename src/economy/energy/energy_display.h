@@ -12,6 +12,8 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Economy {
+
 /// The three bottles of energy in the menus, with the time until the next match can be played.
 /// Pressing it opens the energy shop, unless energy is unlimited.
 class EnergyDisplay : public Engine::Component {
@@ -30,3 +32,5 @@ private:
     /// Refreshes at once and then every second while enabled.
     void OnEnable() override;
 };
+
+}  // namespace Economy

@@ -19,6 +19,8 @@
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 ENGINE_TYPE(EnergyShopPopup, Engine::Component)
     .Field("MenuNavigation", &EnergyShopPopup::MenuNavigation)
     .Field("MenuController", &EnergyShopPopup::MenuController)
@@ -114,3 +116,5 @@ void EnergyShopPopup::OnBuyRefillPressed() {
 void EnergyShopPopup::Close() {
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
-class MenuController;
 class MenuNavigation;
-class PurchaseConfirmPopup;
 
 namespace Engine::UI {
 class Button;
@@ -14,16 +11,22 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class MenuController;
+class PurchaseConfirmPopup;
+
 /// Sells energy: a refill for another currency, a rewarded advert, or a time of unlimited energy.
 class EnergyShopPopup : public Engine::Component {
 public:
     static constexpr const char* kAdLocation = "EnergyShopPopup";
 
     Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<::MenuController> MenuController;
-    Engine::Ref<::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
+    Engine::Ref<Economy::MenuController> MenuController;
+    Engine::Ref<Economy::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     /// Confirms the refill before it is paid.
-    Engine::Ref<::PurchaseConfirmPopup> PurchaseConfirmPopup;
+    Engine::Ref<Economy::PurchaseConfirmPopup> PurchaseConfirmPopup;
     Engine::Ref<Engine::SceneObject> TimerPanel;
     Engine::Ref<Engine::UI::Text> MediumInfiniteEnergyDuration, MediumInfiniteEnergyPrice,
         RefillsInTimerText, RefillPrice;
@@ -41,3 +44,5 @@ private:
     /// Refreshes at once and then every second while enabled.
     void OnEnable() override;
 };
+
+}  // namespace Economy

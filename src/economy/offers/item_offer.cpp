@@ -24,6 +24,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 
 using namespace Tolvane::Economy;
@@ -67,7 +69,7 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 void ShowPrice(const Currency::CurrencyPair& price, Engine::UI::Image* icon, Engine::UI::Text* text,
                bool coloured) {
     if (icon && price.Currency)
-        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(price.Currency->ID()));
+        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(price.Currency->ID()));
     if (!text) return;
     text->SetValue(LocalisedNumber(price.Amount));
     if (coloured)
@@ -111,7 +113,7 @@ void ItemOffer::Refresh() {
             if (TitleText) TitleText->SetValue(Translate(term));
             if (CurrencyIcon && given.Currency)
                 CurrencyIcon->Sprite =
-                    Engine::UI::Sprite::Find(CurrencyIcons::IconOf(given.Currency->ID()));
+                    Engine::UI::Sprite::Find(CurrencyIconOf(given.Currency->ID()));
             if (CurrencyValue) CurrencyValue->SetValue(LocalisedNumber(given.Amount));
             ShowPrice(exchange->TakenCurrency(), OldCostIcon, OldCostValue, false);
         }
@@ -120,10 +122,10 @@ void ItemOffer::Refresh() {
         Show(PackGameObject, true);
         if (const auto info = item->ItemOnOffer()) {
             const Pack::PackType type = Pack::GetPackTypeFromPrefixMatch(info->ID());
-            const std::string name = Translate(PackArt::NameTermOf(type));
+            const std::string name = Translate(PackNameTermOf(type));
             if (TitleText) TitleText->SetValue(name);
             if (PackName) PackName->SetValue(name);
-            const PackLook look = PackArt::LookOf(type);
+            const PackLook look = PackLookOf(type);
             if (PackIcon) PackIcon->Color = look.Wrapper;
             if (PackStripe) PackStripe->Color = look.Stripe;
             ShowPrice(info->PurchaseCurrency(), OldCostIcon, OldCostValue, false);
@@ -208,3 +210,5 @@ void StoreDailyOffer::OnDailyOffersUpdated() {
         if (item) item->OffersUpdated();
     }
 }
+
+}  // namespace Economy

@@ -4,17 +4,20 @@
 
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
-class CardPackPopup;
 class MenuNavigation;
-class PackOpening;
-class PurchaseConfirmPopup;
-class StoreDailyOffer;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class CardPackPopup;
+class PackOpening;
+class PurchaseConfirmPopup;
+class StoreDailyOffer;
 
 /// One of the day's offers in the store: a pack or an amount of currency, below its usual price.
 class ItemOffer : public Engine::Component {
@@ -54,3 +57,5 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+}  // namespace Economy

@@ -7,6 +7,8 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 ENGINE_TYPE(OffersAvailablePopup, Engine::Component)
     .Method("OnButtonShowOffers", &OffersAvailablePopup::OnButtonShowOffers)
     .Method("Close", &OffersAvailablePopup::Close)
@@ -34,3 +36,5 @@ void OffersAvailablePopup::OnButtonShowOffers() {
 void OffersAvailablePopup::Close() {
     if (Navigation) Navigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

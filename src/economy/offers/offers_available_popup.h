@@ -3,6 +3,9 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+
+namespace Economy {
+
 class Store;
 
 /// Tells the user, once a day, that the store's offers and free rewards are waiting, and takes him
@@ -18,3 +21,5 @@ public:
 private:
     void OnEnable() override;
 };
+
+}  // namespace Economy

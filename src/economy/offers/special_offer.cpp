@@ -17,12 +17,19 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/time/game_clock.h"
 
+namespace Economy {
+
 using Club::UserStatsAccessor;
 
 using namespace Tolvane::Economy;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Save = SpecialOfferController::SaveStructure;
+
+}  // namespace Economy
+
 namespace Log = Engine::Log;
+
+namespace Economy {
 
 ENGINE_ENUM(SpecialOffer::OfferCondition)
     .StoredAs("SpecialOffer+OfferCondition")
@@ -404,3 +411,5 @@ void SpecialOfferController::UpgradeOldSaveOf(SaveStructure& data) {
     if (data.OfferPurchased) data.PurchasedOfferIds.push_back(id);
     data.OfferTriggered = false;
 }
+
+}  // namespace Economy

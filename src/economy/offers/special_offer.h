@@ -15,6 +15,8 @@ class VirtualItemInfo;
 class VirtualItemInAppPurchase;
 }  // namespace Tolvane::Economy
 
+namespace Economy {
+
 /// A bundle for money that is offered for a while: cash, pucks and a card pack in one product.
 struct SpecialOffer {
     enum class OfferCondition { None, PaidOnly, UnpaidOnly };
@@ -98,3 +100,5 @@ public:
     /// A save from before there were several offers.
     void UpgradeOldSaveOf(SaveStructure& data);
 };
+
+}  // namespace Economy

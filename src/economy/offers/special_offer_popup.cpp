@@ -15,6 +15,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Action = Metrics::StoreActionType;
 
 ENGINE_TYPE(SpecialOfferPopup, Engine::Component)
@@ -75,8 +77,7 @@ void SpecialOfferView::Show(const SpecialOffer& offer) const {
             text.replace(at, 7, worth.value_or(""));
         WorthValue->SetValue(text);
     }
-    const PackLook look =
-        PackArt::LookOf(Pack::GetPackTypeFromPrefixMatch(offer.RewardPackItemName()));
+    const PackLook look = PackLookOf(Pack::GetPackTypeFromPrefixMatch(offer.RewardPackItemName()));
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
     if (Title) Title->SetValue(offer.DisplayName());
@@ -142,3 +143,5 @@ void StoreSpecialOfferButton::OnPressed() {
     Metrics::StoreAction(Action::TapOnItem, "Players", "PackSpecialOffer");
     Navigation->PopupShow(Popup);
 }
+
+}  // namespace Economy

@@ -4,14 +4,17 @@
 
 #include "engine/scene/component.h"
 
-class MenuController;
 class MenuNavigation;
-struct SpecialOffer;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class MenuController;
+struct SpecialOffer;
 
 /// The texts and pictures that show a special offer; any may be left out.
 struct SpecialOfferView {
@@ -58,3 +61,5 @@ public:
 private:
     void OnEnable() override;
 };
+
+}  // namespace Economy

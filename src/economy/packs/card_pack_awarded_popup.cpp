@@ -21,6 +21,8 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
@@ -56,11 +58,11 @@ namespace {
 std::string AwardMessage(bool matchWin, Pack::PackType type) {
     return TextReplacement::ReplaceText(
         Translate(matchWin ? "CardPackInfo/MatchWinMessage" : "CardPackInfo/PromotionMessage"),
-        TextReplacement::Token::Type, Translate(PackArt::NameTermOf(type)), false);
+        TextReplacement::Token::Type, Translate(PackNameTermOf(type)), false);
 }
 
 void Paint(Pack::PackType type, Engine::UI::Image* wrapper, Engine::UI::Image* stripe) {
-    const PackLook look = PackArt::LookOf(type);
+    const PackLook look = PackLookOf(type);
     if (wrapper) wrapper->Color = look.Wrapper;
     if (stripe) stripe->Color = look.Stripe;
 }
@@ -125,8 +127,7 @@ void CardPackNotAwardedPopup::OnEnable() {
     if (Message) Message->SetValue(AwardMessage(_freePackAwarded, _packType));
     Paint(_packType, CardPackImage, CardPackStripe);
     if (RushBuyCurrencyIcon)
-        RushBuyCurrencyIcon->Sprite =
-            Engine::UI::Sprite::Find(CurrencyIcons::IconOf(_rushCurrencyName));
+        RushBuyCurrencyIcon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(_rushCurrencyName));
     const auto currency = EconomyController::Instance()->GetCurrency(_rushCurrencyName);
     if (RushBuyPrice) {
         RushBuyPrice->SetValue(LocalisedNumber(_rushPrice));
@@ -151,3 +152,5 @@ void CardPackNotAwardedPopup::OnButtonPressedBuy() {
 void CardPackNotAwardedPopup::Close() {
     Navigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

@@ -5,14 +5,17 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
 class MenuNavigation;
-class PackOpening;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class PackOpening;
 
 /// A pack has just landed in a slot: it says so, and offers to start unlocking it.
 class CardPackAwardedPopup : public Engine::Component {
@@ -57,3 +60,5 @@ private:
     std::string _rushCurrencyName;
     int _rushPrice = 0;
 };
+
+}  // namespace Economy

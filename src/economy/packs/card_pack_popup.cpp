@@ -26,6 +26,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;
@@ -98,8 +100,7 @@ void ShowPrice(Engine::UI::Text* text, Engine::UI::Image* icon,
         text->SetValue(Engine::FormatNumber(static_cast<double>(amount), "N0"));
         text->Color = EconomyController::Instance()->GetPriceColour(currency, amount);
     }
-    if (icon && currency)
-        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(currency->ID()));
+    if (icon && currency) icon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(currency->ID()));
 }
 
 void ShowRush(const Tolvane::Economy::VirtualItem& timer, Engine::UI::Text* countdown,
@@ -249,8 +250,8 @@ void CardPackPopup::OnEnable() {
         const auto price = offer->Price();
         ShowPrice(BuyPrice, BuyCurrencyIcon, price.Currency, price.Amount);
     }
-    if (PackName) PackName->SetTerm(std::string(PackArt::NameTermOf(type)));
-    const PackLook look = PackArt::LookOf(type);
+    if (PackName) PackName->SetTerm(std::string(PackNameTermOf(type)));
+    const PackLook look = PackLookOf(type);
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
     ContentsIconsGuaranteed.Refresh(type, tier);
@@ -295,12 +296,12 @@ void CardPackPopup::RefreshOtherPack() {
     const auto timer = Slots::FindTimerItem();
     if (const std::string kind = Slots::GetItemName(*timer); kind != _otherPackType) {
         const auto type = Slots::GetPackTypeFromName(kind);
-        const PackLook look = PackArt::LookOf(type);
+        const PackLook look = PackLookOf(type);
         if (OtherPackImage) OtherPackImage->Color = look.Wrapper;
         if (OtherPackStripe) OtherPackStripe->Color = look.Stripe;
         if (_localisationParamsManager)
             _localisationParamsManager->Set("CARDQUALITY",
-                                            Engine::ToUpper(Translate(PackArt::NameTermOf(type))));
+                                            Engine::ToUpper(Translate(PackNameTermOf(type))));
         if (OtherPackDescription) OtherPackDescription->SetTerm(PackDescriptionText);
         _otherPackType = kind;
     }
@@ -400,3 +401,5 @@ void CardPackPopup::ButtonCancel() {
                              _storePack->VirtualItemName, "");
     Navigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

@@ -6,21 +6,25 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
 class MenuNavigation;
+
+namespace Engine {
+class TextParameters;
+}
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
 class PackOpening;
 class PlayerPackEntry;
 struct PackRow;
 class RewardPackSlotsManager;
 class StoreDailyOffer;
-
-namespace Engine {
-class TextParameters;
-}
-namespace Engine::UI {
-class Image;
-class Text;
-}  // namespace Engine::UI
 
 /// A pack before it is opened: its kind, what it holds for certain and what it may hold, and the
 /// one action that suits where it comes from.
@@ -105,3 +109,5 @@ private:
     bool _timer = false;
     float _refreshTimer = 0;
 };
+
+}  // namespace Economy

@@ -17,6 +17,8 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 
@@ -123,7 +125,7 @@ void DailySpecialPackPopup::FillContents() {
     };
     fill(CashAmount.Get(), row->CashLower);
     fill(PucksAmount.Get(), row->PucksLower);
-    const PackLook look = PackArt::LookOf(RewardPackType);
+    const PackLook look = PackLookOf(RewardPackType);
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
 }
@@ -216,3 +218,5 @@ void DailyBonusReadyPopup::Close() {
     if (PackOpening) PackOpening->PackOpeningCompleteEvent.Remove(this);
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

@@ -8,12 +8,15 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
-class PackOpening;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class PackOpening;
 
 /// Once a day the hub offers a pack of one kind for watching an advert. The popup notes the day it
 /// was shown, so that the hub offers it again only on a later one.
@@ -30,7 +33,7 @@ public:
     ObjectRef WatchVideoGameObject, NoAdsAvailableGameObject, FetchingAdGameObject;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
-    Engine::Ref<::PackOpening> PackOpening;
+    Engine::Ref<Economy::PackOpening> PackOpening;
 
     /// Whether its advert can be watched right now.
     bool DailySpecialPackReadyToUnlockViaAd() const;
@@ -60,7 +63,7 @@ public:
 
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
-    Engine::Ref<::PackOpening> PackOpening;
+    Engine::Ref<Economy::PackOpening> PackOpening;
 
     /// True on a device that has never answered.
     static bool ShowDailyBonusReadyPopupWhenReady();
@@ -78,3 +81,5 @@ private:
     void OnReward();
     void OnPackOpeningClosed();
 };
+
+}  // namespace Economy

@@ -10,6 +10,8 @@
 #include "sdk/core/save_group.h"
 #include "sdk/economy/currency.h"
 
+namespace Economy {
+
 using Club::Card;
 using Club::CurrencyCard;
 using Club::EconomyPackSettings;
@@ -23,7 +25,12 @@ using Club::TeamList;
 
 using CurrencyType = CurrencyCard::CurrencyType;
 using PackCard = Pack::PackCard;
+
+}  // namespace Economy
+
 namespace Log = Engine::Log;
+
+namespace Economy {
 
 ENGINE_ENUM(Pack::PackType)
     .StoredAs("Pack+PackType")
@@ -186,3 +193,5 @@ void Pack::Apply() {
     if (club.Cards().size() > cardsBefore) club.Save();
     _consumed = true;
 }
+
+}  // namespace Economy

@@ -12,6 +12,8 @@ class TeamList;
 struct EconomyPackSettings;
 }  // namespace Club
 
+namespace Economy {
+
 struct PackRow;
 
 /// A pack whose cards have been drawn. Nothing changes hands until it is applied.
@@ -59,10 +61,11 @@ private:
     bool _consumed = false;
 };
 
-namespace CardExtensions {
+/// What tells the kinds of card that a draw can produce apart.
+struct CardExtensions {
+    static constexpr bool IsPlayerCard(Pack::PackCard kind) {
+        return kind >= Pack::PackCard::CommonPlayer && kind <= Pack::PackCard::LegendaryPlayer;
+    }
+};
 
-constexpr bool IsPlayerCard(Pack::PackCard kind) {
-    return kind >= Pack::PackCard::CommonPlayer && kind <= Pack::PackCard::LegendaryPlayer;
-}
-
-}  // namespace CardExtensions
+}  // namespace Economy

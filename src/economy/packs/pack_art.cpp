@@ -1,8 +1,8 @@
 #include "economy/packs/pack_art.h"
 
-namespace PackArt {
+namespace Economy {
 
-PackLook LookOf(Pack::PackType type) {
+PackLook PackLookOf(Pack::PackType type) {
     using enum Pack::PackType;
     switch (type) {
         case Free: return {Engine::Color::FromHex(0x3F8FD2), Engine::Color::FromHex(0xCFE8FF)};
@@ -17,7 +17,7 @@ PackLook LookOf(Pack::PackType type) {
     return {Engine::kWhite, Engine::kWhite};
 }
 
-std::string_view NameTermOf(Pack::PackType type) {
+std::string_view PackNameTermOf(Pack::PackType type) {
     constexpr std::string_view kTerms[] = {
         "CardPackInfo/FreeCardPack",   "CardPackInfo/ClubCardPack",
         "CardPackInfo/BronzeCardPack", "CardPackInfo/SilverCardPack",
@@ -26,4 +26,4 @@ std::string_view NameTermOf(Pack::PackType type) {
     return kTerms[static_cast<int>(type)];
 }
 
-}  // namespace PackArt
+}  // namespace Economy

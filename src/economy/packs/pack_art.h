@@ -6,15 +6,15 @@
 #include "economy/packs/pack.h"
 #include "engine/math/color.h"
 
+namespace Economy {
+
 /// How a pack of each kind looks in the menus: the wrapper's colour and its stripe's.
 struct PackLook {
     Engine::Color Wrapper, Stripe;
 };
 
-namespace PackArt {
-
-PackLook LookOf(Pack::PackType type);
+PackLook PackLookOf(Pack::PackType type);
 /// The term of the kind's name, as "CardPackInfo/BronzeCardPack".
-std::string_view NameTermOf(Pack::PackType type);
+std::string_view PackNameTermOf(Pack::PackType type);
 
-}  // namespace PackArt
+}  // namespace Economy

@@ -4,6 +4,8 @@
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "shell/debug/debug_options.h"
 
+namespace Economy {
+
 namespace {
 
 constexpr auto kCategory = "Packs";
@@ -35,3 +37,5 @@ const DebugOptions::Registration kPackOptions({
 });
 
 }  // namespace
+
+}  // namespace Economy

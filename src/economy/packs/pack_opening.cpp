@@ -24,6 +24,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
+namespace Economy {
+
 using Club::Card;
 using Club::CurrencyCard;
 using Club::Franchise;
@@ -201,7 +203,7 @@ void PackOpening::EnterWrapped() {
 
 void PackOpening::ApplyPackLook() {
     if (!_rewardPack) return;
-    const PackLook look = PackArt::LookOf(_rewardPack->Type);
+    const PackLook look = PackLookOf(_rewardPack->Type);
     for (Engine::UI::Image* wrapper : {PackTopRenderer.Get(), PackBottomRenderer.Get()}) {
         if (wrapper) wrapper->Color = look.Wrapper;
     }
@@ -479,3 +481,5 @@ void CardSineWobble::Update() {
     Object().SetLocalRotation(
         Engine::FromEuler(std::sin(_x) * AmplitudeX, std::sin(_y) * AmplitudeY, 0));
 }
+
+}  // namespace Economy

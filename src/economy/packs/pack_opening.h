@@ -17,9 +17,6 @@ class PlayerCard;
 class PlayerCardView;
 }  // namespace Club
 
-class CardItem;
-class CurrencyReceivedPopup;
-
 namespace Engine {
 class Animator;
 class AudioClip;
@@ -30,6 +27,11 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CardItem;
+class CurrencyReceivedPopup;
 
 /// Where every pack the user gets is drawn, given and shown: a swipe tears the wrapper, the top
 /// slides off, the cards spread to their places and turn one after another, and a tap closes it.
@@ -196,3 +198,5 @@ private:
 
     float _x = 0, _y = 0;
 };
+
+}  // namespace Economy

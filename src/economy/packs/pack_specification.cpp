@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 
+namespace Economy {
+
 ENGINE_TYPE(PackRow)
     .Field("Type", &PackRow::Type)
     .Field("Tier", &PackRow::Tier)
@@ -69,3 +71,5 @@ const PackRow* PackSpecification::FindRow(Pack::PackType type, int tier) const {
         Specifications, [=](const PackRow& row) { return row.Type == type && row.Tier == tier; });
     return found == Specifications.end() ? nullptr : &*found;
 }
+
+}  // namespace Economy

@@ -6,6 +6,8 @@
 #include "economy/packs/pack.h"
 #include "engine/content/asset.h"
 
+namespace Economy {
+
 /// What the packs of one kind and tier hold.
 struct PackRow {
     Pack::PackType Type = Pack::PackType::Free;
@@ -51,3 +53,5 @@ public:
 
     const PackRow* FindRow(Pack::PackType type, int tier) const;
 };
+
+}  // namespace Economy

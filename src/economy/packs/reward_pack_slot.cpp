@@ -14,6 +14,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 ENGINE_TYPE(RewardPackSlot, Engine::Component)
     .Method("Pressed", &RewardPackSlot::Pressed)
     .Field("Slot", &RewardPackSlot::Slot)
@@ -89,7 +91,7 @@ void RewardPackSlot::DrawRefresh() {
             Engine::Format("RPS DrawRefresh slot:{0}, name:{1}, tier:{2}", Slot, *packName, tier));
         tier = 0;
     }
-    const PackLook look = PackArt::LookOf(Slots::GetPackTypeFromName(*packName));
+    const PackLook look = PackLookOf(Slots::GetPackTypeFromName(*packName));
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;
     if (LockedTime) {
@@ -155,3 +157,5 @@ void RewardPackSlot::Pressed() {
         case SlotState::Empty: break;
     }
 }
+
+}  // namespace Economy

@@ -4,8 +4,6 @@
 
 #include "engine/scene/component.h"
 
-class RewardPackSlotsManager;
-
 namespace Engine {
 class Animator;
 class SceneObject;
@@ -15,6 +13,10 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class RewardPackSlotsManager;
 
 /// One of the hub's reward pack slots: empty, a locked pack, the one counting down, or one ready.
 class RewardPackSlot : public Engine::Component {
@@ -47,3 +49,5 @@ private:
     SlotState _mState = SlotState::Empty;
     float _mRefreshTimer = 0;
 };
+
+}  // namespace Economy

@@ -2,9 +2,13 @@
 
 #include "engine/core/type_table.h"
 
+namespace Economy {
+
 ENGINE_TYPE(RewardPackSlots)
     .Field("RewardPackSlotTimerIndex", &RewardPackSlots::RewardPackSlotTimerIndex)
     .Field("RewardPackSlot1Tier", &RewardPackSlots::RewardPackSlot1Tier)
     .Field("RewardPackSlot2Tier", &RewardPackSlots::RewardPackSlot2Tier)
     .Field("RewardPackSlot3Tier", &RewardPackSlots::RewardPackSlot3Tier)
     .Field("RewardPackSlot4Tier", &RewardPackSlots::RewardPackSlot4Tier);
+
+}  // namespace Economy

@@ -21,13 +21,20 @@
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 
 using namespace Tolvane::Economy;
 using ItemPtr = RewardPackSlotsManager::ItemPtr;
+
+}  // namespace Economy
+
 namespace Log = Engine::Log;
+
+namespace Economy {
 
 ENGINE_TYPE(RewardPackSlotsManager, Engine::Component)
     .Field("Navigation", &RewardPackSlotsManager::Navigation)
@@ -453,3 +460,5 @@ void RewardPackAwardsManager::OnMatchEnded(const HockeyBase::Match& match) {
     if (inFranchiseLeague && human && computer && human->score > computer->score)
         AwardPackDueForWinningMatch = true;
 }
+
+}  // namespace Economy

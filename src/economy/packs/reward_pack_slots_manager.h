@@ -11,10 +11,7 @@
 #include "engine/scene/service.h"
 #include "online/metrics.h"
 
-class CardPackPopup;
 class MenuNavigation;
-class PackOpening;
-class RewardPackSlot;
 
 namespace Tolvane::Economy {
 class VirtualItem;
@@ -23,6 +20,12 @@ class VirtualItem;
 namespace HockeyBase {
 class Match;
 }
+
+namespace Economy {
+
+class CardPackPopup;
+class PackOpening;
+class RewardPackSlot;
 
 /// The four slots on the hub where won packs wait. A slot's contents are items of the inventory
 /// group "RewardPacks": a locked pack, or one ready to open. The pack being unlocked has left its
@@ -115,3 +118,5 @@ public:
     void OnMatchEnded(const HockeyBase::Match& match);
     void OnUserPromoted() { AwardPackDueForUserPromotion = true; }
 };
+
+}  // namespace Economy

@@ -6,6 +6,8 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
 
+namespace Economy {
+
 ENGINE_TYPE(FreeRewardConfiguration, Engine::Component)
     .Field("EconomyName", &FreeRewardConfiguration::EconomyName);
 
@@ -32,7 +34,7 @@ long long FreeRewardConfiguration::Amount() const {
 }
 
 std::string FreeRewardConfiguration::GetIcon(Pack::PackType) const {
-    return IsPack() ? "cards" : CurrencyIcons::IconOf(CurrencyId());
+    return IsPack() ? "cards" : CurrencyIconOf(CurrencyId());
 }
 
 std::string FreeRewardConfiguration::GetI2Term(Pack::PackType packType) const {
@@ -42,3 +44,5 @@ std::string FreeRewardConfiguration::GetI2Term(Pack::PackType packType) const {
         return std::string("CardPackInfo/") + kPackNames[static_cast<int>(packType)] + "CardPack";
     return "Currency/" + CurrencyId();
 }
+
+}  // namespace Economy

@@ -11,6 +11,8 @@ class CurrencyReward;
 class Reward;
 }  // namespace Tolvane::Economy
 
+namespace Economy {
+
 /// One free reward: an amount of a currency, named by an economy reward, or, with no name, one
 /// card pack of the cycle's kind.
 class FreeRewardConfiguration : public Engine::Component {
@@ -28,3 +30,5 @@ public:
     std::string GetIcon(Pack::PackType packType) const;
     std::string GetI2Term(Pack::PackType packType) const;
 };
+
+}  // namespace Economy

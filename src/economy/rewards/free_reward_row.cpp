@@ -10,6 +10,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/text/formatting.h"
 
+namespace Economy {
+
 ENGINE_TYPE(FreeRewardRow, Engine::Component)
     .Field("CollectedGameObject", &FreeRewardRow::CollectedGameObject)
     .Field("WatchVideoGameObject", &FreeRewardRow::WatchVideoGameObject)
@@ -134,3 +136,5 @@ void FreeRewardShortTerm::OnWatchPressed() {
     if (_freeRewardsPopup) _freeRewardsPopup->WatchAdvert(kShortTermPlacement, true);
     Refresh();
 }
+
+}  // namespace Economy

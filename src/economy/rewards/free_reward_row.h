@@ -5,7 +5,6 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-class FreeRewardsPopup;
 namespace Engine {
 class SceneObject;
 namespace UI {
@@ -13,6 +12,10 @@ class Image;
 class Text;
 }  // namespace UI
 }  // namespace Engine
+
+namespace Economy {
+
+class FreeRewardsPopup;
 
 /// Shows one of a watch button's states: the advert is loading, ready, or there is none.
 void ShowWatchState(const std::string& placementName, Engine::SceneObject* watch,
@@ -52,3 +55,5 @@ public:
 private:
     Engine::Ref<FreeRewardsPopup> _freeRewardsPopup;
 };
+
+}  // namespace Economy

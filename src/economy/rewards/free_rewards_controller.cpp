@@ -16,6 +16,8 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 
+namespace Economy {
+
 using Club::Card;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
@@ -221,3 +223,5 @@ void FreeRewardsController::AdvanceClaimedRow(const std::string& spendDetails) {
     }
     Save();
 }
+
+}  // namespace Economy

@@ -11,6 +11,8 @@
 #include "sdk/core/data_object.h"
 #include "sdk/core/data_object_manager.h"
 
+namespace Economy {
+
 class FreeRewardConfiguration;
 
 /// The daily ladder of free rewards, each row claimed by watching an advert, and one short-term
@@ -80,3 +82,5 @@ private:
     std::shared_ptr<ProgressData> _progress = std::make_shared<ProgressData>();
     Tolvane::Cloud::CloudSaveData::DataObjectManager::MetaData _progressMetaData;
 };
+
+}  // namespace Economy

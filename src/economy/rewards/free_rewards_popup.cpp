@@ -20,6 +20,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 
 ENGINE_TYPE(FreeRewardsPopup, Engine::Component)
@@ -136,3 +138,5 @@ void FreeRewardsPopup::Close() {
     if (Navigation) return Navigation->PopupNavigateBack(true);
     Object().SetActive(false);
 }
+
+}  // namespace Economy

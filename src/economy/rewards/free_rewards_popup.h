@@ -6,17 +6,21 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-class CurrencyReceivedPopup;
-class FreeRewardRow;
-class FreeRewardShortTerm;
 class MenuNavigation;
-class PackOpening;
+
 namespace Engine {
 class SceneObject;
 namespace UI {
 class Text;
 }
 }  // namespace Engine
+
+namespace Economy {
+
+class CurrencyReceivedPopup;
+class FreeRewardRow;
+class FreeRewardShortTerm;
+class PackOpening;
 
 /// The free-rewards ladder, opened from the hub: a row for each reward, each claimed by watching an
 /// advert, and the short-term reward beside them.
@@ -49,3 +53,5 @@ private:
 
     std::vector<Engine::Ref<FreeRewardRow>> _rewardRows;
 };
+
+}  // namespace Economy

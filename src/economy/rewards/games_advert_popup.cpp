@@ -17,6 +17,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 using Club::UserStatsAccessor;
 
 using Tolvane::Cloud::CloudServices;
@@ -156,3 +158,5 @@ void GamesAdvertPopup::Close() {
     if (Navigation) return Navigation->PopupHideAll();
     Object().SetActive(false);
 }
+
+}  // namespace Economy

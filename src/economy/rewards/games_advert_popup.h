@@ -8,9 +8,8 @@
 #include "engine/scene/component.h"
 #include "sdk/core/data_object.h"
 
-class CurrencyReceivedPopup;
-class FreeRewardConfiguration;
 class MenuNavigation;
+
 namespace Engine {
 class SceneObject;
 namespace UI {
@@ -18,6 +17,11 @@ class Image;
 class Text;
 }  // namespace UI
 }  // namespace Engine
+
+namespace Economy {
+
+class CurrencyReceivedPopup;
+class FreeRewardConfiguration;
 
 /// Promotes another of our games from the hub, within the dates and limits of live values, and
 /// pays a one-time reward once the user has followed its store link.
@@ -70,3 +74,5 @@ private:
     std::int64_t _currentDaysSince2001 = 0;
     Engine::Ref<FreeRewardConfiguration> _configuration;
 };
+
+}  // namespace Economy

@@ -14,12 +14,19 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 using Tolvane::Economy::KeyValues;
+
+}  // namespace Economy
+
 namespace Preferences = Engine::Preferences;
+
+namespace Economy {
 
 ENGINE_TYPE(NewVersionAdPopup, Engine::Component)
     .Field("MinimumDaysKey", &NewVersionAdPopup::MinimumDaysKey)
@@ -136,3 +143,5 @@ void NewVersionAdPopup::OnCancelPressed() {
     if (Navigation) return Navigation->PopupHideAll();
     Object().SetActive(false);
 }
+
+}  // namespace Economy

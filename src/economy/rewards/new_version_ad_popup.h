@@ -7,12 +7,15 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+
 namespace Engine {
 class SceneObject;
 namespace UI {
 class Image;
 }
 }  // namespace Engine
+
+namespace Economy {
 
 /// Promotes the newer edition of this game from the hub, with one of two screenshots. Its counts
 /// live on the device only.
@@ -48,3 +51,5 @@ private:
     std::int64_t _lastShownSeconds = -1;
     int _numberOfTimesShown = 0;
 };
+
+}  // namespace Economy

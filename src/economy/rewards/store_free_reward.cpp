@@ -22,9 +22,16 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 
+}  // namespace Economy
+
 namespace Log = Engine::Log;
+
+namespace Economy {
+
 using ItemState = StoreFreeRewardItem::RewardItemState;
 using State = StoreFreeRewardItem::RewardState;
 
@@ -280,3 +287,5 @@ void StoreFreeRewardShortTerm::OnClaimPressed() {
     rewards->Save();
     Refresh();
 }
+
+}  // namespace Economy

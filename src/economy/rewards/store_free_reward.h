@@ -6,10 +6,6 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-class AdvertisementPlacement;
-class CurrencyReceivedPopup;
-class FreeRewardConfiguration;
-class PackOpening;
 namespace Engine {
 class SceneObject;
 namespace UI {
@@ -18,6 +14,13 @@ class LayoutElement;
 class Text;
 }  // namespace UI
 }  // namespace Engine
+
+namespace Economy {
+
+class AdvertisementPlacement;
+class CurrencyReceivedPopup;
+class FreeRewardConfiguration;
+class PackOpening;
 
 /// One reward of the store's strip of free rewards.
 class StoreFreeRewardItem : public Engine::Component {
@@ -92,3 +95,5 @@ public:
 private:
     void OnEnable() override;
 };
+
+}  // namespace Economy

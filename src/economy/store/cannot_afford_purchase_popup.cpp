@@ -10,6 +10,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/text_replacement.h"
 
+namespace Economy {
+
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(CannotAffordPurchasePopup, Engine::Component)
@@ -62,3 +64,5 @@ void CannotAffordPurchasePopup::JumpTo(Store::Tab tab) {
 void CannotAffordPurchasePopup::Close() {
     Navigation->PopupNavigateBack(true);
 }
+
+}  // namespace Economy

@@ -16,6 +16,8 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Economy {
+
 /// Tells the user which currency is short and offers the store tab that sells it.
 class CannotAffordPurchasePopup : public Engine::Component {
 public:
@@ -43,3 +45,5 @@ private:
     std::string _term = "Currency/Pucks";
     Store::Tab _tab = Store::Tab::Pucks;
 };
+
+}  // namespace Economy

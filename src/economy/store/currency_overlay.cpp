@@ -14,6 +14,8 @@
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 ENGINE_TYPE(CurrencyOverlay, Engine::Component)
     .Method("OnButtonPressedPuck", &CurrencyOverlay::OnButtonPressedPuck)
     .Method("OnButtonPressedCash", &CurrencyOverlay::OnButtonPressedCash)
@@ -162,3 +164,5 @@ void CurrencyOverlay::OnMenuChanged() {
     for (const auto& object : ConditionalCurrencies) Show(object, !energyTakesPlace);
     Show(&Object(), !Lists(NoCurrencyBarMenus, current));
 }
+
+}  // namespace Economy

@@ -9,11 +9,14 @@ class TeamManagement;
 }  // namespace Club
 
 class MenuNavigation;
-class Store;
 
 namespace Engine::UI {
 class Text;
 }
+
+namespace Economy {
+
+class Store;
 
 /// The user's money along the top of the menus; a tap on an amount opens its store tab. Which
 /// parts of the bar show follows the menu shown, by the lists below.
@@ -61,3 +64,5 @@ private:
     Engine::Ref<MenuNavigation> _listenedNavigation;
     Engine::Ref<Club::TeamManagement> _listenedTeamManagement;
 };
+
+}  // namespace Economy

@@ -10,6 +10,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
+namespace Economy {
+
 ENGINE_TYPE(CurrencyReceivedPopup, Engine::Component)
     .Method("OnAnimationComplete", &CurrencyReceivedPopup::OnAnimationComplete)
     .Field("CurrencyIcon", &CurrencyReceivedPopup::CurrencyIcon)
@@ -17,9 +19,7 @@ ENGINE_TYPE(CurrencyReceivedPopup, Engine::Component)
     .Field("PopupAnimator", &CurrencyReceivedPopup::PopupAnimator)
     .Field("ShowSeconds", &CurrencyReceivedPopup::ShowSeconds);
 
-namespace CurrencyIcons {
-
-std::string IconOf(const std::string& currencyID) {
+std::string CurrencyIconOf(const std::string& currencyID) {
     if (currencyID == "Cash") return "cash";
     if (currencyID == "Pucks") return "puck";
     if (currencyID == "Blueprints") return "blueprint";
@@ -30,8 +30,6 @@ std::string IconOf(const std::string& currencyID) {
     if (currencyID == "Energy") return "energy";
     return "coin";
 }
-
-}  // namespace CurrencyIcons
 
 void CurrencyReceivedPopup::Show(std::vector<CurrencyPair>& pairs) {
     if (pairs.empty()) {
@@ -58,8 +56,7 @@ void CurrencyReceivedPopup::Show(const std::string& currencyID, std::int64_t amo
 }
 
 void CurrencyReceivedPopup::ShowOne(const std::string& currencyID, std::int64_t amount) {
-    if (CurrencyIcon)
-        CurrencyIcon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(currencyID));
+    if (CurrencyIcon) CurrencyIcon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(currencyID));
     // Shown as a 32-bit amount, as the counters are.
     const auto shown = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
@@ -92,3 +89,5 @@ void CurrencyReceivedPopup::OnAnimationComplete() {
     _remaining.clear();
     Show(next);
 }
+
+}  // namespace Economy

@@ -16,6 +16,8 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Economy {
+
 /// Shows amounts of currency that have arrived, one after another, each for the length of its
 /// animation.
 class CurrencyReceivedPopup : public Engine::Component {
@@ -45,6 +47,6 @@ private:
 };
 
 /// The icon of a currency by its id.
-namespace CurrencyIcons {
-std::string IconOf(const std::string& currencyID);
-}
+std::string CurrencyIconOf(const std::string& currencyID);
+
+}  // namespace Economy

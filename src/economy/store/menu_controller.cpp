@@ -15,6 +15,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+namespace Economy {
+
 using Club::FranchiseTeamManager;
 
 using namespace Tolvane::Economy;
@@ -145,3 +147,5 @@ void MenuController::Update() {
         next->ConfirmDelivery();
     }
 }
+
+}  // namespace Economy

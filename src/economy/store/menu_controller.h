@@ -9,17 +9,21 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
-class CannotAffordPurchasePopup;
 class GenericErrorPopup;
-class PackOpening;
-class CurrencyReceivedPopup;
-class PretendPaymentPopup;
-class PurchaseConfirmPopup;
+
 class MenuNavigation;
 
 namespace Engine::UI {
 class Text;
 }
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class PackOpening;
+class CurrencyReceivedPopup;
+class PretendPaymentPopup;
+class PurchaseConfirmPopup;
 
 /// What the user sees of purchases for money: a waiting popup while the store works, the message
 /// of its outcome, and the confirmation of purchases paid for but not yet delivered.
@@ -64,3 +68,5 @@ private:
     void ShowPackAfterMessage();
     GenericErrorPopup* Messages() const;
 };
+
+}  // namespace Economy

@@ -10,6 +10,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Economy {
+
 using Tolvane::Economy::PretendStore;
 
 ENGINE_TYPE(PretendPaymentPopup, Engine::Component)
@@ -88,3 +90,5 @@ void PretendPaymentPopup::OnDisable() {
     const std::shared_ptr<Product> product = std::exchange(_product, nullptr);
     Settle(product, std::exchange(_onRefused, nullptr), Status::StoreUserCancelled);
 }
+
+}  // namespace Economy

@@ -12,6 +12,8 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Economy {
+
 /// The dialog of the desktop's store, which takes no money: the user says whether the payment
 /// goes through, is cancelled, or fails. The store then answers as a real one would, later.
 class PretendPaymentPopup : public Engine::Component {
@@ -40,3 +42,5 @@ private:
     std::shared_ptr<Product> _product;
     Refusal _onRefused;
 };
+
+}  // namespace Economy

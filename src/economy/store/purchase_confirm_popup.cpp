@@ -12,6 +12,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Economy {
+
 using Action = Metrics::StoreActionType;
 
 ENGINE_TYPE(PurchaseConfirmPopup, Engine::Component)
@@ -30,7 +32,7 @@ namespace {
 void ShowPair(const Tolvane::Economy::Currency::CurrencyPair& pair, Engine::UI::Image* icon,
               Engine::UI::Text* amount) {
     if (icon && pair.Currency)
-        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIcons::IconOf(pair.Currency->ID()));
+        icon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(pair.Currency->ID()));
     if (amount) amount->SetValue(LocalisedNumber(pair.Amount));
 }
 
@@ -105,3 +107,5 @@ void PurchaseConfirmPopup::CancelButton() {
     Navigation->PopupNavigateBack(true);
     Metrics::StoreAction(Action::PurchaseCancelled, id, "");
 }
+
+}  // namespace Economy

@@ -4,8 +4,6 @@
 
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
-class CurrencyReceivedPopup;
 class MenuNavigation;
 
 namespace Tolvane::Economy {
@@ -17,6 +15,11 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class CurrencyReceivedPopup;
 
 /// Asks before one currency is traded for another.
 class PurchaseConfirmPopup : public Engine::Component {
@@ -39,3 +42,5 @@ private:
     void ConfirmOffer();
     void OnDisable() override;
 };
+
+}  // namespace Economy

@@ -9,6 +9,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
@@ -43,11 +45,11 @@ void Store::SetTargetTab(std::optional<Tab> tab) {
 }
 
 void Store::MetricsChangeTabs(Tab destination) {
-    StoreTabs::ChangeTo(_selectedTab, destination, &TabName);
+    ChangeStoreTab(_selectedTab, destination, &TabName);
 }
 
 void Store::ShowTargetTabIfSet() {
-    StoreTabs::ShowTarget(_targetTab, _selectedTab, Tab::Players, Toggles);
+    ShowStoreTabTarget(_targetTab, _selectedTab, Tab::Players, Toggles);
 }
 
 void Store::OnToggleChanged(Tab tab, bool selected) {
@@ -86,3 +88,5 @@ void Store::OnDisable() {
 void Store::GoBack() {
     Navigation->NavigateBack();
 }
+
+}  // namespace Economy

@@ -12,6 +12,8 @@ namespace Engine::UI {
 class Toggle;
 }
 
+namespace Economy {
+
 /// The store: seven tabs, one of which shows. Others choose the tab before they open it.
 class Store : public Engine::Component {
 public:
@@ -43,3 +45,5 @@ private:
     std::optional<Tab> _targetTab;
     Tab _selectedTab = Tab::Players;
 };
+
+}  // namespace Economy

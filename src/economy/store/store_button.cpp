@@ -6,6 +6,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Economy {
+
 ENGINE_TYPE(StoreButton, Engine::Component)
     .Method("OnPressed", &StoreButton::OnPressed)
     .Field("Navigation", &StoreButton::Navigation, Engine::kRequired)
@@ -17,3 +19,5 @@ void StoreButton::OnPressed() {
     // The store fades in over the home screen at once: it is opened often, and quickly.
     Navigation->NavigateForwardNoFade(&StoreScreen->Object(), false);
 }
+
+}  // namespace Economy

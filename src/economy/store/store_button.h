@@ -3,6 +3,9 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+
+namespace Economy {
+
 class Store;
 
 /// The way into the store from the club's home screen.
@@ -13,3 +16,5 @@ public:
 
     void OnPressed();
 };
+
+}  // namespace Economy

@@ -20,6 +20,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+namespace Economy {
+
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
 
@@ -46,8 +48,6 @@ ENGINE_TYPE(StoreCurrencyExchange, Engine::Component)
     .Field("ConfirmPopup", &StoreCurrencyExchange::ConfirmPopup)
     .Field("CannotAfford", &StoreCurrencyExchange::CannotAfford);
 
-namespace StorePrices {
-
 std::optional<int> NonDiscountedAmount(double cheapestGives, double cheapestPrice, double price) {
     // Reckoned in single precision and truncated, as the labels always were.
     const float rate = static_cast<float>(cheapestGives / cheapestPrice);
@@ -57,8 +57,6 @@ std::optional<int> NonDiscountedAmount(double cheapestGives, double cheapestPric
         return std::nullopt;
     return RoundToNearestRelevantScale(static_cast<int>(amount));
 }
-
-}  // namespace StorePrices
 
 std::shared_ptr<Currency> StoreCurrencyExchange::TabCurrency() const {
     const EconomyController* economy = EconomyController::Instance();
@@ -96,8 +94,8 @@ std::optional<int> StoreCurrencyExchange::GetRoundedNonDiscountedGivenCurrencyAm
     const auto cheapest = CheapestIAP();
     // Without a price for the cheapest, as on a store error, there is no rate to compare with.
     if (!cheapest || cheapest->PriceValue() <= 0) return std::nullopt;
-    return StorePrices::NonDiscountedAmount(static_cast<double>(cheapest->GivenCurrency().Amount),
-                                            cheapest->PriceValue(), GetPackPriceValue(index));
+    return NonDiscountedAmount(static_cast<double>(cheapest->GivenCurrency().Amount),
+                               cheapest->PriceValue(), GetPackPriceValue(index));
 }
 
 void StoreCurrencyExchange::Refresh() {
@@ -178,3 +176,5 @@ void StoreCurrencyExchange::BuyIAP(int index) {
         if (Controller) Controller->ShowCannotConnectToStorePopup();
     });
 }
+
+}  // namespace Economy

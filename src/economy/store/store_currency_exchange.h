@@ -7,10 +7,7 @@
 
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
-class MenuController;
 class MenuNavigation;
-class PurchaseConfirmPopup;
 
 namespace Tolvane::Economy {
 class Currency;
@@ -20,6 +17,12 @@ class CurrencyInAppPurchase;
 namespace Engine::UI {
 class Text;
 }
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class MenuController;
+class PurchaseConfirmPopup;
 
 /// One store tab that sells a currency: for another currency, and for money.
 class StoreCurrencyExchange : public Engine::Component {
@@ -57,10 +60,8 @@ private:
     std::shared_ptr<Tolvane::Economy::Currency> TabCurrency() const;
 };
 
-namespace StorePrices {
-
 /// The amount a product priced `price` would give at the rate of one that gives `cheapestGives`
 /// for `cheapestPrice`, rounded to a relevant scale; none when the cheapest has no price.
 std::optional<int> NonDiscountedAmount(double cheapestGives, double cheapestPrice, double price);
 
-}  // namespace StorePrices
+}  // namespace Economy

@@ -29,6 +29,8 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+namespace Economy {
+
 using Club::Card;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
@@ -382,3 +384,5 @@ void PlayerPackEntry::Open(bool daily) {
         Opening->OpenPack(PackType, UserClub().Data->Tier,
                           daily ? Metrics::PackSource::Daily : Metrics::PackSource::Bought);
 }
+
+}  // namespace Economy

@@ -5,18 +5,21 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
-class CannotAffordPurchasePopup;
-class CardPackPopup;
-class MenuController;
 class MenuNavigation;
-class PackOpening;
-class PlayerPackEntry;
-class PlayerPackSpecialOffer;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Economy {
+
+class CannotAffordPurchasePopup;
+class CardPackPopup;
+class MenuController;
+class PackOpening;
+class PlayerPackEntry;
+class PlayerPackSpecialOffer;
 
 /// The store's tab of card packs: Bronze, Silver and Gold for game currency, the Club pack, the
 /// daily pack that an advert pays for, and the running special offer for money. Silver and Gold
@@ -104,3 +107,5 @@ public:
     void Refresh();
     void OnBuyButtonClick();
 };
+
+}  // namespace Economy

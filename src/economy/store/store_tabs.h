@@ -9,12 +9,12 @@
 #include "engine/ui/widgets/toggle.h"
 #include "online/metrics.h"
 
+namespace Economy {
+
 /// How both stores move between their tabs: the tab asked for is shown by switching its toggle on,
 /// and every change of tab is reported once.
-namespace StoreTabs {
-
 template <class Tab>
-void ChangeTo(Tab& selected, Tab destination, std::string (*name)(Tab)) {
+void ChangeStoreTab(Tab& selected, Tab destination, std::string (*name)(Tab)) {
     if (destination != selected)
         Metrics::StoreAction(Metrics::StoreActionType::ChangeTab, name(selected),
                              name(destination));
@@ -23,8 +23,8 @@ void ChangeTo(Tab& selected, Tab destination, std::string (*name)(Tab)) {
 
 /// Nothing without a target; one out of range shows `fallback`.
 template <class Tab, std::size_t kCount>
-void ShowTarget(std::optional<Tab> target, Tab& selected, Tab fallback,
-                const std::array<Engine::Ref<Engine::UI::Toggle>, kCount>& toggles) {
+void ShowStoreTabTarget(std::optional<Tab> target, Tab& selected, Tab fallback,
+                        const std::array<Engine::Ref<Engine::UI::Toggle>, kCount>& toggles) {
     if (!target) return;
     const auto index = static_cast<std::size_t>(*target);
     if (index >= kCount) {
@@ -36,4 +36,4 @@ void ShowTarget(std::optional<Tab> target, Tab& selected, Tab fallback,
     if (const auto& toggle = toggles[static_cast<std::size_t>(selected)]) toggle->SetIsOn(true);
 }
 
-}  // namespace StoreTabs
+}  // namespace Economy

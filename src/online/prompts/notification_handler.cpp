@@ -33,6 +33,11 @@
 #include "shell/text/formatting.h"
 #include "shell/time/timestamp_attribute.h"
 
+using Economy::EconomyController;
+using Economy::EnergyController;
+using Economy::FreeRewardsController;
+using Economy::RewardPackSlotsManager;
+
 using Club::FranchiseStadium;
 using Club::FranchiseTeamManager;
 

@@ -12,6 +12,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+using Economy::EconomyController;
+
 using Club::CardCollection;
 using Club::Franchise;
 using Club::FranchiseDeck;

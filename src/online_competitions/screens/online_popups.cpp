@@ -26,6 +26,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+
 using Club::Deck;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;

@@ -10,11 +10,14 @@
 #include "online_competitions/screens/online_buttons.h"
 #include "sdk/economy/currency.h"
 
+namespace Economy {
 class CurrencyReceivedPopup;
+class PackOpening;
+}  // namespace Economy
+
 class FranchiseHub;
 class MenuNavigation;
 class OnlineHubPage;
-class PackOpening;
 
 namespace Engine {
 class Animator;
@@ -49,8 +52,8 @@ public:
 
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<MenuAssetReferences> AssetReferences;
-    Engine::Ref<PackOpening> PackOpeningScreen;
-    Engine::Ref<CurrencyReceivedPopup> CurrencyRewardPopup;
+    Engine::Ref<Economy::PackOpening> PackOpeningScreen;
+    Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyRewardPopup;
     OnlineButton::CompetitionInfo TournamentBadge, PromotedBadge;
     Engine::Ref<Engine::Animator> PromotionAnimator;
     ObjectRef ButtonContainer, ClaimButton, ContinueButton, NextContainer;
@@ -79,7 +82,7 @@ public:
     void ClosePopup();
 
     bool AwardsPackOnClose() const { return _awardPackOnClose; }
-    Pack::PackType AwardPackType() const { return _awardPackType; }
+    Economy::Pack::PackType AwardPackType() const { return _awardPackType; }
 
 private:
     void OnEnable() override;
@@ -92,7 +95,7 @@ private:
     bool _showCurrencyReceivedPopupOnClose = false;
     std::vector<CurrencyPair> _showCurrencyReceivedCurrencyPairs;
     bool _awardPackOnClose = false;
-    Pack::PackType _awardPackType = Pack::PackType::Bronze;
+    Economy::Pack::PackType _awardPackType = Economy::Pack::PackType::Bronze;
     bool _rewardsClaimed = false;
     Engine::RoutineHandle _pending;
 };

@@ -24,6 +24,8 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/text/formatting.h"
 
+using Economy::Pack;
+
 using Club::Deck;
 using Club::FranchiseTeamManager;
 

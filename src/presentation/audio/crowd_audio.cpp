@@ -7,6 +7,8 @@
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
 
+using Economy::AdProvider;
+
 namespace HockeyBase {
 
 using Engine::AudioSource;

@@ -10,6 +10,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Economy::Pack;
+
 using Lookups = MenuAssetReferences;
 
 ENGINE_TYPE(MenuAssetReferences::CurrencyIconLookup)

@@ -38,7 +38,7 @@ public:
         Engine::UI::Sprite FancyStackSprite;  ///< optional
     };
     struct PackImageLookup {
-        Pack::PackType PackType = Pack::PackType::Free;
+        Economy::Pack::PackType PackType = Economy::Pack::PackType::Free;
         Engine::UI::Sprite Sprite;
         MaterialPtr Material;
         std::string I2Term;
@@ -83,15 +83,15 @@ public:
     // Packs match on the first four letters of their type's name, which begin the item ids too.
     const PackImageLookup* GetPackImageLookup(const VirtualItemInfo& info) const;
     const PackImageLookup* GetPackImageLookup(const VirtualItem& item) const;
-    const PackImageLookup* GetPackImageLookup(Pack::PackType packType) const;
+    const PackImageLookup* GetPackImageLookup(Economy::Pack::PackType packType) const;
     /// Null without a match.
-    const Pack::PackType* GetPackType(const VirtualItemInfo& info) const;
+    const Economy::Pack::PackType* GetPackType(const VirtualItemInfo& info) const;
     Sprite GetPackSprite(const VirtualItemInfo& info) const;
     Sprite GetPackSprite(const VirtualItem& item) const;
-    Sprite GetPackSprite(Pack::PackType packType) const;
-    MaterialPtr GetPackMaterial(Pack::PackType packType) const;
+    Sprite GetPackSprite(Economy::Pack::PackType packType) const;
+    MaterialPtr GetPackMaterial(Economy::Pack::PackType packType) const;
     std::string GetPackI2Term(const VirtualItemInfo& info) const;
-    std::string GetPackI2Term(Pack::PackType packType) const;
+    std::string GetPackI2Term(Economy::Pack::PackType packType) const;
 
     const StoreItemLookup* GetStoreItemLookup(std::string_view economyName) const;
     Sprite GetStoreItemSprite(std::string_view economyName) const;

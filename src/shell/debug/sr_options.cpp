@@ -33,6 +33,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/quality/quality_settings_manager.h"
 
+using Economy::EconomyController;
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;

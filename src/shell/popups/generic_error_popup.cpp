@@ -10,6 +10,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::Pack;
+
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;

@@ -7,8 +7,11 @@
 #include "engine/scene/component.h"
 #include "sdk/economy/currency.h"
 
+namespace Economy {
 class CurrencyReceivedPopup;
 class PackOpening;
+}  // namespace Economy
+
 namespace Engine::UI {
 class Text;
 }
@@ -26,8 +29,8 @@ public:
 
     Engine::Ref<Engine::UI::Text> Header, Message, Button;
     /// What closing it may show.
-    Engine::Ref<::CurrencyReceivedPopup> CurrencyReceivedPopup;
-    Engine::Ref<::PackOpening> PackOpening;
+    Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyReceivedPopup;
+    Engine::Ref<Economy::PackOpening> PackOpening;
 
     void SetCannotConnectToStore();
     /// Neither the purchase nor the code is shown.
@@ -43,7 +46,7 @@ public:
                         const std::string& button = "");
     void SetShowCurrencyReceivedOnClose(const CurrencyPair& currencyPair);
     void SetShowCurrenciesReceivedOnClose(std::vector<CurrencyPair> currencies);
-    void SetAwardPackOnClose(Pack::PackType packType);
+    void SetAwardPackOnClose(Economy::Pack::PackType packType);
 
     /// Each kind of message the store can give, for the debug console.
     enum class Kind {
@@ -69,5 +72,5 @@ private:
     bool _showCurrencyReceivedPopupOnClose = false;
     std::vector<CurrencyPair> _showCurrencyReceivedCurrencyPairs;
     bool _awardPackOnClose = false;
-    Pack::PackType _awardPackType = Pack::PackType::Bronze;
+    Economy::Pack::PackType _awardPackType = Economy::Pack::PackType::Bronze;
 };

@@ -14,6 +14,8 @@
 #include "fixtures/front_end_test.h"
 #include "players/player_tuning.h"
 
+using Economy::PackOpening;
+
 using Club::DragDropPlayerContainer;
 using Club::PlayerCard;
 using Club::TeamManagement;

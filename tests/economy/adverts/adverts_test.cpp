@@ -19,6 +19,19 @@
 #include "sdk/economy/currency.h"
 #include "shell/debug/debug_options.h"
 
+using Economy::AdFetchControl;
+using Economy::AdNetwork;
+using Economy::AdProvider;
+using Economy::AdProviderAdMob;
+using Economy::AdvertisementController;
+using Economy::AdvertisementPlacement;
+using Economy::AdWatchLimiterInterstitial;
+using Economy::AdWatchLimiterRewarded;
+using Economy::EconomyController;
+using Economy::EnergyController;
+using Economy::FreeRewardsPopup;
+using Economy::LocalAdNetwork;
+
 namespace {
 
 using Result = AdProvider::AdFinishResult;

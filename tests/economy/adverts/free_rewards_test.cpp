@@ -15,6 +15,14 @@
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::AdProviderAdMob;
+using Economy::AdvertisementController;
+using Economy::EconomyController;
+using Economy::FreeRewardRow;
+using Economy::FreeRewardsController;
+using Economy::FreeRewardsPopup;
+using Economy::LocalAdNetwork;
+
 namespace {
 
 class FreeRewardsTest : public Testing::FrontEndTest {

@@ -12,6 +12,10 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
+using Economy::AdProviderAdMob;
+using Economy::EconomyController;
+using Economy::LocalAdNetwork;
+
 using Club::UserStatsAccessor;
 
 namespace {

@@ -13,6 +13,15 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
+using Economy::AdProviderAdMob;
+using Economy::AdvertisementController;
+using Economy::EconomyController;
+using Economy::FreeRewardsController;
+using Economy::LocalAdNetwork;
+using Economy::StoreFreeReward;
+using Economy::StoreFreeRewardItem;
+using Economy::StoreFreeRewardShortTerm;
+
 namespace {
 
 using State = StoreFreeRewardItem::RewardState;

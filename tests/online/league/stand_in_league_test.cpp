@@ -21,6 +21,9 @@
 #include "sdk/core/rpc.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+
 using Club::TransferableDeck;
 
 namespace {

@@ -9,6 +9,9 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "sdk/core/data_object_manager.h"
 
+using Economy::AdvertisementController;
+using Economy::AdvertisementPlacement;
+
 namespace {
 
 using Status = GDPRConsentController::ConsentStatus;

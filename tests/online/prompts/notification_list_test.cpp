@@ -17,6 +17,10 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EconomyController;
+using Economy::Pack;
+using Economy::RewardPackSlotsManager;
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 

@@ -21,6 +21,8 @@
 #include "sdk/core/server_testing.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::Pack;
+
 using Club::TeamManagement;
 using Club::TransferableDeck;
 

@@ -7,6 +7,8 @@
 #include "engine/scene/instantiate.h"
 #include "support/application_test.h"
 
+using Economy::AdProvider;
+
 namespace HockeyBase {
 namespace {
 

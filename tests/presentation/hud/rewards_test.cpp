@@ -10,6 +10,10 @@
 #include "presentation/hud/rewards/post_match_rewards.h"
 #include "sdk/economy/currency.h"
 
+using Economy::AdProviderAdMob;
+using Economy::EconomyController;
+using Economy::LocalAdNetwork;
+
 namespace HockeyBase {
 namespace {
 

@@ -32,6 +32,14 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::AdvertisementController;
+using Economy::AdvertisementPlacement;
+using Economy::AdWatchLimiterRewarded;
+using Economy::FreeRewardsController;
+using Economy::FreeRewardsPopup;
+using Economy::LocalAdNetwork;
+using Economy::PackOpening;
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 

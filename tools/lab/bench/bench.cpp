@@ -41,6 +41,10 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::StoreButton;
+
 using Club::Card;
 using Club::DragDropPlayerContainer;
 using Club::Franchise;

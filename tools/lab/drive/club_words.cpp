@@ -7,6 +7,8 @@
 #include "lab/drive/command.h"
 #include "sdk/economy/currency.h"
 
+using Economy::EconomyController;
+
 using Club::Card;
 using Club::Franchise;
 using Club::FranchiseTeamManager;

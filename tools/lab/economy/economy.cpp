@@ -40,6 +40,19 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::EconomyController;
+using Economy::MenuController;
+using Economy::Pack;
+using Economy::PackOpening;
+using Economy::PackRow;
+using Economy::PlayerPackEntry;
+using Economy::PretendPaymentPopup;
+using Economy::PurchaseConfirmPopup;
+using Economy::RewardPackSlotsManager;
+using Economy::SpecialOffer;
+using Economy::SpecialOfferController;
+using Economy::SpecialOfferPopup;
+
 using Club::CurrencyCard;
 using Club::Franchise;
 using Club::FranchiseTeamManager;

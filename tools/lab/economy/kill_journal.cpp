@@ -12,6 +12,9 @@
 
 #include "economy/packs/pack_specification.h"
 
+using Economy::Pack;
+using Economy::PackRow;
+
 namespace Lab {
 namespace {
 

@@ -14,7 +14,9 @@
 
 #include "economy/packs/pack.h"
 
+namespace Economy {
 struct PackRow;
+}  // namespace Economy
 
 namespace Lab {
 
@@ -37,7 +39,7 @@ struct Work {
     std::int64_t amount = 0;  ///< paid (a price) or given, by the kind
     std::string otherCurrency;
     std::int64_t otherAmount = 0;
-    Pack::PackType pack = Pack::PackType::Free;
+    Economy::Pack::PackType pack = Economy::Pack::PackType::Free;
     int tier = 0, slot = -1;
 
     std::string Line() const;
@@ -62,7 +64,7 @@ struct Judgement {
 /// that was under way then, if any. Slots may fill as timers run out, so they count only for an
 /// opening. `row` describes the pack of a pack operation.
 Judgement Judge(const Holdings& before, const Holdings& found, const std::optional<Work>& work,
-                const PackRow* row);
+                const Economy::PackRow* row);
 
 /// The journal's last known state and the operation begun after it, if that was never finished.
 struct JournalEnd {

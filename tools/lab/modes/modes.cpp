@@ -32,6 +32,10 @@
 #include "players/player_data.h"
 #include "shell/menus/menu_navigation.h"
 
+using Economy::CurrencyReceivedPopup;
+using Economy::Pack;
+using Economy::PackOpening;
+
 using Club::Card;
 using Club::Deck;
 using Club::Franchise;

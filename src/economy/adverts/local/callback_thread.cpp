@@ -1,5 +1,7 @@
 #include "economy/adverts/local/callback_thread.h"
 
+namespace Economy {
+
 CallbackThread::CallbackThread() : _thread([this] { Loop(); }) {}
 
 CallbackThread::~CallbackThread() {
@@ -34,3 +36,5 @@ void CallbackThread::Loop() {
         _changed.notify_all();
     }
 }
+
+}  // namespace Economy

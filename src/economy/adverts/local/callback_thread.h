@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace Economy {
+
 /// A thread of its own on which a network's callbacks run, as a real network's do. `Run` hands it
 /// a batch and waits until the batch is done, so that what the callbacks queue arrives in the same
 /// frame on every run.
@@ -28,3 +30,5 @@ private:
     bool _busy = false, _stopping = false;
     std::thread _thread;
 };
+
+}  // namespace Economy

@@ -9,7 +9,10 @@
 #include "engine/core/type_table.h"
 
 namespace Log = Engine::Log;
-using AdNetwork::Kind;
+
+namespace Economy {
+
+using Kind = AdNetwork::Kind;
 
 ENGINE_ENUM(LocalAdNetwork::RewardTiming).Values({"BeforeClose", "AfterClose"});
 ENGINE_TYPE(LocalAdNetwork, Engine::Component)
@@ -187,3 +190,5 @@ void LocalAdNetwork::EndShow() {
     _onReward = nullptr;
     if (Screen) Screen->Hide();
 }
+
+}  // namespace Economy

@@ -10,13 +10,15 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Economy {
+
 class PlaceholderAdvert;
 
 /// An advertising network that lives on this machine: it fetches nothing, and shows a placeholder
 /// advert of its own. Content and tests set how it behaves, so that every road of the provider can
 /// be walked. Its callbacks run on a thread of its own, never inside a call. Times are real
 /// seconds.
-class LocalAdNetwork : public Engine::Component, public AdNetwork::Network {
+class LocalAdNetwork : public Engine::Component, public AdNetwork {
 public:
     enum class RewardTiming { BeforeClose, AfterClose };
 
@@ -37,7 +39,7 @@ public:
     std::string SourceName = "Fjordlight Exchange";
     Engine::Ref<PlaceholderAdvert> Screen;
 
-    // AdNetwork::Network
+    // AdNetwork
     void Initialise(std::function<void()> done) override;
     void Load(AdNetwork::Kind kind, const std::string& adUnit, const AdNetwork::Request& request,
               AdNetwork::LoadCallback callback) override;
@@ -80,3 +82,5 @@ private:
     float _shownAt = 0;
     bool _rewardEarned = false, _closable = false;
 };
+
+}  // namespace Economy

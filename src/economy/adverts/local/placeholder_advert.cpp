@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 
+namespace Economy {
+
 ENGINE_TYPE(PlaceholderAdvert, Engine::Component)
     .Field("Countdown", &PlaceholderAdvert::Countdown)
     .Field("CloseButton", &PlaceholderAdvert::CloseButton)
@@ -29,3 +31,5 @@ void PlaceholderAdvert::ShowCountdown(float remaining, bool closable) {
 void PlaceholderAdvert::Hide() {
     Object().SetActive(false);
 }
+
+}  // namespace Economy

@@ -10,6 +10,8 @@ class Text;
 }
 }  // namespace Engine
 
+namespace Economy {
+
 /// The local network's full-screen advert: a made-up product, a countdown and a close button.
 class PlaceholderAdvert : public Engine::Component {
 public:
@@ -25,3 +27,5 @@ public:
 private:
     int _shownSeconds = -1;
 };
+
+}  // namespace Economy

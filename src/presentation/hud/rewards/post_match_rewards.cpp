@@ -26,6 +26,11 @@
 #include "presentation/hud/match_hud.h"
 #include "sdk/economy/currency.h"
 
+using Economy::AdProvider;
+using Economy::AdvertisementController;
+using Economy::AdvertisementPlacement;
+using Economy::EconomyController;
+
 using Club::UserStatsAccessor;
 
 namespace HockeyBase {

@@ -109,7 +109,8 @@ public:
     void OnButtonContinue();
     void OnButtonDoubleReward();
     void OnButtonSkip();
-    void AdShowCompleted(AdvertisementPlacement* placement, AdProvider::AdFinishResult result);
+    void AdShowCompleted(Economy::AdvertisementPlacement* placement,
+                         Economy::AdProvider::AdFinishResult result);
 
     State CurrentState() const { return _state; }
     GameMode Mode() const { return _mode; }

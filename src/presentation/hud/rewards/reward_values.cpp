@@ -11,6 +11,8 @@
 #include "match/teams/team_data.h"
 #include "sdk/economy/key_values.h"
 
+using Economy::EconomyController;
+
 namespace HockeyBase {
 namespace {
 
