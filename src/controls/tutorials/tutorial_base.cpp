@@ -9,6 +9,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
+#include "match/match_generator.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
@@ -30,6 +31,11 @@ struct Witness : Engine::Tracked {
 
 void TutorialBase::OnStart() {
     _humanGameControls = GetMatch()->FindObserver<HumanGameControls>();
+    // The lessons wait on the match, which goes before this does.
+    if (MatchGenerator* generator = GetMatch()->Generator) {
+        generator->OnMatchEnded.Add(this,
+                                    [this](Match*, Match::MatchEndReason) { StopAllRoutines(); });
+    }
 }
 
 TutorialBase::Hint TutorialBase::TriggerEvent(std::string_view eventName) const {

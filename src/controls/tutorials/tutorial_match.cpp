@@ -74,12 +74,8 @@ T& StateAs(MatchStateManager& states, std::string_view stateName) {
 
 void TutorialMatch::OnStart() {
     TutorialBase::OnStart();
-    if (MatchGenerator* generator = GetMatch()->Generator) {
+    if (const MatchGenerator* generator = GetMatch()->Generator)
         _matchId = generator->UniqueMatchId;
-        // The lessons wait on the match, which goes before this does.
-        generator->OnMatchEnded.Add(this,
-                                    [this](Match*, Match::MatchEndReason) { StopAllRoutines(); });
-    }
 
     auto& postMatch = StateAs<MatchStateSubStateMachine>(States(), kPostMatchState);
     postMatch.EntrySubStateName = "TutorialMatchResults";

@@ -24,7 +24,8 @@ ENGINE_TYPE(MatchHUDLineChange, MatchHUDPanel)
 
 Engine::Routine MatchHUDLineChange::TryLineChange() {
     co_await Engine::WaitForSeconds(kDelaySeconds);
-    const Team* team = _match->HumanTeam();
+    // The match may have ended meanwhile, and the display outlives it.
+    const Team* team = _match ? _match->HumanTeam() : nullptr;
     if (!team || team->CurrentLineIndex() == _previousHumanLineIndex) co_return;
 
     _previousHumanLineIndex = team->CurrentLineIndex();

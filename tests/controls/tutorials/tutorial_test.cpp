@@ -319,6 +319,19 @@ TEST_F(TutorialRecapTest, ALessonLeftToRunOutHandsTheFaceoffBackToItsPrompts) {
     EXPECT_FALSE(Shows("KeyPrompt"));
 }
 
+TEST_F(TutorialRecapTest, AMatchQuitBeforeThePuckIsDownTakesTheLessonWithIt) {
+    UserStatsAccessor::MatchStarted();
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    RunFrames(3);
+    const auto* faceoff =
+        manager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff");
+    ASSERT_TRUE(faceoff->IgnoreInput && !faceoff->HitGround());
+    generator->EndMatch(Match::MatchEndReason::Quit, false);
+    RunSeconds(1);
+    EXPECT_FALSE(match);
+}
+
 TEST_F(TutorialRecapTest, LeavesAClubAboveTheLowestTierAlone) {
     Engine::Instantiate("club/team_manager");
     FranchiseTeamManager::Instance()->GetFranchise().Data->Tier = 1;
