@@ -274,7 +274,12 @@ Control* Navigator::Pick() {
     return first == _candidates.end() ? nullptr : first->control;
 }
 
-/// The nearest control that way: a short step straight ahead beats a near one off to the side.
+/// The nearest control that way. What overlaps the marked control's band that way is straight
+/// ahead and costs only its distance; what lies outside the band costs, besides, how far it stands
+/// from the band's middle, so that a wide control does not take a neighbour on a slant for one
+/// above it, while a small one still steps into the row just past it rather than jump to one in
+/// line far beyond. A control that reaches back alongside the marked one lies more beside it than
+/// ahead, and pays for how far it reaches.
 Control* Navigator::Beside(Command direction) const {
     const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
     if (from == _candidates.end()) return nullptr;
@@ -292,12 +297,15 @@ Control* Navigator::Beside(Command direction) const {
         if (ahead <= 1.0f || farEdge <= ownFarEdge + 1.0f) continue;
         const float nearEdge = Dot(way, way.x + way.y > 0 ? there.Min : there.Max);
         const float gap = std::max(0.0f, nearEdge - ownFarEdge);
-        const float lowA = Dot(glm::abs(across), here.Min), highA = Dot(glm::abs(across), here.Max);
-        const float lowB = Dot(glm::abs(across), there.Min),
-                    highB = Dot(glm::abs(across), there.Max);
-        const float aside = std::max({0.0f, lowB - highA, lowA - highB});
-        const float centres = std::abs(Dot(there.Center() - here.Center(), glm::abs(across)));
-        const float score = gap + 3.0f * aside + 0.25f * centres;
+        const float reachBack = std::max(0.0f, ownFarEdge - nearEdge);
+        const Vector2 side = glm::abs(across);
+        const float lowA = Dot(side, here.Min), highA = Dot(side, here.Max);
+        const float lowB = Dot(side, there.Min), highB = Dot(side, there.Max);
+        const float middle = Dot(side, here.Center());
+        const bool inBand = lowB <= highA && lowA <= highB;
+        const float aside = inBand ? 0.0f : std::max(lowB - middle, middle - highB);
+        const float centres = std::abs(Dot(there.Center() - here.Center(), side));
+        const float score = gap + 2.0f * reachBack + aside + 0.25f * centres;
         if (!best || score < bestScore) {
             best = candidate.control;
             bestScore = score;

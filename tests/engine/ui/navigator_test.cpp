@@ -75,6 +75,58 @@ TEST_F(NavigatorTest, TheFirstKeyShowsTheMarkAndTheNextMoveItTheNearestWayOrInRe
     EXPECT_EQ(Marked(), "BottomRight");
 }
 
+TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
+    // A table's header with its "+" beside the button that pays for all, rows whose buttons stand
+    // off to the right, and the popup's button below, in line with the "+".
+    constexpr const char* kTable = R"(
+      - {name: Plus, from: ui/button, with: {at: [0, 300], size: [64, 64]}}
+      - {name: FixAll, from: ui/button, with: {at: [250, 300], size: [300, 96]}}
+      - {name: Fix1, from: ui/button, with: {at: [356, 190], size: [200, 80]}}
+      - {name: Fix2, from: ui/button, with: {at: [356, 90], size: [200, 80]}}
+      - {name: Fix3, from: ui/button, with: {at: [356, -10], size: [200, 80]}}
+      - {name: Close, from: ui/button, with: {at: [-100, -300], size: [380, 96]}})";
+    // A column, a lone button off to its side, and a tall card level with a small button whose
+    // neighbour above reaches back alongside it.
+    constexpr const char* kSides = R"(
+      - {name: A1, from: ui/button, with: {at: [-800, 300], size: [300, 100]}}
+      - {name: A2, from: ui/button, with: {at: [-800, 150], size: [300, 100]}}
+      - {name: A3, from: ui/button, with: {at: [-800, 0], size: [300, 100]}}
+      - {name: Lone, from: ui/button, with: {at: [0, 225], size: [200, 100]}}
+      - {name: Card, from: ui/button, with: {at: [0, -300], size: [200, 300]}}
+      - {name: Filter, from: ui/button, with: {at: [400, -300], size: [150, 80]}}
+      - {name: Balance, from: ui/button, with: {at: [340, -160], size: [200, 80]}})";
+    struct Step {
+        const char* layout;
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const Step steps[] = {
+        {kTable, "Plus", Key::Down, "Fix1"},  // into the row just below, not past every row
+        {kTable, "Fix1", Key::Down, "Fix2"},    {kTable, "Fix3", Key::Down, "Close"},
+        {kTable, "Plus", Key::Right, "FixAll"}, {kTable, "Close", Key::Right, "Fix3"},
+        {kSides, "A1", Key::Down, "A2"},        {kSides, "A1", Key::Right, "Lone"},
+        {kSides, "A2", Key::Up, "A1"},          {kSides, "A3", Key::Down, "Card"},
+        {kSides, "Filter", Key::Left, "Card"},  // level with it, not the one above reaching back
+        {kSides, "Filter", Key::Up, "Balance"},
+    };
+    for (const char* layout : {kTable, kSides}) {
+        if (screen) Engine::DestroyImmediate(screen.Get());
+        const std::string name = layout == kTable ? "trial/table" : "trial/sides";
+        WriteContent(name + ".yaml", fmt::format("from: ui/canvas\nchildren:\n{}", layout));
+        screen = &Engine::Instantiate(name);
+        RunFrames();
+        Press(Key::Down);
+        for (const auto& [shown, from, key, to] : steps) {
+            if (shown != layout) continue;
+            SCOPED_TRACE(fmt::format("from {}", from));
+            Navigator::Instance().Focus(Get<Button>(from));
+            Press(key);
+            EXPECT_EQ(Marked(), to);
+        }
+    }
+}
+
 TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsMarked) {
     Show(kSquare);
     int clicks = 0;
