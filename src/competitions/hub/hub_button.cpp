@@ -8,15 +8,14 @@
 #include "competitions/hockey/club_league_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/hub/fixture_sides.h"
 #include "competitions/stages/league.h"
 #include "competitions/tournament_runner.h"
 #include "engine/core/type_table.h"
-#include "engine/math/scalar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
-#include "presentation/characters/kits/kit_art.h"
 
 using Club::Deck;
 using Club::FranchiseTeamManager;
@@ -91,27 +90,8 @@ std::string Replace(std::string text, std::string_view key, const std::string& v
     return text;
 }
 
-/// Halves go to the even neighbour, as everywhere a rating is shown.
-int Rounded(float overall) {
-    return Engine::RoundToInt(overall);
-}
-
-void ShowOverall(const Engine::Ref<Engine::UI::Text>& text,
-                 const Engine::Ref<Engine::UI::Image>& radial, float overall) {
-    const int shown = Rounded(overall);
-    SetText(text, std::to_string(shown));
-    if (radial) radial->FillAmount = static_cast<float>(shown) / 100.0f;
-}
-
 std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship, int id) {
     return std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
-}
-
-void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
-               bool homeKit) {
-    if (!image || !team) return;
-    image->Sprite = GetKit2DSprite(*team, homeKit);
-    image->Material = GetKit2DMaterial(*team, homeKit);
 }
 
 /// The user's club team in the championship's first league, if it holds one.
@@ -137,22 +117,6 @@ std::shared_ptr<HockeyChampionshipBase> HubButton::GetChampionship() const {
     return std::dynamic_pointer_cast<HockeyChampionshipBase>(manager->ActiveChampionship);
 }
 
-void HubButton::ShowFixture(HockeyChampionshipBase& championship, int homeId, int awayId,
-                            float userOverall, const Side& home, const Side& away) {
-    const int userId = championship.GetUserTeamId();
-    const bool userPlays = homeId == userId || awayId == userId;
-    for (const auto& [id, side, homeKit] :
-         {std::tuple{homeId, &home, true}, std::tuple{awayId, &away, false}}) {
-        SetText(side->name, championship.GetTeamName(id));
-        const auto team = HockeyTeam(championship, id);
-        const float overall = userPlays && id == userId ? userOverall
-                              : team                    ? team->TeamAttributes.Overall
-                                                        : 0.0f;
-        ShowOverall(side->overall, side->radial, overall);
-        ShowShirt(side->shirt, team.get(), homeKit);
-    }
-}
-
 void PlayButton::Refresh() {
     HubButton::Refresh();
     if (ButtonName) ButtonName->SetValue(Translate("HUB/Button_NextGame"));
@@ -173,9 +137,9 @@ void PlayButton::Refresh() {
         FranchiseTeamManager::Instance()
             ? FranchiseTeamManager::Instance()->GetFranchise().Squad().TeamAttributes.Overall
             : 0.0f;
-    ShowFixture(*championship, fixture->HomeTeamId(), fixture->AwayTeamId(), clubOverall,
-                {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
-                {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    ShowFixtureSides(*championship, fixture->HomeTeamId(), fixture->AwayTeamId(), clubOverall,
+                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
     if (const ClubLeagueTeam* team = UserLeagueTeam(*championship); team && MatchNumber) {
         MatchNumber->SetValue(
             Replace(Translate("HUB/NextGame_GameNum"), "{NUM}", std::to_string(team->Played + 1)));
@@ -233,9 +197,9 @@ void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
     if (!fixture) return;
     Deck* deck = champ->GetDeck();
     const float deckOverall = deck ? deck->Squad().TeamAttributes.Overall : 0.0f;
-    ShowFixture(*champ, fixture->HomeTeamId(), fixture->AwayTeamId(), deckOverall,
-                {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
-                {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    ShowFixtureSides(*champ, fixture->HomeTeamId(), fixture->AwayTeamId(), deckOverall,
+                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
     const int userId = champ->GetUserTeamId();
     SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == userId);
     SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == userId);

@@ -29,17 +29,6 @@ protected:
     using TextRef = Engine::Ref<Engine::UI::Text>;
     using ImageRef = Engine::Ref<Engine::UI::Image>;
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
-
-    /// One side of a fixture: its name, shirt and overall.
-    struct Side {
-        const TextRef& name;
-        const ImageRef& shirt;
-        const TextRef& overall;
-        const ImageRef& radial;
-    };
-    /// The user's side shows `userOverall`, the other its team's.
-    static void ShowFixture(HockeyChampionshipBase& championship, int homeId, int awayId,
-                            float userOverall, const Side& home, const Side& away);
 };
 
 /// The franchise league's next match, or how its season ended.

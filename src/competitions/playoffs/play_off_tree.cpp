@@ -3,19 +3,18 @@
 #include "club/decks/deck.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/hub/fixture_sides.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "competitions/winter_games/winter_games_mode.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/math/scalar.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 
 using Club::Deck;
@@ -81,12 +80,6 @@ constexpr float kCentre = 0.5f, kRight = 1.0f, kLeft = 0.0f;
 
 std::shared_ptr<HockeyTeamData> TeamDataOf(PickedTeamMode& mode, int teamId) {
     return std::dynamic_pointer_cast<HockeyTeamData>(mode.GetTeamData(teamId));
-}
-
-void SetKit(Engine::UI::Image* shirt, const HockeyBase::TeamData& team, bool homeKit) {
-    if (!shirt) return;
-    shirt->Sprite = GetKit2DSprite(team, homeKit);
-    shirt->Material = GetKit2DMaterial(team, homeKit);
 }
 
 void SetActive(Engine::SceneObject* object, bool active) {
@@ -199,33 +192,14 @@ void PlayOffTree::PopulateFixture(PickedTeamMode& mode) {
     const Fixture* fixture = mode.GetUserFixture();
     SetActive(NextFixtureContainer, fixture != nullptr);
     if (!fixture) return;
-    const int home = fixture->HomeTeamId(), away = fixture->AwayTeamId();
-    if (HomeTeamName) HomeTeamName->SetValue(mode.GetTeamName(home));
-    if (AwayTeamName) AwayTeamName->SetValue(mode.GetTeamName(away));
-    const auto homeData = TeamDataOf(mode, home), awayData = TeamDataOf(mode, away);
-    const auto overallOf = [&](const std::shared_ptr<HockeyTeamData>& team, bool isUser) {
-        Deck* deck = isUser ? mode.GetDeck() : nullptr;
-        const float overall = deck   ? deck->Squad().TeamAttributes.Overall
-                              : team ? team->TeamAttributes.Overall
-                                     : 0.0f;
-        return Engine::RoundToInt(overall);
-    };
-    const bool userHome = fixture->IsMatchFirstTeamYours();
-    const bool userAway = fixture->YourTeam == Championship::YourTeamInMatch::Second;
-    const int homeOverall = overallOf(homeData, userHome),
-              awayOverall = overallOf(awayData, userAway);
-    const auto show = [](Engine::UI::Text* text, Engine::UI::Image* radial, int overall) {
-        if (text) text->SetValue(std::to_string(overall));
-        if (radial) radial->FillAmount = static_cast<float>(overall) / 100.0f;
-    };
-    show(HomeTeamOverall, HomeTeamOverallRadial, homeOverall);
-    show(AwayTeamOverall, AwayTeamOverallRadial, awayOverall);
-    SetActive(HomeTeamUserIcon, userHome);
-    SetActive(AwayTeamUserIcon, userAway);
-    if (homeData && awayData) {
-        SetKit(HomeTeamShirt, *homeData, true);
-        SetKit(AwayTeamShirt, *awayData, false);
-    }
+    Deck* deck = mode.GetDeck();
+    ShowFixtureSides(mode, fixture->HomeTeamId(), fixture->AwayTeamId(),
+                     deck ? deck->Squad().TeamAttributes.Overall : 0.0f,
+                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    const int user = mode.GetUserTeamId();
+    SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == user);
+    SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == user);
 }
 
 void PlayOffTree::BackButtonPressed() {
@@ -279,7 +253,7 @@ void PlayOffsEndedPopup::Populate() {
     SetActive(LoserContainer, !won);
     const auto team = TeamDataOf(*mode, mode->GetUserTeamId());
     const std::string name = mode->GetTeamName(mode->GetUserTeamId());
-    if (team) SetKit(won ? WinnerKit : LoserKit, *team, true);
+    ShowShirt(won ? WinnerKit : LoserKit, team.get(), true);
     if (won && WinnerMessage)
         WinnerMessage->SetValue(
             Engine::Format(Engine::Localization::Translate(WinnerMessageId), name));

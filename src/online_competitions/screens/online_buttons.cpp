@@ -2,6 +2,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/hub/fixture_sides.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -217,9 +218,9 @@ void OnlineButton::Refresh() {
     if (!fixture) return;
     Deck* deck = mode->GetDeck();
     const float own = deck ? deck->Squad().TeamAttributes.Overall : 0.0f;
-    ShowFixture(*mode, fixture->HomeTeamId(), fixture->AwayTeamId(), own,
-                {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
-                {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
+    ShowFixtureSides(*mode, fixture->HomeTeamId(), fixture->AwayTeamId(), own,
+                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
 }
 
 void OnlineButton::SetPendingTimers() {

@@ -5,10 +5,10 @@
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_team_data.h"
+#include "competitions/hub/fixture_sides.h"
 #include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "engine/math/scalar.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
@@ -19,7 +19,6 @@
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "online_competitions/screens/screen_helpers.h"
-#include "presentation/characters/kits/kit_art.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/text/formatting.h"
@@ -417,35 +416,14 @@ void Table::PopulateFixture(OnlineMode& champ) {
         controller && controller->IsCompetitionInProgress() ? champ.GetUserFixture() : nullptr;
     SetActive(NextFixtureContainer, fixture && !_showPrevious);
     if (!fixture || _showPrevious) return;
+    Deck* deck = champ.GetDeck();
+    ShowFixtureSides(champ, fixture->HomeTeamId(), fixture->AwayTeamId(),
+                     deck ? deck->Squad().TeamAttributes.Overall : 0.0f,
+                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
     const int user = champ.GetUserTeamId();
-    const int ids[] = {fixture->HomeTeamId(), fixture->AwayTeamId()};
-    const bool userPlays = ids[0] == user || ids[1] == user;
-    const TextRef* names[] = {&HomeTeamName, &AwayTeamName};
-    const TextRef* overalls[] = {&HomeTeamOverall, &AwayTeamOverall};
-    const ImageRef* radials[] = {&HomeTeamOverallRadial, &AwayTeamOverallRadial};
-    const ImageRef* shirts[] = {&HomeTeamShirt, &AwayTeamShirt};
-    std::shared_ptr<HockeyTeamData> teams[2];
-    for (int side = 0; side < 2; ++side) {
-        SetText(*names[side], champ.GetTeamName(ids[side]));
-        teams[side] = std::dynamic_pointer_cast<HockeyTeamData>(champ.GetTeamData(ids[side]));
-        float overall = teams[side] ? teams[side]->TeamAttributes.Overall : 0.0f;
-        if (userPlays && ids[side] == user) {
-            Deck* deck = champ.GetDeck();
-            overall = deck ? deck->Squad().TeamAttributes.Overall : 0.0f;
-        }
-        const int shown = Engine::RoundToInt(overall);
-        SetText(*overalls[side], std::to_string(shown));
-        if (*radials[side]) (*radials[side])->FillAmount = static_cast<float>(shown) / 100.0f;
-    }
-    SetActive(HomeTeamUserIcon, ids[0] == user);
-    SetActive(AwayTeamUserIcon, ids[1] == user);
-    if (teams[0] && teams[1]) {
-        for (int side = 0; side < 2; ++side) {
-            if (!*shirts[side]) continue;
-            (*shirts[side])->Sprite = GetKit2DSprite(*teams[side], side == 0);
-            (*shirts[side])->Material = GetKit2DMaterial(*teams[side], side == 0);
-        }
-    }
+    SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == user);
+    SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == user);
 }
 
 void Table::RefreshMenuFlow() {

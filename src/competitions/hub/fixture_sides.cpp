@@ -1,0 +1,46 @@
+#include "competitions/hub/fixture_sides.h"
+
+#include <string>
+#include <tuple>
+
+#include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hockey/hockey_team_data.h"
+#include "engine/math/scalar.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "presentation/characters/kits/kit_art.h"
+
+namespace {
+
+void ShowOverall(const Engine::Ref<Engine::UI::Text>& text,
+                 const Engine::Ref<Engine::UI::Image>& radial, float overall) {
+    // Halves go to the even neighbour, as everywhere a rating is shown.
+    const int shown = Engine::RoundToInt(overall);
+    if (text) text->SetValue(std::to_string(shown));
+    if (radial) radial->FillAmount = static_cast<float>(shown) / 100.0f;
+}
+
+}  // namespace
+
+void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int awayId,
+                      float userOverall, const FixtureSide& home, const FixtureSide& away) {
+    const int userId = championship.GetUserTeamId();
+    const bool userPlays = homeId == userId || awayId == userId;
+    for (const auto& [id, side, homeKit] :
+         {std::tuple{homeId, &home, true}, std::tuple{awayId, &away, false}}) {
+        if (side->name) side->name->SetValue(championship.GetTeamName(id));
+        const auto team = std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
+        const float overall = userPlays && id == userId ? userOverall
+                              : team                    ? team->TeamAttributes.Overall
+                                                        : 0.0f;
+        ShowOverall(side->overall, side->radial, overall);
+        ShowShirt(side->shirt, team.get(), homeKit);
+    }
+}
+
+void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
+               bool homeKit) {
+    if (!image || !team) return;
+    image->Sprite = GetKit2DSprite(*team, homeKit);
+    image->Material = GetKit2DMaterial(*team, homeKit);
+}

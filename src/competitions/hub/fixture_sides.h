@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+class HockeyChampionshipBase;
+class HockeyTeamData;
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+/// One side of a fixture as a screen shows it.
+struct FixtureSide {
+    const Engine::Ref<Engine::UI::Text>& name;
+    const Engine::Ref<Engine::UI::Image>& shirt;
+    const Engine::Ref<Engine::UI::Text>& overall;
+    const Engine::Ref<Engine::UI::Image>& radial;  ///< filled to the overall out of 100
+};
+
+/// The names, shirts and overalls of both sides: the user's side shows `userOverall`, the other
+/// its team's.
+void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int awayId,
+                      float userOverall, const FixtureSide& home, const FixtureSide& away);
+/// The team's home or away shirt; nothing without a team.
+void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
+               bool homeKit);
