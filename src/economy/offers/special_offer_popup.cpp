@@ -19,19 +19,21 @@ namespace Economy {
 
 using Action = Metrics::StoreActionType;
 
-ENGINE_TYPE(SpecialOfferPopup, Engine::Component)
+ENGINE_TYPE(SpecialOfferDisplay, Engine::Component)
+    .Field("Controller", &SpecialOfferDisplay::Controller)
+    .Field("Title", &SpecialOfferDisplay::Title)
+    .Field("Price", &SpecialOfferDisplay::Price)
+    .Field("Timer", &SpecialOfferDisplay::Timer)
+    .Field("CashAmount", &SpecialOfferDisplay::CashAmount)
+    .Field("PucksAmount", &SpecialOfferDisplay::PucksAmount)
+    .Field("WorthValue", &SpecialOfferDisplay::WorthValue)
+    .Field("PackImage", &SpecialOfferDisplay::PackImage)
+    .Field("PackStripe", &SpecialOfferDisplay::PackStripe);
+
+ENGINE_TYPE(SpecialOfferPopup, SpecialOfferDisplay)
     .Method("Buy", &SpecialOfferPopup::Buy)
     .Method("Close", &SpecialOfferPopup::Close)
-    .Field("Navigation", &SpecialOfferPopup::Navigation)
-    .Field("Controller", &SpecialOfferPopup::Controller)
-    .Field("Title", &SpecialOfferPopup::Title)
-    .Field("Price", &SpecialOfferPopup::Price)
-    .Field("Timer", &SpecialOfferPopup::Timer)
-    .Field("CashAmount", &SpecialOfferPopup::CashAmount)
-    .Field("PucksAmount", &SpecialOfferPopup::PucksAmount)
-    .Field("WorthValue", &SpecialOfferPopup::WorthValue)
-    .Field("PackImage", &SpecialOfferPopup::PackImage)
-    .Field("PackStripe", &SpecialOfferPopup::PackStripe);
+    .Field("Navigation", &SpecialOfferPopup::Navigation);
 
 ENGINE_TYPE(StoreSpecialOfferButton, Engine::Component)
     .Method("OnPressed", &StoreSpecialOfferButton::OnPressed)
@@ -62,7 +64,7 @@ void SpecialOfferPopup::OnDisable() {
     if (SpecialOfferController* offers = SpecialOfferController::Instance()) offers->Save();
 }
 
-void SpecialOfferView::Show(const SpecialOffer& offer) const {
+void SpecialOfferDisplay::ShowOffer(const SpecialOffer& offer) const {
     SpecialOfferController* offers = SpecialOfferController::Instance();
     if (Price) Price->SetValue(offer.LocalisedPriceString());
     if (Timer && offers) Timer->SetValue(Countdown(offers->SecondsRemaining()));
@@ -97,15 +99,7 @@ void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
 
 void SpecialOfferPopup::Refresh() {
     if (!_offer) return;
-    SpecialOfferView{.Title = Title,
-                     .Price = Price,
-                     .Timer = Timer,
-                     .CashAmount = CashAmount,
-                     .PucksAmount = PucksAmount,
-                     .WorthValue = WorthValue,
-                     .PackImage = PackImage,
-                     .PackStripe = PackStripe}
-        .Show(*_offer);
+    ShowOffer(*_offer);
 }
 
 void SpecialOfferPopup::Buy() {

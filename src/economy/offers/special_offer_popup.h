@@ -16,13 +16,16 @@ namespace Economy {
 class MenuController;
 struct SpecialOffer;
 
-/// The texts and pictures that show a special offer; any may be left out.
-struct SpecialOfferView {
-    Engine::UI::Text *Title = nullptr, *Price = nullptr, *Timer = nullptr, *CashAmount = nullptr,
-                     *PucksAmount = nullptr, *WorthValue = nullptr;
-    Engine::UI::Image *PackImage = nullptr, *PackStripe = nullptr;
+/// The texts and pictures that show a special offer, in the popup and in the store; any may be
+/// left out.
+class SpecialOfferDisplay : public Engine::Component {
+public:
+    Engine::Ref<MenuController> Controller;
+    Engine::Ref<Engine::UI::Text> Title, Price, Timer, CashAmount, PucksAmount, WorthValue;
+    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
 
-    void Show(const SpecialOffer& offer) const;
+protected:
+    void ShowOffer(const SpecialOffer& offer) const;
 };
 
 /// Starts the payment for the offer, with the waiting popup for the currencies it brings.
@@ -30,12 +33,9 @@ void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
                      const std::function<void()>& onRefused);
 
 /// The running special offer: what it holds, what it is worth, and how long it lasts.
-class SpecialOfferPopup : public Engine::Component {
+class SpecialOfferPopup : public SpecialOfferDisplay {
 public:
     Engine::Ref<MenuNavigation> Navigation;
-    Engine::Ref<MenuController> Controller;
-    Engine::Ref<Engine::UI::Text> Title, Price, Timer, CashAmount, PucksAmount, WorthValue;
-    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
 
     void Buy();
     void Close();

@@ -57,17 +57,8 @@ ENGINE_TYPE(StorePlayers, Engine::Component)
     .Field("PackDaily", &StorePlayers::PackDaily)
     .Field("PackSpecialOffer", &StorePlayers::PackSpecialOffer);
 
-ENGINE_TYPE(PlayerPackSpecialOffer, Engine::Component)
-    .Field("Container", &PlayerPackSpecialOffer::Container)
-    .Field("Controller", &PlayerPackSpecialOffer::Controller)
-    .Field("Title", &PlayerPackSpecialOffer::Title)
-    .Field("Timer", &PlayerPackSpecialOffer::Timer)
-    .Field("Price", &PlayerPackSpecialOffer::Price)
-    .Field("CashAmount", &PlayerPackSpecialOffer::CashAmount)
-    .Field("PucksAmount", &PlayerPackSpecialOffer::PucksAmount)
-    .Field("WorthValue", &PlayerPackSpecialOffer::WorthValue)
-    .Field("PackImage", &PlayerPackSpecialOffer::PackImage)
-    .Field("PackStripe", &PlayerPackSpecialOffer::PackStripe);
+ENGINE_TYPE(PlayerPackSpecialOffer, SpecialOfferDisplay)
+    .Field("Container", &PlayerPackSpecialOffer::Container);
 
 ENGINE_TYPE(PlayerPackEntry, Engine::Component)
     .Field("PackType", &PlayerPackEntry::PackType)
@@ -208,15 +199,7 @@ void PlayerPackSpecialOffer::Refresh() {
     const SpecialOffer* offer = RunningOffer();
     if (Container) Container->SetActive(offer != nullptr);
     if (!offer) return;
-    SpecialOfferView{.Title = Title,
-                     .Price = Price,
-                     .Timer = Timer,
-                     .CashAmount = CashAmount,
-                     .PucksAmount = PucksAmount,
-                     .WorthValue = WorthValue,
-                     .PackImage = PackImage,
-                     .PackStripe = PackStripe}
-        .Show(*offer);
+    ShowOffer(*offer);
 }
 
 void PlayerPackSpecialOffer::OnBuyButtonClick() {

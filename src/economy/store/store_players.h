@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/offers/special_offer_popup.h"
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
@@ -96,13 +97,10 @@ private:
 };
 
 /// The running special offer among the packs: its cash, pucks and pack for money, while it lasts.
-class PlayerPackSpecialOffer : public Engine::Component {
+class PlayerPackSpecialOffer : public SpecialOfferDisplay {
 public:
     /// Shown only while an offer runs.
     Engine::Ref<Engine::SceneObject> Container;
-    Engine::Ref<MenuController> Controller;
-    Engine::Ref<Engine::UI::Text> Title, Timer, Price, CashAmount, PucksAmount, WorthValue;
-    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
 
     void Refresh();
     void OnBuyButtonClick();
