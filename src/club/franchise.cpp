@@ -9,6 +9,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyPlayerData;
 using Economy::Pack;
 
 namespace Club {

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kDefaultSaveDataName = "franchise";
     static constexpr int kTotalMaximumPlayers = 90;
     static constexpr int kMaximumCollectionPlayers =
-        kTotalMaximumPlayers - HockeyConstants::kTeamPlayerCount;
+        kTotalMaximumPlayers - Championship::HockeyConstants::kTeamPlayerCount;
 
     struct SaveData : Tolvane::Cloud::CloudSaveData::IDataObject {
         FranchiseTeamInfo TeamInfo;
@@ -82,7 +82,7 @@ public:
     void MarkPlayersAsSeen();
 
     /// The slot's player for a match; null if the slot is empty.
-    std::shared_ptr<HockeyPlayerData> GetPlayerDataByIndex(int index) const;
+    std::shared_ptr<Championship::HockeyPlayerData> GetPlayerDataByIndex(int index) const;
 
 private:
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;

@@ -17,6 +17,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyTeamData;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::PackRow;

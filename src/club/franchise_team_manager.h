@@ -25,7 +25,7 @@ namespace Club {
 class FranchiseTeamManager : public Engine::Service<FranchiseTeamManager> {
 public:
     /// The club's kits, line sets and first formations come from this team.
-    std::shared_ptr<HockeyTeamData> BaseTeam;
+    std::shared_ptr<Championship::HockeyTeamData> BaseTeam;
     std::shared_ptr<TeamList> TeamSource;
     std::shared_ptr<PlayerSearchList> SearchData;
     std::shared_ptr<Economy::PackSpecification> PackDefinitions;
@@ -55,7 +55,7 @@ public:
     Franchise& LoadOrCreateFranchise(const std::optional<std::string>& filename = std::nullopt);
     FranchiseDeck& GetDeck() { return _franchiseDeck; }
     /// A new match team.
-    std::shared_ptr<HockeyTeamData> GetTeamData();
+    std::shared_ptr<Championship::HockeyTeamData> GetTeamData();
 
     const EconomyPackSettings& GetEconomyPackSettings();
     /// Null if there is no such pack.

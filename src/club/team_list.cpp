@@ -4,6 +4,8 @@
 
 #include "engine/core/type_table.h"
 
+using Championship::HockeyTeamData;
+
 namespace Club {
 
 ENGINE_TYPE(TeamList, Engine::Asset).Field("Teams", &TeamList::Teams);

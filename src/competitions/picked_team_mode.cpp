@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace Championship {
+
 using Club::Deck;
 using Club::TeamDeck;
 
@@ -256,3 +258,5 @@ void PickedTeamMode::DrawSeededSlots(int groupSize, int seededTeamsPerGroup, int
         } while (seededTeams[1] == seededTeams[0]);
     }
 }
+
+}  // namespace Championship

@@ -11,6 +11,8 @@
 #include "match/teams/team_data.h"
 #include "sdk/core/data_object.h"
 
+namespace Championship {
+
 class HockeyChampionshipData;
 
 /// What the play-offs and the winter games both keep. Each mode's own record holds these under
@@ -128,3 +130,5 @@ protected:
 
     int _matchResultDisplayCount = 0;  ///< of the prepared round, for the results screen
 };
+
+}  // namespace Championship

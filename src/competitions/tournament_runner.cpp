@@ -18,6 +18,8 @@
 
 using Economy::EnergyController;
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 
@@ -397,3 +399,5 @@ void TournamentRunner::OnMagicButtonClicked() {
     Log::Info("Win");
     OnWinClicked();
 }
+
+}  // namespace Championship

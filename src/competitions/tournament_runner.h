@@ -5,14 +5,14 @@
 
 #include "engine/scene/service.h"
 
-class FranchiseLeague;
-class HockeyChampionshipBase;
 class MenuNavigation;
 
 namespace Championship {
+
+class FranchiseLeague;
+class HockeyChampionshipBase;
 class ChampionshipBase;
 class ChampionshipData;
-}  // namespace Championship
 
 /// Owns the four modes (franchise league, online league, play-offs, winter games): builds each from
 /// its definition, loads its progress, makes one the active competition when the user opens it, and
@@ -108,3 +108,5 @@ private:
     Mode _online, _playoffs, _winterGames;
     bool _initialized = false;
 };
+
+}  // namespace Championship

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/arena/store_arena.h"
 #include "economy/economy_controller.h"
@@ -24,6 +24,8 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/reward.h"
 #include "sdk/economy/virtual_item_info.h"
+
+using Championship::HockeyConstants;
 
 namespace Economy {
 

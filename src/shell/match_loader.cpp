@@ -30,6 +30,11 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/startup/splash_screen.h"
 
+using Championship::FranchiseLeague;
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyTeamData;
+using Championship::PlayOffMode;
+using Championship::WinterGamesMode;
 using Economy::EconomyController;
 
 using Club::FranchiseTeamManager;

@@ -9,7 +9,9 @@
 #include "match/match_generator.h"
 #include "shell/settings/user_settings.h"
 
+namespace Championship {
 class HockeyTeamData;
+}
 namespace HockeyBase {
 class MatchAudio;
 }

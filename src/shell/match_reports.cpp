@@ -16,6 +16,9 @@
 #include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Championship::FranchiseLeague;
+using Championship::PickedTeamMode;
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 

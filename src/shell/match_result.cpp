@@ -7,6 +7,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/objectives/objective_manager.h"
+#include "competitions/user_team.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/core/log.h"
 #include "match/match_stats.h"
@@ -18,6 +19,10 @@
 #include "players/player_data.h"
 #include "shell/match_reports.h"
 
+using Championship::GameModeConstants;
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyConstants;
+using Championship::ObjectiveManager;
 using Economy::RewardPackAwardsManager;
 
 using Club::Deck;

@@ -27,6 +27,7 @@ constexpr Folder kFolders[] = {
     {"presentation", "HockeyBase"},
     {"controls", "WexmoorGameControls"},
     {"controls/input/touch/wexmoor_touch", "WexmoorTouch"},
+    {"competitions", "Championship"},
 };
 
 /// The code of a file without its comments, preprocessor lines and the insides of its literals,

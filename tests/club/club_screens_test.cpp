@@ -35,6 +35,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Championship::HockeyConstants;
 using Economy::EconomyController;
 using Economy::Pack;
 
@@ -730,7 +731,7 @@ protected:
                               ->CreateCard(Rarity::Bronze, 2, manager.TeamSource.get());
         HockeyConstants::AttributeValues attributes;
         attributes.fill(overall);
-        HockeyConstants::SetAttributes(*card, attributes);
+        Championship::SetAttributes(*card, attributes);
         card->ShirtNumber = manager.GetDeck().AssignShirtNumber(card->ShirtNumber);
         manager.GetFranchise().Cards().push_back(card);
         return *card;

@@ -14,6 +14,7 @@
 #include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
+using Championship::HockeyConstants;
 using Economy::EconomyController;
 
 using Club::Card;
@@ -29,7 +30,7 @@ using Club::TransferableDeck;
 namespace {
 
 using enum HockeyBase::PlayerPosition;
-using HockeyConstants::SquadRole;
+using SquadRole = Championship::HockeyConstants::SquadRole;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

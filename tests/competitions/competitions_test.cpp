@@ -19,6 +19,11 @@
 #include "engine/scene/scenes.h"
 #include "support/application_test.h"
 
+using Championship::ClubLeagueTeam;
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyChampionshipData;
+using Championship::HockeyFixture;
+
 using Club::Deck;
 using Club::TeamList;
 

@@ -24,6 +24,14 @@
 #include "fixtures/career_test.h"
 #include "sdk/community/social/social_services.h"
 
+using Championship::ClubLeagueTeam;
+using Championship::FranchiseLeague;
+using Championship::FranchiseLeagueDefinition;
+using Championship::GameModeConstants;
+using Championship::HockeyTeamData;
+using Championship::TournamentRunner;
+using Championship::TrophyAwardedPopup;
+using Championship::TrophyPicture;
 using Economy::RewardPackAwardsManager;
 
 using Club::Franchise;

@@ -32,6 +32,12 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Championship::FranchiseHub;
+using Championship::ObjectivesPopup;
+using Championship::PlayOffMode;
+using Championship::PlayOffsEndedPopup;
+using Championship::TournamentRunner;
+using Championship::TrophyAwardedPopup;
 using Economy::EconomyController;
 using Economy::FreeRewardsController;
 using Economy::RewardPackAwardsManager;

@@ -26,6 +26,24 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Championship::FranchiseHub;
+using Championship::FranchiseLeague;
+using Championship::GoalsButton;
+using Championship::HockeyTeamData;
+using Championship::Objective;
+using Championship::ObjectiveManager;
+using Championship::PlayOffMode;
+using Championship::PlayOffModeDefinition;
+using Championship::PlayOffTree;
+using Championship::RulesPopup;
+using Championship::StandingsButtonPlayoffs;
+using Championship::StandingsTable;
+using Championship::TeamSelect;
+using Championship::TrophyPicture;
+using Championship::TrophyRoom;
+using Championship::WinterGamesMode;
+using Championship::WinterGamesModeDefinition;
+
 using Club::UserStats;
 using Club::UserStatsAccessor;
 

@@ -14,6 +14,11 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Championship::Objective;
+using Championship::ObjectiveController;
+using Championship::ObjectiveDefinition;
+using Championship::ObjectiveList;
+using Championship::ObjectiveManager;
 using Economy::EconomyController;
 
 using Club::CurrencyCard;

@@ -6,6 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "support/application_test.h"
 
+using Championship::PlayOffMode;
+using Championship::PlayOffModeDefinition;
+
 namespace {
 
 using Championship::ChampionshipManager;

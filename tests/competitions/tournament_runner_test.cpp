@@ -8,6 +8,10 @@
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/currency.h"
 
+using Championship::FranchiseLeague;
+using Championship::FranchiseLeagueDefinition;
+using Championship::HockeyChampionshipBase;
+using Championship::TournamentRunner;
 using Economy::EnergyController;
 
 namespace {

@@ -6,6 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "support/application_test.h"
 
+using Championship::WinterGamesLeagueTeam;
+using Championship::WinterGamesMode;
+using Championship::WinterGamesModeDefinition;
+
 namespace {
 
 using Championship::ChampionshipManager;

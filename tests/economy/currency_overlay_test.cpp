@@ -9,6 +9,7 @@
 #include "fixtures/career_test.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::TeamSelect;
 using Economy::CurrencyOverlay;
 
 using Club::TeamManagement;

@@ -21,6 +21,7 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::FranchiseHub;
 using Economy::AdProviderAdMob;
 using Economy::AdvertisementPlacement;
 using Economy::DailyBonusReadyPopup;

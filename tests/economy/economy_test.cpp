@@ -9,6 +9,7 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
+using Championship::HockeyConstants;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::PackRow;

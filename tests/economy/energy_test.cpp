@@ -19,6 +19,7 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::TeamSelect;
 using Economy::EconomyController;
 using Economy::EnergyController;
 using Economy::EnergyDisplay;

@@ -10,6 +10,9 @@
 #include "match/teams/team_difficulty_settings.h"
 #include "shell/match_loader.h"
 
+using Championship::PickedTeamMode;
+using Championship::TeamSelect;
+using Championship::TournamentRunner;
 using Economy::EconomyController;
 
 namespace {

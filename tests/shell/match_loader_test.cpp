@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "competitions/user_team.h"
 #include "shell/match_loader.h"
 
 #include "club/user_stats_accessor.h"
@@ -22,6 +23,10 @@
 #include "sdk/community/social/social_services.h"
 #include "shell/loading.h"
 #include "shell/settings/user_settings_accessor.h"
+
+using Championship::GameModeConstants;
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyChampionshipData;
 
 using Club::Deck;
 using Club::FranchiseSquad;

@@ -9,6 +9,7 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "support/application_test.h"
 
+using Championship::HockeyConstants;
 using Economy::Pack;
 
 namespace {

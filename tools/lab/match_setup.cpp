@@ -18,6 +18,8 @@
 #include "match/teams/team_data.h"
 #include "match/teams/team_difficulty_settings.h"
 
+using Championship::HockeyChampionshipBase;
+
 using Club::Franchise;
 using WexmoorGameControls::TutorialEvents;
 

@@ -6,7 +6,9 @@ namespace Club {
 class Franchise;
 }  // namespace Club
 
+namespace Championship {
 class HockeyChampionshipBase;
+}
 
 namespace Engine {
 class SceneObject;
@@ -38,7 +40,7 @@ struct MatchSetup {
 /// match loader hands to the mode. Its objects go with it.
 class PaperMatch {
 public:
-    PaperMatch(HockeyChampionshipBase& mode, int userGoals, int otherGoals);
+    PaperMatch(Championship::HockeyChampionshipBase& mode, int userGoals, int otherGoals);
     ~PaperMatch();
     PaperMatch(const PaperMatch&) = delete;
     PaperMatch& operator=(const PaperMatch&) = delete;

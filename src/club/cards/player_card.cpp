@@ -12,10 +12,14 @@
 #include "engine/core/type_table.h"
 #include "online/achievements.h"
 
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyPlayerData;
+using Championship::HockeyTeamData;
+
 namespace Club {
 
-using HockeyConstants::AttributesOf;
-using HockeyConstants::SetAttributes;
+using Championship::AttributesOf;
+using Championship::SetAttributes;
 
 namespace {
 
@@ -167,7 +171,7 @@ bool PlayerCard::UpdateFromPlayerCard(const PlayerCard& other, bool ignoreStatsA
 }
 
 float PlayerCard::Overall() const {
-    return HockeyConstants::Overall(AttributesOf(*this), Position);
+    return Championship::OverallRating(AttributesOf(*this), Position);
 }
 
 int PlayerCard::GetThresholdPotential() const {

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "club/cards/card.h"
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 
+namespace Championship {
 class HockeyPlayerData;
+}
 
+namespace Championship {
 class HockeyTeamData;
+}
 
 namespace Tolvane::Economy {
 class VirtualItemInfo;
@@ -26,7 +30,7 @@ struct EconomyPackSettings;
 /// Cards are compared by identity.
 class PlayerCard : public Card {
 public:
-    using SquadRole = HockeyConstants::SquadRole;
+    using SquadRole = Championship::HockeyConstants::SquadRole;
     static constexpr int kUnlimitedContracts = -1;
     static constexpr int kMaximumAttribute = 100;
 
@@ -56,7 +60,8 @@ public:
     int OriginalPlayerId = 0, OriginalTeamId = 0;
     bool Initialized = false;  ///< it has copied its source player
     std::string FirstName, LastName, OriginalTeamName;
-    HockeyConstants::Country HomeCountry = HockeyConstants::Country::None;
+    Championship::HockeyConstants::Country HomeCountry =
+        Championship::HockeyConstants::Country::None;
     HockeyBase::PlayerPosition Position = HockeyBase::PlayerPosition::Center;
     int ShirtNumber = 0;
     int Speed = 0, Stamina = 0, Control = 0, Passing = 0, Shooting = 0, Checking = 0;
@@ -73,12 +78,13 @@ public:
     // Identity.
     /// Copies the source player, once. Throws if he is not there.
     void InitializeCard(const TeamList& dataSource);
-    void InitializeCard(const HockeyTeamData& team);
-    std::shared_ptr<HockeyTeamData> GetOriginalTeam(const TeamList* dataSource) const;
-    std::shared_ptr<HockeyPlayerData> GetOriginalPlayer(const TeamList& dataSource) const;
+    void InitializeCard(const Championship::HockeyTeamData& team);
+    std::shared_ptr<Championship::HockeyTeamData> GetOriginalTeam(const TeamList* dataSource) const;
+    std::shared_ptr<Championship::HockeyPlayerData> GetOriginalPlayer(
+        const TeamList& dataSource) const;
     /// The source player with this card's name and attributes, for a match; null if he is unknown.
-    std::shared_ptr<HockeyPlayerData> CreatePlayerData(const TeamList& dataSource,
-                                                       int playerId) const;
+    std::shared_ptr<Championship::HockeyPlayerData> CreatePlayerData(const TeamList& dataSource,
+                                                                     int playerId) const;
     std::string FullName() const;
     /// Tells apart two cards of one player, within one club.
     int ModifiedPlayerId() const;

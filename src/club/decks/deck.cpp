@@ -12,6 +12,11 @@
 #include "engine/core/random.h"
 #include "engine/core/stable_sort.h"
 
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyConstants;
+using Championship::HockeyPlayerData;
+using Championship::HockeyTeamData;
+
 namespace Club {
 
 using Championship::ChampionshipManager;
@@ -150,7 +155,7 @@ void Deck::FillSquadFromTeam(const HockeyTeamData& team, bool ignoreAchievements
     for (const auto& player : team.PlayerData) {
         if (!dynamic_cast<const HockeyPlayerData*>(player.get())) continue;
         const float overall =
-            HockeyConstants::Overall(HockeyConstants::AttributesOf(*player), player->position);
+            Championship::OverallRating(Championship::AttributesOf(*player), player->position);
         const auto card = std::make_shared<PlayerCard>(GetRarityForOverall(overall, settings),
                                                        ignoreAchievements);
         card->OriginalPlayerId = player->PlayerId;

@@ -9,10 +9,11 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_of.h"
 
+using Championship::HockeyConstants;
+
 namespace Club {
 
 using enum HockeyBase::PlayerPosition;
-using HockeyConstants::kStandardLineCount;
 
 namespace {
 
@@ -32,7 +33,8 @@ public:
     explicit Dealer(const PlayerCards& ranked) {
         for (const auto& card : ranked) {
             auto& specialists = _specialists[card->Position];
-            const std::size_t wanted = card->Position == Goalie ? 1 : kStandardLineCount;
+            const std::size_t wanted =
+                card->Position == Goalie ? 1 : HockeyConstants::kStandardLineCount;
             (specialists.size() < wanted && card->Position != None ? specialists
                                                                    : SparesFor(card->Position))
                 .push_back(card);

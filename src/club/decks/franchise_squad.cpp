@@ -7,13 +7,13 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 
+using Championship::HockeyConstants;
 using Economy::EconomyController;
 
 namespace Club {
 
 using enum HockeyBase::PlayerPosition;
-using HockeyConstants::kStandardLineCount;
-using HockeyConstants::SquadRole;
+using SquadRole = Championship::HockeyConstants::SquadRole;
 
 ENGINE_TYPE(FranchiseSquad::HockeyTeamAverages, HockeyBase::TeamData::TeamAverages)
     .StoredAs("FranchiseSquad+HockeyTeamAverages")
@@ -27,7 +27,7 @@ namespace {
 constexpr std::array kSkaterBlocks{LeftDefend, RightDefend, LeftWing, RightWing, Center};
 
 bool IsLine(int line) {
-    return line >= 0 && line < kStandardLineCount;
+    return line >= 0 && line < HockeyConstants::kStandardLineCount;
 }
 
 }  // namespace
@@ -42,14 +42,16 @@ float FranchiseSquad::HockeyTeamAverages::GetNormalisedLineOverall(int line) con
 }
 
 int FranchiseSquad::GetLineForPlayerIndex(int index) {
-    return index < kLeftDefenceStart ? 0 : (index - kLeftDefenceStart) % kStandardLineCount;
+    return index < kLeftDefenceStart
+               ? 0
+               : (index - kLeftDefenceStart) % HockeyConstants::kStandardLineCount;
 }
 
 HockeyBase::PlayerPosition FranchiseSquad::GetPositionForPlayerIndex(int index) {
     if (index < 0 || index >= HockeyConstants::kTeamPlayerCount) return None;
     return index < kLeftDefenceStart
                ? Goalie
-               : kSkaterBlocks[(index - kLeftDefenceStart) / kStandardLineCount];
+               : kSkaterBlocks[(index - kLeftDefenceStart) / HockeyConstants::kStandardLineCount];
 }
 
 PlayerCard* FranchiseSquad::At(int slot) const {
@@ -61,11 +63,13 @@ PlayerCard* FranchiseSquad::GetPlayerForLine(PlayerPosition position, int line) 
     const auto block = std::ranges::find(kSkaterBlocks, position);
     if (block == kSkaterBlocks.end() || !IsLine(line)) return nullptr;
     return At(kLeftDefenceStart +
-              static_cast<int>(block - kSkaterBlocks.begin()) * kStandardLineCount + line);
+              static_cast<int>(block - kSkaterBlocks.begin()) *
+                  HockeyConstants::kStandardLineCount +
+              line);
 }
 
 std::vector<PlayerCard*> FranchiseSquad::GetPlayersByPosition(PlayerPosition position) const {
-    std::vector<PlayerCard*> players(position == Goalie ? 1 : kStandardLineCount);
+    std::vector<PlayerCard*> players(position == Goalie ? 1 : HockeyConstants::kStandardLineCount);
     for (int line = 0; PlayerCard * &player : players) player = GetPlayerForLine(position, line++);
     return players;
 }
@@ -141,7 +145,7 @@ void FranchiseSquad::RecalculateAverages() {
         }
         return count;
     };
-    for (int line = 0; line < kStandardLineCount; ++line) {
+    for (int line = 0; line < HockeyConstants::kStandardLineCount; ++line) {
         forwards += add(averages.Attack, {Center, LeftWing, RightWing}, line);
         defenders += add(averages.Defence, {LeftDefend, RightDefend}, line);
         for (const PlayerCard* player : Lineup(line))
@@ -152,7 +156,7 @@ void FranchiseSquad::RecalculateAverages() {
     add(averages.Goalie, {Goalie}, 0);
     averages.Attack /= static_cast<float>(std::max(forwards, 1));
     averages.Defence /= static_cast<float>(std::max(defenders, 1));
-    averages.Overall /= kStandardLineCount;
+    averages.Overall /= HockeyConstants::kStandardLineCount;
 }
 
 }  // namespace Club

@@ -3,6 +3,9 @@
 #include "club/team_list.h"
 #include "engine/core/type_table.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyTeamData;
+
 namespace Club {
 
 ENGINE_TYPE(TeamDeck)

@@ -7,6 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyTeamData;
+
 namespace Club {
 
 ENGINE_TYPE(TransferableDeck)
@@ -29,7 +32,7 @@ bool IsSound(const PlayerCard* card, int slot, const TeamList& dataSource) {
     const bool needsGoalie =
         FranchiseSquad::GetPositionForPlayerIndex(slot) == PlayerPosition::Goalie;
     return source && (source->position == PlayerPosition::Goalie) == needsGoalie &&
-           std::ranges::all_of(HockeyConstants::AttributesOf(*card), isInRange);
+           std::ranges::all_of(Championship::AttributesOf(*card), isInRange);
 }
 
 bool IsKnown(Deck::Formation formation) {

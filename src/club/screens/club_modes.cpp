@@ -5,6 +5,10 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/tournament_runner.h"
 
+using Championship::FranchiseLeague;
+using Championship::HockeyChampionshipBase;
+using Championship::TournamentRunner;
+
 namespace Club {
 
 ClubMode ActiveClubMode() {

@@ -13,6 +13,8 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::HockeyConstants;
+
 namespace Club {
 
 ENGINE_TYPE(TeamButton, Engine::Component)

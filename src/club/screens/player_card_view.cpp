@@ -22,6 +22,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/assets/menu_asset_references.h"
 
+using Championship::HockeyConstants;
+
 namespace Club {
 
 using Engine::Localization::Translate;

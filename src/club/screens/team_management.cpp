@@ -38,6 +38,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Championship::TournamentRunner;
 using Economy::EconomyController;
 using WexmoorGameControls::BaseTutorial;
 using WexmoorGameControls::ButtonTriggerTutorial;

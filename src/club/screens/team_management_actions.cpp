@@ -31,6 +31,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyConstants;
+using Championship::TournamentRunner;
 using Economy::EconomyController;
 using WexmoorGameControls::TutorialEvents;
 

@@ -4,6 +4,10 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_championship_data.h"
 
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyChampionshipData;
+using Championship::HockeyTeamData;
+
 namespace Club {
 
 using TeamType = HockeyTeamData::TeamType;

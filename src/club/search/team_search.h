@@ -5,23 +5,25 @@
 #include "club/search/narrowing_search.h"
 #include "competitions/hockey/hockey_team_data.h"
 
+namespace Championship {
 class HockeyChampionshipBase;
+}
 
 namespace Club {
 
 class TeamList;
 
 /// Draws opponents from the clubs of a list: never a national, all-star or test team.
-class TeamSearch : public NarrowingSearch<std::shared_ptr<HockeyTeamData>> {
+class TeamSearch : public NarrowingSearch<std::shared_ptr<Championship::HockeyTeamData>> {
 public:
     static constexpr int kEasternAllStars = 25, kWesternAllStars = 61;
 
     explicit TeamSearch(const TeamList& teams);
     /// Over the competition's eligible teams.
-    explicit TeamSearch(const HockeyChampionshipBase& teamSource);
+    explicit TeamSearch(const Championship::HockeyChampionshipBase& teamSource);
 
     int FilterByTier(int tier);
-    int FilterByTeamType(HockeyTeamData::TeamType teamType, bool exclude);
+    int FilterByTeamType(Championship::HockeyTeamData::TeamType teamType, bool exclude);
     int FilterByTeamType(FranchiseTeamInfo::Region region, bool exclude);
 };
 

@@ -19,6 +19,8 @@
 
 using Economy::RewardPackAwardsManager;
 
+namespace Championship {
+
 using Club::Deck;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
@@ -489,3 +491,5 @@ void FranchiseLeague::SaveDeck() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         manager->GetFranchise().Save();
 }
+
+}  // namespace Championship

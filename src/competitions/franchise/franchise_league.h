@@ -10,9 +10,12 @@
 #include "competitions/franchise/franchise_league_history.h"
 #include "competitions/hockey/club_league_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 #include "competitions/stages/league_stage.h"
+#include "competitions/user_team.h"
 #include "sdk/core/data_object_manager.h"
+
+namespace Championship {
 
 /// The career: a season of a round robin per level against clubs of the definition's list. The top
 /// `NumberPromoted` go up: if the user's club is among them the level rises and the next league is
@@ -127,3 +130,5 @@ private:
     int _myMatchIndex = -1;
     std::vector<int> _otherMatches;
 };
+
+}  // namespace Championship

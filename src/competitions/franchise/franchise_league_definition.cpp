@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
+namespace Championship {
+
 using Club::FranchiseTeamInfo;
 using Club::FranchiseTeamManager;
 using Club::TeamSearch;
@@ -147,3 +149,5 @@ std::shared_ptr<Championship::ChampionshipBase> FranchiseLeagueDefinition::Creat
     return std::make_shared<FranchiseLeague>(
         std::static_pointer_cast<FranchiseLeagueDefinition>(shared_from_this()));
 }
+
+}  // namespace Championship

@@ -6,6 +6,8 @@
 
 #include "competitions/hockey/hockey_championship_data.h"
 
+namespace Championship {
+
 class FranchiseLeague;
 
 /// The career mode's definition: how big each level's league is, which tier its clubs come from,
@@ -44,3 +46,5 @@ public:
 
     std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
 };
+
+}  // namespace Championship

@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+namespace Championship {
+
 using Store = Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using SeasonRecord = FranchiseLeagueHistory::SeasonRecord;
 
@@ -48,3 +50,5 @@ std::vector<SeasonRecord> FranchiseLeagueHistory::Seasons() {
     const auto data = Store::GetOrCreateFullyManagedDataObject<SaveData>(kDefaultSaveDataName);
     return data ? data->SeasonLog : std::vector<SeasonRecord>{};
 }
+
+}  // namespace Championship

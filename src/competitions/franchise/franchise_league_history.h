@@ -4,6 +4,8 @@
 
 #include "sdk/core/data_object.h"
 
+namespace Championship {
+
 class ClubLeagueTeam;
 
 /// Every season the club has finished, appended to a save object of its own. Nothing reads it back
@@ -32,3 +34,5 @@ public:
     /// The records so far, for tests and tools.
     static std::vector<SeasonRecord> Seasons();
 };
+
+}  // namespace Championship

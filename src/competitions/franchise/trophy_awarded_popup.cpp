@@ -7,6 +7,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Championship {
+
 using Club::UserStats;
 
 ENGINE_TYPE(TrophyAwardedPopup, Engine::Component)
@@ -62,3 +64,5 @@ void TrophyAwardedPopup::ClearShown() {
     Engine::Destroy(_shown.Get());
     _shown = nullptr;
 }
+
+}  // namespace Championship

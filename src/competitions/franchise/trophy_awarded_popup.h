@@ -6,11 +6,13 @@
 #include "club/user_stats.h"
 #include "engine/scene/component.h"
 
-class MenuNavigation;
-
 namespace Engine::UI {
 class Text;
 }
+
+class MenuNavigation;
+
+namespace Championship {
 
 /// Shows a title that the user has just won: a championship's cup or a promotion's pennant, in the
 /// metal of the tier where it was won.
@@ -36,3 +38,5 @@ private:
 
     Engine::Ref<Engine::SceneObject> _shown;
 };
+
+}  // namespace Championship

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
+namespace Championship {
+
 ENGINE_TYPE(Championship::LeagueStage<ClubLeagueTeam>, Championship::RoundRobin)
     .StoredAs("Championship.LeagueStage`1[[ClubLeagueTeam]]");
 
@@ -28,3 +30,5 @@ void ClubLeagueTeam::CalculatePoints() {
     LeagueTeam::CalculatePoints();
     TablePoints += OTLoss * kPointsOTLose;
 }
+
+}  // namespace Championship

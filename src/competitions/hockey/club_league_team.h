@@ -2,6 +2,8 @@
 
 #include "competitions/stages/league_team.h"
 
+namespace Championship {
+
 /// A row of a hockey table: two points for any win, one for a loss after regulation time.
 class ClubLeagueTeam : public Championship::LeagueTeam {
 public:
@@ -17,3 +19,5 @@ public:
     int GetDrawPoints() const override { return kPointsDraw; }
     int GetLosePoints() const override { return kPointsLose; }
 };
+
+}  // namespace Championship

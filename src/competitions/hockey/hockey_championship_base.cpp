@@ -7,6 +7,8 @@
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
 
+namespace Championship {
+
 using Championship::ChampionshipManager;
 
 std::string HockeyChampionshipBase::GetTeamName(int teamId) {
@@ -27,3 +29,5 @@ bool HockeyChampionshipBase::OnUserMatchEnded(HockeyBase::Match* match, bool ove
     Championship::Fixture* fixture = active ? active->GetUserFixture() : nullptr;
     return !fixture || fixture->SetYourMatchResult(result);
 }
+
+}  // namespace Championship

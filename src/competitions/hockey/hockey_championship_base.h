@@ -10,6 +10,8 @@ namespace HockeyBase {
 class Match;
 }
 
+namespace Championship {
+
 /// The base of the hockey modes: their teams, the user's deck, and what a played match counts for.
 class HockeyChampionshipBase : public Championship::ChampionshipBase {
 public:
@@ -38,3 +40,5 @@ public:
     virtual bool UsesInjuries() const { return true; }
     virtual bool UsesEnergy() const { return false; }
 };
+
+}  // namespace Championship

@@ -4,6 +4,8 @@
 #include "competitions/hockey/hockey_fixture.h"
 #include "engine/core/type_table.h"
 
+namespace Championship {
+
 ENGINE_TYPE(HockeyChampionshipData, Championship::ChampionshipData)
     .Field("EligibleTeams", &HockeyChampionshipData::EligibleTeams);
 
@@ -29,3 +31,5 @@ std::shared_ptr<Championship::ITeamData> HockeyChampionshipData::GetEligibleTeam
     int teamId) const {
     return EligibleTeams ? EligibleTeams->FindTeamById(teamId) : nullptr;
 }
+
+}  // namespace Championship

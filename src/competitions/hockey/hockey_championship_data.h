@@ -6,6 +6,8 @@ namespace Club {
 class TeamList;
 }  // namespace Club
 
+namespace Championship {
+
 /// The base of the hockey modes' definitions.
 class HockeyChampionshipData : public Championship::ChampionshipData {
 public:
@@ -17,3 +19,5 @@ public:
     int GetEligibleTeamId(int index) const override;
     std::shared_ptr<Championship::ITeamData> GetEligibleTeamById(int teamId) const override;
 };
+
+}  // namespace Championship

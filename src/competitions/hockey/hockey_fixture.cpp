@@ -7,9 +7,13 @@
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 
-ENGINE_TYPE(HockeyResultTeam, Championship::FixtureResultTeam);
+namespace Championship {
+
+// Saves name the classes of this file without the namespace, which they came into later.
+ENGINE_TYPE(HockeyResultTeam, Championship::FixtureResultTeam).StoredAs("HockeyResultTeam");
 
 ENGINE_TYPE(HockeyFixture, Championship::Fixture)
+    .StoredAs("HockeyFixture")
     .Field("Overtime", &HockeyFixture::Overtime)
     .Field("Shootout", &HockeyFixture::Shootout);
 
@@ -79,3 +83,5 @@ void HockeyFixture::Simulate() {
     }
     SetPlayed(true);
 }
+
+}  // namespace Championship

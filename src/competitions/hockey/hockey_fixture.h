@@ -2,6 +2,8 @@
 
 #include "competitions/framework/fixture.h"
 
+namespace Championship {
+
 class HockeyResultTeam : public Championship::FixtureResultTeam {};
 
 struct HockeyMatchUserResult : Championship::MatchUserResult {
@@ -20,3 +22,5 @@ public:
     /// By the two teams' averages, as the active competition knows them.
     void Simulate() override;
 };
+
+}  // namespace Championship

@@ -2,6 +2,8 @@
 
 #include "engine/core/type_table.h"
 
+namespace Championship {
+
 using Club::FranchiseTeamInfo;
 
 ENGINE_TYPE(HockeyPlayerData, HockeyBase::PlayerData)
@@ -32,3 +34,5 @@ std::shared_ptr<HockeyPlayerData> HockeyTeamData::FindPlayerById(int playerId) c
     }
     return nullptr;
 }
+
+}  // namespace Championship

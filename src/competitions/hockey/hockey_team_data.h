@@ -4,9 +4,11 @@
 
 #include "club/franchise_team_info.h"
 #include "competitions/framework/championship_data.h"
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
+
+namespace Championship {
 
 /// A player of the team database.
 class HockeyPlayerData : public HockeyBase::PlayerData {
@@ -29,3 +31,5 @@ public:
     }
     std::shared_ptr<HockeyPlayerData> FindPlayerById(int playerId) const;
 };
+
+}  // namespace Championship

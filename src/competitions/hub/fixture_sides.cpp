@@ -10,6 +10,8 @@
 #include "engine/ui/text/text.h"
 #include "presentation/characters/kits/kit_art.h"
 
+namespace Championship {
+
 namespace {
 
 void ShowOverall(const Engine::Ref<Engine::UI::Text>& text,
@@ -44,3 +46,5 @@ void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData
     image->Sprite = GetKit2DSprite(*team, homeKit);
     image->Material = GetKit2DMaterial(*team, homeKit);
 }
+
+}  // namespace Championship

@@ -2,13 +2,15 @@
 
 #include "engine/core/ref.h"
 
-class HockeyChampionshipBase;
-class HockeyTeamData;
-
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Championship {
+
+class HockeyChampionshipBase;
+class HockeyTeamData;
 
 /// One side of a fixture as a screen shows it.
 struct FixtureSide {
@@ -25,3 +27,5 @@ void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int away
 /// The team's home or away shirt; nothing without a team.
 void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
                bool homeKit);
+
+}  // namespace Championship

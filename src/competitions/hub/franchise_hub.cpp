@@ -62,6 +62,8 @@ using Economy::RewardPackAwardsManager;
 using Economy::RewardPackSlotsManager;
 using Economy::SpecialOfferController;
 
+namespace Championship {
+
 using Club::Card;
 using Club::Franchise;
 using Club::FranchiseStadium;
@@ -912,3 +914,5 @@ void FranchiseHub::OnToggleChangedWinterGames(bool isOn) {
     _selectedTab = Tab::WinterGames;
     if (Object().IsActiveInHierarchy() && FranchiseTeamManager::UserClub()) ShowStage();
 }
+
+}  // namespace Championship

@@ -9,6 +9,11 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Engine::UI {
+class Text;
+class Toggle;
+}  // namespace Engine::UI
+
 namespace Economy {
 class BuildingCompletePopup;
 class CardPackAwardedPopup;
@@ -21,16 +26,14 @@ class PackOpening;
 class StoreArena;
 }  // namespace Economy
 
-class HubButton;
 class MenuNavigation;
 class OnlineHubPage;
 class TitleStage;
-class TrophyAwardedPopup;
 
-namespace Engine::UI {
-class Text;
-class Toggle;
-}  // namespace Engine::UI
+namespace Championship {
+
+class HubButton;
+class TrophyAwardedPopup;
 
 /// The menu between matches: the club's name, a tab for each mode with the buttons that start its
 /// next match, and shortcuts to the other screens. While it is open it works through a queue of
@@ -202,3 +205,5 @@ private:
     const void* _stageMode = nullptr;
     std::pair<int, int> _stageFixture{-1, -1};
 };
+
+}  // namespace Championship

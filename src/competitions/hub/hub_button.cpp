@@ -17,6 +17,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
+namespace Championship {
+
 using Club::Deck;
 using Club::FranchiseTeamManager;
 
@@ -222,3 +224,5 @@ void WinterGamesButton::Refresh() {
     SetText(MedalMessage, Replace(Translate(MedalMessageId), "{0}", Translate(MedalIds[index])));
     if (MedalImage && index < MedalSprites.size()) MedalImage->Sprite = MedalSprites[index];
 }
+
+}  // namespace Championship

@@ -7,12 +7,14 @@
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
 
-class HockeyChampionshipBase;
-
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Championship {
+
+class HockeyChampionshipBase;
 
 /// A button of the hub that stands for one mode, and redraws itself when the hub refreshes.
 class HubButton : public Engine::Component {
@@ -100,3 +102,5 @@ public:
 
     void Refresh() override;
 };
+
+}  // namespace Championship

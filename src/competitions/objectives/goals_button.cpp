@@ -7,6 +7,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/time/duration_texts.h"
 
+namespace Championship {
+
 ENGINE_TYPE(GoalsButton, HubButton)
     .Field("NormalContainer", &GoalsButton::NormalContainer)
     .Field("HighlightContainer", &GoalsButton::HighlightContainer)
@@ -51,3 +53,5 @@ void GoalsButton::Refresh() {
                                           manager->GetNumberOfVisibleItems()));
     }
 }
+
+}  // namespace Championship

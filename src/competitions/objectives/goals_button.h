@@ -4,6 +4,8 @@
 
 #include "competitions/hub/hub_button.h"
 
+namespace Championship {
+
 /// The hub's way to the objectives: a mark while rewards wait or objectives are new, how many
 /// rewards wait, how many objectives are done, and the time to the next day's.
 class GoalsButton : public HubButton {
@@ -15,3 +17,5 @@ public:
 
     void Refresh() override;
 };
+
+}  // namespace Championship

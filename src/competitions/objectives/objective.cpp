@@ -34,6 +34,8 @@ using Economy::Pack;
 using Economy::PackOpening;
 using Economy::PackRow;
 
+namespace Championship {
+
 using Club::CurrencyCard;
 using Club::Deck;
 using Club::Franchise;
@@ -94,13 +96,16 @@ ENGINE_ENUM(ObjectiveReward::RewardType)
     .StoredAs("ObjectiveReward+RewardType")
     .Values({"Currency", "Pack"});
 
+// Saves name the classes of this file without the namespace, which they came into later.
 ENGINE_TYPE(ObjectiveReward)
+    .StoredAs("ObjectiveReward")
     .Field("Type", &ObjectiveReward::Type)
     .Field("PackType", &ObjectiveReward::PackType)
     .Field("Currency", &ObjectiveReward::Currency)
     .Field("CurrencyAmount", &ObjectiveReward::CurrencyAmount);
 
 ENGINE_TYPE(Objective)
+    .StoredAs("Objective")
     .Field("Id", &Objective::Id)
     .Field("GroupId", &Objective::GroupId)
     .Field("Level", &Objective::Level)
@@ -678,3 +683,5 @@ void Objective::OnSeasonEnded(FranchiseLeague* league) {
         if (next && next->Tier > CompareValue) Status = Status::Expired;
     }
 }
+
+}  // namespace Championship

@@ -18,6 +18,8 @@ namespace Club {
 class FranchiseSquad;
 }  // namespace Club
 
+namespace Championship {
+
 class ObjectiveDefinition;
 class ObjectiveManager;
 
@@ -158,3 +160,5 @@ private:
 
     Engine::Ref<ObjectiveManager> _manager;  ///< not saved
 };
+
+}  // namespace Championship

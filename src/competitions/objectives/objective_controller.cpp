@@ -7,6 +7,8 @@
 #include "engine/core/type_table.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialProgressData;
 
@@ -232,3 +234,5 @@ void ObjectiveController::OnSquadChanged() {
     if (_manager && FranchiseTeamManager::Instance())
         _manager->OnTeamChanged(&FranchiseTeamManager::Instance()->GetFranchise());
 }
+
+}  // namespace Championship

@@ -15,6 +15,9 @@ class PackOpening;
 }  // namespace Economy
 
 class MenuNavigation;
+
+namespace Championship {
+
 class ObjectiveManager;
 
 /// How the objectives screen shows one type of objective, and where its go button leads.
@@ -109,3 +112,5 @@ private:
     bool _timerSeenAtZero = false;
     bool _firstGenerationDone = false;
 };
+
+}  // namespace Championship

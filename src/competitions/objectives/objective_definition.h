@@ -8,6 +8,8 @@
 #include "engine/content/asset.h"
 #include "match/teams/formation.h"
 
+namespace Championship {
+
 /// One level of an objective, as a designer writes it.
 class ObjectiveDefinition : public Engine::Asset {
 public:
@@ -35,3 +37,5 @@ public:
     /// The group and the level in at least two digits: "WinMatches03".
     std::string Id() const;
 };
+
+}  // namespace Championship

@@ -13,12 +13,14 @@ class Franchise;
 class PlayerCard;
 }  // namespace Club
 
-class FranchiseLeague;
-class Objective;
-
 namespace HockeyBase {
 class Match;
 }
+
+namespace Championship {
+
+class FranchiseLeague;
+class Objective;
 
 /// The game events that objectives count. Whoever raises one calls the objective manager's
 /// operation of the same name, if there is a manager.
@@ -36,3 +38,5 @@ public:
     virtual void OnObjectiveCompleted(Objective& objective) = 0;
     virtual void OnPlayerTraded(const Club::PlayerCard& player) = 0;
 };
+
+}  // namespace Championship

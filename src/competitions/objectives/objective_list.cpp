@@ -7,10 +7,14 @@
 
 using Economy::Pack;
 
+namespace Championship {
+
 using Club::Franchise;
 using Club::PlayerCard;
 
+// Saves name it without the namespace, which it came into later.
 ENGINE_TYPE(ObjectiveList, std::vector<std::shared_ptr<Objective>>)
+    .StoredAs("ObjectiveList")
     .Field("CreatedTimeStamp", &ObjectiveList::CreatedTimeStamp)
     .Field("ExpiryTime", &ObjectiveList::ExpiryTime)
     .Field("Expired", &ObjectiveList::Expired)
@@ -91,3 +95,5 @@ void ObjectiveList::OnObjectiveCompleted(Objective& objective) {
 void ObjectiveList::OnPlayerTraded(const PlayerCard& player) {
     ToEach(&Objective::OnPlayerTraded, player);
 }
+
+}  // namespace Championship

@@ -6,6 +6,8 @@
 
 #include "competitions/objectives/objective.h"
 
+namespace Championship {
+
 /// One of the user's saved lists of objectives, with when it was made and when it runs out.
 class ObjectiveList : public std::vector<std::shared_ptr<Objective>>,
                       public IObjectiveEventHandler {
@@ -46,3 +48,5 @@ private:
         }
     }
 };
+
+}  // namespace Championship

@@ -10,6 +10,8 @@
 using Economy::EconomyController;
 using Economy::Pack;
 
+namespace Championship {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
@@ -204,3 +206,5 @@ void ObjectiveManager::OnObjectiveCompleted(Objective& objective) {
 void ObjectiveManager::OnPlayerTraded(const PlayerCard& player) {
     ToLists(&ObjectiveList::OnPlayerTraded, player);
 }
+
+}  // namespace Championship

@@ -12,6 +12,8 @@
 #include "engine/scene/service.h"
 #include "sdk/core/data_object.h"
 
+namespace Championship {
+
 /// Owns the user's objectives: the long-term list, made once; the day's list and the list about
 /// it, made each day; and the log of events that uncover hidden objectives. Every event that
 /// objectives count comes here, goes to the three lists and is saved. A day ends at the same
@@ -100,3 +102,5 @@ private:
 
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _metaData;
 };
+
+}  // namespace Championship

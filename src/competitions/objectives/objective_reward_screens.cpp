@@ -8,6 +8,8 @@ using Economy::CurrencyReceivedPopup;
 using Economy::Pack;
 using Economy::PackOpening;
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 
 bool OpenRewardPack(Pack::PackType type, PackOpening* screen) {
@@ -22,3 +24,5 @@ void ShowReceivedCurrency(CurrencyReceivedPopup* popup,
                           const std::shared_ptr<Tolvane::Economy::Currency>& currency, int amount) {
     if (popup && currency) popup->Show(currency->ID(), amount);
 }
+
+}  // namespace Championship

@@ -27,6 +27,8 @@
 using Economy::Pack;
 using Economy::RewardPackSlotsManager;
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 
@@ -439,3 +441,5 @@ void ObjectivesPopup::RefreshTimer() {
 void ObjectivesPopup::Close() {
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
+
+}  // namespace Championship

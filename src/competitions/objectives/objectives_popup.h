@@ -6,18 +6,21 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
-class MenuNavigation;
-class Objective;
-class ObjectiveController;
-class ObjectiveManager;
-class ObjectivesPopup;
-
 namespace Engine::UI {
 class Image;
 class Slider;
 class Text;
 class Toggle;
 }  // namespace Engine::UI
+
+class MenuNavigation;
+
+namespace Championship {
+
+class Objective;
+class ObjectiveController;
+class ObjectiveManager;
+class ObjectivesPopup;
 
 /// One objective in the list: icon, description, progress, reward, and its go and claim buttons.
 /// A long-term entry stands for its whole ladder, and its arrows step through the levels.
@@ -79,7 +82,7 @@ private:
 /// ladders, one entry to a group.
 class ObjectivesPopup : public Engine::Component {
 public:
-    Engine::Ref<::ObjectiveController> ObjectiveController;
+    Engine::Ref<Championship::ObjectiveController> ObjectiveController;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> ObjectivePrefab;
     std::vector<Engine::Ref<Engine::UI::Toggle>> Toggles;  ///< the second shows the long term
@@ -113,3 +116,5 @@ private:
     std::vector<Engine::Ref<ObjectiveEntry>> _entries;
     Engine::RoutineHandle _timer;
 };
+
+}  // namespace Championship

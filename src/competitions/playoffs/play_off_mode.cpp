@@ -9,6 +9,8 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 
+namespace Championship {
+
 using Club::TeamDeck;
 
 using Championship::ChampionshipBase;
@@ -302,3 +304,5 @@ int PlayOffMode::GetRandomUnusedTeam(std::span<const int> assignedTeams, int tot
     if (unused.empty()) return 0;
     return unused[Engine::Random::Range(0, static_cast<int>(unused.size()))];
 }
+
+}  // namespace Championship

@@ -8,6 +8,8 @@
 #include "competitions/playoffs/play_off_mode_definition.h"
 #include "competitions/stages/knockout_stage.h"
 
+namespace Championship {
+
 /// Sixteen teams in two divisions of eight, in best-of series: two rounds inside each division,
 /// the division finals, and a final between the two champions. The user's division is of his
 /// team's type, the other of the type his group pairs it with. Once he is out the rest is played
@@ -113,3 +115,5 @@ private:
 
     Championship::SavedProgress<ProgressData> _progress{std::make_shared<ProgressData>()};
 };
+
+}  // namespace Championship

@@ -6,6 +6,8 @@
 #include "competitions/hockey/hockey_championship_data.h"
 #include "match/teams/team_data.h"
 
+namespace Championship {
+
 /// The play-offs' definition: its pool of teams, and which two team types make up the two
 /// divisions of a bracket.
 class PlayOffModeDefinition : public HockeyChampionshipData {
@@ -33,3 +35,5 @@ public:
     std::string GetGroupName(int /*group*/) const { return GetDisplayName(); }
     std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
 };
+
+}  // namespace Championship

@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Championship {
+
 using Club::Deck;
 
 ENGINE_TYPE(PlayOffTeamRow)
@@ -261,3 +263,5 @@ void PlayOffsEndedPopup::Populate() {
         LoserMessage->SetValue(Engine::Format(Engine::Localization::Translate(LoserMessageId), name,
                                               GetResultRoundName(mode->GetFinalPosition())));
 }
+
+}  // namespace Championship

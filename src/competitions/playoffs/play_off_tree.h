@@ -5,21 +5,21 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
-class MenuNavigation;
-class PickedTeamMode;
-class PlayOffMode;
-class WinterGamesMode;
-
-namespace Championship {
-class Fixture;
-}
-
 namespace Engine::UI {
 class Button;
 class Image;
 class ScrollView;
 class Text;
 }  // namespace Engine::UI
+
+class MenuNavigation;
+
+namespace Championship {
+
+class PickedTeamMode;
+class PlayOffMode;
+class WinterGamesMode;
+class Fixture;
 
 /// One line of the bracket: a team, its wins in the tie, and a mark over it once it is out.
 struct PlayOffTeamRow {
@@ -96,3 +96,5 @@ public:
 private:
     void OnEnable() override { Populate(); }
 };
+
+}  // namespace Championship

@@ -20,6 +20,8 @@
 #include "shell/menus/title_stage.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Championship {
+
 ENGINE_TYPE(TeamSelect::GroupLookup)
     .StoredAs("TeamSelect+GroupLookup")
     .Field("Value", &TeamSelect::GroupLookup::Value)
@@ -267,3 +269,5 @@ void TeamSelect::BackButtonPressed() {
     Engine::Log::Info("Back");
     if (MenuNavigation) MenuNavigation->NavigateBack();
 }
+
+}  // namespace Championship

@@ -11,20 +11,20 @@ namespace Club {
 class TeamList;
 }  // namespace Club
 
-class FranchiseHub;
-class HockeyTeamData;
-class MenuNavigation;
-class PickedTeamMode;
-class TitleStage;
-
-namespace Championship {
-class ChampionshipData;
-}
-
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+class MenuNavigation;
+class TitleStage;
+
+namespace Championship {
+
+class FranchiseHub;
+class HockeyTeamData;
+class PickedTeamMode;
+class ChampionshipData;
 
 /// Where the user starts the play-offs or the winter games: bars choose the team, the kind of team,
 /// the games to a tie and the computer's strength, while two skaters on the stage behind wear the
@@ -43,7 +43,7 @@ public:
     };
 
     /// Opens the mode once it has been set up.
-    Engine::Ref<::FranchiseHub> FranchiseHub;
+    Engine::Ref<Championship::FranchiseHub> FranchiseHub;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> MenuTitle;
     /// Each holds a text, and is the object that its swipe button reports.
@@ -98,3 +98,5 @@ private:
     std::shared_ptr<Club::TeamList> _teamList;
     int _teamIndex = 0, _groupIndex = 0, _bestOfIndex = 0, _difficultyIndex = 0;
 };
+
+}  // namespace Championship

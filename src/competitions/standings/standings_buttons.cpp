@@ -14,6 +14,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 
 ENGINE_TYPE(StandingsButton, HubButton)
@@ -261,3 +263,5 @@ void StandingsButtonWinterGames::RefreshPositionPlayedWonPointsRemainingText(
     SetNumber(Points, row.TablePoints);
     SetNumber(GamesRemaining, std::max(league.GetNumberOfRows() - 1 - row.Played, 0));
 }
+
+}  // namespace Championship

@@ -5,12 +5,11 @@
 
 #include "competitions/hub/hub_button.h"
 
+namespace Championship {
+
 class ClubLeagueTeam;
 class PlayOffMode;
-
-namespace Championship {
 class LeagueBase;
-}
 
 /// The league's place on the hub: level, tier and the trophies either side of it, the user's
 /// place, played, won, points and games left, and how far the club is towards the next tier.
@@ -56,3 +55,5 @@ public:
     void RefreshPositionPlayedWonPointsRemainingText(const Championship::LeagueBase& league,
                                                      const ClubLeagueTeam& row);
 };
+
+}  // namespace Championship

@@ -15,6 +15,8 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Championship {
+
 ENGINE_TYPE(StandingsRow, Engine::Component)
     .Field("Position", &StandingsRow::Position)
     .Field("TeamName", &StandingsRow::TeamName)
@@ -264,3 +266,5 @@ void StandingsScreen::OnQuitConfirmed() {
 void StandingsScreen::OnQuitCancelled() {
     if (MenuNavigation) MenuNavigation->PopupHideAll();
 }
+
+}  // namespace Championship

@@ -8,16 +8,16 @@
 #include "engine/scene/component.h"
 #include "shell/layout/swipe_button.h"
 
+namespace Engine::UI {
+class Text;
+}
+
 class MenuNavigation;
 class ScrollRectEnsureVisible;
 
 namespace Championship {
-class LeagueTeam;
-}
 
-namespace Engine::UI {
-class Text;
-}
+class LeagueTeam;
 
 /// A line of a league table.
 class StandingsRow : public Engine::Component {
@@ -96,3 +96,5 @@ private:
     Engine::Ref<StandingsTable> _table;
     int _numberOfGroups = 1;
 };
+
+}  // namespace Championship

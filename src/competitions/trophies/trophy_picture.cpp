@@ -11,6 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 
+namespace Championship {
+
 ENGINE_TYPE(TrophyPicture, Engine::Component)
     .Field("Model", &TrophyPicture::Model)
     .Field("Size", &TrophyPicture::Size)
@@ -61,3 +63,5 @@ void TrophyPicture::OnEnable() {
     studio.SetActive(false);
     Engine::Destroy(&studio);
 }
+
+}  // namespace Championship

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Championship {
+
 /// A trophy model photographed for the menus: when its image is first shown, the model is set up
 /// in a small studio of its own, far below the scene on a layer that nothing else draws, and the
 /// picture taken there becomes the image's.
@@ -20,3 +22,5 @@ private:
 
     bool _taken = false;
 };
+
+}  // namespace Championship

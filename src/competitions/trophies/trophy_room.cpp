@@ -16,6 +16,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Championship {
+
 using Club::FranchiseTeamManager;
 using Club::UserStats;
 using Club::UserStatsAccessor;
@@ -164,3 +166,5 @@ void RulesPopup::OnCloseButton() {
     }
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
+
+}  // namespace Championship

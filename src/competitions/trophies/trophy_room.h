@@ -5,12 +5,14 @@
 #include "engine/scene/component.h"
 #include "shell/settings/user_settings.h"
 
-class MenuNavigation;
-
 namespace Engine::UI {
 class Text;
 class Toggle;
 }  // namespace Engine::UI
+
+class MenuNavigation;
+
+namespace Championship {
 
 /// The user's titles, tier by tier: championships and promotions won, and how far the club has
 /// come.
@@ -52,3 +54,5 @@ private:
     ChampionshipType _mode = ChampionshipType::Unknown;
     UserSettings::RulesSettings _rules;
 };
+
+}  // namespace Championship

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Championship {
+
 namespace {
 
 constexpr int kGroupSize = 4;
@@ -53,3 +55,5 @@ bool WinterGamesCombinedLeagueTeam::IsAboveTeam(const LeagueTeam& other) const {
     if (combined && SortValue > combined->SortValue) return true;
     return WinterGamesLeagueTeam::IsAboveTeam(other);
 }
+
+}  // namespace Championship

@@ -2,6 +2,8 @@
 
 #include "competitions/hockey/club_league_team.h"
 
+namespace Championship {
+
 /// A row of a winter-games group: three points for a win in regulation time, two after it, and
 /// one for a loss after it. Level rows go to the higher team id.
 class WinterGamesLeagueTeam : public ClubLeagueTeam {
@@ -30,3 +32,5 @@ public:
     void Reset() override;
     bool IsAboveTeam(const LeagueTeam& other) const override;
 };
+
+}  // namespace Championship

@@ -9,6 +9,8 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 
+namespace Championship {
+
 using Club::TeamDeck;
 
 using Championship::ChampionshipBase;
@@ -455,3 +457,5 @@ bool WinterGamesMode::IsCupFinal(bool endOfMatch) const {
     return endOfMatch ? GetChampStage() > kKnockoutThirdPlacePlayoffStage
                       : GetChampStage() == kKnockoutFinalStage;
 }
+
+}  // namespace Championship

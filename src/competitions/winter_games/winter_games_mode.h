@@ -14,6 +14,8 @@
 #include "competitions/winter_games/winter_games_league_team.h"
 #include "competitions/winter_games/winter_games_mode_definition.h"
 
+namespace Championship {
+
 /// Twelve national teams in three groups of four. The four best of all twelve go straight to the
 /// quarter-finals, the other eight play a qualifying round for the other four places; then come
 /// single-game semi-finals, a game for third place and the final, for medals.
@@ -138,3 +140,5 @@ private:
     int _numberOfPreferredEntrants = kNumberOfTeams;
     mutable std::unique_ptr<Championship::League> _combined;  ///< what `GetLeague(3)` last gave
 };
+
+}  // namespace Championship

@@ -6,6 +6,8 @@
 
 #include "competitions/hockey/hockey_championship_data.h"
 
+namespace Championship {
+
 /// The winter games' definition. Its list of teams is also their seeding, best first.
 class WinterGamesModeDefinition : public HockeyChampionshipData {
 public:
@@ -19,3 +21,5 @@ public:
     std::optional<std::string> GetRoundName(int round) const;
     std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
 };
+
+}  // namespace Championship

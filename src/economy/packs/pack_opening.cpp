@@ -24,6 +24,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
+using Championship::ObjectiveManager;
+
 namespace Economy {
 
 using Club::Card;

@@ -21,6 +21,9 @@
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::FranchiseLeague;
+using Championship::ObjectiveManager;
+
 namespace Economy {
 
 using Club::Franchise;

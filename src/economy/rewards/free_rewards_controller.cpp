@@ -16,6 +16,9 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 
+using Championship::FranchiseLeague;
+using Championship::HockeyConstants;
+
 namespace Economy {
 
 using Club::Card;

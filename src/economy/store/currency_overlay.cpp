@@ -14,6 +14,8 @@
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::TournamentRunner;
+
 namespace Economy {
 
 ENGINE_TYPE(CurrencyOverlay, Engine::Component)

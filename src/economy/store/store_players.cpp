@@ -29,6 +29,8 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+using Championship::HockeyConstants;
+
 namespace Economy {
 
 using Club::Card;

@@ -11,6 +11,10 @@
 #include "engine/serial/nrbf.h"
 #include "engine/text/unicode.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyPlayerData;
+using Championship::HockeyTeamData;
+
 using Club::Card;
 using Club::PlayerCard;
 using Club::TeamList;
@@ -36,12 +40,12 @@ void BringToRating(TransferableDeck& deck, float rating) {
         const float overall = SquadOverall(deck);
         if (overall <= 0 || std::abs(overall - rating) < 0.5f) return;
         for (const auto& card : deck.Squad()) {
-            HockeyConstants::AttributeValues values = HockeyConstants::AttributesOf(*card);
+            HockeyConstants::AttributeValues values = Championship::AttributesOf(*card);
             for (int& value : values) {
                 value = std::clamp(static_cast<int>(std::lround(value * rating / overall)), 1,
                                    PlayerCard::kMaximumAttribute);
             }
-            HockeyConstants::SetAttributes(*card, values);
+            Championship::SetAttributes(*card, values);
             card->Potential = std::max(card->Potential, Engine::ToInt(card->Overall()));
         }
     }

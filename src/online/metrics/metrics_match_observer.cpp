@@ -31,6 +31,11 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Championship::FranchiseLeague;
+using Championship::GameModeConstants;
+using Championship::HockeyChampionshipBase;
+using Championship::PickedTeamMode;
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;

@@ -33,6 +33,9 @@
 #include "shell/text/formatting.h"
 #include "shell/time/timestamp_attribute.h"
 
+using Championship::FranchiseLeague;
+using Championship::HockeyChampionshipBase;
+using Championship::ObjectiveManager;
 using Economy::EconomyController;
 using Economy::EnergyController;
 using Economy::FreeRewardsController;

@@ -12,6 +12,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+using Championship::HockeyConstants;
+using Championship::HockeyTeamData;
 using Economy::EconomyController;
 
 using Club::CardCollection;
@@ -26,7 +28,6 @@ using Club::TeamList;
 
 namespace Log = Engine::Log;
 using HockeyBase::PlayerPosition;
-using HockeyConstants::kTeamPlayerCount;
 
 ENGINE_TYPE(OnlineDeck)
     .Field("SquadPlayerIds", &OnlineDeck::SquadPlayerIds, Engine::kArray)
@@ -71,9 +72,10 @@ bool IsAvailable(const PlayerCard& card) {
 }  // namespace
 
 FranchiseSquad& OnlineDeck::Squad() {
-    _squad.assign(kTeamPlayerCount, nullptr);
+    _squad.assign(HockeyConstants::kTeamPlayerCount, nullptr);
     if (SquadPlayerIds.empty()) return _squad;
-    for (int slot = 0; slot < kTeamPlayerCount && slot < std::ssize(SquadPlayerIds); ++slot) {
+    for (int slot = 0;
+         slot < HockeyConstants::kTeamPlayerCount && slot < std::ssize(SquadPlayerIds); ++slot) {
         auto card = ClubCard(SquadPlayerIds[slot]);
         if (!card) {
             Log::Info("Updating OnlineDeck since squad player is missing from franchise.");
@@ -178,7 +180,7 @@ bool OnlineDeck::AutoArrange(bool ignoreAvailability) {
     }
     if (goalies.empty()) return false;
 
-    std::vector<int> ids(kTeamPlayerCount, 0);
+    std::vector<int> ids(HockeyConstants::kTeamPlayerCount, 0);
     ids[FranchiseSquad::kGoalieStart] = goalies.front()->ModifiedPlayerId();
     ids[FranchiseSquad::kReserveGoalie] =
         reserve ? reserve->ModifiedPlayerId() : SquadPlayerIds[FranchiseSquad::kReserveGoalie];
@@ -267,7 +269,7 @@ std::shared_ptr<HockeyTeamData> OnlineDeck::GetTeamData(const HockeyTeamData& ba
     team->Abbreviation = club.TeamInfo().Abbreviation.value_or(baseTeam.Abbreviation);
     team->PlayerData.clear();
     Squad();
-    for (int slot = 0; slot < kTeamPlayerCount; ++slot) {
+    for (int slot = 0; slot < HockeyConstants::kTeamPlayerCount; ++slot) {
         auto player = GetPlayerDataByIndex(slot, dataSource);
         if (!player) {
             Log::Warning("The online team cannot be built: slot {} has no player", slot);
@@ -288,8 +290,8 @@ std::shared_ptr<HockeyTeamData> OnlineDeck::GetTeamData(const HockeyTeamData& ba
 }
 
 void OnlineDeck::CreateFromFranchise(Franchise& franchise) {
-    SquadPlayerIds.assign(kTeamPlayerCount, 0);
-    for (int slot = 0; slot < kTeamPlayerCount; ++slot) {
+    SquadPlayerIds.assign(HockeyConstants::kTeamPlayerCount, 0);
+    for (int slot = 0; slot < HockeyConstants::kTeamPlayerCount; ++slot) {
         if (const PlayerCard* card = franchise.Squad().At(slot))
             SquadPlayerIds[slot] = card->ModifiedPlayerId();
     }

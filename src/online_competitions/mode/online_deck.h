@@ -10,7 +10,9 @@ class Franchise;
 class TeamList;
 }  // namespace Club
 
+namespace Championship {
 class HockeyTeamData;
+}
 
 /// The line-up the user plays online with, arranged apart from the club's own. It owns no cards:
 /// it keeps the modified ids of its 22 slots, its strategy and its captains, and reads the cards
@@ -37,8 +39,8 @@ public:
     using Club::Deck::UnlockStrategyForLine;
 
     /// The online team as it plays; null while a slot is empty, since it could not take the ice.
-    std::shared_ptr<HockeyTeamData> GetTeamData(const HockeyTeamData& baseTeam,
-                                                const Club::TeamList& dataSource);
+    std::shared_ptr<Championship::HockeyTeamData> GetTeamData(
+        const Championship::HockeyTeamData& baseTeam, const Club::TeamList& dataSource);
     /// Mends slots whose card has left the club. True if one was mended or the deck was made.
     bool UpdateFromFranchise(Club::Franchise& franchise);
     void CreateFromFranchise(Club::Franchise& franchise);

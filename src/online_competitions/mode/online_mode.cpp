@@ -15,6 +15,11 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 
+using Championship::HockeyChampionshipBase;
+using Championship::HockeyChampionshipData;
+using Championship::HockeyFixture;
+using Championship::HockeyTeamData;
+
 using Club::Deck;
 using Club::FranchiseTeamManager;
 using Club::TransferableDeck;

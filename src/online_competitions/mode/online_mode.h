@@ -15,7 +15,7 @@
 /// competitions client has fetched. The server keeps the table; the mode remembers which
 /// competition and period it plays, the tier, the matches played, the next opponent and fixture,
 /// and enough of an ended period to tell the user about it once.
-class OnlineMode : public HockeyChampionshipBase {
+class OnlineMode : public Championship::HockeyChampionshipBase {
 public:
     static constexpr int kDummyOpponentId = 99987;
     using Opponent =
@@ -38,7 +38,7 @@ public:
         std::optional<std::string> LastPopupInstanceId;
         std::optional<std::string> NextOpponentOnlineId;  ///< written, not read
         std::shared_ptr<Club::TransferableDeck> NextOpponent;
-        std::shared_ptr<HockeyFixture> NextFixture;
+        std::shared_ptr<Championship::HockeyFixture> NextFixture;
 
         void InitialiseToDefaults(Engine::Component*) override;
         int DisplayLevel() const { return Tier + 1; }
@@ -103,12 +103,13 @@ public:
     /// Reads the record's bytes with the bounded reader and keeps them only if they make a team.
     bool ExtractDownloadedOpponent(const Opponent& opponentData);
     void FilterPlayerNames(Club::TransferableDeck& deck);
-    std::shared_ptr<HockeyTeamData> GetNextOpponentTeamData();
+    std::shared_ptr<Championship::HockeyTeamData> GetNextOpponentTeamData();
     /// The milliseconds between two clock readings, as the log reports a filter's cost.
     static int64_t ElapsedMilliseconds(Engine::DateTime start, Engine::DateTime end);
 
 private:
-    std::shared_ptr<HockeyTeamData> OpponentTeamOf(Club::TransferableDeck& deck) const;
+    std::shared_ptr<Championship::HockeyTeamData> OpponentTeamOf(
+        Club::TransferableDeck& deck) const;
     /// The opponent's record from the client, if ready.
     Opponent ReadyOpponent() const;
 

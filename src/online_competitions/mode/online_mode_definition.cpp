@@ -7,6 +7,8 @@
 #include "engine/text/localization.h"
 #include "online_competitions/mode/online_mode.h"
 
+using Championship::HockeyChampionshipData;
+
 using Band = OnlineModeDefinition::ProgressionData;
 
 ENGINE_TYPE(OnlineModeDefinition::ProgressionData)

@@ -10,7 +10,7 @@
 /// The online league's definition: the team list every uploaded card is read against (the same
 /// in every copy of the game), how each tier band is named and drawn, and from which tier the
 /// computer plays harder.
-class OnlineModeDefinition : public HockeyChampionshipData {
+class OnlineModeDefinition : public Championship::HockeyChampionshipData {
 public:
     /// A band of tiers, from `Tier` up to the next band.
     struct ProgressionData {

@@ -18,6 +18,10 @@
 #include "shell/assets/menu_asset_references.h"
 #include "shell/time/duration_texts.h"
 
+using Championship::ShowFixtureSides;
+
+using Championship::HubButton;
+
 using Club::Deck;
 
 namespace Log = Engine::Log;

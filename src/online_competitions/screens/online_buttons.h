@@ -14,7 +14,7 @@ class OnlineModeDefinition;
 
 /// The online league's play button on the hub: locked, offline, waiting, not joined, between
 /// periods, or the next fixture with the tier badges of this period and the last.
-class OnlineButton : public HubButton {
+class OnlineButton : public Championship::HubButton {
 public:
     /// A tier badge: its name on a coloured strip, an icon, stars, the number within the band and
     /// a rank. The standings and the period's-end popup show it too.
@@ -64,7 +64,7 @@ private:
 };
 
 /// A summary of the user's place in the current league, beside the play button.
-class StandingsButtonOnline : public HubButton {
+class StandingsButtonOnline : public Championship::HubButton {
 public:
     ObjectRef Container, NotStartedContainer;
     TextRef LevelName, TierText;

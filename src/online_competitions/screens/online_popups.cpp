@@ -26,6 +26,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Championship::TournamentRunner;
 using Economy::EconomyController;
 using Economy::Pack;
 

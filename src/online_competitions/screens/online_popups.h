@@ -15,7 +15,9 @@ class CurrencyReceivedPopup;
 class PackOpening;
 }  // namespace Economy
 
+namespace Championship {
 class FranchiseHub;
+}
 class MenuNavigation;
 class OnlineHubPage;
 
@@ -131,7 +133,7 @@ class OnlineHubPage : public Engine::Component {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<FranchiseHub> Hub;
+    Engine::Ref<Championship::FranchiseHub> Hub;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     ObjectRef TeamManagement, StandingsMenu, InfoPopup, EndedPopup;
 

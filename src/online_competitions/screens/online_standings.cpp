@@ -23,6 +23,9 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/text/formatting.h"
 
+using Championship::ShowFixtureSides;
+
+using Championship::HockeyTeamData;
 using Economy::Pack;
 
 using Club::Deck;

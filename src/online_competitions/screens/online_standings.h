@@ -10,7 +10,9 @@
 #include "online_competitions/screens/online_buttons.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Championship {
 class HockeyChampionshipBase;
+}
 class OnlineMode;
 class ScrollRectEnsureVisible;
 

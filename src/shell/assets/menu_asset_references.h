@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
@@ -25,7 +25,7 @@ class MenuAssetReferences : public Engine::Component {
 public:
     using Sprite = Engine::UI::Sprite;
     using MaterialPtr = std::shared_ptr<Engine::Material>;
-    using Country = HockeyConstants::Country;
+    using Country = Championship::HockeyConstants::Country;
     using VirtualItemInfo = Tolvane::Economy::VirtualItemInfo;
     using VirtualItem = Tolvane::Economy::VirtualItem;
 
@@ -49,7 +49,8 @@ public:
         Engine::UI::Sprite Sprite;
     };
     struct FlagImageLookup {
-        HockeyConstants::Country Country = HockeyConstants::Country::None;
+        Championship::HockeyConstants::Country Country =
+            Championship::HockeyConstants::Country::None;
         Engine::UI::Sprite Sprite;
         std::string ISOCountryCode;  ///< lower case
     };

@@ -14,6 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
+using Championship::ClubLeagueTeam;
+using Championship::FranchiseLeague;
+
 ENGINE_TYPE(TestDisplay, Engine::Component)
     .Field("MainHeader", &TestDisplay::MainHeader, Engine::kRequired)
     .Field("Fixtures", &TestDisplay::Fixtures, Engine::kRequired)

@@ -33,6 +33,7 @@
 #include "shell/debug/debug_options.h"
 #include "shell/quality/quality_settings_manager.h"
 
+using Championship::ObjectiveManager;
 using Economy::EconomyController;
 
 using Club::FranchiseTeamManager;

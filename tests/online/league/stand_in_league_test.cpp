@@ -21,6 +21,7 @@
 #include "sdk/core/rpc.h"
 #include "sdk/economy/currency.h"
 
+using Championship::TournamentRunner;
 using Economy::EconomyController;
 using Economy::Pack;
 

@@ -17,6 +17,7 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/currency.h"
 
+using Championship::ObjectiveManager;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlotsManager;

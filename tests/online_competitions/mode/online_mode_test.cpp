@@ -13,6 +13,9 @@
 
 #include <set>
 
+using Championship::HockeyFixture;
+using Championship::TournamentRunner;
+
 using Club::Deck;
 using Club::PlayerCard;
 using Club::TransferableDeck;

@@ -21,6 +21,7 @@
 #include "sdk/core/server_testing.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::TournamentRunner;
 using Economy::Pack;
 
 using Club::TeamManagement;

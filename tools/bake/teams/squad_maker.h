@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/player_rating.h"
 #include "engine/content/reading/node.h"
 #include "engine/core/random.h"
 
@@ -13,11 +13,11 @@ struct InventedPlayer {
     std::string firstName, lastName, country;
     HockeyBase::PlayerPosition position;
     int shirtNumber, potential;
-    HockeyConstants::AttributeValues attributes;
+    Championship::HockeyConstants::AttributeValues attributes;
     float height;
     std::string appearance;  ///< in YAML
 
-    float Overall() const { return HockeyConstants::Overall(attributes, position); }
+    float Overall() const { return Championship::OverallRating(attributes, position); }
 };
 
 /// Invents squads: 22 players in slot order, the first line the best, each with a style of his own.
@@ -31,7 +31,8 @@ public:
 
 private:
     void Name(InventedPlayer& player);
-    HockeyConstants::AttributeValues Attributes(HockeyBase::PlayerPosition position, int overall);
+    Championship::HockeyConstants::AttributeValues Attributes(HockeyBase::PlayerPosition position,
+                                                              int overall);
     std::string Appearance(bool isGoalie);
     const std::string& AnyOf(const Engine::Node& list);
 

@@ -10,12 +10,13 @@
 #include "engine/content/reading/value_reader.h"
 #include "engine/text/unicode.h"
 
+using Championship::HockeyConstants;
+
 namespace Bake {
 namespace {
 
 using Engine::Node;
 using HockeyBase::PlayerPosition;
-using HockeyConstants::kNumberOfTiers;
 using Names = std::vector<std::string>;
 
 constexpr int kKitPatterns = 8;
@@ -153,9 +154,9 @@ void BakeTeams(Oven& oven) {
 
     for (const Node& region : source["regions"].Items()) {
         const int townsPerLeague = static_cast<int>(region[0]["towns"].Items().size());
-        const int clubsPerTier =
-            townsPerLeague * static_cast<int>(region.Items().size()) / kNumberOfTiers;
-        for (int dealt = 0; dealt < clubsPerTier * kNumberOfTiers; ++dealt) {
+        const int clubsPerTier = townsPerLeague * static_cast<int>(region.Items().size()) /
+                                 HockeyConstants::kNumberOfTiers;
+        for (int dealt = 0; dealt < clubsPerTier * HockeyConstants::kNumberOfTiers; ++dealt) {
             const int leagues = static_cast<int>(region.Items().size());
             const Node& league = region[dealt % leagues];
             const std::string& town = league["towns"][dealt / leagues].Text();
@@ -171,7 +172,7 @@ void BakeTeams(Oven& oven) {
                       team["name"].Text(),
                       team["abbreviation"].Text(),
                       team["type"].Text(),
-                      kNumberOfTiers - 1,
+                      HockeyConstants::kNumberOfTiers - 1,
                       source["allStarOverall"].Int(),
                       {"Canada", "UnitedStates", "Sweden", "Russia"},
                       Engine::Read<Names>(team["colours"])});
@@ -181,7 +182,7 @@ void BakeTeams(Oven& oven) {
                       nation[1].Text(),
                       nation[2].Text(),
                       "International",
-                      kNumberOfTiers - 1,
+                      HockeyConstants::kNumberOfTiers - 1,
                       nation[3].Int(),
                       {nation[0].Text()},
                       {nation[4].Text(), nation[5].Text()},

@@ -41,6 +41,9 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::FranchiseLeague;
+using Championship::HockeyTeamData;
+using Championship::TournamentRunner;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::StoreButton;

@@ -27,6 +27,12 @@
 #include "lab/verb.h"
 #include "sdk/economy/currency.h"
 
+using Championship::ClubLeagueTeam;
+using Championship::FranchiseLeague;
+using Championship::HockeyMatchUserResult;
+using Championship::HockeyTeamData;
+using Championship::TournamentRunner;
+
 using Club::FranchiseTeamInfo;
 using Club::FranchiseTeamManager;
 using Club::TeamSearch;

@@ -30,6 +30,10 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::FranchiseHub;
+using Championship::FranchiseLeague;
+using Championship::HockeyChampionshipBase;
+using Championship::TournamentRunner;
 using Economy::PackOpening;
 
 using Club::Franchise;

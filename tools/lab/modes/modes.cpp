@@ -32,6 +32,14 @@
 #include "players/player_data.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::ClubLeagueTeam;
+using Championship::FranchiseLeague;
+using Championship::HockeyChampionshipBase;
+using Championship::Objective;
+using Championship::ObjectiveManager;
+using Championship::PickedTeamMode;
+using Championship::TournamentRunner;
+using Championship::WinterGamesMode;
 using Economy::CurrencyReceivedPopup;
 using Economy::Pack;
 using Economy::PackOpening;

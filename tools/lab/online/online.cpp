@@ -22,6 +22,8 @@
 #include "sdk/core/stand_in_league.h"
 #include "sdk/economy/currency.h"
 
+using Championship::TournamentRunner;
+
 using Club::FranchiseTeamManager;
 
 namespace Lab {

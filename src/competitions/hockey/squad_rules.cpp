@@ -1,14 +1,14 @@
-#include "competitions/hockey/hockey_constants.h"
+#include "competitions/hockey/squad_rules.h"
 
 #include "engine/core/type_table.h"
 
-namespace HockeyConstants {
+namespace Championship {
 
-ENGINE_ENUM(SquadRole)
+ENGINE_ENUM(HockeyConstants::SquadRole)
     .StoredAs("HockeyConstants+SquadRole")
     .Values({"None", "Captain", "AlternateCaptain", "AlternateCaptain2"});
 
-ENGINE_ENUM(Country)
+ENGINE_ENUM(HockeyConstants::Country)
     .StoredAs("HockeyConstants+Country")
     .Values({"None",         "Austria",       "Australia", "Belarus",      "Canada",   "ChinaPR",
              "Croatia",      "CzechRepublic", "Denmark",   "Finland",      "France",   "Germany",
@@ -17,4 +17,4 @@ ENGINE_ENUM(Country)
              "Sweden",       "Switzerland",   "Ukraine",   "UnitedStates", "Poland",   "Hungary",
              "Kazakhstan",   "Turkey",        "Portugal"});
 
-}  // namespace HockeyConstants
+}  // namespace Championship
