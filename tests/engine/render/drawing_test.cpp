@@ -114,6 +114,32 @@ TEST_F(DrawingTest, APictureIsUprightAndUnmirroredWithPlusXOnTheRight) {
     EXPECT_EQ(file->Pixels().At(1, 0), kGreenPixel);
 }
 
+TEST_F(DrawingTest, AnAlphaOnlyPictureIsWhiteWithItsAlphaAndTakesParts) {
+    constexpr Pixel kOpaque{0, 0, 0, 255}, kClear{255, 0, 0, 0}, kWhitePixel{255, 255, 255, 255};
+    // Rows of three bytes, which the device must not take as padded to four.
+    Image field(3, 2, kClear);
+    field.At(0, 0) = field.At(2, 0) = field.At(1, 1) = kOpaque;
+    auto texture = std::make_shared<Texture>(field);
+    texture->IsSmooth = false;
+    texture->HasMipMaps = false;
+    texture->KeepsPixels = false;
+    texture->IsAlphaOnly = true;
+    MeshRenderer& sign = AddSquare({2, 0, 0}, Paint(kWhite, "unlit_transparent"));
+    sign.Object().SetLocalScale(Vector3(2));
+    sign.SharedMaterial()->SetMainTexture(texture);
+    Draw();
+    const auto row = [this](int y) {
+        return std::vector{picture.At(86, y), picture.At(97, y), picture.At(108, y)};
+    };
+    EXPECT_EQ(row(40), (std::vector{kWhitePixel, kNothing, kWhitePixel}));
+    EXPECT_EQ(row(56), (std::vector{kNothing, kWhitePixel, kNothing}));
+
+    texture->UpdateRegion(Image(3, 1, kOpaque), 0, 1);
+    Draw();
+    EXPECT_EQ(row(56), (std::vector{kWhitePixel, kWhitePixel, kWhitePixel}));
+    EXPECT_EQ(row(40), (std::vector{kWhitePixel, kNothing, kWhitePixel}));
+}
+
 TEST_F(DrawingTest, OnlyFrontFacesInViewAndOnSeenLayersAreDrawn) {
     AddSquare({-2, 0, 0}, Paint(kRed)).Object().SetRotation(FromEuler(0, 180, 0));
     AddSquare({0, 0, 0}, Paint(kGreen)).Object().SetLocalScale({-1, 1, 1});

@@ -1,6 +1,7 @@
 #include "engine/render/assets/texture.h"
 
 #include <algorithm>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -141,13 +142,33 @@ void Texture::Upload(const TextureLevels& prepared) const {
     _width = prepared.PictureWidth();
     _height = prepared.PictureHeight();
     const auto levels = prepared.Levels();
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
-                   levels.front().width, levels.front().height);
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, levels[index].width,
-                        levels[index].height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        prepared.Texels(levels[index]));
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()),
+                   IsAlphaOnly ? GL_R8 : GL_RGBA8, levels.front().width, levels.front().height);
+    if (IsAlphaOnly) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        Send(static_cast<int>(index), 0, 0, levels[index].width, levels[index].height,
+             prepared.Texels(levels[index]));
+    }
+}
+
+void Texture::Send(int level, int x, int y, int width, int height, const Pixel* texels) const {
+    if (!IsAlphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texels);
+        return;
+    }
+    std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width) * height);
+    std::ranges::transform(std::span(texels, alphas.size()), alphas.begin(), &Pixel::a);
+    // Rows of single bytes are not padded to four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                    alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture::UploadChanges() const {
@@ -156,8 +177,7 @@ void Texture::UploadChanges() const {
         const int bottom = std::min(top + kRowsInABand, _staleRowsEnd);
         Image band = _pixels.Cropped(0, top, _pixels.Width(), bottom - top);
         band.FlipVertically();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _pixels.Height() - bottom, band.Width(), band.Height(),
-                        GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+        Send(0, 0, _pixels.Height() - bottom, band.Width(), band.Height(), band.Pixels().data());
     }
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     _firstStaleRow = _staleRowsEnd = 0;
@@ -174,8 +194,7 @@ void Texture::UploadParts() const {
         Image inside =
             part.picture.Cropped(left - part.x, top - part.y, right - left, bottom - top);
         inside.FlipVertically();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, left, _height - bottom, inside.Width(), inside.Height(),
-                        GL_RGBA, GL_UNSIGNED_BYTE, inside.Pixels().data());
+        Send(0, left, _height - bottom, inside.Width(), inside.Height(), inside.Pixels().data());
     }
     _parts.clear();
     if (HasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -22,6 +22,9 @@ public:
     bool IsSmooth = true;
     /// If not, `Pixels` is empty once the device has them, and `UpdateRegion` sends it the part.
     bool KeepsPixels = true;
+    /// For a picture that is white but for its alpha, such as distance fields: the device keeps a
+    /// byte a texel, and shaders sample white with that alpha.
+    bool IsAlphaOnly = false;
     TextureWrap Wrap = TextureWrap::Repeat;
     int Anisotropy = 4;    ///< used as `QualitySettings::Anisotropic` allows
     float MipBias = 0.0f;  ///< for shaders that declare `<texture>_Bias`
@@ -63,6 +66,8 @@ private:
     void Allocate() const;
     TextureLevels FileLevels() const;
     void Upload(const TextureLevels& prepared) const;
+    /// Into the bound texture's level, all four channels or only the alpha.
+    void Send(int level, int x, int y, int width, int height, const Pixel* texels) const;
     void UploadChanges() const;
     void UploadParts() const;
     void ApplySampling() const;

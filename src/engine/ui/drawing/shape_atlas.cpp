@@ -68,6 +68,7 @@ private:
         Pixels->HasMipMaps = false;
         // The device holds the only copy; a new glyph goes there alone.
         Pixels->KeepsPixels = false;
+        Pixels->IsAlphaOnly = true;
         Pixels->Wrap = TextureWrap::Clamp;
         Pixels->Anisotropy = 1;
         Pixels->SetPixels(std::move(image));
