@@ -58,6 +58,7 @@ struct AudioOutput::Device {
         alBufferData(buffer.id, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
                      wave.samples.data(),
                      static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.sampleRate);
+        clip->ForgetSamples();
         return buffer.id;
     }
 

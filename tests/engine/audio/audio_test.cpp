@@ -94,6 +94,25 @@ TEST_F(AudioTest, TheMixFollowsSourceGroupAndListenerVolumes) {
     EXPECT_LE(Loudness(output), 2);
 }
 
+TEST_F(AudioTest, AFilesSamplesGoOnceTheDeviceHasThemAndComeBackFromTheFile) {
+    AudioOutput output(AudioOutput::Kind::Recording);
+    const Wave tone = Tone(1);
+    tone.Save(scratch.Path() / "tone.wav");
+    const auto file = std::make_shared<AudioClip>(tone, scratch.Path() / "tone.wav");
+    const auto inMemory = std::make_shared<AudioClip>(tone);
+    source.Loop = true;
+    for (const auto& clip : {file, inMemory}) {
+        source.Clip = clip;
+        source.Play();
+        EXPECT_GT(Loudness(output), 4000);
+        source.Stop();
+    }
+    EXPECT_FALSE(file->HoldsSamples());
+    EXPECT_TRUE(inMemory->HoldsSamples());
+    EXPECT_EQ(file->GetWave().samples, tone.samples);
+    EXPECT_EQ(file->Length(), tone.Seconds());
+}
+
 TEST(WaveTest, ReadsWhatItWritesAndRefusesWhatIsCutShort) {
     const Wave wave{22050, 2, {1, -2, 32767, -32768}};
     const std::vector<std::uint8_t> bytes = wave.Encode();
