@@ -13,7 +13,10 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/platform/memory.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -66,6 +69,7 @@ namespace {
 constexpr const char* kWinterGamesAdBoards = "ads_wg";
 /// A frame's share of the fade to silence.
 constexpr float kVolumeStep = 1.0f / 60;
+constexpr int kFramesUntilMenusAreDrawn = 2;
 
 void TellMixer(void (HockeyBase::MixerController::*state)()) {
     if (auto* mixer = HockeyBase::MixerController::Instance()) (mixer->*state)();
@@ -289,6 +293,7 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
         Listener::SetVolume(std::max(Listener::Volume() - kVolumeStep, 0.0f));
     } while (Listener::Volume() > 0);
 
+    const int menusFrom = Engine::Time::FrameCount();
     Engine::Scenes::Load(kFrontEndScene);
     TellMixer(&HockeyBase::MixerController::SetInMenu);
     co_await Engine::NextFrame();
@@ -298,4 +303,9 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
     co_await Engine::NextFrame();
     Engine::Resources::FreeUnused();
     Listener::SetVolume(1);
+    // Templates that the match used keep their pictures and shaders; once the menus have drawn,
+    // the device lets go of what they did not draw with.
+    for (int frame = 0; frame < kFramesUntilMenusAreDrawn; ++frame) co_await Engine::NextFrame();
+    Engine::Graphics::ForgetUndrawnSince(menusFrom);
+    Engine::ReturnFreedMemory();
 }

@@ -118,6 +118,12 @@ void ParseAhead(std::initializer_list<std::string_view> folders) {
     ContentIndex::Get().ParseAhead(files);
 }
 
+void ForEachLoaded(const TypeInfo& type, const std::function<void(void*)>& visit) {
+    for (const auto& [key, asset] : PerApplication<LoadedAssets>().assets) {
+        if (asset && key.first->DerivesFrom(type)) visit(key.first->CastTo(type, asset.get()));
+    }
+}
+
 void FreeUnused() {
     // Freeing one asset may leave others unused.
     auto& assets = PerApplication<LoadedAssets>().assets;

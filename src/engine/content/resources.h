@@ -59,6 +59,13 @@ void ParseAhead(std::initializer_list<std::string_view> folders);
 /// Forgets the assets that nothing holds.
 void FreeUnused();
 
+void ForEachLoaded(const TypeInfo& type, const std::function<void(void*)>& visit);
+/// Each asset of this class that is loaded.
+template <class T>
+void ForEachLoaded(const std::function<void(T&)>& visit) {
+    ForEachLoaded(DeclaredType<T>(), [&visit](void* asset) { visit(*static_cast<T*>(asset)); });
+}
+
 }  // namespace Resources
 
 /// Lets files of another kind be used as templates. `build` fills the prototype's root, which is

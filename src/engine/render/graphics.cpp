@@ -4,11 +4,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/scratch_vector.h"
 #include "engine/core/stable_sort.h"
 #include "engine/platform/screen.h"
 #include "engine/render/assets/material.h"
+#include "engine/render/assets/shader.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_painter.h"
 #include "engine/render/gpu/device.h"
@@ -156,6 +159,15 @@ void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat
     if (!mesh || placements.empty() || !HasDevice()) return;
     RenderWorld::Get().instancedDraws.push_back(
         {std::move(mesh), std::move(material), {placements.begin(), placements.end()}, layer});
+}
+
+void ForgetUndrawnSince(int frame) {
+    Resources::ForEachLoaded<Texture>([frame](Texture& texture) {
+        if (texture.LastDrawnFrame() < frame) texture.ForgetDeviceCopy();
+    });
+    Resources::ForEachLoaded<Shader>([frame](Shader& shader) {
+        if (shader.LastDrawnFrame() < frame) shader.ForgetVariants();
+    });
 }
 
 void SetDrawsIntoWindow(bool draws) {

@@ -59,6 +59,10 @@ void SetRehearsing(bool rehearses);
 void WaitUntilDrawn();
 /// Of the last frame that was drawn.
 DrawCounts LastCounts();
+/// Has the device let go of the files' pictures and the compiled shaders that no frame has drawn
+/// with since this one, as `Time::FrameCount` counts; they are made again when next drawn. For
+/// after a change of scene that left much behind.
+void ForgetUndrawnSince(int frame);
 
 }  // namespace Graphics
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/content/resources.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/assets/shader.h"
@@ -138,6 +139,30 @@ TEST_F(DrawingTest, AnAlphaOnlyPictureIsWhiteWithItsAlphaAndTakesParts) {
     Draw();
     EXPECT_EQ(row(56), (std::vector{kWhitePixel, kWhitePixel, kWhitePixel}));
     EXPECT_EQ(row(40), (std::vector{kWhitePixel, kNothing, kWhitePixel}));
+}
+
+TEST_F(DrawingTest, TheDeviceLetsGoOfWhatNoFrameHasDrawnWithSinceAMomentUntilItIsDrawnAgain) {
+    const auto keptPicture = Resources::Require<Texture>("textures/sparkle");
+    const auto leftPicture = Resources::Require<Texture>("textures/soft_dot");
+    MeshRenderer& kept = AddSquare({2, 0, 0}, Paint(kWhite, "unlit_transparent"));
+    MeshRenderer& left = AddSquare({-2, 0, 0}, Paint(kWhite, "additive"));
+    kept.SharedMaterial()->SetMainTexture(keptPicture);
+    left.SharedMaterial()->SetMainTexture(leftPicture);
+    Draw();
+    ASSERT_TRUE(leftPicture->IsOnDevice());
+
+    left.Object().SetActive(false);
+    Draw();
+    Graphics::ForgetUndrawnSince(Time::FrameCount());
+    EXPECT_TRUE(keptPicture->IsOnDevice());
+    EXPECT_TRUE(kept.SharedMaterial()->GetShader()->HasCompiledVariants());
+    EXPECT_FALSE(leftPicture->IsOnDevice());
+    EXPECT_FALSE(left.SharedMaterial()->GetShader()->HasCompiledVariants());
+
+    left.Object().SetActive(true);
+    Draw();
+    EXPECT_TRUE(leftPicture->IsOnDevice());
+    EXPECT_TRUE(left.SharedMaterial()->GetShader()->HasCompiledVariants());
 }
 
 TEST_F(DrawingTest, OnlyFrontFacesInViewAndOnSeenLayersAreDrawn) {

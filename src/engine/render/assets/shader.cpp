@@ -1,9 +1,12 @@
 #include "engine/render/assets/shader.h"
 
+#include <algorithm>
+
 #include "engine/content/content_check.h"
 #include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/render/gpu/program.h"
 
@@ -49,6 +52,7 @@ const ShaderProperty* Shader::FindProperty(PropertyId id) const {
 
 Gpu::Program* Shader::Variant(Gpu::Placement placement, int detail) const {
     if (_isBroken) return nullptr;
+    _lastDrawnFrame = Time::FrameCount();
     auto& variant = _variants.at(detail * kPlacementCount + static_cast<int>(placement));
     if (variant && variant->IsAlive()) return variant.get();
     try {
@@ -59,6 +63,14 @@ Gpu::Program* Shader::Variant(Gpu::Placement placement, int detail) const {
         Log::Error(fault.what());
         return nullptr;
     }
+}
+
+void Shader::ForgetVariants() {
+    for (auto& variant : _variants) variant.reset();
+}
+
+bool Shader::HasCompiledVariants() const {
+    return std::ranges::any_of(_variants, [](const auto& variant) { return variant != nullptr; });
 }
 
 }  // namespace Engine

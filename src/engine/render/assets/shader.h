@@ -30,6 +30,11 @@ public:
 
     /// Null, with one logged error, if it does not compile. Needs the graphics device.
     Gpu::Program* Variant(Gpu::Placement placement, int detail) const;
+    /// The frame that last drew with it, by `Time::FrameCount`; -1 if none has.
+    int LastDrawnFrame() const { return _lastDrawnFrame; }
+    /// Lets go of its compiled variants, which are compiled again when next drawn.
+    void ForgetVariants();
+    bool HasCompiledVariants() const;
 
 private:
     static constexpr int kPlacementCount = 3;
@@ -39,6 +44,7 @@ private:
                        kPlacementCount * QualitySettings::kLevelCount>
         _variants;
     mutable bool _isBroken = false;
+    mutable int _lastDrawnFrame = -1;
 };
 
 }  // namespace Engine

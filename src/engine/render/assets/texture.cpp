@@ -7,6 +7,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/core/worker_pool.h"
 #include "engine/render/gpu/device.h"
@@ -80,6 +81,7 @@ void Texture::UpdateRegion(const Image& part, int x, int y) {
 }
 
 void Texture::Bind() const {
+    _lastDrawnFrame = Time::FrameCount();
     if (!_uploaded) Allocate();
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (_firstStaleRow < _staleRowsEnd) UploadChanges();

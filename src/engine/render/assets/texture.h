@@ -53,6 +53,8 @@ public:
     /// made in memory stays, as the device may hold its only copy.
     void ForgetDeviceCopy();
     bool IsOnDevice() const { return static_cast<bool>(_uploaded); }
+    /// The frame that last drew with it, by `Time::FrameCount`; -1 if none has.
+    int LastDrawnFrame() const { return _lastDrawnFrame; }
 
 private:
     struct Sampling {
@@ -80,6 +82,7 @@ private:
     mutable Sampling _sampling;
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;
+    mutable int _lastDrawnFrame = -1;
     struct Part {
         Image picture;
         int x = 0, y = 0;
