@@ -54,9 +54,6 @@ private:
     void OnDisable() override;
     void Tap(const Engine::Ref<PlayerPackEntry>& entry);
     void OnPackOpened();
-    /// The daily pack opens once its advert has paid out.
-    void OnAdvertReward(class AdvertisementPlacement* placement, int rewardType,
-                        const std::string& identifier, int amount);
 };
 
 /// One pack for sale in the players tab.
