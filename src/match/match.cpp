@@ -144,10 +144,6 @@ Team* Match::AITeam() const {
     return human ? GetOpposingTeam(human) : nullptr;
 }
 
-Team* Match::GetOpposingTeam(const Team* team) const {
-    return team == HomeTeam() ? AwayTeam() : HomeTeam();
-}
-
 Rulebook::KitRule Match::KitRule() const {
     return HomeTeam()->teamData->kitStyle;
 }

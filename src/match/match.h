@@ -104,7 +104,9 @@ public:
     /// Null when the computer plays both sides, and so is `AITeam()`.
     Team* HumanTeam() const;
     Team* AITeam() const;
-    Team* GetOpposingTeam(const Team* team) const;
+    Team* GetOpposingTeam(const Team* team) const {
+        return team == HomeTeam() ? AwayTeam() : HomeTeam();
+    }
     Rulebook::KitRule KitRule() const;
 
     Player* PossessionPlayer() const;

@@ -111,9 +111,8 @@ void Animator::SetPosesAllBones(bool all) {
     PerApplication<Animators>().posesAllBones = all;
 }
 
-Animator::Instance* Animator::GetInstance() const {
-    if (!_instance && _graph)
-        _instance = std::make_shared<Instance>(const_cast<Animator&>(*this), _graph);
+Animator::Instance* Animator::MakeInstance() const {
+    if (_graph) _instance = std::make_shared<Instance>(const_cast<Animator&>(*this), _graph);
     return _instance.get();
 }
 

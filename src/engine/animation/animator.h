@@ -105,7 +105,8 @@ private:
     struct Instance;
 
     /// Made at first use; null without a graph.
-    Instance* GetInstance() const;
+    Instance* GetInstance() const { return _instance ? _instance.get() : MakeInstance(); }
+    Instance* MakeInstance() const;
     std::span<const std::shared_ptr<StateBehaviour>> Behaviours() const;
 
     std::shared_ptr<AnimatorGraph> _graph;

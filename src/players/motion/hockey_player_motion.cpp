@@ -388,11 +388,9 @@ void HockeyPlayerMotion::SetCurrentRightVelocity(float velocity) {
     _currentVelocityVector.reset();
 }
 
-Vector2 HockeyPlayerMotion::CurrentVelocityVector() const {
-    if (!_currentVelocityVector) {
-        _currentVelocityVector =
-            ComposeVelocity(_currentHeadingAngle, _currentForwardVelocity, _currentRightVelocity);
-    }
+Vector2 HockeyPlayerMotion::ComposeCurrentVelocity() const {
+    _currentVelocityVector =
+        ComposeVelocity(_currentHeadingAngle, _currentForwardVelocity, _currentRightVelocity);
     return *_currentVelocityVector;
 }
 

@@ -51,7 +51,9 @@ public:
     void SetCurrentForwardVelocity(float velocity);
     float CurrentRightVelocity() const { return _currentRightVelocity; }
     void SetCurrentRightVelocity(float velocity);
-    Engine::Vector2 CurrentVelocityVector() const;
+    Engine::Vector2 CurrentVelocityVector() const {
+        return _currentVelocityVector ? *_currentVelocityVector : ComposeCurrentVelocity();
+    }
     void SetCurrentVelocityVector(Engine::Vector2 velocity);
     Engine::Vector2 DesiredVelocityVector() const;
     /// The degrees he turns in one frame on his way to the desired heading; less at speed.
@@ -115,6 +117,7 @@ protected:
     void WritePose();
 
 private:
+    Engine::Vector2 ComposeCurrentVelocity() const;
     Engine::RigidBody& Body();
     void NormalMotionUpdate(bool withAnimationStateChange, bool canFlip180);
     /// Changes the forward speed, and returns the pose that goes with it.
