@@ -88,8 +88,7 @@ void PlayerStateManager::StartIdle(AvoidanceOption avoidance) {
 
 void PlayerStateManager::StartGoToSetup(Vector2 interestPoint) {
     Reset();
-    if (auto* state = LiveState<PlayerStateGoToSetupPosition>())
-        state->interestPoint = interestPoint;
+    if (auto* state = GoToSetupState()) state->interestPoint = interestPoint;
     Fire(BrainParameter::kGoToSetup);
 }
 
@@ -104,8 +103,14 @@ void PlayerStateManager::WarpToSetup(Vector2 interestPoint,
 }
 
 bool PlayerStateManager::IsReadyAtSetupPoint(bool facingAlsoReady) const {
-    auto* state = LiveState<PlayerStateGoToSetupPosition>();
+    auto* state = GoToSetupState();
     return state && state->IsReadyAtSetupPosition(Brain(), facingAlsoReady);
+}
+
+PlayerStateGoToSetupPosition* PlayerStateManager::GoToSetupState() const {
+    if (!IsLive()) return nullptr;
+    if (!_goToSetupState) _goToSetupState = Brain().GetBehaviour<PlayerStateGoToSetupPosition>();
+    return _goToSetupState;
 }
 
 void PlayerStateManager::StartFaceoff() {

@@ -21,6 +21,7 @@ class PlayerMovementAI;
 class PlayerStateAutoplayRunAtGoal;
 class PlayerStateDepossess;
 class PlayerStateFloatClearance;
+class PlayerStateGoToSetupPosition;
 class PlayerStateHardClearance;
 class PlayerStatePass;
 class PlayerStatePrepareReceivePass;
@@ -183,6 +184,7 @@ private:
     void SetChaseState(bool& chasing, int parameter, bool chase);
     void FireActively(int trigger);
     PlayerStatePass* BoundPassState();
+    PlayerStateGoToSetupPosition* GoToSetupState() const;
     PlayerStatePass* PassStateForQuery(std::string_view query, bool hasDirection);
     bool StartChecked(bool isBodyCheck, Player* checkingPlayer, bool keepPuck, float intensity);
 
@@ -196,6 +198,8 @@ private:
     PlayerStateHardClearance* _hardClearanceState = nullptr;
     std::vector<PlayerStateDepossess*> _depossessStates;
     PlayerStateAutoplayRunAtGoal* _autoplayRunAtGoalState = nullptr;
+    /// Asked after by every skater in every frame of a line-up; the brain keeps its behaviours.
+    mutable PlayerStateGoToSetupPosition* _goToSetupState = nullptr;
 };
 
 }  // namespace HockeyBase
