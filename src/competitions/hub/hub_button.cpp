@@ -14,6 +14,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
@@ -86,12 +87,6 @@ void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value
     if (text) text->SetValue(value);
 }
 
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
-}
-
 std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship, int id) {
     return std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
 }
@@ -143,8 +138,8 @@ void PlayButton::Refresh() {
                      {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
                      {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
     if (const ClubLeagueTeam* team = UserLeagueTeam(*championship); team && MatchNumber) {
-        MatchNumber->SetValue(
-            Replace(Translate("HUB/NextGame_GameNum"), "{NUM}", std::to_string(team->Played + 1)));
+        MatchNumber->SetValue(Engine::ReplaceAll(Translate("HUB/NextGame_GameNum"), "{NUM}",
+                                                 std::to_string(team->Played + 1)));
     }
 }
 
@@ -162,7 +157,7 @@ void PlayButton::ShowSeasonEnd(HockeyChampionshipBase& championship) const {
     const char* term = position == 0                ? "HUB/NextGame_Message_Champs"
                        : position < promotionPlaces ? "HUB/NextGame_Message_Promotion"
                                                     : "HUB/NextGame_Message_NoPromotion";
-    SetText(Message, Replace(Translate(term), "{NUM}", std::to_string(shownLevel)));
+    SetText(Message, Engine::ReplaceAll(Translate(term), "{NUM}", std::to_string(shownLevel)));
 }
 
 PlayOffButton::Stage PlayOffButton::ShowStage(const HockeyChampionshipBase* champ) const {
@@ -190,7 +185,7 @@ void PlayOffButton::ShowResult(HockeyChampionshipBase& champ, bool won) const {
     ShowShirt(won ? WinnerShirt : LoserShirt, user.get(), true);
     const std::string name = user ? user->GetName() : "";
     SetText(won ? WonMessage : LostMessage,
-            Replace(Translate(won ? WonMessageId : LostMessageId), "{0}", name));
+            Engine::ReplaceAll(Translate(won ? WonMessageId : LostMessageId), "{0}", name));
 }
 
 void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
@@ -221,7 +216,8 @@ void WinterGamesButton::Refresh() {
     ShowResult(*champ, medal);
     if (!medal) return;
     const auto index = static_cast<std::size_t>(position);
-    SetText(MedalMessage, Replace(Translate(MedalMessageId), "{0}", Translate(MedalIds[index])));
+    SetText(MedalMessage,
+            Engine::ReplaceAll(Translate(MedalMessageId), "{0}", Translate(MedalIds[index])));
     if (MedalImage && index < MedalSprites.size()) MedalImage->Sprite = MedalSprites[index];
 }
 

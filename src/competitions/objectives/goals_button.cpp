@@ -4,6 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "engine/ui/text/text.h"
 #include "shell/time/duration_texts.h"
 
@@ -21,12 +22,6 @@ namespace {
 
 constexpr const char* kResetsInTerm = "HUB/ResetsIn";
 
-std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 }  // namespace
 
 void GoalsButton::Refresh() {
@@ -40,7 +35,8 @@ void GoalsButton::Refresh() {
     if (ButtonAction) {
         const std::string countdown = GetCountdownString(manager->GetDailyTimeRemaining());
         const std::string text = Engine::Localization::Translate(kResetsInTerm);
-        ButtonAction->SetValue(text.empty() ? countdown : Replace(text, "{0}", countdown));
+        ButtonAction->SetValue(text.empty() ? countdown
+                                            : Engine::ReplaceAll(text, "{0}", countdown));
         ButtonAction->Object().SetActive(!toCollect);
     }
     if (NotificationCount) {

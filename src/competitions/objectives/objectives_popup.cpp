@@ -14,6 +14,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -84,13 +85,6 @@ constexpr const char* kTierNameTerm = "Standings/Tier{0}Name";
 
 void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
 }
 
 const char* PackTypeName(int value) {
@@ -180,10 +174,11 @@ void ObjectiveEntry::ShowDescription() {
     if (objective.TargetType == Type::UpgradeArena) level = std::to_string(objective.Level + 2);
     if (objective.TargetType == Type::Champions)
         level = Engine::Localization::Translate(Engine::Format(kTierNameTerm, objective.Level + 1));
-    text = Replace(text, "{obj_num}", std::to_string(objective.Target));
-    text = Replace(text, "{obj_cmp}", std::to_string(objective.CompareValue));
-    text = Replace(text, "{obj_cmpf}", fmt::format("{:.1f}", objective.CompareValueFloat));
-    text = Replace(text, "{obj_lv}", level);
+    text = Engine::ReplaceAll(text, "{obj_num}", std::to_string(objective.Target));
+    text = Engine::ReplaceAll(text, "{obj_cmp}", std::to_string(objective.CompareValue));
+    text =
+        Engine::ReplaceAll(text, "{obj_cmpf}", fmt::format("{:.1f}", objective.CompareValueFloat));
+    text = Engine::ReplaceAll(text, "{obj_lv}", level);
     Desc->SetValue(text);
 }
 
@@ -197,8 +192,8 @@ void ObjectiveEntry::ShowProgress(bool daily) {
         tier->Object().SetActive(_group.size() > 1);
         std::string text = Engine::Localization::Translate(kLevelProgressTerm);
         if (!text.empty()) {
-            text = Replace(text, "{obj_lv}", std::to_string(objective.Level + 1));
-            tier->SetValue(Replace(text, "{obj_lvmax}", std::to_string(_group.size())));
+            text = Engine::ReplaceAll(text, "{obj_lv}", std::to_string(objective.Level + 1));
+            tier->SetValue(Engine::ReplaceAll(text, "{obj_lvmax}", std::to_string(_group.size())));
         }
     }
     if (auto* count = daily ? DailyProgressText.Get() : LongTermProgressText.Get())

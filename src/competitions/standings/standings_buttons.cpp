@@ -11,6 +11,7 @@
 #include "engine/math/scalar.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 
@@ -73,12 +74,6 @@ void SetNumber(Engine::UI::Text* text, int value) {
     if (text) text->SetValue(std::to_string(value));
 }
 
-std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 std::string TierName(int tierNumber) {
     return Engine::Localization::Translate(Engine::Format(kTierNameTerm, tierNumber));
 }
@@ -112,12 +107,12 @@ void StandingsButton::RefreshTierText() {
     const int tier = ClubTier();
     if (CurrentTierText)
         CurrentTierText->SetValue(
-            Replace(Engine::Localization::Translate("HUB/Standings_Tier_Level"), "{TIERNUM}",
-                    TierName(tier + 1)));
+            Engine::ReplaceAll(Engine::Localization::Translate("HUB/Standings_Tier_Level"),
+                               "{TIERNUM}", TierName(tier + 1)));
     if (ProgressToNextTierText)
         ProgressToNextTierText->SetValue(
-            Replace(Engine::Localization::Translate("Standings/ProgressToTier"), "{TIERNAME}",
-                    TierName(std::min(kLastTier + 1, tier + 2))));
+            Engine::ReplaceAll(Engine::Localization::Translate("Standings/ProgressToTier"),
+                               "{TIERNAME}", TierName(std::min(kLastTier + 1, tier + 2))));
 }
 
 void StandingsButton::RefreshPositionPlayedWonPointsRemainingText(
