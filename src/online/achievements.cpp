@@ -2,6 +2,8 @@
 
 #include "sdk/community/social/social_services.h"
 
+namespace Online {
+
 using Tolvane::Social::SocialServices;
 
 void CompleteAchievement(const std::string& name) {
@@ -15,3 +17,5 @@ void SignInToScoresService() {
     const auto scores = SocialServices::PrimaryScoresService();
     if (scores && !scores->IsAuthenticated()) scores->Authenticate(false);
 }
+
+}  // namespace Online

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace Online {
+
 /// The names of the platform's achievements and of the league's leaderboard.
 struct SocialInterface {
     static constexpr const char* kAchievementWin = "win";
@@ -22,3 +24,5 @@ void CompleteAchievement(const std::string& name);
 
 /// Asks the platform's scores service to sign in, unprompted, unless it already has.
 void SignInToScoresService();
+
+}  // namespace Online

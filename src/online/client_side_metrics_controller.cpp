@@ -6,6 +6,8 @@
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/in_app_purchase.h"
 
+namespace Online {
+
 using Tolvane::Analytics::Vantrel;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 
@@ -74,3 +76,5 @@ void ClientSideMetricsController::LogClientSideOfferAccepted(int offerID,
 void ClientSideMetricsController::DebugSetGameUsageTime(int seconds) {
     if (const auto data = Fetch()) data->GameUsageTime = seconds;
 }
+
+}  // namespace Online

@@ -6,6 +6,8 @@
 #include "engine/scene/service.h"
 #include "online/client_side_metrics_data.h"
 
+namespace Online {
+
 /// Keeps the client-side metrics up to date and saved. Without a user, queries answer 0 and nothing
 /// is recorded.
 class ClientSideMetricsController : public Engine::Service<ClientSideMetricsController> {
@@ -54,3 +56,5 @@ private:
         return data ? *data.*field : 0;
     }
 };
+
+}  // namespace Online

@@ -7,6 +7,8 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/user_client_activity_manager.h"
 
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::UserClientActivity::UserClientActivityManager;
 using Tolvane::Device::Timing;
@@ -153,3 +155,5 @@ bool ClientSideMetricsData::ClientSideOfferShown(int offerID) {
     ClientSideOffersShown.push_back(offerID);
     return true;
 }
+
+}  // namespace Online

@@ -7,6 +7,8 @@
 
 #include "sdk/core/data_object.h"
 
+namespace Online {
+
 /// Something that happened, and when. Real time counts seconds from 2001; game time is usage.
 struct ClientSideMetricsEventData {
     std::string EventName;
@@ -66,3 +68,5 @@ private:
 
     std::int64_t _lastDayCheck = -1;  ///< seconds since 2001; not saved
 };
+
+}  // namespace Online

@@ -13,6 +13,8 @@
 #include "sdk/core/data_object_manager.h"
 #include "sdk/core/web_request.h"
 
+namespace Online {
+
 using Economy::AdProvider;
 using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;
@@ -272,3 +274,5 @@ Engine::Routine GDPRConsentController::WatchAdWhenReady() {
         }
     }
 }
+
+}  // namespace Online

@@ -16,6 +16,8 @@ class AdProvider;
 class AdvertisementPlacement;
 }  // namespace Economy
 
+namespace Online {
+
 /// The saved location and consent answer.
 class GDPRData : public Tolvane::Cloud::CloudSaveData::IDataObject {
 public:
@@ -119,3 +121,5 @@ private:
     Engine::Ref<Economy::AdvertisementPlacement> _postConsentAdWatchPlacement;
     std::string _postConsentAdWatchLocation;
 };
+
+}  // namespace Online

@@ -11,6 +11,8 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Online {
+
 using Economy::Pack;
 
 using Club::Card;
@@ -343,3 +345,5 @@ void Metrics::GenericException(const std::string& exception) {
     Engine::Log::Warning(exception);
     Report("GENERIC_EXCEPTION").With("exception", exception).Send();
 }
+
+}  // namespace Online

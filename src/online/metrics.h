@@ -11,6 +11,8 @@ namespace Club {
 class PlayerCard;
 }  // namespace Club
 
+namespace Online {
+
 /// The one way that the game reports analytics. Usage goals always go out; everything else only
 /// while the user allows statistics to be sent. Nothing here reports failure.
 class Metrics {
@@ -160,3 +162,5 @@ public:
     /// For something that should have been there and was not.
     static void GenericException(const std::string& exception);
 };
+
+}  // namespace Online

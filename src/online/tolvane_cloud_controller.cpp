@@ -5,6 +5,8 @@
 #include "online/achievements.h"
 #include "shell/link_opener.h"
 
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 
 ENGINE_TYPE(TolvaneCloudController, Engine::Component)
@@ -75,3 +77,5 @@ void TolvaneCloudController::InstallClashContinue() {
 void TolvaneCloudController::GoStorePage() {
     LinkOpener::OpenLink(StoreURL);
 }
+
+}  // namespace Online

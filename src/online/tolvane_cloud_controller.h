@@ -6,6 +6,8 @@
 #include "engine/scene/service.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Online {
+
 /// Starts the cloud services, and notes what they report for the menus to act on.
 class TolvaneCloudController : public Engine::Service<TolvaneCloudController> {
 public:
@@ -45,3 +47,5 @@ private:
     bool _deletionChecked = false;
     bool _onlyWithGrantChecked = true;
 };
+
+}  // namespace Online

@@ -13,6 +13,8 @@
 #include "players/rink_ends.h"
 #include "players/team_ai.h"
 
+using Online::Metrics;
+
 namespace HockeyBase {
 
 using namespace Engine;

@@ -39,6 +39,7 @@ using Championship::HockeyTeamData;
 using Championship::PlayOffMode;
 using Championship::WinterGamesMode;
 using Economy::EconomyController;
+using Online::Metrics;
 
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;

@@ -18,6 +18,8 @@
 
 using Championship::FranchiseLeague;
 using Championship::PickedTeamMode;
+using Online::Metrics;
+using Online::MetricsMatchObserver;
 
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;

@@ -14,7 +14,7 @@
 #include "match/teams/team.h"
 #include "online/achievements.h"
 #include "online/metrics.h"
-#include "online/prompts/rate_and_share_manager.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 #include "players/player.h"
 #include "players/player_data.h"
 #include "shell/match_reports.h"
@@ -24,6 +24,9 @@ using Championship::HockeyChampionshipBase;
 using Championship::HockeyConstants;
 using Championship::ObjectiveManager;
 using Economy::RewardPackAwardsManager;
+using Online::CompleteAchievement;
+using Online::Metrics;
+using Online::SocialInterface;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;

@@ -19,8 +19,11 @@ struct Folder {
 constexpr Folder kFolders[] = {
     {"club", "Club"},
     {"economy", "Economy"},
+    {"online", "Online"},
     {"online/rpc", "Cloud::Rpc"},
     {"online/files", "Cloud::Rpc"},
+    {"online/recording", "WexmoorPackages::Analytics"},
+    {"online/rate_and_share", "WexmoorGames::RateAndShare"},
     {"shell/quality/snorvel", "WexmoorPackages::SnorvelDb"},
     {"match", "HockeyBase"},
     {"players", "HockeyBase"},

@@ -45,6 +45,7 @@ using Economy::RewardPackSlotsManager;
 using Economy::SpecialOfferController;
 using Economy::Store;
 using Economy::StoreArena;
+using Online::SocialInterface;
 
 using Club::UserStats;
 using Club::UserStatsAccessor;

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 
+using Online::Metrics;
+
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::TearStrip;

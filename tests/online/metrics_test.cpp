@@ -8,6 +8,10 @@
 #include "online/client_side_metrics_controller.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::ClientSideMetricsController;
+using Online::ClientSideMetricsData;
+using Online::Metrics;
+
 using Economy::Pack;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
+using Online::GDPRConsentController;
+
 namespace {
 
 using Engine::SceneObject;

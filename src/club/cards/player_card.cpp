@@ -15,6 +15,8 @@
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyPlayerData;
 using Championship::HockeyTeamData;
+using Online::CompleteAchievement;
+using Online::SocialInterface;
 
 namespace Club {
 

@@ -28,6 +28,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Online::Metrics;
+
 using Economy::EconomyController;
 using Economy::Store;
 

@@ -25,6 +25,7 @@
 #include "shell/text/formatting.h"
 
 using Economy::EconomyController;
+using Online::Metrics;
 using WexmoorGameControls::TutorialEvents;
 
 namespace Club {

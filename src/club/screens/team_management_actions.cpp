@@ -35,6 +35,7 @@ using Championship::HockeyChampionshipBase;
 using Championship::HockeyConstants;
 using Championship::TournamentRunner;
 using Economy::EconomyController;
+using Online::Metrics;
 using WexmoorGameControls::TutorialEvents;
 
 namespace Club {

@@ -17,6 +17,10 @@
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
 
+using Online::CompleteAchievement;
+using Online::Metrics;
+using Online::SocialInterface;
+
 using Economy::RewardPackAwardsManager;
 
 namespace Championship {

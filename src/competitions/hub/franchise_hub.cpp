@@ -40,7 +40,7 @@
 #include "online/identity/facebook_manager.h"
 #include "online/metrics.h"
 #include "online/privacy/ad_tracking_popup.h"
-#include "online/prompts/rate_and_share_manager.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/screens/online_popups.h"
@@ -52,6 +52,15 @@
 #include "shell/menus/title_stage.h"
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
+
+using Online::AdTrackingPopup;
+using Online::AppleSignInManager;
+using Online::CompleteAchievement;
+using Online::FacebookManager;
+using Online::GDPRConsentController;
+using Online::Metrics;
+using Online::SocialInterface;
+using Online::TolvaneCloudController;
 
 using Economy::DailyBonusReadyPopup;
 using Economy::EconomyController;

@@ -28,6 +28,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Online::Metrics;
+
 using Economy::CurrencyReceivedPopup;
 using Economy::EconomyController;
 using Economy::Pack;

@@ -138,7 +138,7 @@ public:
     void OnTeamChanged(Club::Franchise* franchise) override;
     void OnStorePurchase(const std::string& itemId) override;
     void OnItemDelivered(const std::string& itemId) override;
-    void OnPackOpened(const Economy::Pack& pack, Metrics::PackSource source) override;
+    void OnPackOpened(const Economy::Pack& pack, Online::Metrics::PackSource source) override;
     void OnPackUnlockStarted(int slot) override;
     void OnObjectiveCompleted(Objective& objective) override;
     void OnPlayerTraded(const Club::PlayerCard& player) override;

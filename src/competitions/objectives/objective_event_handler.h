@@ -33,7 +33,7 @@ public:
     virtual void OnTeamChanged(Club::Franchise* franchise) = 0;
     virtual void OnStorePurchase(const std::string& itemId) = 0;
     virtual void OnItemDelivered(const std::string& itemId) = 0;
-    virtual void OnPackOpened(const Economy::Pack& pack, Metrics::PackSource source) = 0;
+    virtual void OnPackOpened(const Economy::Pack& pack, Online::Metrics::PackSource source) = 0;
     virtual void OnPackUnlockStarted(int slot) = 0;
     virtual void OnObjectiveCompleted(Objective& objective) = 0;
     virtual void OnPlayerTraded(const Club::PlayerCard& player) = 0;

@@ -5,6 +5,8 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
 
+using Online::Metrics;
+
 using Economy::Pack;
 
 namespace Championship {

@@ -7,6 +7,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
+using Online::Metrics;
+
 using Economy::EconomyController;
 using Economy::Pack;
 

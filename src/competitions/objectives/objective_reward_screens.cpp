@@ -4,6 +4,8 @@
 #include "economy/store/currency_received_popup.h"
 #include "sdk/economy/currency.h"
 
+using Online::Metrics;
+
 using Economy::CurrencyReceivedPopup;
 using Economy::Pack;
 using Economy::PackOpening;

@@ -25,6 +25,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Online::Metrics;
+
 using Economy::Pack;
 using Economy::RewardPackSlotsManager;
 

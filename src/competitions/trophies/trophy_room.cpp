@@ -16,6 +16,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::Metrics;
+
 namespace Championship {
 
 using Club::FranchiseTeamManager;

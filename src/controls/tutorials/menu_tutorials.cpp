@@ -16,6 +16,8 @@
 #include "players/player_tuning.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::Metrics;
+
 using Club::DragDropPlayerContainer;
 using Club::Franchise;
 using Club::FranchiseTeamManager;

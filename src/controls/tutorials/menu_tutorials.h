@@ -46,7 +46,7 @@ public:
     /// Player places whose cards cannot be lifted while the step runs.
     std::vector<Engine::Ref<Club::DragDropPlayerContainer>> DragDropsToDisable;
     std::vector<std::string> EventsToSet, EventsToClear;
-    std::vector<Metrics::UsageGoal> MetricsGoals;
+    std::vector<Online::Metrics::UsageGoal> MetricsGoals;
 
     virtual bool ConditionsMet() const;
     /// Its changes to the screen are in force.

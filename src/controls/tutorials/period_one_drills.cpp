@@ -18,6 +18,8 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 
+using Online::Metrics;
+
 namespace WexmoorGameControls {
 
 using namespace HockeyBase;

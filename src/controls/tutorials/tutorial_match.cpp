@@ -36,6 +36,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::Metrics;
+
 using Economy::EconomyController;
 
 using Club::Franchise;

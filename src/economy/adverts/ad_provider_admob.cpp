@@ -5,6 +5,8 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 
+using Online::GDPRConsentController;
+
 namespace Log = Engine::Log;
 
 namespace Economy {

@@ -65,7 +65,7 @@ private:
 class AdProviderAdMob : public AdProvider {
 public:
     using Kind = AdNetwork::Kind;
-    using ConsentStatus = GDPRConsentController::ConsentStatus;
+    using ConsentStatus = Online::GDPRConsentController::ConsentStatus;
 
     static constexpr float kDelayedCloseDuration = 0.5f;           ///< real seconds
     static constexpr float kDelayedLoadNextAdvertDuration = 1.0f;  ///< real seconds

@@ -8,6 +8,8 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/key_values.h"
 
+using Online::ClientSideMetricsController;
+
 namespace Log = Engine::Log;
 
 namespace Economy {

@@ -13,6 +13,8 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/key_values.h"
 
+using Online::ClientSideMetricsController;
+
 namespace Economy {
 
 using Tolvane::Cloud::CloudServices;

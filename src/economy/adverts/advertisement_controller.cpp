@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "online/gdpr_consent_controller.h"
 
+using Online::GDPRConsentController;
+
 namespace Economy {
 
 using Availability = AdProvider::AdAvailabilityStatus;

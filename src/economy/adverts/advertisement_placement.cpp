@@ -11,6 +11,8 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Online::ClientSideMetricsController;
+
 namespace Log = Engine::Log;
 
 namespace Economy {

@@ -28,6 +28,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 using Club::Franchise;

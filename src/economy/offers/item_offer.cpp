@@ -24,6 +24,8 @@
 #include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 using Club::FranchiseTeamManager;

@@ -21,6 +21,8 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 using Club::Franchise;

@@ -25,6 +25,7 @@
 #include "engine/ui/text/text.h"
 
 using Championship::ObjectiveManager;
+using Online::Metrics;
 
 namespace Economy {
 

@@ -79,12 +79,12 @@ public:
     std::vector<std::shared_ptr<Engine::AudioClip>> RaritySounds;
 
     /// Draws a pack, gives it to the user and shows it. Nothing is shown if there is no such pack.
-    void OpenPack(Pack::PackType packType, int tier, Metrics::PackSource source,
+    void OpenPack(Pack::PackType packType, int tier, Online::Metrics::PackSource source,
                   std::optional<std::vector<Tolvane::Economy::Currency::CurrencyPair>>
                       awardCurrencies = std::nullopt);
     /// Draws a pack and gives it to the user, to be shown once the screen is switched on. False if
     /// there is no such pack.
-    bool GivePack(Pack::PackType packType, int tier, Metrics::PackSource source);
+    bool GivePack(Pack::PackType packType, int tier, Online::Metrics::PackSource source);
     /// Shown once the screen closes.
     void KeepAwardCurrencies(std::vector<Tolvane::Economy::Currency::CurrencyPair> currencies) {
         _awardCurrencies = std::move(currencies);

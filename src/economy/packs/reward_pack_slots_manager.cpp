@@ -23,6 +23,7 @@
 
 using Championship::FranchiseLeague;
 using Championship::ObjectiveManager;
+using Online::Metrics;
 
 namespace Economy {
 

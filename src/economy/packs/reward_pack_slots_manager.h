@@ -83,7 +83,7 @@ public:
     static int GetSlotTier(int slot);
     static void SetSlotTier(int slot, int tier);
     static int TimerSlot();
-    static Metrics::PackSource GetPackSource(int slot);
+    static Online::Metrics::PackSource GetPackSource(int slot);
     static bool IsActiveTimerSlot(int slot);
     static bool IsSlotEmpty(int slot);
     static std::optional<int> FindEmptySlot(bool isFree);

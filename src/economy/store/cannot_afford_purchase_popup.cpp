@@ -10,6 +10,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/text_replacement.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 using Engine::Localization::Translate;

@@ -15,6 +15,7 @@
 #include "shell/menus/menu_navigation.h"
 
 using Championship::TournamentRunner;
+using Online::Metrics;
 
 namespace Economy {
 

@@ -12,6 +12,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/text/formatting.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 using Action = Metrics::StoreActionType;

@@ -6,6 +6,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::Metrics;
+
 namespace Economy {
 
 ENGINE_TYPE(StoreButton, Engine::Component)

@@ -30,6 +30,7 @@
 #include "shell/time/duration_texts.h"
 
 using Championship::HockeyConstants;
+using Online::Metrics;
 
 namespace Economy {
 

@@ -16,8 +16,8 @@ namespace Economy {
 template <class Tab>
 void ChangeStoreTab(Tab& selected, Tab destination, std::string (*name)(Tab)) {
     if (destination != selected)
-        Metrics::StoreAction(Metrics::StoreActionType::ChangeTab, name(selected),
-                             name(destination));
+        Online::Metrics::StoreAction(Online::Metrics::StoreActionType::ChangeTab, name(selected),
+                                     name(destination));
     selected = destination;
 }
 

@@ -2,6 +2,8 @@
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
+namespace Online {
+
 // What another device or the cloud's operators can do to this one's account, so that testers can
 // bring up the hub's cloud popups from a desk.
 namespace {
@@ -32,3 +34,5 @@ const DebugOptions::Registration kCloudRoads({
 });
 
 }  // namespace
+
+}  // namespace Online

@@ -13,6 +13,8 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 
 ENGINE_TYPE(CloudNewDataAvailable, Engine::Component)
@@ -80,3 +82,5 @@ void CloudPopups::InstallClashContinue() {
 void CloudPopups::GotoStorePage() {
     if (TolvaneCloudController* cloud = TolvaneCloudController::Instance()) cloud->GoStorePage();
 }
+
+}  // namespace Online

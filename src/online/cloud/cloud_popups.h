@@ -8,9 +8,12 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+
 namespace Engine::UI {
 class Text;
 }
+
+namespace Online {
 
 /// "3 hours ago" for a moment in UTC. A moment in the future reads as just now.
 std::string GetTimeAgoString(Engine::DateTime datetime);
@@ -40,3 +43,5 @@ public:
     void InstallClashContinue();
     void GotoStorePage();
 };
+
+}  // namespace Online

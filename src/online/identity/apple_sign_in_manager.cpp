@@ -9,7 +9,11 @@
 #include "sdk/community/social/sign_in_providers.h"
 
 namespace Log = Engine::Log;
+
 namespace Preferences = Engine::Preferences;
+
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Social::SignInProviders;
 using Provider = SignInProviders::Provider;
@@ -257,3 +261,5 @@ void AppleSignInManager::WaitForConditionThenDoAction(std::function<bool()> cond
         act();
     }(std::move(condition), std::move(action)));
 }
+
+}  // namespace Online

@@ -10,6 +10,8 @@
 #include "engine/scene/service.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Online {
+
 /// Signs the user in with the phone maker's sign-in, keeps the id and name in the preferences, and
 /// tells the cloud once it is synchronised. A forced logout from the cloud keeps the credentials
 /// but ignores them until the user signs in again. Where the platform lacks the sign-in, it only
@@ -74,3 +76,5 @@ private:
     InternalState _currentState = InternalState::NotSupported;
     std::shared_ptr<AuthPackage> _appleAuthManager;
 };
+
+}  // namespace Online

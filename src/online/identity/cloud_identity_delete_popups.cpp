@@ -11,6 +11,8 @@
 #include "online/identity/cloud_identity_login_controller.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Online {
+
 ENGINE_TYPE(CloudIdentityDeleteUserAccountPopup, Engine::Component)
     .Field("MenuNavigation", &CloudIdentityDeleteUserAccountPopup::MenuNavigation)
     .Field("IdentityController", &CloudIdentityDeleteUserAccountPopup::IdentityController)
@@ -130,3 +132,5 @@ void CloudIdentityDeleteErrorPopup::ShowCreateContent(bool show) {
 void CloudIdentityDeleteErrorPopup::OnPressedClose() {
     Leave(IdentityController, MenuNavigation);
 }
+
+}  // namespace Online

@@ -7,11 +7,15 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
-class CloudIdentityLoginController;
+
 namespace Engine::UI {
 class Button;
 class TextField;
 }  // namespace Engine::UI
+
+namespace Online {
+
+class CloudIdentityLoginController;
 
 // The three steps of deleting an account: a warning, a word typed to confirm, and what came of it.
 
@@ -67,3 +71,5 @@ public:
     void ShowCreateContent(bool show);
     void OnPressedClose();
 };
+
+}  // namespace Online

@@ -9,6 +9,9 @@
 #include "shell/menus/menu_navigation.h"
 
 namespace Log = Engine::Log;
+
+namespace Online {
+
 using Controller = CloudIdentityLoginController;
 
 ENGINE_TYPE(CloudIdentityLoginController, Engine::Component)
@@ -288,3 +291,5 @@ void CloudIdentityLoginController::SetAppleTestAccount2LoggedIn(bool value) {
     _appleTestAccount2LoggedIn = value;
     if (value) _appleTestAccount1LoggedIn = false;
 }
+
+}  // namespace Online

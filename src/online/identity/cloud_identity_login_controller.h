@@ -8,6 +8,9 @@
 #include "sdk/core/cloud_services.h"
 
 class MenuNavigation;
+
+namespace Online {
+
 class CloudIdentityLoginPleaseWait;
 class CloudIdentityLoginSwitchAccount;
 class CloudIdentityLoginMessagePopup;
@@ -105,3 +108,5 @@ private:
     bool _faceBookTestAccount1LoggedIn = false, _faceBookTestAccount2LoggedIn = false;
     bool _appleTestAccount1LoggedIn = false, _appleTestAccount2LoggedIn = false;
 };
+
+}  // namespace Online

@@ -14,6 +14,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Online {
+
 using Club::FranchiseTeamManager;
 
 using Popup = CloudIdentityLoginPopup;
@@ -281,3 +283,5 @@ void CloudIdentityLoginPopup::UserAccountStatusChanged(Status status,
     SetButtonInteractivityBasedOnCloudServices();
     if (status == Status::AccountRecreated) CloudServices::SetGamerName(ClubName());
 }
+
+}  // namespace Online

@@ -10,11 +10,15 @@
 #include "sdk/core/cloud_services.h"
 
 class MenuNavigation;
-class CloudIdentityLoginController;
+
 namespace Engine::UI {
 class Button;
 class Text;
 }  // namespace Engine::UI
+
+namespace Online {
+
+class CloudIdentityLoginController;
 
 /// The account screen: the sign-in buttons of both providers in the state that the providers and
 /// the cloud allow, a way back to an account left behind by a switch, the account's id, club and
@@ -69,3 +73,5 @@ private:
                                   const std::optional<std::string>& userID);
     void RefreshAndGoBack();
 };
+
+}  // namespace Online

@@ -9,6 +9,8 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 
 ENGINE_TYPE(CloudIdentityLoginPleaseWait, Engine::Component)
@@ -105,3 +107,5 @@ void CloudIdentityLoginSwitchAccount::Answer(bool doSwitch) {
 void CloudIdentityLoginSwitchAccount::UpdateAndroidBackButton() {
     if (Engine::Input::KeyDown(Engine::Key::Escape)) OnPressedCancel();
 }
+
+}  // namespace Online

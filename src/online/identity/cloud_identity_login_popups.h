@@ -6,10 +6,14 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
-class CloudIdentityLoginController;
+
 namespace Engine::UI {
 class Text;
 }
+
+namespace Online {
+
+class CloudIdentityLoginController;
 
 /// Shown while the cloud checks what a sign-in means for the account, or while it switches
 /// accounts. The identity controller switches it on and off itself, outside the menu navigation.
@@ -59,3 +63,5 @@ private:
     void ShowInfo(const std::string& gamerName, const std::string& device,
                   const std::string& lastPlayed);
 };
+
+}  // namespace Online

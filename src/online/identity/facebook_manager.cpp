@@ -21,6 +21,9 @@
 #include "shell/menus/menu_navigation.h"
 
 namespace Log = Engine::Log;
+
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Social::SignInProviders;
 using Provider = SignInProviders::Provider;
@@ -432,3 +435,5 @@ void FacebookLogin::SetInteractable(const Engine::Ref<Engine::SceneObject>& hold
             holder->GetComponentInChildren<Engine::UI::Button>(Engine::Inactive::Include))
         button->Interactable = interactable;
 }
+
+}  // namespace Online

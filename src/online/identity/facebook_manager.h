@@ -14,9 +14,12 @@ namespace Engine {
 class RenderTarget;
 class Texture;
 }  // namespace Engine
+
 namespace Engine::UI {
 class Button;
 }
+
+namespace Online {
 
 /// Signs the user in with the social network, fetches their name and picture from it, and tells
 /// the cloud, which then works out what the identity means for the account. The desktop's
@@ -133,3 +136,5 @@ private:
 
     bool _loginFromPopup = false;
 };
+
+}  // namespace Online

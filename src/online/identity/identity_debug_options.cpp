@@ -10,6 +10,8 @@
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
+namespace Online {
+
 // What the phone maker's sign-in does outside the game: whether the platform has it at all, and
 // the user withdrawing the game's access. Neither can otherwise be reached from a desk.
 namespace {
@@ -95,3 +97,5 @@ const DebugOptions::Registration kCircletOptions({
 });
 
 }  // namespace
+
+}  // namespace Online

@@ -12,6 +12,8 @@
 #include "engine/ui/widgets/button.h"
 #include "sdk/community/social/sign_in_providers.h"
 
+namespace Online {
+
 ENGINE_TYPE(NetworkDialog, Engine::Component)
     .Field("Title", &NetworkDialog::Title)
     .Field("Detail", &NetworkDialog::Detail)
@@ -99,3 +101,5 @@ void NetworkDialog::OnDestroy() {
     if (Shown().Get() == this) Shown() = nullptr;
     if (Done done = std::exchange(_done, {})) done(std::nullopt);
 }
+
+}  // namespace Online

@@ -11,10 +11,13 @@
 namespace Engine {
 class Texture;
 }
+
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Online {
 
 /// The social network's own windows for its gaming services, as the desktop draws them: the
 /// friend finder, which lists the people the network knows, and the upload of a picture to the
@@ -48,3 +51,5 @@ private:
 
     Done _done;
 };
+
+}  // namespace Online

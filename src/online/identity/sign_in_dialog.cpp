@@ -8,6 +8,8 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 
+namespace Online {
+
 ENGINE_TYPE(SignInDialog, Engine::Component)
     .Field("Title", &SignInDialog::Title)
     .Field("Rows", &SignInDialog::Rows)
@@ -60,3 +62,5 @@ void SignInDialog::OnDestroy() {
     if (Shown().Get() == this) Shown() = nullptr;
     if (Done done = std::exchange(_done, {})) done(std::nullopt);
 }
+
+}  // namespace Online

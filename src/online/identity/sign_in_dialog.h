@@ -12,6 +12,8 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Online {
+
 /// The sign-in window that a provider's own SDK would draw, as the desktop draws it: the people
 /// the provider knows, one row each, and a way out. It lies over every screen.
 class SignInDialog : public Engine::Component {
@@ -37,3 +39,5 @@ private:
 
     Done _done;
 };
+
+}  // namespace Online

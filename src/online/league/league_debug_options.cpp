@@ -7,6 +7,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
+namespace Online {
+
 namespace {
 
 using Kind = DebugOption::Kind;
@@ -42,3 +44,5 @@ const DebugOptions::Registration kLeagueOptions({
 });
 
 }  // namespace
+
+}  // namespace Online

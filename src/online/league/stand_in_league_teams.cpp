@@ -15,6 +15,8 @@ using Championship::HockeyConstants;
 using Championship::HockeyPlayerData;
 using Championship::HockeyTeamData;
 
+namespace Online {
+
 using Club::Card;
 using Club::PlayerCard;
 using Club::TeamList;
@@ -108,3 +110,5 @@ int MakeWantedStandInLeagueTeams() {
 void StandInLeagueTeams::Update() {
     if (StandInLeague::MayWantTeams()) MakeWantedStandInLeagueTeams();
 }
+
+}  // namespace Online

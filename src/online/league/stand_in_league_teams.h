@@ -10,6 +10,8 @@ namespace Club {
 class TeamList;
 }  // namespace Club
 
+namespace Online {
+
 /// Makes the teams that the stand-in league's computer-run users upload: the squad of a club of the
 /// team database near the rating asked for, brought to that rating, under the user's name, kits
 /// and stadium. Nothing is drawn, so a team is the same bytes on every device.
@@ -23,3 +25,5 @@ class StandInLeagueTeams : public Engine::Service<StandInLeagueTeams> {
 private:
     void Update() override;
 };
+
+}  // namespace Online

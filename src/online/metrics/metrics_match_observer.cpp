@@ -36,6 +36,8 @@ using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::PickedTeamMode;
 
+namespace Online {
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
@@ -464,3 +466,5 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
     o.AutopilotActive = settings.AssistAutopilot();
     return o;
 }
+
+}  // namespace Online

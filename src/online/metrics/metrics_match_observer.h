@@ -28,6 +28,8 @@ struct ScoredGoalInfo;
 struct TrippingInfo;
 }  // namespace HockeyBase
 
+namespace Online {
+
 /// Watches one match for analytics: counts what the user's side does, sends a summary at each
 /// goal and period end of the user's first matches, and leaves its counters for the end-of-match
 /// record. The generator gives it its match before enabling it.
@@ -121,3 +123,5 @@ private:
     std::vector<std::optional<ShotOutcomeType>> _shotOutcomes;
     std::vector<ShotLocationType> _shotLocations;
 };
+
+}  // namespace Online

@@ -18,11 +18,19 @@
 #include "sdk/core/rpc.h"
 
 namespace Log = Engine::Log;
+
+namespace Online {
+
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Tolvane::Cloud::Files::UserFileDownloader;
 using Tolvane::Cloud::Files::UserFileUploader;
+
+}  // namespace Online
+
 namespace UserFiles = Cloud::Rpc::CSUserFiles;
+
+namespace Online {
 
 ENGINE_TYPE(ProfilePictureCache, Engine::Component)
     .Field("MaxCacheSize", &ProfilePictureCache::MaxCacheSize)
@@ -470,3 +478,5 @@ Engine::Routine ProfilePictureCache::DownloadLobbySearchProfilePictures(
     _lobbySearchProfilePictures = std::move(found);
     LobbySearchProfilePicturesUpdatedEvent()();
 }
+
+}  // namespace Online

@@ -18,6 +18,8 @@ namespace Tolvane::Cloud::CloudSaveData {
 struct DataObjectMetaData;
 }
 
+namespace Online {
+
 /// Holds profile pictures by cloud user id. The user's own picture (from a sign-in, a game image
 /// or a photo) is kept on the server as "profilepic/picture.png" and, when the user chose it, on
 /// the device too; other users' pictures are fetched when asked for, and a set of pictures of
@@ -108,3 +110,5 @@ private:
     /// Kept so that a frame asks nothing of the SDK that costs a text.
     std::string _currentUserID;
 };
+
+}  // namespace Online

@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/community/device/timing.h"
 
+namespace Online {
+
 ENGINE_ENUM(ProfilePictureSource)
     .Values({"kUndefined", "kFacebook", "kChosenGameImage", "kUserPhoto"});
 
@@ -21,3 +23,5 @@ ENGINE_TYPE(ProfilePictureCachePersistentData)
 float ProfilePictureCachePersistentData::SecondsSinceEpoch() {
     return static_cast<float>(Tolvane::Device::Timing::SecondsSince2001Epoch());
 }
+
+}  // namespace Online

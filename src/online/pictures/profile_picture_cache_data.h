@@ -4,6 +4,8 @@
 
 #include "sdk/core/data_object.h"
 
+namespace Online {
+
 /// Where the user's own picture comes from.
 enum class ProfilePictureSource : int32_t { kUndefined, kFacebook, kChosenGameImage, kUserPhoto };
 
@@ -39,3 +41,5 @@ struct ProfilePictureCachePersistentData : Tolvane::Cloud::CloudSaveData::IDataO
 
     void InitialiseToDefaults(Engine::Component*) override { *this = {}; }
 };
+
+}  // namespace Online

@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/render/assets/texture.h"
 
+namespace Online {
+
 namespace {
 
 using Source = ProfilePictureCacheEntry::CachedProfilePictureSource;
@@ -90,3 +92,5 @@ float ProfilePictureCacheEntry::SecondsSinceRequested() const {
 float ProfilePictureCacheEntry::SecondsSinceAccessed() const {
     return Now() - _accessedTime;
 }
+
+}  // namespace Online

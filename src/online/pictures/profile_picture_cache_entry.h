@@ -10,6 +10,8 @@ namespace Engine {
 class Texture;
 }
 
+namespace Online {
+
 /// One user's picture in the cache, with where it came from. A picture replaces it only when its
 /// source ranks at least as high.
 class ProfilePictureCacheEntry {
@@ -66,3 +68,5 @@ private:
     Engine::UI::Sprite _profilePictureSprite;
     float _refreshedTime, _accessedTime, _requestedTime;  ///< real seconds since the start
 };
+
+}  // namespace Online

@@ -12,6 +12,8 @@
 #include "online/pictures/profile_picture_cache.h"
 #include "shell/debug/debug_options.h"
 
+namespace Online {
+
 namespace {
 
 constexpr int kPictureSide = 128;
@@ -96,3 +98,5 @@ const DebugOptions::Registration kPictureOptions({
 });
 
 }  // namespace
+
+}  // namespace Online

@@ -4,6 +4,8 @@
 #include "engine/ui/drawing/image.h"
 #include "online/pictures/profile_picture_cache.h"
 
+namespace Online {
+
 ENGINE_TYPE(ProfilePictureTester, Engine::Component)
     .Field("TestMyProfileImage", &ProfilePictureTester::TestMyProfileImage)
     .Field("Images", &ProfilePictureTester::Images);
@@ -40,3 +42,5 @@ void ProfilePictureTester::ShowLobby() {
         if (Images[i]) Images[i]->Sprite = cache->GetLobbySearchProfilePicture(static_cast<int>(i));
     }
 }
+
+}  // namespace Online

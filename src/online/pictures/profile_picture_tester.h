@@ -8,6 +8,8 @@ namespace Engine::UI {
 class Image;
 }
 
+namespace Online {
+
 /// A tester's view of the picture cache: every image shows the user's own picture, or image i the
 /// i-th picture of the lobby, as the cache announces new ones.
 class ProfilePictureTester : public Engine::Component {
@@ -22,3 +24,5 @@ private:
     void ShowOwn();
     void ShowLobby();
 };
+
+}  // namespace Online

@@ -11,6 +11,8 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Online {
+
 using Club::UserStatsAccessor;
 
 using Tolvane::Economy::KeyValues;
@@ -60,3 +62,5 @@ void AdTrackingPopup::OnContinuePressed() {
     PrivacyManager::RequestAdvertTrackingPermission(textID, PrePromptLocation);
     Object().SetActive(false);
 }
+
+}  // namespace Online

@@ -7,9 +7,12 @@
 #include "engine/scene/component.h"
 
 class MenuNavigation;
+
 namespace Engine::UI {
 class Text;
 }
+
+namespace Online {
 
 /// The game's own word before the system asks whether adverts may track the user. The hub asks
 /// `ShouldShowPopup` each time it shows: after a few completed matches, at best just after a win,
@@ -34,3 +37,5 @@ private:
     std::array<const char*, 3> _idx = {"A", "B", "C"};
     int _adTrackingShownMatches = 0;
 };
+
+}  // namespace Online

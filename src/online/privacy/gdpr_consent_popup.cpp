@@ -4,6 +4,8 @@
 #include "online/gdpr_consent_controller.h"
 #include "shell/link_opener.h"
 
+namespace Online {
+
 ENGINE_TYPE(GDPRConsentPopup, Engine::Component)
     .Field("CancelButton", &GDPRConsentPopup::CancelButton)
     .Field("CancelButtonNoConsentText", &GDPRConsentPopup::CancelButtonNoConsentText)
@@ -26,3 +28,5 @@ void GDPRConsentPopup::OnCancelButtonClick() {
     if (GDPRConsentController* consent = GDPRConsentController::Instance())
         consent->HidePromptForConsent(false);
 }
+
+}  // namespace Online

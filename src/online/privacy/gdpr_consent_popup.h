@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Online {
+
 /// The consent question: accept, refuse, or read the privacy policy first.
 class GDPRConsentPopup : public Engine::Component {
 public:
@@ -16,3 +18,5 @@ public:
     void OnAcceptButtonClick();
     void OnCancelButtonClick();
 };
+
+}  // namespace Online

@@ -5,6 +5,8 @@
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/core/server_testing.h"
 
+namespace Online {
+
 using Tolvane::Privacy::PrivacyManager;
 
 ENGINE_TYPE(SystemTrackingDialog, Engine::Component)
@@ -44,3 +46,5 @@ void SystemTrackingDialog::Answer(bool allowed) {
     if (_dialog) Engine::Destroy(_dialog.Get());
     _dialog = nullptr;
 }
+
+}  // namespace Online

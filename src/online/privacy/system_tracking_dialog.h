@@ -5,6 +5,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/service.h"
 
+namespace Online {
+
 /// What a phone's own tracking question looks like, drawn here since a desktop has none. It opens
 /// whenever the system is asked for the permission, and its buttons give the system its answer.
 class SystemTrackingDialog : public Engine::Service<SystemTrackingDialog> {
@@ -28,3 +30,5 @@ public:
     void Allow();
     void Deny();
 };
+
+}  // namespace Online

@@ -4,9 +4,9 @@
 #include "online/recording/gameplay_uploader.h"
 #include "shell/debug/debug_options.h"
 
-namespace {
+namespace WexmoorPackages::Analytics {
 
-using WexmoorPackages::Analytics::GameplayUploader;
+namespace {
 
 const DebugOptions::Registration kRecordingOptions({
     {.category = "Recording",
@@ -45,3 +45,5 @@ const DebugOptions::Registration kRecordingOptions({
 });
 
 }  // namespace
+
+}  // namespace WexmoorPackages::Analytics

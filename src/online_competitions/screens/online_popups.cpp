@@ -29,6 +29,7 @@
 using Championship::TournamentRunner;
 using Economy::EconomyController;
 using Economy::Pack;
+using Online::Metrics;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;

@@ -11,6 +11,8 @@
 #include "players/on_puck/receive_states.h"
 #include "players/on_puck/shot_states.h"
 
+using Online::Metrics;
+
 namespace HockeyBase {
 
 using namespace Engine;

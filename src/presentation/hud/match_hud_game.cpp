@@ -11,6 +11,8 @@
 #include "presentation/hud/pause/pause_menu.h"
 #include "presentation/hud/rewards/post_match_rewards.h"
 
+using Online::Metrics;
+
 namespace HockeyBase {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/debug/debug_console.h"
 
+using Online::TolvaneCloudController;
+
 ENGINE_TYPE(DebugButton, Engine::Component).Method("OnClick", &DebugButton::OnClick);
 
 namespace {

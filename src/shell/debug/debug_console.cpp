@@ -12,6 +12,8 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/debug/debug_options.h"
 
+using Online::TolvaneCloudController;
+
 ENGINE_TYPE(DebugConsole, Engine::Component)
     .Field("Panel", &DebugConsole::Panel, Engine::kRequired)
     .Field("Categories", &DebugConsole::Categories, Engine::kRequired)

@@ -9,6 +9,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::CloudIdentityLoginController;
+
 using Tolvane::Cloud::CloudServices;
 using TestLogin = CloudIdentityLoginTestLogin;
 

@@ -3,8 +3,11 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-class MenuNavigation;
+namespace Online {
 class CloudIdentityLoginController;
+}  // namespace Online
+
+class MenuNavigation;
 namespace Engine::UI {
 class Button;
 }
@@ -14,7 +17,7 @@ class Button;
 class CloudIdentityLoginTestLogin : public Engine::Component {
 public:
     Engine::Ref<MenuNavigation> MenuNavigation;
-    Engine::Ref<CloudIdentityLoginController> IdentityController;
+    Engine::Ref<Online::CloudIdentityLoginController> IdentityController;
     Engine::Ref<Engine::UI::Button> FacebookLogin1Button, FacebookLogin2Button, AppleLogin1Button,
         AppleLogin2Button, SwitchToOrphanButton;
 

@@ -17,6 +17,8 @@
 #include "presentation/audio/mixer_controller.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Online::Metrics;
+
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;

@@ -10,6 +10,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::Metrics;
+
 using Economy::Pack;
 
 using Club::FranchiseTeamManager;

@@ -22,6 +22,9 @@
 #include "shell/settings/language_choice.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::GDPRConsentController;
+using Online::TolvaneCloudController;
+
 extern char** environ;
 
 using Engine::Localization::Translate;

@@ -8,6 +8,8 @@
 #include "online/achievements.h"
 #include "shell/settings/language_choice.h"
 
+using Online::SignInToScoresService;
+
 namespace Scenes = Engine::Scenes;
 
 ENGINE_TYPE(PostRenderFrameCounter, Engine::Component);

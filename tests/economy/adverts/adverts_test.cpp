@@ -19,6 +19,9 @@
 #include "sdk/economy/currency.h"
 #include "shell/debug/debug_options.h"
 
+using Online::ClientSideMetricsController;
+using Online::GDPRConsentController;
+
 using Economy::AdFetchControl;
 using Economy::AdNetwork;
 using Economy::AdProvider;

@@ -12,6 +12,8 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
+using Online::ClientSideMetricsController;
+
 using Economy::AdProviderAdMob;
 using Economy::EconomyController;
 using Economy::LocalAdNetwork;

@@ -8,6 +8,11 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/link_opener.h"
 
+using Online::CloudNewDataAvailable;
+using Online::CloudPopups;
+using Online::GetTimeAgoString;
+using Online::TolvaneCloudController;
+
 namespace {
 
 using Engine::Localization::Translate;

@@ -6,6 +6,9 @@
 #include "online/online_test.h"
 #include "sdk/community/social/sign_in_providers.h"
 
+using Online::AppleSignInManager;
+using Online::SignInDialog;
+
 namespace {
 
 using Tolvane::Cloud::CloudServices;

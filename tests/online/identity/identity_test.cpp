@@ -24,6 +24,14 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::CloudIdentityLoginController;
+using Online::FacebookLogin;
+using Online::FacebookManager;
+using Online::NetworkDialog;
+using Online::ProfilePictureCache;
+using Online::ProfilePictureCacheEntry;
+using Online::SignInDialog;
+
 using Club::UserStatsAccessor;
 
 namespace {

@@ -24,6 +24,7 @@
 using Championship::TournamentRunner;
 using Economy::EconomyController;
 using Economy::Pack;
+using Online::MakeStandInLeagueTeam;
 
 using Club::TransferableDeck;
 

@@ -21,6 +21,8 @@
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Online::MetricsMatchObserver;
+
 using Club::UserStatsAccessor;
 
 namespace {

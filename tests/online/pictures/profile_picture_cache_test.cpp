@@ -11,6 +11,10 @@
 #include "online/online_test.h"
 #include "sdk/core/file_transfers.h"
 
+using Online::ProfilePictureCache;
+using Online::ProfilePictureCacheEntry;
+using Online::ProfilePictureSource;
+
 namespace {
 
 namespace Native = Tolvane::Native;

@@ -10,6 +10,10 @@
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/economy/key_values.h"
 
+using Online::AdTrackingPopup;
+using Online::GDPRConsentController;
+using Online::SystemTrackingDialog;
+
 using Club::UserStatsAccessor;
 
 namespace {

@@ -9,6 +9,10 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "sdk/core/data_object_manager.h"
 
+using Online::GDPRConsentController;
+using Online::GDPRConsentPopup;
+using Online::GDPRData;
+
 using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;
 

@@ -19,6 +19,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/debug/sr_options.h"
 
+using Online::TolvaneCloudController;
+
 using Economy::EconomyController;
 
 namespace {

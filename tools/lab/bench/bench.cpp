@@ -47,6 +47,7 @@ using Championship::TournamentRunner;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::StoreButton;
+using Online::Metrics;
 
 using Club::Card;
 using Club::DragDropPlayerContainer;

@@ -43,6 +43,7 @@ using Championship::WinterGamesMode;
 using Economy::CurrencyReceivedPopup;
 using Economy::Pack;
 using Economy::PackOpening;
+using Online::Metrics;
 
 using Club::Card;
 using Club::Deck;

@@ -7,6 +7,8 @@
 #include "match/teams/team.h"
 #include "online/metrics.h"
 
+using Online::Metrics;
+
 namespace HockeyBase {
 namespace {
 

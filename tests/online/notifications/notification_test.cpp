@@ -2,10 +2,12 @@
 
 #include "backend/api/simulation.h"
 #include "engine/scene/scenes.h"
+#include "online/notifications/notification_handler.h"
 #include "online/online_test.h"
-#include "online/prompts/notification_handler.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+
+using Online::NotificationHandler;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "online/prompts/notification_handler.h"
+#include "online/notifications/notification_handler.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +36,8 @@
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;
 using Championship::ObjectiveManager;
+
+namespace Online {
 using Economy::EconomyController;
 using Economy::EnergyController;
 using Economy::FreeRewardsController;
@@ -44,7 +46,12 @@ using Economy::RewardPackSlotsManager;
 using Club::FranchiseStadium;
 using Club::FranchiseTeamManager;
 
+}  // namespace Online
+
 namespace Log = Engine::Log;
+
+namespace Online {
+
 using Tolvane::Notifications::NotificationManager;
 using Trigger = Notification::TriggerType;
 using Seconds = NotificationHandler::Seconds;
@@ -342,3 +349,5 @@ void NotificationRequestPopup::OnNotificationsWanted() {
 void NotificationRequestPopup::OnNotificationsNotWanted() {
     if (MenuNavigation) MenuNavigation->PopupHideAll();
 }
+
+}  // namespace Online

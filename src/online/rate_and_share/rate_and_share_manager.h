@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/service.h"
-#include "online/prompts/rate_and_share_stats.h"
+#include "online/rate_and_share/rate_and_share_stats.h"
 
 namespace WexmoorGames::RateAndShare {
 

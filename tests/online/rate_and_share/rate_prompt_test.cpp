@@ -3,7 +3,7 @@
 #include "backend/api/simulation.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/preferences.h"
-#include "online/prompts/rate_and_share_manager.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 #include "support/application_test.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     RatePromptTest() {
         WriteContent("trial/rate.yaml", R"(
 objects:
-  - {name: Rate, components: {RateAndShareManager: {PromptMenu: online/prompts/rate_prompt}}}
+  - {name: Rate, components: {RateAndShareManager: {PromptMenu: online/rate_and_share/rate_prompt}}}
 )");
         Engine::Scenes::LoadNow("trial/rate");
         RunFrames();

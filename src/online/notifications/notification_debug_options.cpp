@@ -6,9 +6,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "online/prompts/notification_handler.h"
+#include "online/notifications/notification_handler.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
+
+namespace Online {
 
 /// The debug console's list of the notifications that were last left behind, with their delays.
 class NotificationList : public Engine::Component {
@@ -64,7 +66,9 @@ const DebugOptions::Registration kNotificationOptions({
      .name = "Notifications Left",
      .kind = DebugOption::Kind::Panel,
      .sort = 51,
-     .panel = "online/prompts/notification_list"},
+     .panel = "online/notifications/notification_list"},
 });
 
 }  // namespace
+
+}  // namespace Online

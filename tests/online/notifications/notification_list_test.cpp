@@ -12,7 +12,7 @@
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/scene/application.h"
 #include "fixtures/career_test.h"
-#include "online/prompts/notification_handler.h"
+#include "online/notifications/notification_handler.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/currency.h"
@@ -21,6 +21,7 @@ using Championship::ObjectiveManager;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlotsManager;
+using Online::NotificationHandler;
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;

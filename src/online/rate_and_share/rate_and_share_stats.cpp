@@ -1,4 +1,4 @@
-#include "online/prompts/rate_and_share_stats.h"
+#include "online/rate_and_share/rate_and_share_stats.h"
 
 #include "engine/scene/application.h"
 #include "engine/serial/preferences.h"

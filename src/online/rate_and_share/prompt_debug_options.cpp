@@ -1,15 +1,20 @@
 #include "engine/scene/scenes.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/privacy/ad_tracking_popup.h"
-#include "online/prompts/rate_and_share_manager.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::AdTrackingPopup;
+using Online::GDPRConsentController;
+
 // The questions the game puts to the user (privacy consent, advert tracking and the rating) and
 // what decides them: the location service, the system and the clock, which testers cannot otherwise
 // reach from a desk.
+namespace WexmoorGames::RateAndShare {
+
 namespace {
 
 using Kind = DebugOption::Kind;
@@ -136,3 +141,5 @@ const DebugOptions::Registration kPrivacyOptions({
 });
 
 }  // namespace
+
+}  // namespace WexmoorGames::RateAndShare

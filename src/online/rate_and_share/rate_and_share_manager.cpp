@@ -1,4 +1,4 @@
-#include "online/prompts/rate_and_share_manager.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"

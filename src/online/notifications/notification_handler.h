@@ -10,6 +10,8 @@
 
 class MenuNavigation;
 
+namespace Online {
+
 /// One local notification that the game may leave behind when it goes to the background.
 struct Notification {
     enum class TriggerType {
@@ -105,3 +107,5 @@ public:
 private:
     void OnEnable() override;
 };
+
+}  // namespace Online
