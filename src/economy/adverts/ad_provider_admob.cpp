@@ -318,14 +318,20 @@ void AdProviderAdMob::RegisterCallbacks(AdNetwork::Advert& advert, Kind kind,
     advert.callbacks.paid = [paidLine](long long value, const std::string& currency) {
         Log::Info(fmt::format(fmt::runtime(paidLine), value, currency));
     };
-    const auto queueing = [queue, kind](EventType type) {
-        return [queue, kind, type] { queue->Push(MakeEvent(kind, type)); };
+    // The queue may hold this advert in its loaded event: a strong hold back would keep both.
+    const std::weak_ptr<Queue> weak = queue;
+    const auto queueing = [weak, kind](EventType type) {
+        return [weak, kind, type] {
+            if (const auto queue = weak.lock()) queue->Push(MakeEvent(kind, type));
+        };
     };
     advert.callbacks.opened = queueing(EventType::AdOpening);
     advert.callbacks.impression = queueing(EventType::AdGeneratedImpression);
     advert.callbacks.clicked = queueing(EventType::AdGeneratedClick);
     advert.callbacks.closed = queueing(EventType::AdClosing);
-    advert.callbacks.failedToOpen = [queue, kind](const std::string& error) {
+    advert.callbacks.failedToOpen = [weak, kind](const std::string& error) {
+        const auto queue = weak.lock();
+        if (!queue) return;
         AdProviderEvent event = MakeEvent(kind, EventType::AdFailedToShow);
         event._errorMessage = error.empty() ? "null error" : error;
         queue->Push(std::move(event));
