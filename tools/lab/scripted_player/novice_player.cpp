@@ -70,6 +70,13 @@ const Player* NearestMate(const Player& skater) {
 
 }  // namespace
 
+NovicePlayer::NovicePlayer(Hands::Device device, std::uint64_t seed)
+    : _hands(device),
+      _random(seed),
+      // At a save of the shootout, as slow as at a faceoff.
+      _save({kMedianFaceoffReaction, kFaceoffReactionSpread, kQuickestFaceoffReaction,
+             kSlowestFaceoffReaction}) {}
+
 float NovicePlayer::Uniform(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(_random);
 }
@@ -79,7 +86,10 @@ void NovicePlayer::Play() {
     --_framesToRest;
     if (--_framesToHold <= 0) _button.reset();
     if (!_controls) _controls = Engine::Scenes::FindComponent<HumanGameControls>();
-    if (_controls && _controls->GetMatch()) {
+    if (const auto way = _controls ? _save.Steer(_random) : std::nullopt) {
+        _stick = *way;
+        _intents.clear();
+    } else if (_controls && _controls->GetMatch()) {
         using Mode = HumanGameControls::InputMode;
         const bool isFaceoff = _controls->CurrentInputMode() == Mode::Faceoff;
         if (isFaceoff) {

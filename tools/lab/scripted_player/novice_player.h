@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "lab/scripted_player/hands.h"
+#include "lab/scripted_player/shootout_save.h"
 
 namespace WexmoorGameControls {
 class HumanGameControls;
@@ -22,7 +23,7 @@ namespace Lab {
 /// does. Like the scripted user, he touches nothing but the controls.
 class NovicePlayer {
 public:
-    NovicePlayer(Hands::Device device, std::uint64_t seed) : _hands(device), _random(seed) {}
+    NovicePlayer(Hands::Device device, std::uint64_t seed);
 
     /// Once before each frame.
     void Play();
@@ -46,6 +47,7 @@ private:
 
     Hands _hands;
     std::mt19937_64 _random;
+    ShootoutSave _save;
     Engine::Ref<WexmoorGameControls::HumanGameControls> _controls;
     std::deque<Intent> _intents;
     Engine::Vector2 _stick{};

@@ -76,8 +76,20 @@ void ScriptedPlayer::Play() {
     _hands.Work(_stick, _button);
 }
 
+/// At a save of the shootout, as quick as at a faceoff.
+Reaction ScriptedPlayer::SaveReaction() {
+    return {kMedianFaceoffReaction, kFaceoffReactionSpread, kQuickestFaceoffReaction,
+            kSlowestFaceoffReaction};
+}
+
 void ScriptedPlayer::Decide() {
     using Mode = HumanGameControls::InputMode;
+    // Saving nearly every shot, he would draw a scenario's shootout out for minutes: there he
+    // leaves the save to his goalie.
+    if (const auto way = _variesReaction ? _save.Steer(_random) : std::nullopt) {
+        _stick = *way;
+        return;
+    }
     const Match& match = *_controls->GetMatch();
     const Player* skater = _controls->GetHumanController()->ControlledPlayer();
     const Player* carrier = match.PossessionPlayer();

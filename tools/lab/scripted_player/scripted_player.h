@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "lab/scripted_player/hands.h"
+#include "lab/scripted_player/shootout_save.h"
 
 namespace WexmoorGameControls {
 class HumanGameControls;
@@ -20,17 +21,22 @@ bool IsUnderPressure(const HockeyBase::Player& skater, Engine::Vector2 way, floa
 
 /// A plain but willing user: he skates at the net, passes under pressure, shoots from the slot, and
 /// chases and checks. He looks at the match, and touches nothing but the controls. Given a seed, he
-/// takes each faceoff as quickly as a practised person does, which varies from draw to draw;
-/// without one, always 0.3 s after the puck lands, which scenarios count on.
+/// takes each faceoff as quickly as a practised person does, which varies from draw to draw, and
+/// makes his saves in a shootout as quickly; without one, he takes a faceoff always 0.3 s after the
+/// puck lands, which scenarios count on, and leaves the shootout's saves to his goalie.
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(Hands::Device device, std::optional<std::uint64_t> seed = {})
-        : _hands(device), _random(seed.value_or(0)), _variesReaction(seed.has_value()) {}
+        : _hands(device),
+          _random(seed.value_or(0)),
+          _variesReaction(seed.has_value()),
+          _save(SaveReaction()) {}
 
     /// Once before each frame.
     void Play();
 
 private:
+    static Reaction SaveReaction();
     void Decide();
     void TakeFaceoff();
     int ChooseFaceoffReaction();
@@ -43,6 +49,7 @@ private:
     Hands _hands;
     std::mt19937_64 _random;
     bool _variesReaction;
+    ShootoutSave _save;
     Engine::Ref<WexmoorGameControls::HumanGameControls> _controls;
     Engine::Vector2 _stick{};
     std::optional<Hands::Button> _button;

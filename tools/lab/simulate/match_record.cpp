@@ -26,6 +26,8 @@ constexpr std::pair<const char*, int SideRecord::*> kCounts[] = {
     {"checks", &SideRecord::checks},
     {"penalties", &SideRecord::penalties},
     {"faceoffs_won", &SideRecord::faceoffsWon},
+    {"shootout_turns", &SideRecord::shootoutTurns},
+    {"shootout_goals", &SideRecord::shootoutGoals},
 };
 
 std::string ToJson(const SideRecord& side) {
@@ -108,6 +110,11 @@ std::string Summarise(std::span<const MatchRecord> records) {
     addSides("shots saved %", [&](int side) {
         return 100 *
                (1 - count(side, &SideRecord::goals) / count(side, &SideRecord::shotsOnTarget));
+    });
+    // By the side's goalie, against the other side's turns.
+    addSides("shootout saved %", [&](int side) {
+        const double turns = count(1 - side, &SideRecord::shootoutTurns);
+        return turns > 0 ? 100 * (1 - count(1 - side, &SideRecord::shootoutGoals) / turns) : 0.0;
     });
     addSides("possession %", [&](int side) {
         const auto seconds = [&](int of) {

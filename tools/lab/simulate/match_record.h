@@ -36,6 +36,8 @@ struct SideRecord {
     int penalties = 0;
     int faceoffsWon = 0;
     float possessionSeconds = 0;
+    int shootoutTurns = 0;
+    int shootoutGoals = 0;
     ShotChart chart;  ///< for the summary only
 };
 

@@ -128,6 +128,8 @@ void Scorer::Finish() {
         side.goals = team->score;
         side.penalties = stats.GetPenaltyCountTotal(team);
         side.possessionSeconds = stats.GetMatchPossessionDurationTotal(team);
+        side.shootoutTurns = stats.GetShootoutStats(team).TurnsTaken;
+        side.shootoutGoals = stats.GetShootoutStats(team).Score();
         for (const PeriodStats& period : stats.Periods()) {
             side.shots += static_cast<int>(period.TeamPeriodStats[index].ShotStats.size());
             side.faceoffsWon += period.TeamPeriodStats[index].FaceoffWins;

@@ -85,6 +85,8 @@ int Simulate(int count, char** arguments) {
     line.Option("--jobs", jobs, "How many matches to play at once");
     line.Option("--trace", simulation.traceFile, "Draws the first match's play into this SVG file");
     line.Flag("--narrate", simulation.narrate, "Tells each change of match state");
+    line.Flag("--shootout", simulation.toShootout,
+              "Runs out the clock of every period, so that each match goes to its shootout");
     line.Flag("--in-process", inProcess,
               "Plays one match in this process, for debuggers and profilers");
     if (const auto exit = line.Parse(count, arguments)) return *exit;

@@ -10,6 +10,7 @@
 #include "engine/core/type_of.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
 #include "lab/scripted_player/novice_player.h"
 #include "lab/scripted_player/scripted_player.h"
 #include "lab/simulate/camera_meter.h"
@@ -19,6 +20,7 @@
 #include "match/match_generator.h"
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
+#include "presentation/hud/match_hud.h"
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -48,8 +50,9 @@ public:
     /// Generates the match, and plays it unless told only to build it.
     void Play(bool toEnd = true) {
         MatchGenerator& generator = _simulation.setup.MakeGenerator();
-        // Nobody is watching or listening.
-        generator.OtherObserverTemplates.resize(_simulation.user.empty() ? 0 : 1);
+        // Nobody is watching or listening. A user has his controls, and the display for his part
+        // of a shootout save.
+        generator.OtherObserverTemplates.resize(_simulation.user.empty() ? 0 : 2);
         if (!_simulation.user.empty()) SeatUser();
         generator.AudioTemplate = nullptr;
         generator.GenerateMatch(false, false);
@@ -59,6 +62,11 @@ public:
                 throw std::runtime_error("the match could not be generated");
         }
         _match = generator.GeneratedMatch;
+        // It would cost a sixth of the time, and nothing but the shootout's save needs it.
+        if (auto* display = _match->FindObserver<MatchHUD>()) {
+            _display = &display->Object();
+            _display->SetActive(false);
+        }
         if (!toEnd) return;
 
         if (!_simulation.camera.empty()) {
@@ -112,6 +120,9 @@ private:
             if (_simulation.user == "scripted") user.Play();
             if (_simulation.user == "novice") novice.Play();
             TakeIdleUsersShootoutTurn(idleTaker);
+            if (_simulation.toShootout) RunOutPeriod();
+            if (_display && _match->StateManager->timeKeeping->IsShootout())
+                _display->SetActive(true);
             SkipIfWaiting(*_match);
             RunFrame();
         }
@@ -127,6 +138,11 @@ private:
         if (!isHisTurn) return taker.reset();
         if (!taker) taker.emplace(Hands::Device::Keys, _record.seed);
         taker->Play();
+    }
+
+    void RunOutPeriod() const {
+        TimeKeeping& clock = *_match->StateManager->timeKeeping;
+        if (clock.inPlay && !clock.IsShootout()) clock.remainingTime = 0;
     }
 
     void RunFrame() {
@@ -148,6 +164,7 @@ private:
     const Simulation& _simulation;
     MatchRecord& _record;
     Engine::Ref<Match> _match;
+    Engine::Ref<Engine::SceneObject> _display;
     std::string _narrated;
 };
 
