@@ -11,18 +11,10 @@
 
 namespace Championship {
 
+using Championship::Finished;
+using Championship::NotStarted;
 using Club::Deck;
 using Club::TeamDeck;
-
-using Championship::ChampionshipTeam;
-using Championship::Finished;
-using Championship::Fixture;
-using Championship::FixtureResultTeam;
-using Championship::ITeamData;
-using Championship::MatchSpeed;
-using Championship::MatchUserResult;
-using Championship::NotStarted;
-using Championship::YourTeamInMatch;
 
 const HockeyChampionshipData* PickedTeamMode::Definition() const {
     return dynamic_cast<const HockeyChampionshipData*>(GetSettings());
@@ -110,7 +102,7 @@ void PickedTeamMode::InitChampionship(bool fullReset) {
 }
 
 int PickedTeamMode::GetWinner() const {
-    const Championship::KnockoutStage* knockout = GetKnockout();
+    const KnockoutStage* knockout = GetKnockout();
     return knockout ? knockout->GetFinishingTeams().at(0) : FixtureResultTeam::kNoTeam;
 }
 
@@ -128,7 +120,7 @@ PickedTeamMode::RoundType PickedTeamMode::GetCurrentRoundType() {
 }
 
 bool PickedTeamMode::IsTeamInFinal(int teamId) const {
-    const Championship::KnockoutStage* knockout = GetKnockout();
+    const KnockoutStage* knockout = GetKnockout();
     if (!knockout) return false;
     const int last = knockout->GetNumberOfPhases() - 1;
     return knockout->GetFixture(knockout->GetFirstRoundForPhase(last), 0).IsTeamPlaying(teamId);

@@ -18,12 +18,12 @@ class HockeyChampionshipData;
 /// What the play-offs and the winter games both keep. Each mode's own record holds these under
 /// its own names, in its own order.
 struct PickedTeamProgress : Tolvane::Cloud::CloudSaveData::IDataObject {
-    std::vector<Championship::ChampionshipTeam> Teams;  ///< slot 0 is the user's team
-    int Status = Championship::NotStarted;              ///< the round to play from 1; -1 once ended
-    bool RewardClaimed = false;                         ///< never read
-    bool ResultSeen = false;                            ///< the popup at the end has been shown
-    Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
-    Championship::ChampionshipManager::SelectionOneTeam Selection{Championship::kTeamIdRandom};
+    std::vector<ChampionshipTeam> Teams;    ///< slot 0 is the user's team
+    int Status = Championship::NotStarted;  ///< the round to play from 1; -1 once ended
+    bool RewardClaimed = false;             ///< never read
+    bool ResultSeen = false;                ///< the popup at the end has been shown
+    MatchSpeed MatchSpeed = MatchSpeed::MatchSpeed1;
+    ChampionshipManager::SelectionOneTeam Selection{Championship::kTeamIdRandom};
     int Difficulty = 1;  ///< of the computer's side, as the match loader reads it
     std::shared_ptr<Club::TeamDeck> UserDeck = std::make_shared<Club::TeamDeck>();
 };
@@ -46,26 +46,26 @@ public:
     int GetHumanTeamId() const { return GetUserTeamId(); }
     int GetNumberOfTeams() const override;
     int GetTeamId(int index) const override;
-    Championship::ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
+    ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
     /// 0 if the team is not in it.
     int GetTeamIndexById(int teamId) const;
     void SetTeamID(int index, int teamId);
-    Championship::ChampionshipTeam* GetTeam(int index);
+    ChampionshipTeam* GetTeam(int index);
     int GetTeamIDFromPoolIndex(int index) const { return GetEligibleTeamId(index); }
     TeamType GetTeamType(int teamId) const;
 
     // The choice made on the team screen.
     void SetSelTeamID(int teamId) { SetUserTeamId(teamId); }
     int GetSelTeamID() const;
-    void SetSelSpeed(Championship::MatchSpeed speed);
-    Championship::MatchSpeed GetSelSpeed() const;
+    void SetSelSpeed(MatchSpeed speed);
+    MatchSpeed GetSelSpeed() const;
     int GetDifficulty() const { return Progress() ? Progress()->Difficulty : 0; }
 
     // Fixtures.
-    Championship::Fixture* GetUserFixture() const override;
-    Championship::Fixture* GetFixture(int index) const override { return GetMatchResult(index); }
+    Fixture* GetUserFixture() const override;
+    Fixture* GetFixture(int index) const override { return GetMatchResult(index); }
     using HockeyChampionshipBase::GetFixture;
-    Championship::Fixture* GetMatchResult(int mid) const;
+    Fixture* GetMatchResult(int mid) const;
     int GetMatchResultDisplayCount() const { return _matchResultDisplayCount; }
 
     /// Slot 0 a random team of the list, first speed and middle difficulty, not started.
@@ -73,7 +73,7 @@ public:
 
     // Progress.
     /// Null until the mode has been set up or loaded.
-    virtual Championship::KnockoutStage* GetKnockout() const = 0;
+    virtual KnockoutStage* GetKnockout() const = 0;
     /// The knockout's first finisher.
     int GetWinner() const;
     bool DidWin() override;
@@ -103,7 +103,7 @@ public:
     void SimulateNextRound();
 
     // The user's squad.
-    std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
+    std::shared_ptr<ITeamData> GetTeamData(int teamId) override;
     Club::Deck* GetDeck() override;
     bool UsesContracts() const override { return false; }
     bool UsesInjuries() const override { return false; }
@@ -116,13 +116,13 @@ protected:
     virtual void ResetStages() = 0;
     /// The current round's fixtures.
     virtual int CurrentFixtureCount() const = 0;
-    virtual Championship::Fixture* CurrentFixture(int index) const = 0;
+    virtual Fixture* CurrentFixture(int index) const = 0;
     const HockeyChampionshipData* Definition() const;
     /// Slot 0 takes a random team of the list when none is chosen.
     int RandomEligibleTeam() const;
     void ResetSlots(int count);
     /// Writes the sides, the round and the speed into a fixture of the round being prepared.
-    void PrepareFixture(Championship::Fixture& fixture, int round, bool resultRequired) const;
+    void PrepareFixture(Fixture& fixture, int round, bool resultRequired) const;
     /// Gives the user's fixture a win, with one goal more if the first score may not stand.
     void RecordUserWin();
     /// Two different slots of a group of `groupSize`, drawn once for each seed asked for.

@@ -22,11 +22,6 @@ namespace Championship {
 
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
-
-using Championship::ChampionshipBase;
-using Championship::ChampionshipData;
-using Championship::ChampionshipManager;
-using Championship::MatchUserResult;
 namespace Log = Engine::Log;
 
 ENGINE_TYPE(TournamentRunner::ButtonSettings)
@@ -334,7 +329,7 @@ std::string TournamentRunner::GetTeamName(int id) {
 
 void TournamentRunner::RecordDebugResult(int user, int other) {
     if (!HasActive()) return;
-    if (Championship::Fixture* fixture = Active()->GetUserFixture()) {
+    if (Fixture* fixture = Active()->GetUserFixture()) {
         MatchUserResult result;
         result.Teams[MatchUserResult::User].Score = user;
         result.Teams[MatchUserResult::Other].Score = other;
@@ -353,13 +348,13 @@ void TournamentRunner::OnWinClicked() {
 }
 
 void TournamentRunner::OnHomeWinClicked() {
-    const Championship::Fixture* fixture = HasActive() ? Active()->GetUserFixture() : nullptr;
+    const Fixture* fixture = HasActive() ? Active()->GetUserFixture() : nullptr;
     const bool userAtHome = !fixture || fixture->IsMatchFirstTeamYours();
     RecordDebugResult(userAtHome ? 1 : 0, userAtHome ? 0 : 1);
 }
 
 void TournamentRunner::OnAwayWinClicked() {
-    const Championship::Fixture* fixture = HasActive() ? Active()->GetUserFixture() : nullptr;
+    const Fixture* fixture = HasActive() ? Active()->GetUserFixture() : nullptr;
     const bool userAway = fixture && !fixture->IsMatchFirstTeamYours();
     RecordDebugResult(userAway ? 1 : 0, userAway ? 0 : 1);
 }

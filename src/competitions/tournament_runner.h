@@ -23,7 +23,7 @@ public:
 
     /// How the menus reach one mode.
     struct ButtonSettings {
-        std::shared_ptr<Championship::ChampionshipData> TournamentData;
+        std::shared_ptr<ChampionshipData> TournamentData;
         Engine::Ref<Engine::SceneObject> HubMenu, TeamSelectionMenu, MainMenuPanel;
     };
 
@@ -52,13 +52,13 @@ public:
     /// Makes the mode active: a saved run resumes, a new one goes to team selection.
     void OnModeClicked(const ButtonSettings& modeSettings);
     void GoToTeamSelect(Engine::Ref<Engine::SceneObject> teamSelectMenu,
-                        const std::shared_ptr<Championship::ChampionshipData>& modeData);
+                        const std::shared_ptr<ChampionshipData>& modeData);
     /// The team-select screen's answer; -1 for no chosen opponent.
     void SetTeamSelected(int teamId, int playNowOpponentTeamId);
     void SetUpAndGoToHub();
     void GoToHub(Engine::Ref<Engine::SceneObject> hubMenu, bool fromTeamSelect);
-    static void InitializeChampionship(Championship::ChampionshipBase& championship);
-    void SetTournamentSelected(const std::shared_ptr<Championship::ChampionshipData>& definition);
+    static void InitializeChampionship(ChampionshipBase& championship);
+    void SetTournamentSelected(const std::shared_ptr<ChampionshipData>& definition);
 
     // The road into a match.
     /// The squad screen's continue: advances a stage without a match, or plays the user's fixture

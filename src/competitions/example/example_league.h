@@ -50,7 +50,7 @@ public:
         int ChampStatus = NotStarted;
         int Difficulty = 0;
         ChampionshipManager::SelectionOneTeam TeamSelection;
-        Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
+        MatchSpeed MatchSpeed = MatchSpeed::MatchSpeed1;
     };
 
     explicit ExampleLeague(std::shared_ptr<ExampleLeagueDefinition> definition);

@@ -29,10 +29,6 @@ using Club::Deck;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
-
-using Championship::ChampionshipManager;
-using Championship::Fixture;
-using Championship::YourTeamInMatch;
 using Status = FranchiseLeague::FranchiseStatus;
 using Store = Tolvane::Cloud::CloudSaveData::DataObjectManager;
 namespace Log = Engine::Log;
@@ -85,8 +81,8 @@ void FranchiseLeague::ProgressData::SetUpSeason(const FranchiseLeagueDefinition&
                                                 std::span<const int> ids, int timesToPlay) {
     Teams.assign(ids.size(), {});
     for (std::size_t i = 0; i < ids.size(); ++i) Teams[i].SetTeamID(ids[i]);
-    League = std::make_shared<Championship::LeagueStage<ClubLeagueTeam>>(
-        asset, static_cast<int>(ids.size()), timesToPlay);
+    League = std::make_shared<LeagueStage<ClubLeagueTeam>>(asset, static_cast<int>(ids.size()),
+                                                           timesToPlay);
 }
 
 FranchiseLeague::FranchiseLeague(std::shared_ptr<FranchiseLeagueDefinition> definition)
@@ -96,7 +92,7 @@ FranchiseLeague::FranchiseLeague(std::shared_ptr<FranchiseLeagueDefinition> defi
       _timesToPlay(_definition->TimesToPlay) {}
 
 void FranchiseLeague::SetDefaults() {
-    SaveData->MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
+    SaveData->MatchSpeed = MatchSpeed::MatchSpeed1;
     SaveData->Difficulty = 0;
     SaveData->UserTeamId = GameModeConstants::kUserTeamId;
 }
@@ -107,7 +103,7 @@ void FranchiseLeague::InitChampionship(bool fullReset) {
         SaveData->Teams[i].ResetTeam(!fullReset);
         SaveData->Teams[i].ResetPlayers();
     }
-    if (fullReset) SaveData->MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
+    if (fullReset) SaveData->MatchSpeed = MatchSpeed::MatchSpeed1;
     SaveData->Status = Status::Created;
 }
 
@@ -201,7 +197,7 @@ void FranchiseLeague::MatchPrepare() {
     }
 }
 
-void FranchiseLeague::PreMatchStore(Championship::FixtureResultTeam& res, int team, int rank) {
+void FranchiseLeague::PreMatchStore(FixtureResultTeam& res, int team, int rank) {
     res.TeamId = team;
     res.Rank = rank;
 }
@@ -232,7 +228,7 @@ int FranchiseLeague::GetNumberOfFixturesForRound(int round) const {
     return SaveData->League ? SaveData->League->GetFixturesForRound(round) : 0;
 }
 
-Championship::LeagueBase* FranchiseLeague::GetLeague(int) const {
+LeagueBase* FranchiseLeague::GetLeague(int) const {
     return SaveData->League ? &SaveData->League->LeagueTable : nullptr;
 }
 
@@ -249,9 +245,8 @@ int FranchiseLeague::GetTeamId(int index) const {
     return index >= 0 && index < std::ssize(teams) ? teams[index].TeamId : -1;
 }
 
-Championship::ChampionshipTeam* FranchiseLeague::GetChampionshipTeamById(int teamId) {
-    const auto found =
-        std::ranges::find(SaveData->Teams, teamId, &Championship::ChampionshipTeam::TeamId);
+ChampionshipTeam* FranchiseLeague::GetChampionshipTeamById(int teamId) {
+    const auto found = std::ranges::find(SaveData->Teams, teamId, &ChampionshipTeam::TeamId);
     return found == SaveData->Teams.end() ? nullptr : &*found;
 }
 
@@ -332,7 +327,7 @@ void FranchiseLeague::CheckLeagueTrophy() {
 }
 
 void FranchiseLeague::LogSeasonHistory() {
-    const Championship::LeagueBase* table = GetLeague(0);
+    const LeagueBase* table = GetLeague(0);
     History.LogSeason(SaveData->SeasonsPlayed, SaveData->Level, ClubTier(),
                       table ? table->GetNumberOfRows() : 0, GetUserLeagueTeam());
 }
@@ -340,7 +335,7 @@ void FranchiseLeague::LogSeasonHistory() {
 void FranchiseLeague::ProcessEndOfSeason() {
     const int promotedCount = GetNumberOfPromotedTeams();
     std::vector<int> finishing;
-    if (const Championship::LeagueBase* table = GetLeague(0)) {
+    if (const LeagueBase* table = GetLeague(0)) {
         for (int row = 0; row < table->GetNumberOfRows(); ++row)
             finishing.push_back(table->GetRow(row)->TeamId);
     }
@@ -396,16 +391,16 @@ int FranchiseLeague::GetNumberOfPromotedTeams() const {
 bool FranchiseLeague::IsImportantMatchForTeam(int teamId) const {
     const auto& league = SaveData->League;
     if (!league || GetNumberOfRounds() != GetRound() + 1) return false;
-    const Championship::League& table = league->LeagueTable;
-    const Championship::LeagueTeam* row = table.FindTeamById(teamId);
+    const League& table = league->LeagueTable;
+    const LeagueTeam* row = table.FindTeamById(teamId);
     const int promoted = GetNumberOfPromotedTeams();
     if (!row || row->Position >= promoted) return false;
-    const Championship::LeagueTeam* chaser = table.GetRow(promoted);
+    const LeagueTeam* chaser = table.GetRow(promoted);
     return !chaser || row->TablePoints > chaser->TablePoints;
 }
 
 ClubLeagueTeam* FranchiseLeague::GetUserLeagueTeam() const {
-    const Championship::LeagueBase* table = GetLeague(0);
+    const LeagueBase* table = GetLeague(0);
     return table ? dynamic_cast<ClubLeagueTeam*>(table->FindTeamById(GetUserTeamId())) : nullptr;
 }
 
@@ -467,12 +462,12 @@ bool FranchiseLeague::Delete(const FileName&) {
     return true;
 }
 
-std::shared_ptr<Championship::ITeamData> FranchiseLeague::GetOriginalTeamData(int teamId) const {
+std::shared_ptr<ITeamData> FranchiseLeague::GetOriginalTeamData(int teamId) const {
     return HockeyChampionshipBase::GetOriginalTeamData(
         teamId == SaveData->UserTeamId ? kStandInTeamId : teamId);
 }
 
-std::shared_ptr<Championship::ITeamData> FranchiseLeague::GetTeamData(int teamId) {
+std::shared_ptr<ITeamData> FranchiseLeague::GetTeamData(int teamId) {
     if (teamId != SaveData->UserTeamId) return HockeyChampionshipBase::GetTeamData(teamId);
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         return manager->GetTeamData();

@@ -34,13 +34,13 @@ public:
 
     struct ProgressData : Tolvane::Cloud::CloudSaveData::IDataObject {
         int UserTeamId = GameModeConstants::kUserTeamId;
-        int Level = 0;                                      ///< from 0
-        std::vector<Championship::ChampionshipTeam> Teams;  ///< the user's first
-        std::shared_ptr<Championship::LeagueStage<ClubLeagueTeam>> League;
+        int Level = 0;                        ///< from 0
+        std::vector<ChampionshipTeam> Teams;  ///< the user's first
+        std::shared_ptr<LeagueStage<ClubLeagueTeam>> League;
         FranchiseStatus Status = FranchiseStatus::None;
         int SeasonsPlayed = 0;
         int Difficulty = 0;  ///< kept for the record; nothing reads it
-        Championship::MatchSpeed MatchSpeed = Championship::MatchSpeed::MatchSpeed1;
+        MatchSpeed MatchSpeed = MatchSpeed::MatchSpeed1;
 
         int DisplayLevel() const { return Level + 1; }
         void InitialiseToDefaults(Engine::Component*) override;
@@ -61,18 +61,18 @@ public:
     void SetupChampionship() override;
     /// Wins four rounds in a row.
     void ForceEnd() override;
-    Championship::Fixture* GetUserFixture() const override;
+    Fixture* GetUserFixture() const override;
     /// From 0 up, a fixture of the current round; -1 the user's; from -2 down, the others.
-    Championship::Fixture* GetFixture(int index) const override;
-    Championship::Fixture* GetFixture(int round, int row) const override;
+    Fixture* GetFixture(int index) const override;
+    Fixture* GetFixture(int round, int row) const override;
     int GetNumberOfFixturesForRound(int round) const override;
-    Championship::LeagueBase* GetLeague(int group) const override;
+    LeagueBase* GetLeague(int group) const override;
     /// The user's team is always `UserTeamId`.
     void SetUserTeamId(int) override {}
     int GetUserTeamId() const override { return GetTeamId(0); }
     int GetNumberOfTeams() const override { return _numberOfTeams; }
     int GetTeamId(int index) const override;
-    Championship::ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
+    ChampionshipTeam* GetChampionshipTeamById(int teamId) override;
     int GetNumberOfGroups() const override { return 1; }
     int GetNumberOfRounds() const override;
     bool HasChampionshipEnded() const override { return false; }
@@ -90,8 +90,8 @@ public:
     RoundType GetCurrentRoundType() override;
 
     // The hockey layer's.
-    std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const override;
-    std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
+    std::shared_ptr<ITeamData> GetOriginalTeamData(int teamId) const override;
+    std::shared_ptr<ITeamData> GetTeamData(int teamId) override;
     std::string GetTeamName(int teamId) override;
     Club::Deck* GetDeck() override;
     void SaveDeck() override;
@@ -109,7 +109,7 @@ public:
     int GetWinner() const;
     int GetMatchPlayCount() const { return _matchCount; }
     /// Writes a side of a fixture before its match.
-    static void PreMatchStore(Championship::FixtureResultTeam& res, int team, int rank);
+    static void PreMatchStore(FixtureResultTeam& res, int team, int rank);
     int GetLevel() const { return SaveData->Level; }
     FranchiseStatus GetStatus() const { return SaveData->Status; }
     const FranchiseLeagueDefinition& Definition() const { return *_definition; }

@@ -145,7 +145,7 @@ std::vector<int> FranchiseLeagueDefinition::GetTeamIDsForLevel(
     return ids;
 }
 
-std::shared_ptr<Championship::ChampionshipBase> FranchiseLeagueDefinition::CreateChampionship() {
+std::shared_ptr<ChampionshipBase> FranchiseLeagueDefinition::CreateChampionship() {
     return std::make_shared<FranchiseLeague>(
         std::static_pointer_cast<FranchiseLeagueDefinition>(shared_from_this()));
 }

@@ -44,7 +44,7 @@ public:
                                         std::span<const int> includeTeams,
                                         std::span<const int> excludeTeams) const;
 
-    std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
+    std::shared_ptr<ChampionshipBase> CreateChampionship() override;
 };
 
 }  // namespace Championship

@@ -7,7 +7,7 @@
 
 namespace Championship {
 
-ENGINE_TYPE(Championship::LeagueStage<ClubLeagueTeam>, Championship::RoundRobin)
+ENGINE_TYPE(LeagueStage<ClubLeagueTeam>, RoundRobin)
     .StoredAs("Championship.LeagueStage`1[[ClubLeagueTeam]]");
 
 void ClubLeagueTeam::Reset() {
@@ -15,7 +15,7 @@ void ClubLeagueTeam::Reset() {
     OTWins = OTLoss = 0;
 }
 
-void ClubLeagueTeam::ApplyFixtureResult(const Championship::Fixture& fixture) {
+void ClubLeagueTeam::ApplyFixtureResult(const Fixture& fixture) {
     if (!fixture.IsPlayed()) return Engine::Log::Info("Fixture incomplete");
     const bool overtime = dynamic_cast<const HockeyFixture&>(fixture).Overtime;
     if (CountGoals(fixture)) {

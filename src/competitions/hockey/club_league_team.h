@@ -5,7 +5,7 @@
 namespace Championship {
 
 /// A row of a hockey table: two points for any win, one for a loss after regulation time.
-class ClubLeagueTeam : public Championship::LeagueTeam {
+class ClubLeagueTeam : public LeagueTeam {
 public:
     static constexpr int kPointsWin = 2, kPointsDraw = 0, kPointsLose = 0, kPointsOTLose = 1;
 
@@ -13,7 +13,7 @@ public:
 
     void Reset() override;
     /// Takes hockey fixtures only.
-    void ApplyFixtureResult(const Championship::Fixture& fixture) override;
+    void ApplyFixtureResult(const Fixture& fixture) override;
     void CalculatePoints() override;
     int GetWinPoints() const override { return kPointsWin; }
     int GetDrawPoints() const override { return kPointsDraw; }

@@ -9,8 +9,6 @@
 
 namespace Championship {
 
-using Championship::ChampionshipManager;
-
 std::string HockeyChampionshipBase::GetTeamName(int teamId) {
     const auto team = GetTeamData(teamId);
     return team ? team->GetName() : ChampionshipManager::GetTeamName(teamId);
@@ -26,7 +24,7 @@ bool HockeyChampionshipBase::OnUserMatchEnded(HockeyBase::Match* match, bool ove
     result.Teams[HockeyMatchUserResult::User].Score = match->HumanTeam()->score;
     result.Teams[HockeyMatchUserResult::Other].Score = match->AITeam()->score;
     const ChampionshipBase* active = ChampionshipManager::Active();
-    Championship::Fixture* fixture = active ? active->GetUserFixture() : nullptr;
+    Fixture* fixture = active ? active->GetUserFixture() : nullptr;
     return !fixture || fixture->SetYourMatchResult(result);
 }
 

@@ -13,7 +13,7 @@ class Match;
 namespace Championship {
 
 /// The base of the hockey modes: their teams, the user's deck, and what a played match counts for.
-class HockeyChampionshipBase : public Championship::ChampionshipBase {
+class HockeyChampionshipBase : public ChampionshipBase {
 public:
     enum class StandingsType { League, Group, Knockout, History, None };
 
@@ -22,11 +22,11 @@ public:
     virtual StandingsType GetStandingsType() const { return StandingsType::League; }
 
     /// The team as the database has it.
-    virtual std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const {
+    virtual std::shared_ptr<ITeamData> GetOriginalTeamData(int teamId) const {
         return GetEligibleTeamById(teamId);
     }
     /// The team as it plays: for the user's id, the modes build it from their deck.
-    virtual std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) {
+    virtual std::shared_ptr<ITeamData> GetTeamData(int teamId) {
         return GetOriginalTeamData(teamId);
     }
     virtual std::string GetTeamName(int teamId);

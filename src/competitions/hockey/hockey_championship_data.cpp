@@ -6,15 +6,14 @@
 
 namespace Championship {
 
-ENGINE_TYPE(HockeyChampionshipData, Championship::ChampionshipData)
+ENGINE_TYPE(HockeyChampionshipData, ChampionshipData)
     .Field("EligibleTeams", &HockeyChampionshipData::EligibleTeams);
 
-std::shared_ptr<Championship::Fixture> HockeyChampionshipData::CreateFixture() const {
+std::shared_ptr<Fixture> HockeyChampionshipData::CreateFixture() const {
     return std::make_shared<HockeyFixture>(*this);
 }
 
-std::shared_ptr<Championship::FixtureResultTeam> HockeyChampionshipData::CreateFixtureResultTeam()
-    const {
+std::shared_ptr<FixtureResultTeam> HockeyChampionshipData::CreateFixtureResultTeam() const {
     return std::make_shared<HockeyResultTeam>();
 }
 
@@ -27,8 +26,7 @@ int HockeyChampionshipData::GetEligibleTeamId(int index) const {
     return EligibleTeams->Teams[index]->TeamId;
 }
 
-std::shared_ptr<Championship::ITeamData> HockeyChampionshipData::GetEligibleTeamById(
-    int teamId) const {
+std::shared_ptr<ITeamData> HockeyChampionshipData::GetEligibleTeamById(int teamId) const {
     return EligibleTeams ? EligibleTeams->FindTeamById(teamId) : nullptr;
 }
 

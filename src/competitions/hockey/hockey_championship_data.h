@@ -9,15 +9,15 @@ class TeamList;
 namespace Championship {
 
 /// The base of the hockey modes' definitions.
-class HockeyChampionshipData : public Championship::ChampionshipData {
+class HockeyChampionshipData : public ChampionshipData {
 public:
     std::shared_ptr<Club::TeamList> EligibleTeams;
 
-    std::shared_ptr<Championship::Fixture> CreateFixture() const override;
-    std::shared_ptr<Championship::FixtureResultTeam> CreateFixtureResultTeam() const override;
+    std::shared_ptr<Fixture> CreateFixture() const override;
+    std::shared_ptr<FixtureResultTeam> CreateFixtureResultTeam() const override;
     int GetNumberOfEligibleTeams() const override;
     int GetEligibleTeamId(int index) const override;
-    std::shared_ptr<Championship::ITeamData> GetEligibleTeamById(int teamId) const override;
+    std::shared_ptr<ITeamData> GetEligibleTeamById(int teamId) const override;
 };
 
 }  // namespace Championship

@@ -10,9 +10,9 @@
 namespace Championship {
 
 // Saves name the classes of this file without the namespace, which they came into later.
-ENGINE_TYPE(HockeyResultTeam, Championship::FixtureResultTeam).StoredAs("HockeyResultTeam");
+ENGINE_TYPE(HockeyResultTeam, FixtureResultTeam).StoredAs("HockeyResultTeam");
 
-ENGINE_TYPE(HockeyFixture, Championship::Fixture)
+ENGINE_TYPE(HockeyFixture, Fixture)
     .StoredAs("HockeyFixture")
     .Field("Overtime", &HockeyFixture::Overtime)
     .Field("Shootout", &HockeyFixture::Shootout);
@@ -30,10 +30,10 @@ struct Side {
 };
 
 Side LookUp(int teamId) {
-    auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
+    auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
     const auto team =
         std::dynamic_pointer_cast<HockeyTeamData>(mode ? mode->GetTeamData(teamId) : nullptr);
-    if (!team) return {Championship::ChampionshipManager::GetTeamName(teamId)};
+    if (!team) return {ChampionshipManager::GetTeamName(teamId)};
     const auto& averages = team->TeamAttributes;
     return {team->DisplayName(), averages.NormalisedAttack(), averages.NormalisedDefence(),
             averages.NormalisedGoalie()};
@@ -57,7 +57,7 @@ int ExtraGoals(const Side& attackers, const Side& defenders) {
 
 }  // namespace
 
-bool HockeyFixture::SetYourMatchResult(const Championship::MatchUserResult& result) {
+bool HockeyFixture::SetYourMatchResult(const MatchUserResult& result) {
     if (const auto* hockey = dynamic_cast<const HockeyMatchUserResult*>(&result))
         Overtime = hockey->Overtime;
     return Fixture::SetYourMatchResult(result);

@@ -20,7 +20,7 @@ public:
 };
 
 /// A team of the database, or one built from a deck.
-class HockeyTeamData : public HockeyBase::TeamData, public Championship::ITeamData {
+class HockeyTeamData : public HockeyBase::TeamData, public ITeamData {
 public:
     static bool IsTypeInRegion(TeamType type, Club::FranchiseTeamInfo::Region region);
 

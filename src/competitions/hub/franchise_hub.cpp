@@ -175,11 +175,11 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-Championship::ChampionshipManager* Championships() {
-    return Championship::ChampionshipManager::Instance();
+ChampionshipManager* Championships() {
+    return ChampionshipManager::Instance();
 }
 
-void MakeActive(std::shared_ptr<Championship::ChampionshipBase> championship) {
+void MakeActive(std::shared_ptr<ChampionshipBase> championship) {
     if (auto* manager = Championships()) manager->ActiveChampionship = std::move(championship);
 }
 
@@ -866,7 +866,7 @@ void FranchiseHub::ShowStage() {
         case Tab::WinterGames: mode = runner->GetWinterGames(); break;
     }
     const auto club = FranchiseTeamManager::Instance()->GetTeamData();
-    const Championship::Fixture* fixture =
+    const Fixture* fixture =
         mode && mode->HasChampionshipStarted() ? mode->GetUserFixture() : nullptr;
     if (!fixture) {
         // Between seasons, or before the mode's first match is drawn: the club on the ice alone.

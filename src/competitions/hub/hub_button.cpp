@@ -24,7 +24,7 @@ using Club::Deck;
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;
-using RoundType = Championship::ChampionshipBase::RoundType;
+using RoundType = ChampionshipBase::RoundType;
 
 ENGINE_ENUM(HubButton::ChampionshipType).Values({"Franchise", "Online", "PlayOffs", "WinterGames"});
 
@@ -93,7 +93,7 @@ std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship,
 
 /// The user's club team in the championship's first league, if it holds one.
 ClubLeagueTeam* UserLeagueTeam(HockeyChampionshipBase& championship) {
-    Championship::LeagueBase* league = championship.GetLeague(0);
+    LeagueBase* league = championship.GetLeague(0);
     if (!league) return nullptr;
     return dynamic_cast<ClubLeagueTeam*>(league->FindTeamById(championship.GetUserTeamId()));
 }
@@ -109,7 +109,7 @@ std::shared_ptr<HockeyChampionshipBase> HubButton::GetChampionship() const {
             case ChampionshipType::WinterGames: return runner->GetWinterGames();
         }
     }
-    auto* manager = Championship::ChampionshipManager::Instance();
+    auto* manager = ChampionshipManager::Instance();
     if (!manager) return nullptr;
     return std::dynamic_pointer_cast<HockeyChampionshipBase>(manager->ActiveChampionship);
 }
@@ -128,7 +128,7 @@ void PlayButton::Refresh() {
     SetActive(EndOfSeasonContainer, seasonEnded);
     if (seasonEnded) return ShowSeasonEnd(*championship);
 
-    const Championship::Fixture* fixture = championship->GetUserFixture();
+    const Fixture* fixture = championship->GetUserFixture();
     if (!fixture) return;
     const float clubOverall =
         FranchiseTeamManager::Instance()
@@ -189,7 +189,7 @@ void PlayOffButton::ShowResult(HockeyChampionshipBase& champ, bool won) const {
 }
 
 void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
-    const Championship::Fixture* fixture = champ ? champ->GetUserFixture() : nullptr;
+    const Fixture* fixture = champ ? champ->GetUserFixture() : nullptr;
     SetActive(NextFixtureContainer, fixture != nullptr);
     if (!fixture) return;
     Deck* deck = champ->GetDeck();

@@ -138,8 +138,8 @@ int ModifiedIdOf(SquadRole role) {
 }
 
 bool InPlayOffOrWinterGames() {
-    return Championship::ChampionshipManager::Active<PlayOffMode>() ||
-           Championship::ChampionshipManager::Active<WinterGamesMode>();
+    return ChampionshipManager::Active<PlayOffMode>() ||
+           ChampionshipManager::Active<WinterGamesMode>();
 }
 
 /// The member of the human side's data that a strategy objective looks at.

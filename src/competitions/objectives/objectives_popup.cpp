@@ -262,16 +262,16 @@ void ObjectiveEntry::GoPressed() {
     const bool toTeam = flow == MenuNavigation::FlowType::PreMatch;
     if (toTeam) {
         if (const TournamentRunner* runner = TournamentRunner::Instance()) {
-            if (auto* manager = Championship::ChampionshipManager::Instance())
+            if (auto* manager = ChampionshipManager::Instance())
                 manager->ActiveChampionship =
-                    std::static_pointer_cast<Championship::ChampionshipBase>(runner->GetLeague());
+                    std::static_pointer_cast<ChampionshipBase>(runner->GetLeague());
         }
     }
     navigation->BeginFlow(flow);
     if (toTeam) {
-        const auto* active = Championship::ChampionshipManager::Active();
+        const auto* active = ChampionshipManager::Active();
         if (active && active->IsNonMatchStage())
-            Championship::ChampionshipManager::Instance()->AdvanceTournament();
+            ChampionshipManager::Instance()->AdvanceTournament();
     }
     if (style.GoMenu) navigation->NavigateForward(style.GoMenu);
     if (style.GoActiveToggle) {

@@ -82,7 +82,7 @@ private:
 /// ladders, one entry to a group.
 class ObjectivesPopup : public Engine::Component {
 public:
-    Engine::Ref<Championship::ObjectiveController> ObjectiveController;
+    Engine::Ref<ObjectiveController> ObjectiveController;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> ObjectivePrefab;
     std::vector<Engine::Ref<Engine::UI::Toggle>> Toggles;  ///< the second shows the long term

@@ -11,17 +11,9 @@
 
 namespace Championship {
 
-using Club::TeamDeck;
-
-using Championship::ChampionshipBase;
-using Championship::ChampionshipTeam;
 using Championship::Finished;
-using Championship::Fixture;
-using Championship::FixtureResultTeam;
-using Championship::HomeAwayStyle;
-using Championship::KnockoutStage;
-using Championship::MatchSpeed;
 using Championship::PlayRound1;
+using Club::TeamDeck;
 
 ENGINE_ENUM(PlayOffMode::PlayoffResult)
     .StoredAs("PlayOffMode+PlayoffResult")

@@ -38,7 +38,7 @@ public:
     };
 
     struct ProgressData : PickedTeamProgress {
-        std::shared_ptr<Championship::KnockoutStage> Knockout;
+        std::shared_ptr<KnockoutStage> Knockout;
         PlayoffResult HumanResult = PlayoffResult::None;
         int LegsPerTie = kDefaultLegsPerTie;
 
@@ -55,11 +55,11 @@ public:
     void MatchPrepare() override;
     void OnRoundComplete() override;
 
-    Championship::Fixture* GetFixture(int round, int row) const override;
+    Fixture* GetFixture(int round, int row) const override;
     using PickedTeamMode::GetFixture;
     int GetNumberOfFixturesForRound(int round) const override;
     int GetNumberOfRounds() const override;
-    Championship::LeagueBase* GetLeague(int /*group*/) const override { return nullptr; }
+    LeagueBase* GetLeague(int /*group*/) const override { return nullptr; }
     int GetNumberOfGroups() const override { return kDivisionCount; }
     bool IsKnockoutRound(int /*round*/) const override { return true; }
     int GetFinalPosition() const override;
@@ -76,7 +76,7 @@ public:
     }
     void OnLoaded() override;
 
-    Championship::KnockoutStage* GetKnockout() const override {
+    KnockoutStage* GetKnockout() const override {
         return SaveData() ? SaveData()->Knockout.get() : nullptr;
     }
     int GetLegsPerTie() const { return SaveData() ? SaveData()->LegsPerTie : kDefaultLegsPerTie; }
@@ -103,7 +103,7 @@ protected:
         if (SaveData()->Knockout) SaveData()->Knockout->Reset();
     }
     int CurrentFixtureCount() const override;
-    Championship::Fixture* CurrentFixture(int index) const override;
+    Fixture* CurrentFixture(int index) const override;
 
 private:
     const PlayOffModeDefinition* PlayOffDefinition() const;
@@ -113,7 +113,7 @@ private:
     /// Sets the user's result once he is out. True if he has just been knocked out.
     bool NoteUserOut();
 
-    Championship::SavedProgress<ProgressData> _progress{std::make_shared<ProgressData>()};
+    SavedProgress<ProgressData> _progress{std::make_shared<ProgressData>()};
 };
 
 }  // namespace Championship

@@ -33,7 +33,7 @@ public:
     std::vector<int> GetTeamIdsForType(TeamType type) const;
     std::string GetDivisionName(int group, int index) const;
     std::string GetGroupName(int /*group*/) const { return GetDisplayName(); }
-    std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
+    std::shared_ptr<ChampionshipBase> CreateChampionship() override;
 };
 
 }  // namespace Championship

@@ -73,11 +73,6 @@ ENGINE_TYPE(PlayOffsEndedPopup, Engine::Component)
 
 namespace {
 
-using Championship::ChampionshipManager;
-using Championship::Fixture;
-using Championship::KnockoutPair;
-using Championship::KnockoutStage;
-
 constexpr float kCentre = 0.5f, kRight = 1.0f, kLeft = 0.0f;
 
 std::shared_ptr<HockeyTeamData> TeamDataOf(PickedTeamMode& mode, int teamId) {

@@ -72,7 +72,7 @@ private:
     void FillPlayOffRows(PlayOffMode& mode);
     void FillWinterRows(WinterGamesMode& mode);
     /// Both sides of a single game; the rows stay empty without one.
-    void FillGame(const Championship::Fixture* fixture, int& row, int userId);
+    void FillGame(const Fixture* fixture, int& row, int userId);
     void FillRow(int row, int teamId, const std::string& wins, bool eliminated, int userId);
     void ScrollTo(float position);
     void PopulateFixture(PickedTeamMode& mode);

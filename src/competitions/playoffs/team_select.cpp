@@ -61,8 +61,6 @@ ENGINE_TYPE(TeamSelect, Engine::Component)
 
 namespace {
 
-using Championship::ChampionshipManager;
-
 /// Steps a position through a list of `count`, round from either end.
 int Wrap(int index, int count, bool down) {
     if (count <= 0) return 0;
@@ -101,7 +99,7 @@ const HockeyTeamData* TeamSelect::SelectedTeam() const {
     return _teamIndex < TeamCount() ? _teamList->Teams[_teamIndex].get() : nullptr;
 }
 
-void TeamSelect::SetTeamList(const Championship::ChampionshipData& championshipData) {
+void TeamSelect::SetTeamList(const ChampionshipData& championshipData) {
     const auto* definition = dynamic_cast<const HockeyChampionshipData*>(&championshipData);
     _teamList = definition ? definition->EligibleTeams : nullptr;
     Engine::Log::Info("SetTeamList: {} teams", TeamCount());

@@ -43,7 +43,7 @@ public:
     };
 
     /// Opens the mode once it has been set up.
-    Engine::Ref<Championship::FranchiseHub> FranchiseHub;
+    Engine::Ref<FranchiseHub> FranchiseHub;
     Engine::Ref<::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> MenuTitle;
     /// Each holds a text, and is the object that its swipe button reports.
@@ -57,7 +57,7 @@ public:
     std::vector<GroupLookup> Groups;
     std::vector<ValueLookup> BestOfs, Difficulties;  ///< games to a tie; difficulty 0, 1, 2 …
 
-    void SetTeamList(const Championship::ChampionshipData& championshipData);
+    void SetTeamList(const ChampionshipData& championshipData);
     /// A team that is not in the list selects the first; a difficulty outside the list the
     /// nearest end.
     void SetInitialValues(int teamId, int difficulty, int bestOf);

@@ -91,7 +91,7 @@ void StandingsButton::Refresh() {
     const auto championship = GetChampionship();
     SetActive(Container, championship != nullptr);
     auto* league = dynamic_cast<FranchiseLeague*>(championship.get());
-    const Championship::LeagueBase* table = league ? league->GetLeague(0) : nullptr;
+    const LeagueBase* table = league ? league->GetLeague(0) : nullptr;
     const auto* row =
         table ? dynamic_cast<const ClubLeagueTeam*>(table->FindTeamById(league->GetUserTeamId()))
               : nullptr;
@@ -115,8 +115,8 @@ void StandingsButton::RefreshTierText() {
                                "{TIERNAME}", TierName(std::min(kLastTier + 1, tier + 2))));
 }
 
-void StandingsButton::RefreshPositionPlayedWonPointsRemainingText(
-    const Championship::LeagueBase& /*league*/, const ClubLeagueTeam& row) {
+void StandingsButton::RefreshPositionPlayedWonPointsRemainingText(const LeagueBase& /*league*/,
+                                                                  const ClubLeagueTeam& row) {
     SetNumber(LeaguePosition, row.DisplayPosition());
     SetNumber(Played, row.Played);
     SetNumber(Won, row.Wins);
@@ -188,7 +188,7 @@ void StandingsButtonPlayoffs::Refresh() {
 }
 
 void StandingsButtonPlayoffs::PopulatePair(PlayOffMode& champ) {
-    const Championship::KnockoutStage& knockout = *champ.GetKnockout();
+    const KnockoutStage& knockout = *champ.GetKnockout();
     int phase = knockout.GetCurrentPhase();
     if (champ.HasChampionshipEnded()) {
         const int position = champ.GetFinalPosition();
@@ -200,10 +200,10 @@ void StandingsButtonPlayoffs::PopulatePair(PlayOffMode& champ) {
     phase = std::clamp(phase, 0, knockout.GetNumberOfPhases() - 1);
     const int user = champ.GetUserTeamId();
     for (int tie = 0; tie < knockout.GetNumberOfPairsForPhase(phase); ++tie) {
-        const Championship::KnockoutPair& pair = knockout.GetPair(phase, tie);
+        const KnockoutPair& pair = knockout.GetPair(phase, tie);
         if (pair.Team1Id != user && pair.Team2Id != user) continue;
         int home = pair.Team2Id, away = pair.Team1Id;
-        const Championship::Fixture* next = champ.GetUserFixture();
+        const Fixture* next = champ.GetUserFixture();
         if (next && next->HomeTeamId() == pair.Team1Id && next->AwayTeamId() == pair.Team2Id)
             std::swap(home, away);
         if (HomeTeamName) HomeTeamName->SetValue(champ.GetTeamName(home));
@@ -243,7 +243,7 @@ void StandingsButtonWinterGames::Refresh() {
                       : std::max(1, games->GetNumberOfRounds() - games->GetRound() - 1));
         return;
     }
-    const Championship::LeagueBase* group = games->GetLeague(0);
+    const LeagueBase* group = games->GetLeague(0);
     const auto* row =
         group ? dynamic_cast<const ClubLeagueTeam*>(group->FindTeamById(games->GetUserTeamId()))
               : nullptr;
@@ -251,7 +251,7 @@ void StandingsButtonWinterGames::Refresh() {
 }
 
 void StandingsButtonWinterGames::RefreshPositionPlayedWonPointsRemainingText(
-    const Championship::LeagueBase& league, const ClubLeagueTeam& row) {
+    const LeagueBase& league, const ClubLeagueTeam& row) {
     SetNumber(LeaguePosition, row.DisplayPosition());
     SetNumber(Played, row.Played);
     SetNumber(Won, row.Wins);

@@ -24,7 +24,7 @@ public:
 
     void Refresh() override;
     void RefreshTierText();
-    void RefreshPositionPlayedWonPointsRemainingText(const Championship::LeagueBase& league,
+    void RefreshPositionPlayedWonPointsRemainingText(const LeagueBase& league,
                                                      const ClubLeagueTeam& row);
     void RefreshTrophyImages();
     void RefreshProgressBar();
@@ -52,7 +52,7 @@ public:
     TextRef LeaguePosition, Played, Won, Points, GamesRemaining, Header, StageName;
 
     void Refresh() override;
-    void RefreshPositionPlayedWonPointsRemainingText(const Championship::LeagueBase& league,
+    void RefreshPositionPlayedWonPointsRemainingText(const LeagueBase& league,
                                                      const ClubLeagueTeam& row);
 };
 

@@ -68,9 +68,6 @@ ENGINE_TYPE(StandingsScreen, Engine::Component)
 
 namespace {
 
-using Championship::ChampionshipManager;
-using Championship::LeagueTeam;
-
 constexpr int kOtherModesPromotionPlaces = 2;
 
 void SetNumber(Engine::UI::Text* text, int value) {
@@ -149,7 +146,7 @@ void StandingsTable::PopulateTable() {
     if (Title) Title->SetValue(mode->GetLeagueName(_selectedLeague, false));
     if (ScreenTitle) ScreenTitle->SetValue(mode->GetDisplayName());
     if (TeamNameTitle) TeamNameTitle->SetValue(mode->GetTeamName(mode->GetUserTeamId()));
-    const Championship::LeagueBase* league = mode->GetLeague(_selectedLeague);
+    const LeagueBase* league = mode->GetLeague(_selectedLeague);
     if (!league) return;
 
     const LeagueTeam* user = league->FindTeamById(mode->GetUserTeamId());

@@ -31,10 +31,10 @@ public:
     Engine::Color OtherTeamColourOdd{0.5f, 0.5f, 0.5f, 1}, OtherTeamColourEven{0, 0, 0, 1};
 
     /// `promotionPosition` is whether the row is among the places that go up, or through.
-    void SetRowData(const Championship::LeagueTeam& leagueTeam, bool promotionPosition);
+    void SetRowData(const LeagueTeam& leagueTeam, bool promotionPosition);
 
 private:
-    const Championship::LeagueTeam* _rowData = nullptr;
+    const LeagueTeam* _rowData = nullptr;
 };
 
 /// The table of the active competition: the franchise league's, or one winter-games group's. A

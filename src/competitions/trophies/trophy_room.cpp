@@ -120,7 +120,7 @@ void TrophyRoom::BackButtonPressed() {
 void RulesPopup::OnEnable() {
     using Type = ChampionshipType;
     const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
-    const Championship::ChampionshipBase* active = Championship::ChampionshipManager::Active();
+    const ChampionshipBase* active = ChampionshipManager::Active();
     const TournamentRunner* runner = TournamentRunner::Instance();
     const char* term = nullptr;
     _mode = Type::Unknown;

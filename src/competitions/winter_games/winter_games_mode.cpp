@@ -11,22 +11,12 @@
 
 namespace Championship {
 
+using Championship::Finished;
 using Club::TeamDeck;
 
-using Championship::ChampionshipBase;
-using Championship::ChampionshipTeam;
-using Championship::Finished;
-using Championship::Fixture;
-using Championship::FixtureResultTeam;
-using Championship::HomeAwayStyle;
-using Championship::KnockoutStage;
-using Championship::League;
-using Championship::LeagueBase;
-using Championship::MatchSpeed;
-
-ENGINE_TYPE(Championship::LeagueStage<WinterGamesLeagueTeam>, Championship::RoundRobin)
+ENGINE_TYPE(LeagueStage<WinterGamesLeagueTeam>, RoundRobin)
     .StoredAs("Championship.LeagueStage`1[[WinterGamesLeagueTeam]]");
-ENGINE_TYPE(Championship::GroupStage<WinterGamesLeagueTeam>, Championship::Groups)
+ENGINE_TYPE(GroupStage<WinterGamesLeagueTeam>, Championship::Groups)
     .StoredAs("Championship.GroupStage`1[[WinterGamesLeagueTeam]]");
 
 ENGINE_ENUM(WinterGamesMode::WinterGamesResult)

@@ -52,12 +52,12 @@ public:
         Silver,
     };
 
-    using Groups = Championship::GroupStage<WinterGamesLeagueTeam>;
+    using Groups = GroupStage<WinterGamesLeagueTeam>;
 
     struct ProgressData : PickedTeamProgress {
         std::shared_ptr<Groups> GroupStage;
         std::vector<std::shared_ptr<HockeyFixture>> Qualifiers;
-        std::shared_ptr<Championship::KnockoutStage> Knockout;
+        std::shared_ptr<KnockoutStage> Knockout;
         WinterGamesResult HumanResult = WinterGamesResult::None;
 
         ProgressData() { InitialiseToDefaults(nullptr); }
@@ -74,12 +74,12 @@ public:
     void OnRoundComplete() override;
     void SetChampMode(bool isNewGame) override;
 
-    Championship::Fixture* GetFixture(int round, int row) const override;
+    Fixture* GetFixture(int round, int row) const override;
     using PickedTeamMode::GetFixture;
     int GetNumberOfFixturesForRound(int round) const override;
     int GetNumberOfRounds() const override { return kNumberOfRounds; }
     /// The three groups, then from 3 a table of all twelve, made afresh.
-    Championship::LeagueBase* GetLeague(int group) const override;
+    LeagueBase* GetLeague(int group) const override;
     int GetNumberOfGroups() const override { return kGroupCount + 1; }
     bool IsKnockoutRound(int round) const override { return round > kQualificationRound; }
     int GetFinalPosition() const override;
@@ -96,7 +96,7 @@ public:
     }
     void OnLoaded() override;
 
-    Championship::KnockoutStage* GetKnockout() const override {
+    KnockoutStage* GetKnockout() const override {
         return SaveData() ? SaveData()->Knockout.get() : nullptr;
     }
     Groups* GetGroupStage() const { return SaveData() ? SaveData()->GroupStage.get() : nullptr; }
@@ -106,7 +106,7 @@ public:
     bool IsImportantMatchForTeam(int teamId) const;
     int GetNumberOfQualifiers(int group) const;
     /// Ranks all twelve, in a new table.
-    std::unique_ptr<Championship::League> GetCombinedLeague() const;
+    std::unique_ptr<League> GetCombinedLeague() const;
     std::vector<int> GetCombinedLeagueTeams() const;
     static bool IsQualificationRound(int round) { return round == kQualificationRound; }
     static int GetKnockoutRound(int round) { return round - kKnockoutFirstRound; }
@@ -125,7 +125,7 @@ protected:
     void ClearResult() override { SaveData()->HumanResult = WinterGamesResult::None; }
     void ResetStages() override;
     int CurrentFixtureCount() const override;
-    Championship::Fixture* CurrentFixture(int index) const override;
+    Fixture* CurrentFixture(int index) const override;
 
 private:
     const WinterGamesModeDefinition* WinterDefinition() const;
@@ -136,9 +136,9 @@ private:
     void SeedKnockout(bool withQualifierWinners);
     bool CompleteKnockoutRound();
 
-    Championship::SavedProgress<ProgressData> _progress{std::make_shared<ProgressData>()};
+    SavedProgress<ProgressData> _progress{std::make_shared<ProgressData>()};
     int _numberOfPreferredEntrants = kNumberOfTeams;
-    mutable std::unique_ptr<Championship::League> _combined;  ///< what `GetLeague(3)` last gave
+    mutable std::unique_ptr<League> _combined;  ///< what `GetLeague(3)` last gave
 };
 
 }  // namespace Championship

@@ -19,7 +19,7 @@ public:
     std::string GetGroupName(int group) const;
     /// None without a term for the round.
     std::optional<std::string> GetRoundName(int round) const;
-    std::shared_ptr<Championship::ChampionshipBase> CreateChampionship() override;
+    std::shared_ptr<ChampionshipBase> CreateChampionship() override;
 };
 
 }  // namespace Championship

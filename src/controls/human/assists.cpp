@@ -47,7 +47,7 @@ bool HumanGameControls::InTeachingPeriodsOfTutorial() const {
 bool HumanGameControls::AutopilotActive() {
     const bool isActive =
         MayTakeOverIdleSkater() &&
-        (!WexmoorGameControls::PhysicalControllerRemapper::ControllerConnected() ||
+        (!PhysicalControllerRemapper::ControllerConnected() ||
          _gameControls->GetElapsedSincePhysicalJoypadInput(kMovement) > GetAutoNoDpadDuration());
     if (std::exchange(_autopilotActiveState, isActive) != isActive)
         OnAutopilotActiveStateChange(isActive);

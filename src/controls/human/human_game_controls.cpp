@@ -46,8 +46,8 @@ constexpr std::string_view kMenuFlowStates[] = {
 
 }  // namespace
 
-WexmoorGameControls::GameControls* HumanGameControls::GetGameControls() const {
-    return Object().GetComponent<WexmoorGameControls::GameControls>();
+GameControls* HumanGameControls::GetGameControls() const {
+    return Object().GetComponent<GameControls>();
 }
 
 HumanController* HumanGameControls::GetHumanController() const {

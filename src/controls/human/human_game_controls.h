@@ -47,7 +47,7 @@ public:
     Engine::Event<> OnActionTriggeredBodyCheckChaseEnd;
     Engine::Event<bool> OnAutopilotActiveStateChange;
 
-    WexmoorGameControls::GameControls* GetGameControls() const;
+    GameControls* GetGameControls() const;
     HockeyBase::HumanController* GetHumanController() const override;
     InputMode CurrentInputMode() const { return _inputMode; }
     void SetMatch(HockeyBase::Match* match) override;
@@ -130,7 +130,7 @@ private:
     Engine::Color TintFor(const HockeyBase::Player& player) const;
     void PlaceOffscreenMarker(const HockeyBase::Player& player);
 
-    Engine::Ref<WexmoorGameControls::GameControls> _gameControls;
+    Engine::Ref<GameControls> _gameControls;
     Engine::Ref<HockeyBase::HumanController> _humanController;
     Engine::Ref<HockeyBase::Team> _humanTeam;
     Engine::Ref<Engine::SceneObject> _offscreenPlayerMarker;

@@ -12,9 +12,7 @@ using Club::FranchiseTeamManager;
 
 namespace WexmoorGameControls {
 
-using WexmoorGameControls::GameControls;
-
-ENGINE_TYPE(GameControlsData, WexmoorGameControls::GameControlsAbstractSerializer);
+ENGINE_TYPE(GameControlsData, GameControlsAbstractSerializer);
 
 bool GameControlsData::Load(GameControls& gameControls) {
     // A match that the tools start has no club.

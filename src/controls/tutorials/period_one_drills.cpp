@@ -62,15 +62,14 @@ void TutorialMatch::ResetPlayersForPeriodOne() {
 }
 
 Routine TutorialMatch::MovementTutorial() {
-    WexmoorGameControls::GameControls* hub = _humanGameControls->GetGameControls();
+    GameControls* hub = _humanGameControls->GetGameControls();
     hub->DisableAll();
     co_await WaitForSeconds(kBeforeFirstLesson);
     co_await WaitUntil([this] { return GetMatch()->PossessionPlayer() != nullptr; });
 
     hub->EnableJoypad(HumanGameControls::kMovement);
     const Hint hint = TriggerEvent("MovementTutorial");
-    hub->Object().GetComponentInChildren<WexmoorGameControls::JoypadPanel>()->SetTutorialMatch(
-        this);
+    hub->Object().GetComponentInChildren<JoypadPanel>()->SetTutorialMatch(this);
     if (hint) co_await Engine::WaitForRealSeconds(hint->DelayButtonsActive);
     co_await WaitUntil([this, hub, hint] {
         return !_matchPaused &&

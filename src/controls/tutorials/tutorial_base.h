@@ -16,7 +16,7 @@ class ActionButtonPanelTutorial;
 /// What the tutorials inside a match share: showing hints, waiting for states, the faceoff lesson.
 class TutorialBase : public HockeyBase::MatchObserver {
 public:
-    using Hint = Engine::Ref<WexmoorGameControls::ActionButtonPanelTutorial>;
+    using Hint = Engine::Ref<ActionButtonPanelTutorial>;
     enum class Trigger { Entry, Exit };
 
     Engine::Event<> OnTutorialBaseTriggeredFaceoff;

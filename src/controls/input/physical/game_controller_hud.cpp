@@ -39,15 +39,15 @@ void GameControllerHUD::OnStart() {
     // Any device may be picked up during a match, so the key hints are always ready.
     PrepareForKeyboard(Object());
     SetButtonColor(UserSettingsAccessor::Instance().ShouldShowDarkButtons());
-    ShowFor(WexmoorGameControls::CurrentControlDevice());
+    ShowFor(CurrentControlDevice());
 }
 
 void GameControllerHUD::Update() {
-    const auto device = WexmoorGameControls::CurrentControlDevice();
+    const auto device = CurrentControlDevice();
     if (device != _device) ShowFor(device);
 }
 
-void GameControllerHUD::ShowFor(WexmoorGameControls::ControlDevice device) {
+void GameControllerHUD::ShowFor(ControlDevice device) {
     _device = device;
     const bool keys = ShowsKeys();
     ShowKeyButtons(Object(), keys);

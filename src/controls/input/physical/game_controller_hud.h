@@ -28,17 +28,17 @@ public:
     void SetButtonColor(bool darkTheme);
     /// The faceoff's prompts: the one for keys and pads (the first) or the one for touch.
     void ShowFaceoffControls(bool show);
-    bool ShowsKeys() const { return _device != WexmoorGameControls::ControlDevice::Touch; }
+    bool ShowsKeys() const { return _device != ControlDevice::Touch; }
 
 private:
     void OnStart() override;
     void Update() override;
     void PrepareForKeyboard(const Engine::SceneObject& parent);
-    void ShowFor(WexmoorGameControls::ControlDevice device);
+    void ShowFor(ControlDevice device);
 
     std::vector<Engine::Ref<Engine::SceneObject>> _keybuttonsComponents;
     std::vector<Engine::Ref<Engine::SceneObject>> _surrounds;
-    WexmoorGameControls::ControlDevice _device = WexmoorGameControls::ControlDevice::Touch;
+    ControlDevice _device = ControlDevice::Touch;
     bool _faceoffShown = false;
 };
 

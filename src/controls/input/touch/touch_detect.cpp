@@ -6,8 +6,6 @@
 
 namespace WexmoorGameControls {
 
-using WexmoorGameControls::GameControls;
-
 ENGINE_TYPE(TouchDetect, Engine::Component).Field("TriggerEvent", &TouchDetect::TriggerEvent);
 
 void TouchDetect::OnEnable() {
