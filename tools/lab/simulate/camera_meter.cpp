@@ -37,13 +37,13 @@ bool CameraMeter::MeasureTurn(const Match& match, float& degrees) {
     return true;
 }
 
-void CameraMeter::Sample() {
+void CameraMeter::Sample(std::string_view state) {
     const MatchPresenter& presenter = PresenterOf(_match);
     const auto& mixes = presenter.Mixer->Mixes();
     // Only what the follow camera shows on its own: cuts and blends to other cameras are framed by
     // their own rules.
     if (mixes.size() != 1 || mixes.front().Camera.Get() != presenter.CurrentFollowCamera()) return;
-    if (!_match.StateManager->StateMachine.CurrentPath().starts_with(kInPlayState)) return;
+    if (!state.starts_with(kInPlayState)) return;
     float degrees = 0;
     if (!MeasureTurn(_match, degrees)) return;
     ++_turn.frames[static_cast<std::size_t>(AttackTurn::BinOf(degrees))];

@@ -28,8 +28,8 @@ class CameraMeter {
 public:
     CameraMeter(const HockeyBase::Match& match, AttackTurn& turn) : _match(match), _turn(turn) {}
 
-    /// Call after each frame.
-    void Sample();
+    /// Call after each frame, with the match's present state path.
+    void Sample(std::string_view state);
     /// The angle on the ice between the direction of attack and the way the top of the screen
     /// points: 0 when the picture shows attack straight up. False when the camera cannot tell.
     static bool MeasureTurn(const HockeyBase::Match& match, float& degrees);

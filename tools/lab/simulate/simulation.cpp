@@ -111,12 +111,12 @@ private:
         Watchdog watchdog(*_match);
         CameraMeter camera(*_match, _record.attackTurn);
         while (_match && _record.errors < kMostErrors) {
-            watchdog.Check();
+            const std::string state = State();
+            watchdog.Check(state);
             scorer.Sample();
-            camera.Sample();
+            camera.Sample(state);
             if (!_simulation.traceFile.empty()) trace.Sample();
-            if (_simulation.narrate && std::exchange(_narrated, State()) != State())
-                Tell("entered");
+            if (_simulation.narrate && std::exchange(_narrated, state) != state) Tell("entered");
             if (_simulation.user == "scripted") user.Play();
             if (_simulation.user == "novice") novice.Play();
             TakeIdleUsersShootoutTurn(idleTaker);

@@ -36,20 +36,19 @@ bool IsOutsideArena(Engine::Vector3 v) {
 
 }  // namespace
 
-void Watchdog::Check() {
+void Watchdog::Check(std::string_view state) {
     const bool inPlay = _match.StateManager->timeKeeping->inPlay;
-    CheckProgress();
+    CheckProgress(state);
     CheckPuck(inPlay);
     if (!inPlay) _standstills.clear();
     for (const Player* player : _match.StateManager->ActiveRinkPlayers())
         CheckPlayer(*player, inPlay);
 }
 
-void Watchdog::CheckProgress() {
+void Watchdog::CheckProgress(std::string_view state) {
     const float now = Engine::Time::RealSinceStart();
-    std::string state = _match.StateManager->StateMachine.CurrentPath();
     if (state != _state || _match.StateManager->timeKeeping->inPlay) _stateSince = now;
-    _state = std::move(state);
+    if (state != _state) _state = state;
     if (now - _stateSince > kLongestStateSeconds || now > kLongestMatchSeconds)
         throw std::runtime_error("the match has stopped advancing");
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "match/match.h"
 
@@ -12,8 +13,8 @@ class Watchdog {
 public:
     explicit Watchdog(const HockeyBase::Match& match) : _match(match) {}
 
-    /// Throws with what it has found.
-    void Check();
+    /// Throws with what it has found. `state` is the match's present state path.
+    void Check(std::string_view state);
 
 private:
     struct Standstill {
@@ -21,7 +22,7 @@ private:
         float since = 0;
     };
 
-    void CheckProgress();
+    void CheckProgress(std::string_view state);
     void CheckPuck(bool inPlay) const;
     void CheckPlayer(const HockeyBase::Player& player, bool inPlay);
 
