@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
@@ -181,6 +182,7 @@ void Navigator::Gather() {
     _seenChanges = ControlChanges();
     _candidates.clear();
     ListScreenGraphics(_graphics);
+    const Box onScreen{{0, 0}, Screen::Size()};
     SceneObject* last = nullptr;
     for (const ShownGraphic& graphic : _graphics) {
         SceneObject* object = &graphic.Source->Object();
@@ -203,6 +205,8 @@ void Navigator::Gather() {
                 within = &scroller->Object();
             }
         }
+        // Nor is one slid off the screen, which a popup's dimmer does not cover.
+        if (!onScreen.Contains(probe)) continue;
         SceneObject* front = FrontmostAt(_graphics, probe);
         if (!front || !(front->IsInside(*within) || within->IsInside(*front))) continue;
         const bool beside = controlObject.GetComponentInParent<BesideEveryScreen>() != nullptr;

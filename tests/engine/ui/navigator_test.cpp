@@ -28,13 +28,15 @@ protected:
         return Navigator::Instance().IsMarking() && focused ? focused->Object().Name() : "";
     }
 
-    // Four buttons in a square, one to the side, and controls that navigation stays away from.
+    // Four buttons in a square, one to the side, one slid off the screen, and controls that
+    // navigation stays away from.
     static constexpr const char* kSquare = R"(
       - {name: TopLeft, from: ui/button, with: {at: [-300, 200]}}
       - {name: TopRight, from: ui/button, with: {at: [300, 200]}}
       - {name: BottomLeft, from: ui/button, with: {at: [-300, -200]}}
       - {name: BottomRight, from: ui/button, with: {at: [300, -200]}}
       - {name: FarRight, from: ui/button, with: {at: [750, 150]}}
+      - {name: SlidAway, from: ui/button, with: {at: [1050, -200]}}
       - name: InPlay
         components: {NoNavigation: {}}
         children: [{name: Pause, from: ui/icon_button, with: {anchor: TopRight, at: [-40, -40]}}]
