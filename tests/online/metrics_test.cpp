@@ -1,9 +1,5 @@
 #include "online/metrics.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -24,17 +20,6 @@ protected:
         Metrics::StartGame("Friendly", 0, nullptr);
         Metrics::PackUnlocked(Pack::PackType::Club, 2);
         Metrics::TutorialTackle("first", 1, 2);
-    }
-
-    /// Quits, so that the last batch is sent.
-    std::string AnalyticsLog() {
-        Shutdown();
-        std::stringstream log;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(scratch.Path())) {
-            if (file.path().filename() == "analytics.log")
-                log << std::ifstream(file.path()).rdbuf();
-        }
-        return log.str();
     }
 };
 

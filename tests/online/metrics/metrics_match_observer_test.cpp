@@ -2,10 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "club/user_stats_accessor.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
@@ -95,16 +91,6 @@ protected:
         match.GetPuck()->ResetPuck({net.x, 0.3f, net.z - towards * 1.5f});
         match.GetPuck()->SetVelocity({0, 0, towards * 12});
     }
-    std::string AnalyticsLog() {
-        Shutdown();
-        std::stringstream log;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(scratch.Path())) {
-            if (file.path().filename() == "analytics.log")
-                log << std::ifstream(file.path()).rdbuf();
-        }
-        return log.str();
-    }
-
     MetricsMatchObserver* observer = nullptr;
 };
 
