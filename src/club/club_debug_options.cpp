@@ -6,6 +6,9 @@
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 using Economy::EconomyController;
 
 namespace Club {

@@ -13,11 +13,13 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/service.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Economy {
 class PackSpecification;
 }  // namespace Economy
-
-class MenuNavigation;
 
 namespace Club {
 
@@ -42,7 +44,7 @@ public:
     bool NeedsInitialEdit = false;
     /// Once after a stored club that could not be read was replaced by a new one.
     bool TakeLostClubNotice() { return std::exchange(_lostClubUntold, false); }
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     /// With whether there was a stored club.
     Engine::Event<bool> OnFranchiseLoaded;

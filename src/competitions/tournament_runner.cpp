@@ -16,6 +16,10 @@
 #include "shell/match_loader.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::MatchLoader;
+
 using Economy::EnergyController;
 
 namespace Championship {

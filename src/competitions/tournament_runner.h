@@ -5,7 +5,9 @@
 
 #include "engine/scene/service.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Championship {
 
@@ -28,7 +30,7 @@ public:
     };
 
     ButtonSettings FranchiseMode, OnlineGameMode, PlayOffModeSettings, WinterGamesModeSettings;
-    Engine::Ref<::MenuNavigation> FrontEndNavigation;
+    Engine::Ref<Shell::MenuNavigation> FrontEndNavigation;
     /// Opened when a mode that costs energy has too little of it.
     Engine::Ref<Engine::SceneObject> EnergyStore;
 

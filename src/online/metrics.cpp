@@ -11,6 +11,9 @@
 #include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 namespace Online {
 
 using Economy::Pack;

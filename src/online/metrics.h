@@ -74,7 +74,7 @@ public:
     struct StartGameOptions {
         std::string AITeamName, UserTeamName;
         bool GamePadConnected = false;
-        UserSettings::AssistsLevelType ControlScheme{};
+        Shell::UserSettings::AssistsLevelType ControlScheme{};
         bool AutopilotActive = false;
         int MatchesPlayed = 0, MatchesStarted = 0, LeagueLevel = 0;
         std::optional<std::string> MatchGUID;
@@ -147,7 +147,7 @@ public:
     static void GoalScored(const MatchOptions& goalOptions);
     static void EndPeriod(const MatchOptions& matchOptions);
     static void EndSeason(const EndSeasonOptions& endSeasonInfo);
-    static void RuleChange(UserSettings::RulesSettings settings, bool newUser);
+    static void RuleChange(Shell::UserSettings::RulesSettings settings, bool newUser);
 
     static void PackReceived(Economy::Pack::PackType packType, PackSource source, int tier);
     static void PackUnlocked(Economy::Pack::PackType packType, int otherPacksCount);

@@ -5,6 +5,8 @@
 #include "online/achievements.h"
 #include "shell/link_opener.h"
 
+using Shell::LinkOpener;
+
 namespace Online {
 
 using Tolvane::Cloud::CloudServices;

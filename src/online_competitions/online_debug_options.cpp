@@ -9,6 +9,9 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace {
 
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::CompetitionData;

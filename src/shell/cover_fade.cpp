@@ -8,6 +8,8 @@
 #include "engine/ui/modifier.h"
 #include "shell/loading.h"
 
+namespace Shell {
+
 ENGINE_TYPE(CoverFade, Engine::Component)
     .Field("Screen", &CoverFade::Screen, Engine::kRequired)
     .Field("Cover", &CoverFade::Cover, Engine::kRequired)
@@ -49,3 +51,5 @@ Engine::Routine CoverFade::FadeOut() {
     }
     Cover->Object().SetActive(false);
 }
+
+}  // namespace Shell

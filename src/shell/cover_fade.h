@@ -2,11 +2,13 @@
 
 #include "engine/scene/component.h"
 
-class Loading;
-
 namespace Engine::UI {
 class CanvasGroup;
 }
+
+namespace Shell {
+
+class Loading;
 
 /// Fades a copy of the loading screen's cover out where the screen was, the moment it is hidden,
 /// so that what it covered fades up instead of cutting in. The screen itself is gone at once, as
@@ -26,3 +28,5 @@ private:
     Engine::RoutineHandle _fading;
     bool _isCovering = false;
 };
+
+}  // namespace Shell

@@ -1,6 +1,7 @@
 #include "shell/link_opener.h"
 
 #include <spawn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -8,9 +9,7 @@
 #include "engine/core/per_application.h"
 #include "engine/scene/application.h"
 
-extern char** environ;
-
-namespace LinkOpener {
+namespace Shell {
 
 namespace {
 
@@ -20,7 +19,7 @@ struct Opened {
 
 }  // namespace
 
-void OpenLink(const std::string& url) {
+void LinkOpener::OpenLink(const std::string& url) {
     if (!url.starts_with("https://")) return Engine::Log::Warning("Not a web link: {}", url);
     Engine::Log::Info("Opening {}", url);
     Engine::PerApplication<Opened>().last = url;
@@ -35,8 +34,8 @@ void OpenLink(const std::string& url) {
         Engine::Log::Warning("Could not open {}", url);
 }
 
-const std::string& LastLink() {
+const std::string& LinkOpener::LastLink() {
     return Engine::PerApplication<Opened>().last;
 }
 
-}  // namespace LinkOpener
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 
+namespace Shell {
+
 ENGINE_TYPE(Loading, Engine::Component)
     .Field("LoadingText", &Loading::LoadingText)
     .Field("DelayFramesToHideMatchInitialisation", &Loading::DelayFramesToHideMatchInitialisation);
@@ -38,3 +40,5 @@ void Loading::HideLoadingScreen() {
     Object().SetActive(false);
     OnLoadingScreenHide();
 }
+
+}  // namespace Shell

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
+
 /// The screen that covers scene changes and the building of a match.
 class Loading : public Engine::Component {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     Engine::Routine HideAfter(int delayFrameCount);
 };
+
+}  // namespace Shell

@@ -33,6 +33,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/startup/splash_screen.h"
 
+namespace Shell {
+
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyTeamData;
@@ -310,3 +312,5 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
     Engine::Graphics::ForgetUndrawnSince(menusFrom);
     Engine::ReturnFreedMemory();
 }
+
+}  // namespace Shell

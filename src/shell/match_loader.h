@@ -12,9 +12,13 @@
 namespace Championship {
 class HockeyTeamData;
 }
+
 namespace HockeyBase {
 class MatchAudio;
 }
+
+namespace Shell {
+
 class Loading;
 
 /// Takes the user from the menus into a match, deals with its result, and brings him back.
@@ -28,7 +32,7 @@ public:
     std::vector<Difficulty> UserDifficultySettings, AIDifficultySettings;  ///< by tier
     std::vector<std::shared_ptr<HockeyBase::TimeProfile>> TimeProfiles;
     Engine::Ref<Engine::SceneObject> MainCanvas;
-    Engine::Ref<::Loading> Loading;
+    Engine::Ref<Shell::Loading> Loading;
     Engine::Ref<HockeyBase::MatchAudio> UserAudioPrefab;  ///< for the user's own stadium
 
     Engine::Ref<HockeyBase::MatchObserver> TutorialMatchPrefab, TutorialRecapPrefab;
@@ -67,3 +71,5 @@ private:
     /// From the request for a match until the menus are back.
     bool _isBusy = false;
 };
+
+}  // namespace Shell

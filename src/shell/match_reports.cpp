@@ -16,6 +16,8 @@
 #include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Shell {
+
 using Championship::FranchiseLeague;
 using Championship::PickedTeamMode;
 using Online::Metrics;
@@ -145,3 +147,5 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
     Metrics::EndGame(user.score, computer.score, user.score > computer.score,
                      endReason == EndReason::Quit, &record);
 }
+
+}  // namespace Shell

@@ -19,6 +19,8 @@
 #include "players/player_data.h"
 #include "shell/match_reports.h"
 
+namespace Shell {
+
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyConstants;
@@ -36,7 +38,12 @@ using WexmoorGameControls::TutorialEvents;
 using namespace HockeyBase;
 using Championship::ChampionshipManager;
 using EndReason = Match::MatchEndReason;
+
+}  // namespace Shell
+
 namespace Log = Engine::Log;
+
+namespace Shell {
 
 namespace {
 
@@ -137,3 +144,5 @@ void RecordMatchResult(Match* match, EndReason endReason) {
         objectives->OnMatchEnded(match);
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);
 }
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
 
+namespace Shell {
+
 ENGINE_TYPE(MinMaxRangeFloat)
     .Field("MinimumValue", &MinMaxRangeFloat::MinimumValue)
     .Field("MaximumValue", &MinMaxRangeFloat::MaximumValue);
@@ -40,3 +42,5 @@ int MinMaxRangeInt::PickRandomInclusiveInclusive() const {
 int MinMaxRangeInt::PickRandomInclusiveExclusive() const {
     return Engine::Random::Range(MinimumValue, MaximumValue);
 }
+
+}  // namespace Shell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Shell {
+
 /// Two ends, both included. In content: `[minimum, maximum]`.
 template <class T>
 struct MinMaxRange {
@@ -29,3 +31,5 @@ struct MinMaxRangeInt : MinMaxRange<int> {
     int PickRandomInclusiveInclusive() const;
     int PickRandomInclusiveExclusive() const;
 };
+
+}  // namespace Shell

@@ -1,6 +1,7 @@
 #include "engine/core/type_table.h"
 
 namespace Shell {
+
 namespace {
 
 /// The game's own namespaces came after its first saves, which name the classes in them as though
@@ -12,4 +13,5 @@ namespace {
 }();
 
 }  // namespace
+
 }  // namespace Shell

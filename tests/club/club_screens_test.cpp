@@ -35,6 +35,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Shell::MenuAssetReferences;
+using Shell::MenuNavigation;
+
 using Championship::HockeyConstants;
 using Economy::EconomyController;
 using Economy::Pack;

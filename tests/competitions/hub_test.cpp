@@ -32,6 +32,10 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::MenuNavigation;
+using Shell::SettingsPopup;
+using Shell::UserSettingsAccessor;
+
 using Championship::FranchiseHub;
 using Championship::ObjectivesPopup;
 using Championship::PlayOffMode;

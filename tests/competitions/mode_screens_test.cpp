@@ -26,6 +26,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::MenuNavigation;
+using Shell::UserSettingsAccessor;
+
 using Championship::FranchiseHub;
 using Championship::FranchiseLeague;
 using Championship::GoalsButton;

@@ -12,6 +12,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Economy::EconomyController;
 using Economy::StoreArena;
 using Economy::StoreArenaTabBase;

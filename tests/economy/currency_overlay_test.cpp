@@ -9,6 +9,8 @@
 #include "fixtures/career_test.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::TeamSelect;
 using Economy::CurrencyOverlay;
 

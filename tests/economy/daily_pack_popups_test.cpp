@@ -21,6 +21,9 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::DebugOptions;
+using Shell::MenuNavigation;
+
 using Championship::FranchiseHub;
 using Economy::AdProviderAdMob;
 using Economy::AdvertisementPlacement;

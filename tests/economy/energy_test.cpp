@@ -19,6 +19,8 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::TeamSelect;
 using Economy::EconomyController;
 using Economy::EnergyController;

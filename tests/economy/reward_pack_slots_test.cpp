@@ -14,6 +14,8 @@
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Online::Metrics;
 
 using Economy::CardPackAwardedPopup;

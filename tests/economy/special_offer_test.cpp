@@ -16,6 +16,8 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Economy::EconomyController;
 using Economy::MenuController;
 using Economy::PretendPaymentPopup;

@@ -19,8 +19,11 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/offer.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuNavigation;
 
 using Economy::CannotAffordPurchasePopup;
 using Economy::CardPackPopup;

@@ -4,6 +4,8 @@
 #include "online/client_side_metrics_controller.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 using Online::ClientSideMetricsController;
 using Online::ClientSideMetricsData;
 using Online::Metrics;

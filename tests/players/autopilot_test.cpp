@@ -5,6 +5,9 @@
 #include "players/players_test.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 

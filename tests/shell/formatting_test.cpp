@@ -1,8 +1,17 @@
-#include "shell/text/formatting.h"
+#include "shell/formatting.h"
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 #include "shell/time/timestamp_attribute.h"
 #include "support/application_test.h"
+
+using Shell::GetCountdownString;
+using Shell::GetDeliveryString;
+using Shell::GetStopWatchString;
+using Shell::LocalisedNumber;
+using Shell::RoundToNearestRelevantScale;
+using Shell::StripTags;
+using Shell::UnixTimestampAttribute;
+using Shell::WexmoorTimestampAttribute;
 
 namespace {
 

@@ -2,6 +2,9 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/layout/swipe_button.h"
 
+using Shell::ISwipeableButton;
+using Shell::ScrollRectEnsureVisible;
+
 namespace Engine::UI {
 namespace {
 

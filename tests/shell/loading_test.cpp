@@ -3,6 +3,8 @@
 #include "engine/ui/interface_test.h"
 #include "engine/ui/modifier.h"
 
+using Shell::Loading;
+
 namespace Engine::UI {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "match/teams/team_difficulty_settings.h"
 #include "shell/match_loader.h"
 
+using Shell::MatchLoader;
+
 using Championship::PickedTeamMode;
 using Championship::TeamSelect;
 using Championship::TournamentRunner;

@@ -24,6 +24,10 @@
 #include "shell/loading.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::Loading;
+using Shell::MatchLoader;
+using Shell::UserSettingsAccessor;
+
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyChampionshipData;

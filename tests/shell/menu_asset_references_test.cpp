@@ -9,6 +9,8 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "support/application_test.h"
 
+using Shell::MenuAssetReferences;
+
 using Championship::HockeyConstants;
 using Economy::Pack;
 

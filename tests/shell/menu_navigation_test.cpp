@@ -6,6 +6,8 @@
 #include "engine/ui/navigator.h"
 #include "support/application_test.h"
 
+using Shell::MenuNavigation;
+
 namespace {
 
 using Engine::Scenes::FindObject;

@@ -14,6 +14,11 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
+using Shell::GenericErrorPopup;
+using Shell::LanguageChoice;
+using Shell::SettingsPopup;
+using Shell::UserSettingsAccessor;
+
 using Online::GDPRConsentController;
 
 namespace {

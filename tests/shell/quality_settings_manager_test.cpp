@@ -9,11 +9,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "engine/text/strings.h"
+#include "online/rpc/cs_device_quality_settings.h"
 #include "sdk/core/cloud_services.h"
-#include "shell/quality/cs_device_quality_settings.h"
 #include "shell/quality/device_tables.h"
 #include "shell/quality/quality_field.h"
 #include "support/application_test.h"
+
+using WexmoorPackages::AutoQualitySettings::BenchmarkClassification;
+using WexmoorPackages::AutoQualitySettings::QualityFieldString;
 
 namespace WexmoorPackages::AutoQualitySettings {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/thread_safe_invoker.h"
+#include "shell/threading/thread_safe_invoker.h"
 
 #include <thread>
 

@@ -2,6 +2,9 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Club::UserStatsAccessor;
 
 namespace {

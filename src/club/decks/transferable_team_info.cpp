@@ -7,6 +7,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+using Shell::MatchLoader;
+
 using Economy::EconomyController;
 
 namespace Club {

@@ -6,6 +6,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Shell::MenuNavigation;
+
 using Economy::CannotAffordPurchasePopup;
 
 namespace Club {

@@ -5,7 +5,9 @@
 
 #include "engine/core/ref.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine {
 class SceneObject;
@@ -19,12 +21,12 @@ class Currency;
 namespace Club {
 
 /// Tells what currency is short, over whatever popup is open. False without the popup.
-bool ShowCannotAfford(MenuNavigation* navigation, Engine::SceneObject* popup,
+bool ShowCannotAfford(Shell::MenuNavigation* navigation, Engine::SceneObject* popup,
                       const std::shared_ptr<Tolvane::Economy::Currency>& currency,
                       bool overCurrentPopup);
 /// The shared message popup, from terms.
-void ShowMessage(MenuNavigation* navigation, const std::string& bodyTerm,
+void ShowMessage(Shell::MenuNavigation* navigation, const std::string& bodyTerm,
                  const std::string& titleTerm);
-void ShowCannotConnectToStore(MenuNavigation* navigation);
+void ShowCannotConnectToStore(Shell::MenuNavigation* navigation);
 
 }  // namespace Club

@@ -134,8 +134,9 @@ void PlayerCardView::SetPlayer(PlayerCard* card, InitialFacing facing, bool forc
     Put(OriginalTeamName, teamName);
 
     if (Nationality) {
-        const ::MenuAssetReferences* assets =
-            MenuAssetReferences ? MenuAssetReferences.Get() : ::MenuAssetReferences::Instance();
+        const Shell::MenuAssetReferences* assets = MenuAssetReferences
+                                                       ? MenuAssetReferences.Get()
+                                                       : Shell::MenuAssetReferences::Instance();
         if (assets) {
             Nationality->Sprite = assets->GetFlagSprite(card->HomeCountry);
         } else {

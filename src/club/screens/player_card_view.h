@@ -12,7 +12,9 @@
 #include "presentation/characters/menus/player_thumbnails_cache.h"
 #include "shell/quality/quality_field.h"
 
+namespace Shell {
 class MenuAssetReferences;
+}  // namespace Shell
 
 namespace Engine {
 class Animator;
@@ -74,10 +76,11 @@ public:
     ImageRef Nationality, ContractIcon, OverallBackground, PlayerFace;
     ObjectRef RoleObject;
     std::string ContractsIconSprite = "contract", InjuredIconSprite = "medical";
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
 
     std::string ThumbnailCacheName = "PlayerThumbnails";
-    QualityFieldInt ThumbnailWidth{256, 256, 256, 256}, ThumbnailHeight{128, 128, 128, 128};
+    WexmoorPackages::AutoQualitySettings::QualityFieldInt ThumbnailWidth{256, 256, 256, 256},
+        ThumbnailHeight{128, 128, 128, 128};
 
     Engine::Color RarityColour;
 

@@ -7,7 +7,9 @@
 #include "club/screens/player_card_view.h"
 #include "engine/ui/pointer.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -27,7 +29,7 @@ class IneligiblePlayerTable;
 /// Takes a dragged card and offers it for sale, for training points.
 class SellPlayerArea : public Engine::Component, public Engine::UI::DropHandler {
 public:
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     std::vector<Engine::Ref<Engine::SceneObject>> ListParents;
     Engine::Ref<Engine::UI::Text> SellingPrice;
     Engine::Ref<PlayerCardView> TradePlayer, TradeGoalie;
@@ -58,8 +60,8 @@ private:
 /// does, and it closes itself.
 class TooManyPlayersPopup : public Engine::Component {
 public:
-    Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<Engine::UI::Text> SellPlayersMessage;
     Engine::Ref<Engine::SceneObject> CollectionParent, PackParent;
     Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
@@ -130,7 +132,7 @@ public:
     Engine::Ref<InjuredRow> RowPrefab;
     Engine::Ref<Engine::UI::Text> CurrencyAmount, FixAllCost;
     Engine::Ref<Engine::UI::Button> FixAllButton;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> NotEnoughCurrencyPopup, StoreMenu;
     int StoreTab = 0;
     Engine::Ref<IneligiblePlayersPopup> ParentPopup;
@@ -161,7 +163,7 @@ private:
 class IneligiblePlayersPopup : public Engine::Component {
 public:
     Engine::Ref<IneligiblePlayerTable> OutOfContractTable, InjuredTable;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> NotEnoughCurrencyPopup, StoreMenu;
     /// The frame grows with the list of both tables, up to the height it is given; the list
     /// scrolls beyond that.

@@ -18,8 +18,10 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
 
 using Economy::EconomyController;
 

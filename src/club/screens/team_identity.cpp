@@ -21,8 +21,11 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuNavigation;
 
 using Economy::EconomyController;
 using Online::Metrics;
@@ -404,7 +407,7 @@ void RenamePlayerPopup::OnRenameClicked() {
     _dirty = false;
     _player = nullptr;
     if (RenameButton) RenameButton->Interactable = false;
-    Engine::Ref<::MenuNavigation> navigation =
+    Engine::Ref<Shell::MenuNavigation> navigation =
         _parentMenu && _parentMenu->MenuNavigation ? _parentMenu->MenuNavigation : MenuNavigation;
     if (navigation) navigation->PopupHideAll();
 }

@@ -7,7 +7,9 @@
 #include "club/franchise_team_info.h"
 #include "club/screens/player_card_view.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -33,7 +35,7 @@ class EditTeamInfo : public Engine::Component {
 public:
     using Region = FranchiseTeamInfo::Region;
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<TeamManagement> TeamManagementMenu;
     Engine::Ref<Engine::UI::TextField> TeamName, ShortName;
     Engine::Ref<Engine::UI::ToggleGroup> RegionSelection, KitStyleSelection, PrimaryColourSelection,
@@ -89,13 +91,13 @@ private:
 /// Gives one player a new initial and surname, for the price of a rename.
 class RenamePlayerPopup : public Engine::Component {
 public:
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<Engine::UI::Text> Cost;
     Engine::Ref<Engine::UI::TextField> Initial, Surname;
     Engine::Ref<Engine::UI::Button> RenameButton;
     Engine::Ref<Engine::SceneObject> PlayerCardContainer;
     Engine::Ref<PlayerCardView> PlayerPrefab, GoaliePrefab;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> NotEnoughCurrencyPopup;
 
     void SetParent(TeamManagement* teamManagement) { _parentMenu = teamManagement; }

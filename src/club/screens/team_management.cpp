@@ -38,6 +38,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::MenuNavigation;
+using Shell::UserSettingsAccessor;
+
 using Championship::TournamentRunner;
 using Economy::EconomyController;
 using WexmoorGameControls::BaseTutorial;

@@ -7,13 +7,14 @@
 #include "controls/tutorials/menu_tutorials.h"
 #include "engine/core/event.h"
 
+namespace Shell {
+class MenuNavigation;
+class ScrollRectEnsureVisible;
+}  // namespace Shell
+
 namespace Economy {
 class CurrencyOverlay;
 }  // namespace Economy
-
-class MenuNavigation;
-
-class ScrollRectEnsureVisible;
 
 namespace Engine {
 class Animator;
@@ -63,15 +64,15 @@ public:
     using ButtonRef = Engine::Ref<Engine::UI::Button>;
 
     int MatchesToShowRulesTutorial = 3;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
     TextRef TeamName;
     ObjectRef CollectionParent;
     Engine::Ref<Engine::UI::ToggleGroup> FilterGroup;
     Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
     Engine::Ref<DragPlayerHost> DragItem;
     Engine::Ref<SellPlayerArea> TradePlayerArea;
-    Engine::Ref<ScrollRectEnsureVisible> AutoScroller;
+    Engine::Ref<Shell::ScrollRectEnsureVisible> AutoScroller;
     Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;
     std::vector<ObjectRef> LineContainers;
     std::vector<Engine::Ref<PlayerCardView>> LinePlayers;

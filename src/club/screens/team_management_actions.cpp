@@ -28,8 +28,11 @@
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuNavigation;
 
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyConstants;

@@ -17,8 +17,11 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuAssetReferences;
 
 using Economy::EconomyController;
 using WexmoorGameControls::TutorialEvents;

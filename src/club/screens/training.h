@@ -6,7 +6,9 @@
 
 #include "club/screens/player_card_view.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -57,7 +59,7 @@ public:
 
     Engine::Ref<TrainingPointsPopup> PopupPrefab;
     std::vector<TrainingDetails> Training;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<TrainingMaxPotentialPopup> MaxPotentialPopup;
     Engine::Ref<TrainingQualityLimitPopup> QualityLimitPopup;
     Engine::Ref<Engine::SceneObject> CannotAffordPopup;
@@ -120,8 +122,8 @@ private:
 /// Offers the promotion of a card that has reached the top of its rarity.
 class TrainingQualityLimitPopup : public Engine::Component {
 public:
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> CannotAffordPurchasePopup;
     Engine::Ref<PlayerCardView> CardPrefab, GoaliePrefab;
     Engine::Ref<Engine::SceneObject> CardHost, UpgradedCardHost;
@@ -145,7 +147,7 @@ private:
 /// Tells that a card has reached its potential.
 class TrainingMaxPotentialPopup : public Engine::Component {
 public:
-    Engine::Ref<::MenuAssetReferences> MenuAssetReferences;
+    Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
     Engine::Ref<PlayerCardView> CardPrefab, GoaliePrefab;
     Engine::Ref<Engine::SceneObject> CardHost;
     Engine::Ref<Engine::UI::Text> MaxPotential;

@@ -6,11 +6,13 @@
 #include "club/user_stats.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Text;
 }
-
-class MenuNavigation;
 
 namespace Championship {
 
@@ -25,7 +27,7 @@ public:
     /// Templates by tier.
     std::vector<std::string> Trophies, PromotionTrophies;
     Engine::Ref<Engine::UI::Text> Message;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     /// False, with nothing shown, if there is no trophy for it: then the popup is not opened.
     bool SetTrophy(const Club::UserStats::LeagueChampionship& trophy);

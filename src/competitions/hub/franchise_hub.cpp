@@ -53,6 +53,10 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::MenuNavigation;
+using Shell::SettingsPopup;
+using Shell::UserSettingsAccessor;
+
 using Online::AdTrackingPopup;
 using Online::AppleSignInManager;
 using Online::CompleteAchievement;

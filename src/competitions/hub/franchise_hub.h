@@ -9,6 +9,11 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Shell {
+class MenuNavigation;
+class TitleStage;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Text;
 class Toggle;
@@ -26,9 +31,7 @@ class PackOpening;
 class StoreArena;
 }  // namespace Economy
 
-class MenuNavigation;
 class OnlineHubPage;
-class TitleStage;
 
 namespace Championship {
 
@@ -52,7 +55,7 @@ public:
     /// Signs in to the platform's scores service, or, once signed in, opens its page of the
     /// settings.
     ObjectRef GooglePlayButton;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
     Engine::Ref<Economy::PackOpening> PackOpening;
     Engine::Ref<Economy::Store> Store;
@@ -92,7 +95,7 @@ public:
     /// Shown over the online tab until the league has been left once by promotion.
     ObjectRef OnlineLocked;
     /// Behind the hub: the club and its next opponent.
-    Engine::Ref<TitleStage> Stage;
+    Engine::Ref<Shell::TitleStage> Stage;
     Engine::Ref<Engine::UI::Text> LeagueName;
 
     std::optional<Tab> TargetTab() const { return _targetTab; }

@@ -8,6 +8,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetCountdownString;
+
 namespace Championship {
 
 ENGINE_TYPE(GoalsButton, HubButton)

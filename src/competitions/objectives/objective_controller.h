@@ -9,12 +9,14 @@
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Economy {
 class CurrencyReceivedPopup;
 class PackOpening;
 }  // namespace Economy
-
-class MenuNavigation;
 
 namespace Championship {
 
@@ -67,7 +69,7 @@ public:
 
     static constexpr float kRefreshInterval = 0.5f;  ///< seconds
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Economy::PackOpening> PackOpeningScript;
     Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyReceivedPopup;
     Definitions DailyPool, MetaPool, LongTermPool;

@@ -25,6 +25,10 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetStopWatchString;
+using Shell::MenuNavigation;
+using Shell::ScrollRectEnsureVisible;
+
 using Online::Metrics;
 
 using Economy::Pack;
@@ -249,7 +253,7 @@ void ObjectiveEntry::ShowButtons() {
 
 void ObjectiveEntry::GoPressed() {
     ObjectiveController* controller = Controller();
-    ::MenuNavigation* navigation = _popup ? _popup->MenuNavigation.Get() : nullptr;
+    Shell::MenuNavigation* navigation = _popup ? _popup->MenuNavigation.Get() : nullptr;
     const int type = static_cast<int>(_objective->TargetType);
     if (!controller || !navigation || type >= std::ssize(controller->ObjectiveTypeStyle)) return;
     const ObjectiveTypeStyle& style = controller->ObjectiveTypeStyle[type];

@@ -6,14 +6,16 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Image;
 class Slider;
 class Text;
 class Toggle;
 }  // namespace Engine::UI
-
-class MenuNavigation;
 
 namespace Championship {
 
@@ -83,7 +85,7 @@ private:
 class ObjectivesPopup : public Engine::Component {
 public:
     Engine::Ref<ObjectiveController> ObjectiveController;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> ObjectivePrefab;
     std::vector<Engine::Ref<Engine::UI::Toggle>> Toggles;  ///< the second shows the long term
     Engine::Ref<Engine::SceneObject> TimerContainer;

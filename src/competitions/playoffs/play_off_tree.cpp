@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 namespace Championship {
 
 using Club::Deck;

@@ -5,14 +5,16 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Button;
 class Image;
 class ScrollView;
 class Text;
 }  // namespace Engine::UI
-
-class MenuNavigation;
 
 namespace Championship {
 
@@ -38,7 +40,7 @@ public:
     using ImageRef = Engine::Ref<Engine::UI::Image>;
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     /// The squad screen before a match; without one, continue plays the match.
     ObjectRef TeamMenu;
     ObjectRef GroupStageMenu;  ///< the standings
@@ -81,7 +83,7 @@ private:
 /// Shown once after a play-off tournament: the user's kit, and whether he won or how far he came.
 class PlayOffsEndedPopup : public Engine::Component {
 public:
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> WinnerContainer, LoserContainer;
     Engine::Ref<Engine::UI::Image> WinnerKit, LoserKit;
     Engine::Ref<Engine::UI::Text> WinnerMessage, LoserMessage;

@@ -20,6 +20,8 @@
 #include "shell/menus/title_stage.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 namespace Championship {
 
 ENGINE_TYPE(TeamSelect::GroupLookup)

@@ -7,6 +7,11 @@
 #include "match/teams/team_data.h"
 #include "shell/layout/swipe_button.h"
 
+namespace Shell {
+class MenuNavigation;
+class TitleStage;
+}  // namespace Shell
+
 namespace Club {
 class TeamList;
 }  // namespace Club
@@ -15,9 +20,6 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
-
-class MenuNavigation;
-class TitleStage;
 
 namespace Championship {
 
@@ -29,7 +31,7 @@ class ChampionshipData;
 /// Where the user starts the play-offs or the winter games: bars choose the team, the kind of team,
 /// the games to a tie and the computer's strength, while two skaters on the stage behind wear the
 /// team's home and away kits.
-class TeamSelect : public Engine::Component, public ISwipeableButton {
+class TeamSelect : public Engine::Component, public Shell::ISwipeableButton {
 public:
     using TeamType = HockeyBase::TeamData::TeamType;
 
@@ -44,7 +46,7 @@ public:
 
     /// Opens the mode once it has been set up.
     Engine::Ref<FranchiseHub> FranchiseHub;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> MenuTitle;
     /// Each holds a text, and is the object that its swipe button reports.
     Engine::Ref<Engine::SceneObject> TeamBar, GroupBar, BestOfBar, DifficultyBar;
@@ -52,7 +54,7 @@ public:
     Engine::Ref<Engine::UI::Text> TeamOverallStat;
     Engine::Ref<Engine::UI::Image> TeamOverallRadial;
     /// The two preview skaters.
-    Engine::Ref<TitleStage> Stage;
+    Engine::Ref<Shell::TitleStage> Stage;
     std::vector<Engine::Ref<Engine::SceneObject>> PlayOffModeObjects, WinterGamesModeObjects;
     std::vector<GroupLookup> Groups;
     std::vector<ValueLookup> BestOfs, Difficulties;  ///< games to a tie; difficulty 0, 1, 2 …

@@ -15,6 +15,8 @@
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 namespace Championship {
 
 ENGINE_TYPE(StandingsRow, Engine::Component)

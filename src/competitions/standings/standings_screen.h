@@ -8,12 +8,14 @@
 #include "engine/scene/component.h"
 #include "shell/layout/swipe_button.h"
 
+namespace Shell {
+class MenuNavigation;
+class ScrollRectEnsureVisible;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Text;
 }
-
-class MenuNavigation;
-class ScrollRectEnsureVisible;
 
 namespace Championship {
 
@@ -44,7 +46,7 @@ public:
     int MaximumRows = 0;  ///< 0 for all
     Engine::Ref<Engine::SceneObject> TableParent, RowPrefab, PromotionRowPrefab, ChampionRowPrefab;
     Engine::Ref<Engine::UI::Text> Title, ScreenTitle, TeamNameTitle;
-    Engine::Ref<ScrollRectEnsureVisible> ScrollAdjuster;
+    Engine::Ref<Shell::ScrollRectEnsureVisible> ScrollAdjuster;
 
     void PopulateTable();
     void ClearTable();
@@ -64,11 +66,11 @@ private:
 
 /// The standings screen, with the controls that the mode has: group paging and the knockout for
 /// the winter games, trophies for the league, and the way on to the squad before a match.
-class StandingsScreen : public Engine::Component, public ISwipeableButton {
+class StandingsScreen : public Engine::Component, public Shell::ISwipeableButton {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     ObjectRef TeamManagement, TrophiesScreen, KnockoutTree, QuitConfirmPopup;
     ObjectRef KnockoutButton, NextButton;
     std::vector<ObjectRef> FranchiseObjects, WinterGamesObjects;

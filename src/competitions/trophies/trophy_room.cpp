@@ -16,6 +16,11 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Online::Metrics;
 
 namespace Championship {

@@ -5,12 +5,14 @@
 #include "engine/scene/component.h"
 #include "shell/settings/user_settings.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Engine::UI {
 class Text;
 class Toggle;
 }  // namespace Engine::UI
-
-class MenuNavigation;
 
 namespace Championship {
 
@@ -25,7 +27,7 @@ public:
     };
 
     std::vector<TierPanel> TrophyPanels;  ///< by tier
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     void Populate();
     void BackButtonPressed();
@@ -43,7 +45,7 @@ public:
 
     Engine::Ref<Engine::UI::Text> ModeText;
     ToggleRef PeriodsToggle, PenaltiesToggle, OffsidesToggle, IcingToggle;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     ChampionshipType Mode() const { return _mode; }
     void OnCloseButton();
@@ -52,7 +54,7 @@ private:
     void OnEnable() override;
 
     ChampionshipType _mode = ChampionshipType::Unknown;
-    UserSettings::RulesSettings _rules;
+    Shell::UserSettings::RulesSettings _rules;
 };
 
 }  // namespace Championship

@@ -14,6 +14,9 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Club::UserStatsAccessor;
 
 using namespace HockeyBase;

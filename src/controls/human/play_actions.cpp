@@ -13,6 +13,9 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using namespace HockeyBase;
 
 namespace WexmoorGameControls {

@@ -12,6 +12,8 @@
 #include "engine/ui/text/text.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 namespace WexmoorGameControls {
 
 using Engine::Inactive;

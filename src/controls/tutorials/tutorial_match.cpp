@@ -36,6 +36,9 @@
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Online::Metrics;
 
 using Economy::EconomyController;

@@ -35,7 +35,7 @@ public:
 private:
     static constexpr int kDrillLineSize = 3;
 
-    using AssistsLevel = UserSettings::AssistsLevelType;
+    using AssistsLevel = Shell::UserSettings::AssistsLevelType;
     /// What differs between the two checking drills.
     struct CheckDrill;
 

@@ -16,6 +16,10 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::MenuNavigation;
+
 namespace Economy {
 
 namespace {

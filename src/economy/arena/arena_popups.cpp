@@ -16,9 +16,12 @@
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/economy/virtual_item.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
+
+using Shell::GetCountdownString;
+using Shell::LocalisedNumber;
 
 using Online::Metrics;
 

@@ -4,7 +4,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -20,7 +22,7 @@ class StoreArena;
 /// Asks before blueprints are spent on an arena item.
 class ArenaPurchaseConfirmPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<Engine::UI::Text> GivenItemName, TakenAmount;
     Engine::Ref<Engine::UI::Image> TakenCurrencyIcon;
@@ -37,7 +39,7 @@ private:
 /// Only one thing is built at a time: this tells of the one that is, and offers to finish it now.
 class BuildingAlreadyInProgressPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> HeaderText, MessageText, CostText;
     Engine::Ref<Economy::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<class BuildingCompletePopup> BuildingCompletePopup;
@@ -60,7 +62,7 @@ class BuildingCompletePopup : public Engine::Component {
 public:
     Engine::Ref<Engine::UI::Text> Message, IncomeBoost;
     Engine::Ref<Engine::SceneObject> IncomeBoostContainer, ArenaStoreButton;
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<StoreArena> ArenaStore;
 
     void SetCompletedItem(const std::string& itemId, bool showStoreButton);
@@ -76,7 +78,7 @@ private:
 /// Blueprints are short: they come in packs of the store's players tab.
 class CannotAffordPurchaseArenaPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Economy::Store> Store;
     Engine::Ref<Engine::SceneObject> FreeRewardsButton;
 
@@ -92,7 +94,7 @@ class ArenaButton : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> BuildingContainer, CurrentContainer;
     Engine::Ref<Engine::UI::Text> BuildTime, RushAmount, IncomeBoost, CurrentStadium;
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<StoreArena> ArenaStore;
 
     void OnPressed();

@@ -23,10 +23,15 @@
 #include "online/metrics.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item.h"
+#include "shell/formatting.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
+
+using Shell::GetCountdownString;
+using Shell::GetDeliveryString;
+using Shell::LocalisedNumber;
+using Shell::ScrollRectEnsureVisible;
 
 using Online::Metrics;
 

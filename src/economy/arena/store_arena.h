@@ -8,9 +8,10 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
-
 class ScrollRectEnsureVisible;
+}  // namespace Shell
 
 namespace Tolvane::Economy {
 class VirtualItem;
@@ -56,7 +57,7 @@ public:
 /// One tab of the arena store: the items of one group, bought in order.
 class StoreArenaTabBase : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     std::string InventoryGroupName;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<Engine::SceneObject> CannotAffordArenaTokensPopup;
@@ -84,7 +85,7 @@ private:
     bool InRange(int index) const;
 
     std::vector<Engine::Ref<ArenaItem>> _items;
-    Engine::Ref<ScrollRectEnsureVisible> _centring;
+    Engine::Ref<Shell::ScrollRectEnsureVisible> _centring;
 };
 
 /// The arena store: five tabs of things to build with blueprints.
@@ -96,7 +97,7 @@ public:
     std::array<Engine::Ref<StoreArenaTabBase>, kNumberOfTabs> ScrollViews;
     std::array<Engine::Ref<Engine::UI::Toggle>, kNumberOfTabs> Toggles;
     Engine::Ref<Engine::UI::Text> ArenaCurrencyBalance;
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     // The popups that every tab uses, unless it names its own.
     Engine::Ref<ArenaPurchaseConfirmPopup> ConfirmPopup;
     Engine::Ref<BuildingAlreadyInProgressPopup> InProgressPopup;

@@ -22,6 +22,10 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::GetCountdownString;
+
 namespace Economy {
 
 using Club::UserStatsAccessor;

@@ -5,7 +5,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -18,7 +20,7 @@ namespace Economy {
 /// Pressing it opens the energy shop, unless energy is unlimited.
 class EnergyDisplay : public Engine::Component {
 public:
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> EnergyShopPopup, OpenShopIcon, UnlimitedEnergyGameObject;
     std::vector<Engine::Ref<Engine::UI::Image>> BottleImages;
     Engine::Ref<Engine::UI::Text> TimerText;

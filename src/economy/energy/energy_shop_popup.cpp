@@ -19,6 +19,8 @@
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuAssetReferences;
+
 namespace Economy {
 
 ENGINE_TYPE(EnergyShopPopup, Engine::Component)

@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -22,7 +24,7 @@ class EnergyShopPopup : public Engine::Component {
 public:
     static constexpr const char* kAdLocation = "EnergyShopPopup";
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Economy::MenuController> MenuController;
     Engine::Ref<Economy::CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     /// Confirms the refill before it is paid.

@@ -20,9 +20,12 @@
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/offer.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
 #include "shell/time/duration_texts.h"
+
+using Shell::GetCountdownString;
+using Shell::LocalisedNumber;
 
 using Online::Metrics;
 

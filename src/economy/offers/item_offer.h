@@ -4,7 +4,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -40,7 +42,7 @@ private:
 /// The store's tab of the day's offers, and how long until they change.
 class StoreDailyOffer : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<PurchaseConfirmPopup> ConfirmPopup;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPopup;

@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Economy {
 
@@ -12,7 +14,7 @@ class Store;
 /// there. The hub shows it in place of the free-rewards popup when the live values ask for it.
 class OffersAvailablePopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Store> StoreScreen;
 
     void OnButtonShowOffers();

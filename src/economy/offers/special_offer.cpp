@@ -17,6 +17,8 @@
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/time/game_clock.h"
 
+using Shell::GameClock;
+
 namespace Economy {
 
 using Club::UserStatsAccessor;

@@ -4,7 +4,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -35,7 +37,7 @@ void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
 /// The running special offer: what it holds, what it is worth, and how long it lasts.
 class SpecialOfferPopup : public SpecialOfferDisplay {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
 
     void Buy();
     void Close();
@@ -51,7 +53,7 @@ private:
 /// Shows the running offer's countdown wherever it is placed, and opens its popup.
 class StoreSpecialOfferButton : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> Container, Popup;
     Engine::Ref<Engine::UI::Text> Timer, Title;
 

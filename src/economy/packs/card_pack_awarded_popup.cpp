@@ -16,10 +16,13 @@
 #include "engine/ui/text/text.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
+
+using Shell::GetCountdownString;
+using Shell::LocalisedNumber;
 
 using Online::Metrics;
 

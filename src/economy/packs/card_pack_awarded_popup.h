@@ -5,7 +5,9 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -20,7 +22,7 @@ class PackOpening;
 /// A pack has just landed in a slot: it says so, and offers to start unlocking it.
 class CardPackAwardedPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> Message, UnlockTime;
     Engine::Ref<Engine::SceneObject> UnlockNowButtonPanel, UnlockLater;
     Engine::Ref<Engine::UI::Image> CardPackImage, CardPackStripe;
@@ -40,7 +42,7 @@ private:
 /// A won pack found no free slot: it can be opened at once for the price of its unlocking.
 class CardPackNotAwardedPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPopup;
     Engine::Ref<Engine::UI::Text> Message, RushBuyPrice;

@@ -26,6 +26,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetCountdownString;
+
 using Online::Metrics;
 
 namespace Economy {

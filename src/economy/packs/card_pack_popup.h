@@ -6,7 +6,9 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine {
 class TextParameters;
@@ -58,7 +60,7 @@ public:
         std::array<Engine::Ref<Engine::UI::Text>, kKinds> _packCardText;
     };
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPopup;
     Engine::Ref<RewardPackSlotsManager> Manager;

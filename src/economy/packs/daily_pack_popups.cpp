@@ -17,6 +17,8 @@
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Online::Metrics;
 
 namespace Economy {

@@ -7,7 +7,9 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -31,7 +33,7 @@ public:
     Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
     /// The watch button's three states: ready, no advert to watch, one on its way.
     ObjectRef WatchVideoGameObject, NoAdsAvailableGameObject, FetchingAdGameObject;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     ObjectRef TooManyPlayersPopup;
     Engine::Ref<Economy::PackOpening> PackOpening;
 
@@ -61,7 +63,7 @@ public:
     static constexpr const char* kShowDailyBonusReadyPopupWhenReady =
         "ShowDailyBonusReadyPopupWhenReady";
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
     Engine::Ref<Economy::PackOpening> PackOpening;
 

@@ -4,6 +4,9 @@
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace Economy {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetCountdownString;
+
 using Online::Metrics;
 
 namespace Economy {

@@ -11,7 +11,9 @@
 #include "engine/scene/service.h"
 #include "online/metrics.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Tolvane::Economy {
 class VirtualItem;
@@ -51,7 +53,7 @@ public:
     static constexpr std::string_view TimerConsumptionUnit = "packTimerComplete";
     static constexpr std::string_view OpenedConsumptionUnit = "packDelivered";
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<CardPackPopup> PackPopup;
     Engine::Ref<PackOpening> Opening;
 

@@ -8,7 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
-#include "shell/text/formatting.h"
+#include "shell/formatting.h"
+
+using Shell::LocalisedNumber;
 
 namespace Economy {
 

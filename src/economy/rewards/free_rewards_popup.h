@@ -6,7 +6,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine {
 class SceneObject;
@@ -28,7 +30,7 @@ class FreeRewardsPopup : public Engine::Component {
 public:
     static constexpr const char* kAdLocation = "FreeRewardPopup";
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> RewardRowsContainer;
     Engine::Ref<FreeRewardRow> RewardRowPrefab;
     Engine::Ref<Engine::UI::Text> ResetTimerText;

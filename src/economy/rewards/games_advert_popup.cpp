@@ -17,6 +17,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::LinkOpener;
+
 namespace Economy {
 
 using Club::UserStatsAccessor;

@@ -8,7 +8,9 @@
 #include "engine/scene/component.h"
 #include "sdk/core/data_object.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine {
 class SceneObject;
@@ -40,7 +42,7 @@ public:
         void InitialiseToDefaults(Engine::Component* parent) override;
     };
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<CurrencyReceivedPopup> CurrencyReceivedPopup;
     std::string StoreURL;
     Engine::Ref<Engine::SceneObject> RewardContent;

@@ -14,6 +14,8 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::LinkOpener;
+
 namespace Economy {
 
 using Club::FranchiseTeamManager;

@@ -6,7 +6,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine {
 class SceneObject;
@@ -23,7 +25,7 @@ class NewVersionAdPopup : public Engine::Component {
 public:
     std::string MinimumDaysKey, MaximumTimesToShowKey, IntervalKey;
     Engine::Ref<Engine::SceneObject> AppleStoreIcon, GoogleStoreIcon;
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Image> ScreenShotHolder;
     std::string ImageScreenShotOne, ImageScreenShotTwo;  ///< sprite names
     std::string ScreenShotOne, ScreenShotTwo;            ///< the link of each picture

@@ -19,8 +19,11 @@
 #include "engine/ui/text/text.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
-#include "shell/text/formatting.h"
+#include "shell/formatting.h"
 #include "shell/time/duration_texts.h"
+
+using Shell::GetCountdownString;
+using Shell::LocalisedNumber;
 
 using Online::Metrics;
 

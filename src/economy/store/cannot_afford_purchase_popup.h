@@ -6,7 +6,9 @@
 #include "economy/store/store.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Tolvane::Economy {
 class Currency;
@@ -21,7 +23,7 @@ namespace Economy {
 /// Tells the user which currency is short and offers the store tab that sells it.
 class CannotAffordPurchasePopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> MessageText;
     Engine::Ref<Store> StoreScreen;
     Engine::Ref<Engine::SceneObject> FreeRewardsButton;

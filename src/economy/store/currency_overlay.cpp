@@ -14,6 +14,8 @@
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::TournamentRunner;
 using Online::Metrics;
 

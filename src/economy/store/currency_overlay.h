@@ -4,11 +4,13 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Club {
 class TeamManagement;
 }  // namespace Club
-
-class MenuNavigation;
 
 namespace Engine::UI {
 class Text;
@@ -24,7 +26,7 @@ class CurrencyOverlay : public Engine::Component {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Store> StoreScreen;
     /// Set where the bar serves the squad screen: its extra currencies follow that screen, and the
     /// energy of the conditional menus follows the mode being played.
@@ -61,7 +63,7 @@ private:
     void OnDestroy() override;
     void Update() override;
 
-    Engine::Ref<MenuNavigation> _listenedNavigation;
+    Engine::Ref<Shell::MenuNavigation> _listenedNavigation;
     Engine::Ref<Club::TeamManagement> _listenedTeamManagement;
 };
 

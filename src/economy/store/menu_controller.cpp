@@ -15,6 +15,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 
+using Shell::GenericErrorPopup;
+
 using Online::Metrics;
 
 namespace Economy {

@@ -9,9 +9,10 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
 
+namespace Shell {
 class GenericErrorPopup;
-
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Text;
@@ -32,7 +33,7 @@ public:
     using CurrencyPair = Tolvane::Economy::Currency::CurrencyPair;
     using Product = Tolvane::Economy::InAppPurchase;
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> EconomyWaitingPopup;
     Engine::Ref<CurrencyReceivedPopup> ReceivedPopup;
     Engine::Ref<PurchaseConfirmPopup> ConfirmPopup;
@@ -66,7 +67,7 @@ private:
     std::optional<std::vector<CurrencyPair>> _lastAttemptedCurrencyPurchases;
     /// Shows the pack that a purchase gave, once its message has closed.
     void ShowPackAfterMessage();
-    GenericErrorPopup* Messages() const;
+    Shell::GenericErrorPopup* Messages() const;
 };
 
 }  // namespace Economy

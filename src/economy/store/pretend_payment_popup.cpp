@@ -7,8 +7,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/pretend_store.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
 
 namespace Economy {
 

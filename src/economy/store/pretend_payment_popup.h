@@ -6,7 +6,9 @@
 #include "engine/scene/component.h"
 #include "sdk/economy/in_app_purchase.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Text;
@@ -23,7 +25,7 @@ public:
     /// Told when the store would not even begin the purchase.
     using Refusal = std::function<void(Status)>;
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> ProductName, PriceText;
 
     static PretendPaymentPopup* Current();

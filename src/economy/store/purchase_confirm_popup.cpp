@@ -9,8 +9,10 @@
 #include "online/metrics.h"
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/offer.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
 
 using Online::Metrics;
 

@@ -4,7 +4,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Tolvane::Economy {
 class CurrencyExchange;
@@ -24,7 +26,7 @@ class CurrencyReceivedPopup;
 /// Asks before one currency is traded for another.
 class PurchaseConfirmPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
     Engine::Ref<CurrencyReceivedPopup> ReceivedPopup;
     Engine::Ref<Engine::UI::Image> GivenCurrencyIcon, TakenCurrencyIcon;

@@ -6,7 +6,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Toggle;
@@ -20,7 +22,7 @@ public:
     enum class Tab { Offers, Players, Pucks, Cash, Contracts, Training, Medical };
     static constexpr int kTabCount = 7;
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     std::array<Engine::Ref<Engine::SceneObject>, kTabCount> ScrollViews;
     std::array<Engine::Ref<Engine::UI::Toggle>, kTabCount> Toggles;
     Engine::Ref<Engine::SceneObject> FTFIntroMessage;

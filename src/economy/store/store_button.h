@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Economy {
 
@@ -11,7 +13,7 @@ class Store;
 /// The way into the store from the club's home screen.
 class StoreButton : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Store> StoreScreen;
 
     void OnPressed();

@@ -17,8 +17,11 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/in_app_purchase.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::RoundToNearestRelevantScale;
 
 using Online::Metrics;
 

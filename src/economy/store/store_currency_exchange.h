@@ -7,7 +7,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Tolvane::Economy {
 class Currency;
@@ -36,7 +38,7 @@ public:
         Engine::Ref<Engine::UI::Text> NonDiscountedPriceText;
     };
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<MenuController> Controller;
     std::string CurrencyName;
     std::vector<CurrencyPack> CurrencyPacks;

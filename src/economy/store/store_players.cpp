@@ -29,6 +29,8 @@
 #include "shell/text/text_replacement.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetCountdownString;
+
 using Championship::HockeyConstants;
 using Online::Metrics;
 

@@ -6,7 +6,9 @@
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Image;
@@ -29,7 +31,7 @@ class StorePlayers : public Engine::Component {
 public:
     static constexpr const char* kAdPlacementNameDailyFreePack = "PlayerStoreDaily";
 
-    Engine::Ref<MenuNavigation> Navigation;
+    Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
     Engine::Ref<CardPackPopup> ConfirmPackPopup;
     Engine::Ref<PackOpening> Opening;
@@ -69,7 +71,7 @@ public:
     Engine::Ref<Engine::UI::Text> LockedReason;
     Engine::Ref<PackOpening> Opening;
     Engine::Ref<CannotAffordPurchasePopup> CannotAfford;
-    Engine::Ref<MenuNavigation> Navigation;  ///< set by the tab
+    Engine::Ref<Shell::MenuNavigation> Navigation;  ///< set by the tab
     /// The pack that an advert pays for once a day: locked while no advert can be watched.
     bool IsDaily = false;
 

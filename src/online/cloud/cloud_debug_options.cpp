@@ -2,6 +2,8 @@
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOptions;
+
 namespace Online {
 
 // What another device or the cloud's operators can do to this one's account, so that testers can

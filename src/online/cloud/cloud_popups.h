@@ -7,7 +7,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Text;
@@ -25,7 +27,7 @@ inline std::string ValueOrDefault(const std::optional<std::string>& input,
 /// Tells the user which device the cloud's newer save comes from, and takes it on.
 class CloudNewDataAvailable : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> DeviceInfo, ModifiedInfo, DebugText;
     std::string DefaultAccountInfoString = "unknown";
 
@@ -38,7 +40,7 @@ private:
 /// The buttons of the install-clash and update-required popups.
 class CloudPopups : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     void InstallClashContinue();
     void GotoStorePage();

@@ -11,6 +11,8 @@
 #include "online/identity/cloud_identity_login_controller.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 namespace Online {
 
 ENGINE_TYPE(CloudIdentityDeleteUserAccountPopup, Engine::Component)

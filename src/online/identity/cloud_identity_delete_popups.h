@@ -6,7 +6,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -21,7 +23,7 @@ class CloudIdentityLoginController;
 
 class CloudIdentityDeleteUserAccountPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
 
     void OnPressedContinue();
@@ -30,7 +32,7 @@ public:
 
 class CloudIdentityConfirmDeletePopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
     Engine::Ref<Engine::UI::Button> ContinueButton;
     Engine::Ref<Engine::UI::TextField> TextEntry;
@@ -55,7 +57,7 @@ private:
 
 class CloudIdentityManualDeletePopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
 
     void OnPressedClose();
@@ -64,7 +66,7 @@ public:
 /// Says that a deletion, or a new account in place of a deleted one, could not be asked for.
 class CloudIdentityDeleteErrorPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
     std::vector<Engine::Ref<Engine::SceneObject>> DeleteContent, CreateContent;
 

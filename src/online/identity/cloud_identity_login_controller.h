@@ -7,7 +7,9 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Online {
 
@@ -31,7 +33,7 @@ public:
     using IdentityLoginErrorCode = CloudServices::IdentityLoginErrorCode;
     using UserAccountStatus = CloudServices::UserAccountStatus;
 
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginPleaseWait> IdentityLoginPleaseWaitPopup;
     Engine::Ref<CloudIdentityLoginSwitchAccount> AccountSwitchRequiredPopup;
     Engine::Ref<CloudIdentityLoginMessagePopup> IdentityLoginAccountSwitchedPopup,

@@ -9,7 +9,9 @@
 #include "online/identity/apple_sign_in_manager.h"
 #include "sdk/core/cloud_services.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Button;
@@ -43,7 +45,7 @@ public:
         void SetVisible(bool visible) const;
     };
 
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
     ButtonSetup FacebookLoginButton, AppleLoginButton, SwitchToOrphanButton;
     Engine::Ref<Engine::SceneObject> AccountContainer;

@@ -5,7 +5,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Text;
@@ -19,7 +21,7 @@ class CloudIdentityLoginController;
 /// accounts. The identity controller switches it on and off itself, outside the menu navigation.
 class CloudIdentityLoginPleaseWait : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::SceneObject> CheckingLoginContent, SwitchingAccountContent;
     Engine::Ref<Engine::UI::Text> DebugText;
 
@@ -34,7 +36,7 @@ private:
 /// The sign-in's error popup, and the popup that says the account was switched.
 class CloudIdentityLoginMessagePopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> DebugText;
 
     void SetDebugText(const std::string& text);
@@ -44,7 +46,7 @@ public:
 /// Asks whether to leave this account for the one that the identity belongs to, or for a new one.
 class CloudIdentityLoginSwitchAccount : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<CloudIdentityLoginController> IdentityController;
     Engine::Ref<Engine::SceneObject> NewUserContent, DifferentUserContent;
     Engine::Ref<Engine::UI::Text> GamerNameInfo, DeviceInfo, LastPlayedInfo, DebugText;

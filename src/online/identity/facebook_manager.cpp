@@ -20,6 +20,8 @@
 #include "sdk/core/web_request.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 namespace Log = Engine::Log;
 
 namespace Online {

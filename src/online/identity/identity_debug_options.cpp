@@ -10,6 +10,9 @@
 #include "sdk/core/server_testing.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace Online {
 
 // What the phone maker's sign-in does outside the game: whether the platform has it at all, and

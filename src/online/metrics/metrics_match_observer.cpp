@@ -31,6 +31,8 @@
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 using Championship::FranchiseLeague;
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;

@@ -10,6 +10,9 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace Online {
 
 /// The debug console's list of the notifications that were last left behind, with their delays.

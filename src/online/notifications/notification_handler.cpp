@@ -29,9 +29,12 @@
 #include "sdk/community/device/timing.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
 #include "shell/time/timestamp_attribute.h"
+
+using Shell::StripTags;
+using Shell::WexmoorTimestampAttribute;
 
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;

@@ -8,7 +8,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Online {
 
@@ -97,7 +99,7 @@ class NotificationRequestPopup : public Engine::Component {
 public:
     static constexpr const char* kNotificationRequestShown = "notificationRequest";
 
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     static bool ShouldShow() { return false; }
     void OnNotificationsWanted();

@@ -12,6 +12,9 @@
 #include "online/pictures/profile_picture_cache.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace Online {
 
 namespace {

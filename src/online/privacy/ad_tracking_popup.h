@@ -6,7 +6,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace Shell {
 class MenuNavigation;
+}  // namespace Shell
 
 namespace Engine::UI {
 class Text;
@@ -20,7 +22,7 @@ namespace Online {
 /// consent question may follow, though not in the same run of matches as this popup.
 class AdTrackingPopup : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Engine::UI::Text> Text;
     std::string PrePromptTextID = "Txt_210316_{0}";
     std::string PrePromptLocation = "menu";

@@ -4,6 +4,8 @@
 #include "online/gdpr_consent_controller.h"
 #include "shell/link_opener.h"
 
+using Shell::LinkOpener;
+
 namespace Online {
 
 ENGINE_TYPE(GDPRConsentPopup, Engine::Component)

@@ -7,6 +7,10 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::MenuNavigation;
+
 using Online::AdTrackingPopup;
 using Online::GDPRConsentController;
 

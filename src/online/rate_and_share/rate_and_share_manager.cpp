@@ -7,6 +7,8 @@
 #include "sdk/community/device/app_rate.h"
 #include "shell/link_opener.h"
 
+using Shell::LinkOpener;
+
 namespace WexmoorGames::RateAndShare {
 
 ENGINE_TYPE(RateAndShareManager, Engine::Component)

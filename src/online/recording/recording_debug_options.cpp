@@ -4,6 +4,9 @@
 #include "online/recording/gameplay_uploader.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 namespace WexmoorPackages::Analytics {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+using Shell::MatchLoader;
+
 using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
 using Economy::EconomyController;

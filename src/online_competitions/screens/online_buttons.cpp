@@ -18,6 +18,9 @@
 #include "shell/assets/menu_asset_references.h"
 #include "shell/time/duration_texts.h"
 
+using Shell::GetCountdownString;
+using Shell::MenuAssetReferences;
+
 using Championship::ShowFixtureSides;
 
 using Championship::HubButton;

@@ -8,7 +8,10 @@
 #include "competitions/hub/hub_button.h"
 #include "engine/core/date_time.h"
 
+namespace Shell {
 class MenuAssetReferences;
+}  // namespace Shell
+
 class OnlineMode;
 class OnlineModeDefinition;
 
@@ -26,7 +29,7 @@ public:
         TextRef SubTier, Rank;
     };
 
-    Engine::Ref<MenuAssetReferences> AssetReferences;
+    Engine::Ref<Shell::MenuAssetReferences> AssetReferences;
     ObjectRef NotOptedInContainer, NextMatchContainer, EndOfSeasonContainer,
         NoActiveTournamentContainer, NoConnectionContainer, LockedContainer,
         NotOptedInNoActiveTournament, NotOptedInTournamentInProgress, NextFixtureContainer,
@@ -48,7 +51,7 @@ public:
 
     /// Draws a badge's name, strip, icon, stars and number for a tier, by the definition's bands.
     static void DrawTier(const CompetitionInfo& info, const OnlineModeDefinition& definition,
-                         int tier, const MenuAssetReferences* assets);
+                         int tier, const Shell::MenuAssetReferences* assets);
 
 private:
     /// Now, on the device's clock, for the two time-outs.

@@ -23,8 +23,11 @@
 #include "online_competitions/screens/screen_helpers.h"
 #include "sdk/economy/key_values.h"
 #include "shell/assets/menu_asset_references.h"
+#include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuNavigation;
 
 using Championship::TournamentRunner;
 using Economy::EconomyController;

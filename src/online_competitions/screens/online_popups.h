@@ -10,6 +10,10 @@
 #include "online_competitions/screens/online_buttons.h"
 #include "sdk/economy/currency.h"
 
+namespace Shell {
+class MenuNavigation;
+}  // namespace Shell
+
 namespace Economy {
 class CurrencyReceivedPopup;
 class PackOpening;
@@ -18,7 +22,6 @@ class PackOpening;
 namespace Championship {
 class FranchiseHub;
 }
-class MenuNavigation;
 class OnlineHubPage;
 
 namespace Engine {
@@ -52,8 +55,8 @@ public:
         Engine::Ref<Engine::UI::Image> Icon;
     };
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
-    Engine::Ref<MenuAssetReferences> AssetReferences;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuAssetReferences> AssetReferences;
     Engine::Ref<Economy::PackOpening> PackOpeningScreen;
     Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyRewardPopup;
     OnlineButton::CompetitionInfo TournamentBadge, PromotedBadge;
@@ -108,7 +111,7 @@ class OnlineInfoPopup : public Engine::Component {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<OnlineHubPage> Hub;
     ObjectRef ActiveContainer, PendingContainer, OptInButton;
     Engine::Ref<Engine::UI::Text> ActiveTimer, PendingTimer;
@@ -134,7 +137,7 @@ public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
     Engine::Ref<Championship::FranchiseHub> Hub;
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     ObjectRef TeamManagement, StandingsMenu, InfoPopup, EndedPopup;
 
     void OnStandingsButtonPressed();

@@ -20,8 +20,12 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "online_competitions/screens/screen_helpers.h"
 #include "shell/assets/menu_asset_references.h"
+#include "shell/formatting.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
-#include "shell/text/formatting.h"
+
+using Shell::LocalisedNumber;
+using Shell::MenuAssetReferences;
+using Shell::MenuNavigation;
 
 using Championship::ShowFixtureSides;
 

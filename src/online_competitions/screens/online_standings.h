@@ -10,11 +10,14 @@
 #include "online_competitions/screens/online_buttons.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Shell {
+class ScrollRectEnsureVisible;
+}  // namespace Shell
+
 namespace Championship {
 class HockeyChampionshipBase;
 }
 class OnlineMode;
-class ScrollRectEnsureVisible;
 
 namespace Engine::UI {
 class Image;
@@ -47,9 +50,10 @@ public:
     std::vector<RewardInfo> Rewards;
 
     void SetRowData(const Score& onlineTeam, int rowIndex, int promotionLevels,
-                    const MenuAssetReferences* assetReferences);
+                    const Shell::MenuAssetReferences* assetReferences);
     void SetEmptyRowData(int position, int rowIndex, int promotionLevels);
-    void SetRewardData(const RewardBand* rewardInfo, const MenuAssetReferences* assetReferences);
+    void SetRewardData(const RewardBand* rewardInfo,
+                       const Shell::MenuAssetReferences* assetReferences);
 
 private:
     void ShowMoves(int rowIndex, int tablePosition, int promotionLevels);
@@ -67,14 +71,14 @@ public:
     using ImageRef = Engine::Ref<Engine::UI::Image>;
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     ObjectRef TeamMenu;
-    Engine::Ref<MenuAssetReferences> AssetReferences;
+    Engine::Ref<Shell::MenuAssetReferences> AssetReferences;
     ObjectRef TableParent;
     Engine::Ref<OnlineStandingsRow> RowPrefab, NoScoreRowPrefab, ChampionRowPrefab, SeparatorPrefab,
         PromotionRowPrefab;
     TextRef Title, ScreenTitle, TeamNameTitle;
-    Engine::Ref<ScrollRectEnsureVisible> ScrollAdjuster;
+    Engine::Ref<Shell::ScrollRectEnsureVisible> ScrollAdjuster;
     OnlineButton::CompetitionInfo TournamentBadge;
     ObjectRef LoadingContainer, NoDataContainer;
     TextRef NoDataMessage;
@@ -128,6 +132,6 @@ private:
     bool _isVisible = true, _isLoading = true, _hasLeaderboard = false, _showPrevious = false;
     Engine::Ref<Engine::SceneObject> _focusRow;
     int _focusAttempts = 1;
-    MenuNavigation::FlowType _originalFlow = MenuNavigation::FlowType::None;
+    Shell::MenuNavigation::FlowType _originalFlow = Shell::MenuNavigation::FlowType::None;
     Engine::RoutineHandle _loading;
 };

@@ -19,8 +19,9 @@ inline void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string
 }
 
 /// The screen's own lookups, else the menus' one.
-inline const MenuAssetReferences* Assets(const Engine::Ref<MenuAssetReferences>& own) {
-    return own ? own.Get() : MenuAssetReferences::Instance();
+inline const Shell::MenuAssetReferences* Assets(
+    const Engine::Ref<Shell::MenuAssetReferences>& own) {
+    return own ? own.Get() : Shell::MenuAssetReferences::Instance();
 }
 
 inline WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi*

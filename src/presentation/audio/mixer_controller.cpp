@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 using Economy::AdProvider;
 
 namespace HockeyBase {

@@ -10,6 +10,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+namespace Shell {
+
 using Economy::Pack;
 
 using Lookups = MenuAssetReferences;
@@ -259,3 +261,5 @@ Lookups::Sprite MenuAssetReferences::GetTournamentIcon(std::string_view iconName
     const TournamentImageLookup* entry = GetTournamentIconLookup(iconName);
     return entry ? entry->Icon : Sprite{};
 }
+
+}  // namespace Shell

@@ -13,10 +13,13 @@
 namespace Engine {
 class Material;
 }
+
 namespace Tolvane::Economy {
 class VirtualItem;
 class VirtualItemInfo;
 }  // namespace Tolvane::Economy
+
+namespace Shell {
 
 /// The art and the terms that menus show for the economy's names and codes: currencies, packs,
 /// store items, countries and competition tiers. The tables are content; this only looks up. Each
@@ -113,3 +116,5 @@ private:
     void OnDisable() override;
     const PackImageLookup* FindPack(std::string_view name) const;
 };
+
+}  // namespace Shell

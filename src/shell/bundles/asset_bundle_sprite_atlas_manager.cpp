@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/render/assets/texture.h"
-#include "shell/bundles/asset_bundle_helpers.h"
+#include "shell/bundles/platform_textures.h"
 
 namespace WexmoorAssetBundles {
 

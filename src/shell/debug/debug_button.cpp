@@ -7,6 +7,8 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/debug/debug_console.h"
 
+namespace Shell {
+
 using Online::TolvaneCloudController;
 
 ENGINE_TYPE(DebugButton, Engine::Component).Method("OnClick", &DebugButton::OnClick);
@@ -50,3 +52,5 @@ void DebugButton::OnClick() {
     if (DebugConsole* console = DebugConsole::Instance(); console && HasDebugAccess())
         console->Open();
 }
+
+}  // namespace Shell

@@ -12,6 +12,8 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/debug/debug_options.h"
 
+namespace Shell {
+
 using Online::TolvaneCloudController;
 
 ENGINE_TYPE(DebugConsole, Engine::Component)
@@ -137,3 +139,5 @@ void DebugConsole::Update() {
         if (row.option->kind == Kind::Readout) Refresh(row);
     }
 }
+
+}  // namespace Shell

@@ -9,6 +9,9 @@ namespace Engine::UI {
 class Text;
 class Toggle;
 }  // namespace Engine::UI
+
+namespace Shell {
+
 struct DebugOption;
 
 /// The testers' console: a panel generated from the option table, with its categories down the
@@ -44,3 +47,5 @@ private:
     std::vector<Row> _rows;
     float _refreshedAt = 0;
 };
+
+}  // namespace Shell

@@ -6,6 +6,8 @@
 
 #include "engine/core/stable_sort.h"
 
+namespace Shell {
+
 namespace {
 
 /// Stable, so that what the console holds stays valid as options are added.
@@ -45,3 +47,5 @@ const DebugOption* DebugOptions::Find(const std::string& category, const std::st
     }
     return nullptr;
 }
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace Shell {
+
 /// One entry of the debug console: a button, a switch, a number to step, a readout, or a tool of
 /// its own made from a template (`panel`) and shown as the row. The console lists its categories
 /// alphabetically down its side, and within one the entries by `sort`, then in the order they were
@@ -42,3 +44,5 @@ public:
     static std::vector<const DebugOption*> In(const std::string& category);
     static const DebugOption* Find(const std::string& category, const std::string& name);
 };
+
+}  // namespace Shell

@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
+namespace Shell {
+
 using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
 
@@ -86,3 +88,5 @@ void TestDisplay::Fit(Engine::SceneObject& object, const std::string& text) cons
     const auto lines = std::max<std::ptrdiff_t>(1, std::ranges::count(text, '\n'));
     Engine::UI::RectTransform::Of(object).Size.y = static_cast<float>(lines) * LineHeight;
 }
+
+}  // namespace Shell

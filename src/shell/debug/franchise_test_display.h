@@ -6,6 +6,8 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Shell {
+
 /// A tester's plain view of the franchise league: the season and level, every round's fixtures
 /// and results, and the table. It is filled whenever it is shown, and only for that league.
 class TestDisplay : public Engine::Component {
@@ -18,3 +20,5 @@ private:
     void OnEnable() override;
     void Fit(Engine::SceneObject& object, const std::string& text) const;
 };
+
+}  // namespace Shell

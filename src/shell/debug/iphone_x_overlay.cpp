@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/image.h"
 
+namespace Shell {
+
 ENGINE_TYPE(IPhoneXOverlay, Engine::Component)
     .Field("landscapeOverlay", &IPhoneXOverlay::landscapeOverlay)
     .Field("portraitOvelay", &IPhoneXOverlay::portraitOvelay)
@@ -54,3 +56,5 @@ ENGINE_TABLE(IPhoneXOverlaySafeComponent) =
     DisplayTable<IPhoneXOverlaySafeComponent>("IPhoneXOverlaySafeComponent");
 ENGINE_TABLE(IPhoneXOverlayDangerComponent) =
     DisplayTable<IPhoneXOverlayDangerComponent>("IPhoneXOverlayDangerComponent");
+
+}  // namespace Shell

@@ -8,6 +8,8 @@ class Canvas;
 class Image;
 }  // namespace Engine::UI
 
+namespace Shell {
+
 /// Tints the safe area and what lies outside it, for checking a screen against a notched phone.
 /// Its template is shell/safe_area_overlay.
 class IPhoneXOverlay : public Engine::Component {
@@ -48,3 +50,5 @@ using IPhoneXOverlaySafeComponent =
     IPhoneXOverlayImage<&IPhoneXOverlay::showSafeArea, &IPhoneXOverlay::safeColor>;
 using IPhoneXOverlayDangerComponent =
     IPhoneXOverlayImage<&IPhoneXOverlay::showDangerArea, &IPhoneXOverlay::dangerColor>;
+
+}  // namespace Shell

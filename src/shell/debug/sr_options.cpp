@@ -33,6 +33,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/quality/quality_settings_manager.h"
 
+namespace Shell {
+
 using Championship::ObjectiveManager;
 using Economy::EconomyController;
 
@@ -438,3 +440,5 @@ void SROptions::ResetAdProgress() {
     if (const auto* economy = EconomyController::Instance())
         Award(economy->GetFreeRewardsAvailableCurrency(), 1, "CheatResetRewards");
 }
+
+}  // namespace Shell

@@ -8,6 +8,8 @@ class Match;
 class Player;
 }  // namespace HockeyBase
 
+namespace Shell {
+
 /// The values behind the debug console's cheats, and what acts on the running match. Those that
 /// the players obey are `HockeyBase::PlayerCheats`.
 class SROptions {
@@ -32,3 +34,5 @@ public:
     static void ResetSwapPlayersTutorial();
     static void ResetAdProgress();
 };
+
+}  // namespace Shell

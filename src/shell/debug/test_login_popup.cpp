@@ -9,6 +9,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Shell {
+
 using Online::CloudIdentityLoginController;
 
 using Tolvane::Cloud::CloudServices;
@@ -106,3 +108,5 @@ void CloudIdentityLoginTestLogin::OnSwitchToOrphan() {
 void CloudIdentityLoginTestLogin::OnClose() {
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
+
+}  // namespace Shell

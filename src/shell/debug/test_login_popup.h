@@ -7,10 +7,13 @@ namespace Online {
 class CloudIdentityLoginController;
 }  // namespace Online
 
-class MenuNavigation;
 namespace Engine::UI {
 class Button;
 }
+
+namespace Shell {
+
+class MenuNavigation;
 
 /// Signs in with fixed test identities of both providers, or goes back to the account that a
 /// switch left behind, without any provider's dialog. Offered to testers from the debug console.
@@ -36,3 +39,5 @@ private:
 
     bool _loginTriggered = false;
 };
+
+}  // namespace Shell

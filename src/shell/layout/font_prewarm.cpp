@@ -9,6 +9,8 @@
 
 namespace UI = Engine::UI;
 
+namespace Shell {
+
 ENGINE_TYPE(FontPrewarm, Engine::Component)
     .Field("CharactersToPrewarm", &FontPrewarm::CharactersToPrewarm)
     .Field("MinimumSizeToPrewarm", &FontPrewarm::MinimumSizeToPrewarm)
@@ -26,3 +28,5 @@ void FontPrewarm::OnCreate() {
             UI::FindGlyph(font, character);
     }
 }
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
+
 /// Draws glyphs into the atlas as it is created, so that they cost no frame when they first show.
 /// It does so for the font of every text below it, active or not, whose size is in the range.
 class FontPrewarm : public Engine::Component {
@@ -15,3 +17,5 @@ public:
 private:
     void OnCreate() override;
 };
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
+namespace Shell {
+
 using Engine::UI::RectTransform;
 
 ENGINE_TYPE(RescaleContainer, Engine::Component);
@@ -28,3 +30,5 @@ void RescaleContainer::RecalculateNowAndNextFrame() {
     RecalculateScale();
     CallAfter(0, [this] { RecalculateScale(); });
 }
+
+}  // namespace Shell

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
+
 /// Scales each child that has a preferred size to fit inside this object's rectangle.
 class RescaleContainer : public Engine::Component {
 public:
@@ -14,3 +16,5 @@ private:
     /// A layout above may not have given the container its size yet.
     void RecalculateNowAndNextFrame();
 };
+
+}  // namespace Shell

@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/ui/canvas.h"
 
+namespace Shell {
+
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 using Engine::UI::ScrollView;
@@ -56,3 +58,5 @@ void ScrollRectEnsureVisible::MoveToHeight(RectTransform& target, float fraction
     view.Content->Position.y += wanted - now;
     view.Velocity = {};
 }
+
+}  // namespace Shell

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widgets/scroll_view.h"
 
+namespace Shell {
+
 /// Brings an item of the scroll view beside it into view.
 class ScrollRectEnsureVisible : public Engine::Component {
 public:
@@ -19,3 +21,5 @@ private:
     Engine::UI::ScrollView& View() const;
     void MoveToHeight(Engine::UI::RectTransform& target, float fraction);
 };
+
+}  // namespace Shell

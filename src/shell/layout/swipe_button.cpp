@@ -4,6 +4,8 @@
 #include "engine/core/type_table.h"
 #include "engine/ui/rect_transform.h"
 
+namespace Shell {
+
 using Engine::UI::PointerEvent;
 
 ENGINE_TYPE(SwipeButton, Engine::Component)
@@ -43,3 +45,5 @@ void SwipeButton::Update() {
     _inertia = Engine::MoveTowards(_inertia, 0.0f, Engine::Time::Delta() * DecelerationRate);
     if (_inertia != 0.0f) Swipe(_inertia < 0);
 }
+
+}  // namespace Shell

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
+namespace Shell {
+
 class ISwipeableButton {
 public:
     virtual void SwipeObjectLeft(Engine::SceneObject* button) = 0;
@@ -36,3 +38,5 @@ private:
     float _inertia = 0.0f;
     bool _swiped = false;
 };
+
+}  // namespace Shell

@@ -17,6 +17,8 @@
 #include "presentation/audio/mixer_controller.h"
 #include "shell/popups/generic_error_popup.h"
 
+namespace Shell {
+
 using Online::Metrics;
 
 using Club::FranchiseTeamManager;
@@ -421,3 +423,5 @@ void MenuNavigation::SetAlphaOfMenu(Screen& menu, Screen* originMenu, Screen* ne
         CreatePlayerCanvas->Object().SetActive(alpha > 0);
     }
 }
+
+}  // namespace Shell

@@ -9,6 +9,9 @@
 namespace Engine::UI {
 class CanvasGroup;
 }
+
+namespace Shell {
+
 class GenericErrorPopup;
 
 /// The one way that menus and popups open and close. A menu is an object tagged "Menu", of which
@@ -37,7 +40,7 @@ public:
     ScreenRef FirstTimeMenu;
     ScreenRef ExitAppPopupMenu;
     /// The shared message popup: fill it, then show its object with `PopupShow`.
-    Engine::Ref<::GenericErrorPopup> GenericErrorPopup;
+    Engine::Ref<Shell::GenericErrorPopup> GenericErrorPopup;
 
     // What fades or switches along with certain menus. All may be missing.
     CanvasGroupRef MenuBackgroundCanvas, BlackBackgroundCanvas, CreatePlayerCanvas, EnergyCanvas,
@@ -122,3 +125,5 @@ private:
     std::string _currentMenuName, _currentPopupName;
     ScreenRef _flowStartMenu;
 };
+
+}  // namespace Shell

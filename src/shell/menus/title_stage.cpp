@@ -14,6 +14,8 @@
 #include "presentation/characters/menus/figure_parts.h"
 #include "presentation/characters/menus/menu_player.h"
 
+namespace Shell {
+
 using HockeyBase::PlayerAppearance;
 using HockeyBase::TeamData;
 
@@ -98,3 +100,5 @@ void TitleStage::LateUpdate() {
     Crowd->OwnMaterial()->SetMainTextureOffset(
         {0, std::fmod(row * HockeyBase::Crowd::kRowHeight, 1.0f)});
 }
+
+}  // namespace Shell

@@ -19,6 +19,8 @@ class MenuPlayer;
 class TeamData;
 }  // namespace HockeyBase
 
+namespace Shell {
+
 /// What is behind the title screen: a skater of each side under a spotlight, in a darkened arena.
 class TitleStage : public Engine::Component, public HockeyBase::SkinTextures {
 public:
@@ -48,3 +50,5 @@ private:
     void Dress(const Engine::SceneObject& figure, const HockeyBase::TeamData& team,
                bool isHome) const;
 };
+
+}  // namespace Shell

@@ -10,6 +10,8 @@
 #include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Shell {
+
 using Online::Metrics;
 
 using Economy::Pack;
@@ -138,3 +140,5 @@ void GenericErrorPopup::ShowKind(Kind kind) {
     }
     if (MenuNavigation* navigation = MenuNavigation::Instance()) navigation->PopupShow(&Object());
 }
+
+}  // namespace Shell

@@ -15,9 +15,12 @@ class PackOpening;
 namespace Engine::UI {
 class Text;
 }
+
 namespace Tolvane::Economy {
 class InAppPurchase;
 }
+
+namespace Shell {
 
 /// The one message popup of the menus: a header, a message and a button. Store, purchase,
 /// currency, pack, training and sale code fill it here and show it with `PopupShow`. On closing it
@@ -74,3 +77,5 @@ private:
     bool _awardPackOnClose = false;
     Economy::Pack::PackType _awardPackType = Economy::Pack::PackType::Bronze;
 };
+
+}  // namespace Shell

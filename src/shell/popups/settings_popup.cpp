@@ -1,6 +1,7 @@
 #include "shell/popups/settings_popup.h"
 
 #include <spawn.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
@@ -22,10 +23,10 @@
 #include "shell/settings/language_choice.h"
 #include "shell/settings/user_settings_accessor.h"
 
+namespace Shell {
+
 using Online::GDPRConsentController;
 using Online::TolvaneCloudController;
-
-extern char** environ;
 
 using Engine::Localization::Translate;
 
@@ -199,3 +200,5 @@ void SettingsPopup::OnLogInOut() {
     if (!scores) return;
     scores->IsAuthenticated() ? scores->Unauthenticate() : scores->Authenticate(true);
 }
+
+}  // namespace Shell

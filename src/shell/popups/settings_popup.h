@@ -5,12 +5,15 @@
 
 #include "engine/scene/component.h"
 
-class MenuNavigation;
 namespace Engine::UI {
 class Button;
 class Text;
 class Toggle;
 }  // namespace Engine::UI
+
+namespace Shell {
+
+class MenuNavigation;
 
 /// Sound, statistics (or, in the EU, the privacy choice), language, the user id and credits, and
 /// the platform's scores: signing in and out, its achievements and leaderboards.
@@ -22,7 +25,7 @@ public:
 
     enum class TabType { General, Credits, Social };
 
-    Engine::Ref<::MenuNavigation> MenuNavigation;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     TextRef UserId, Credits;
     ToggleRef SendStats, Sound;
     ButtonRef MoreGames, Achievements, Leaderboards;
@@ -59,3 +62,5 @@ private:
 
     std::string _currentLanguage;
 };
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include "engine/render/quality_settings.h"
 #include "shell/quality/quality_settings_manager.h"
 
+namespace WexmoorPackages::AutoQualitySettings {
+
 ENGINE_ENUM(BenchmarkClassification).Values({"Low", "Medium", "High", "VeryHigh"});
 
 BenchmarkClassification CurrentBenchmarkClassification() {
@@ -11,3 +13,5 @@ BenchmarkClassification CurrentBenchmarkClassification() {
     return manager ? manager->GetDeviceBenchmarkClassification()
                    : static_cast<BenchmarkClassification>(Engine::Quality().Level);
 }
+
+}  // namespace WexmoorPackages::AutoQualitySettings

@@ -6,6 +6,8 @@
 #include "engine/core/type_table.h"
 #include "shell/quality/benchmark_classification.h"
 
+namespace WexmoorPackages::AutoQualitySettings {
+
 /// A value that depends on how capable the device is. An empty text, list or reference falls back
 /// to the next lower class.
 ///
@@ -57,3 +59,5 @@ Engine::TableEntry QualityFieldTable(const char* name) {
         .Field("High", &Field::High)
         .Field("VeryHigh", &Field::VeryHigh);
 }
+
+}  // namespace WexmoorPackages::AutoQualitySettings

@@ -3,22 +3,23 @@
 #include "engine/serial/preferences.h"
 #include "engine/text/localization.h"
 
-namespace LanguageChoice {
+namespace Shell {
+
 namespace {
 
 constexpr std::string_view kKey = "Language";
 
 }  // namespace
 
-void Restore() {
+void LanguageChoice::Restore() {
     if (Engine::Preferences::Has(kKey))
         Engine::Localization::SetLanguage(Engine::Preferences::GetString(kKey));
 }
 
-void Choose(std::string_view code) {
+void LanguageChoice::Choose(std::string_view code) {
     Engine::Localization::SetLanguage(code);
     // An unknown code changes nothing, and is not kept either.
     if (Engine::Localization::Language() == code) Engine::Preferences::SetString(kKey, code);
 }
 
-}  // namespace LanguageChoice
+}  // namespace Shell

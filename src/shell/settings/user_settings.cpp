@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "sdk/economy/key_values.h"
 
+namespace Shell {
+
 namespace {
 
 constexpr float kLiveUnitsPerSecond = 100.0f;
@@ -91,3 +93,5 @@ bool UserSettings::SnapshotCurrentKeyValuePairControlsSettings(
     KeyValuePairControlsSnapshotTaken = true;
     return true;
 }
+
+}  // namespace Shell

@@ -3,6 +3,8 @@
 #include "presentation/camera_follow_type.h"
 #include "sdk/core/data_object.h"
 
+namespace Shell {
+
 /// What the user has chosen, as it is saved. The game goes through `UserSettingsAccessor`.
 class UserSettings : public Tolvane::Cloud::CloudSaveData::IDataObject {
 public:
@@ -56,3 +58,5 @@ private:
 
     bool _canSave = false;
 };
+
+}  // namespace Shell

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "sdk/core/data_object_manager.h"
 
+namespace Shell {
+
 using Club::UserStatsAccessor;
 
 namespace {
@@ -68,3 +70,5 @@ void UserSettingsAccessor::SetShouldShowDarkButtons(bool show) {
     if (!show && IsInEarlyMatches())
         _saveData->UserHasChangedDarkButtonSettingDuringEarlyMatches = true;
 }
+
+}  // namespace Shell

@@ -6,6 +6,8 @@
 #include "engine/core/per_application.h"
 #include "shell/settings/user_settings.h"
 
+namespace Shell {
+
 /// The one way to the user's settings. Setting does not save: call `Save` when done.
 class UserSettingsAccessor : public Engine::Tracked {
 public:
@@ -81,3 +83,5 @@ private:
     std::shared_ptr<UserSettings> _saveData;
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;
 };
+
+}  // namespace Shell

@@ -5,6 +5,8 @@
 #include "shell/loading.h"
 #include "shell/menus/menu_navigation.h"
 
+namespace Shell {
+
 ENGINE_TYPE(MenuStartupManager, Engine::Component)
     .Field("Loading", &MenuStartupManager::Loading, Engine::kRequired);
 
@@ -29,3 +31,5 @@ Engine::Routine MenuStartupManager::EnableMenus(bool loadFromGame) {
     // Otherwise the tutorial is being built, and the match loader will uncover it.
     if (loadFromGame || MenuNavigation::HasPlayedTutorialMatch()) Loading->Hide(false);
 }
+
+}  // namespace Shell

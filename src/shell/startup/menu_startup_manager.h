@@ -2,6 +2,8 @@
 
 #include "engine/scene/service.h"
 
+namespace Shell {
+
 class Loading;
 class MenuNavigation;
 
@@ -9,7 +11,7 @@ class MenuNavigation;
 /// that moment.
 class MenuStartupManager : public Engine::Service<MenuStartupManager> {
 public:
-    Engine::Ref<::Loading> Loading;
+    Engine::Ref<Shell::Loading> Loading;
 
     /// The active scene has no menus.
     bool IsIngame() const { return !_menuNavigation; }
@@ -21,3 +23,5 @@ private:
 
     Engine::Ref<MenuNavigation> _menuNavigation;
 };
+
+}  // namespace Shell

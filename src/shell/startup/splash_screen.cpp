@@ -8,9 +8,15 @@
 #include "online/achievements.h"
 #include "shell/settings/language_choice.h"
 
+namespace Shell {
+
 using Online::SignInToScoresService;
 
+}  // namespace Shell
+
 namespace Scenes = Engine::Scenes;
+
+namespace Shell {
 
 ENGINE_TYPE(PostRenderFrameCounter, Engine::Component);
 ENGINE_TYPE(SplashScreen, Engine::Component)
@@ -50,3 +56,5 @@ Engine::Routine SplashScreen::LeaveWhenCovered() {
         [this] { return PostRenderFrameCounter->FrameCount > kFramesToCover; });
     Scenes::Unload(Object().GetScene()->Name());
 }
+
+}  // namespace Shell

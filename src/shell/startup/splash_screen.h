@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+namespace Shell {
+
 inline constexpr const char* kFrontEndScene = "FrontEnd";
 
 /// Counts the frames that its object's camera has drawn.
@@ -18,10 +20,12 @@ private:
 /// Stays up while the menu scene loads behind it, and goes once that has been drawn a few times.
 class SplashScreen : public Engine::Component {
 public:
-    Engine::Ref<::PostRenderFrameCounter> PostRenderFrameCounter;
+    Engine::Ref<Shell::PostRenderFrameCounter> PostRenderFrameCounter;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     Engine::Routine LeaveWhenCovered();
 };
+
+}  // namespace Shell

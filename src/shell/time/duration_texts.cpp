@@ -7,6 +7,8 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 
+namespace Shell {
+
 namespace {
 
 using Engine::Localization::Translate;
@@ -78,3 +80,5 @@ std::string GetStopWatchString(TimeSpan timeSpan) {
     const auto [days, hours, minutes, seconds] = Components(timeSpan);
     return Engine::Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, seconds);
 }
+
+}  // namespace Shell

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+namespace Shell {
+
 /// Durations as localised texts. The longer one is, the more of its small units are left out.
 /// "3 days 5h", "2h 30m", "9m 5s"; empty below a second.
 std::string GetCountdownString(std::chrono::duration<double> timeSpan);
@@ -10,3 +12,5 @@ std::string GetCountdownString(std::chrono::duration<double> timeSpan);
 std::string GetDeliveryString(std::chrono::duration<double> timeSpan);
 /// "02:03:04", without whole days.
 std::string GetStopWatchString(std::chrono::duration<double> timeSpan);
+
+}  // namespace Shell

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Shell {
+
 using Engine::DateTime;
 
 DateTime TimestampAttribute::GetTime(std::int64_t secondsSinceEpoch) const {
@@ -14,3 +16,5 @@ DateTime TimestampAttribute::GetTime(std::int64_t secondsSinceEpoch) const {
 std::int64_t TimestampAttribute::GetSecondsSinceEpoch(DateTime time) const {
     return (time.ticks - Epoch.ticks) / DateTime::kTicksPerSecond;
 }
+
+}  // namespace Shell

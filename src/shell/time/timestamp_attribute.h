@@ -2,6 +2,8 @@
 
 #include "sdk/core/types/plugin_helpers.h"
 
+namespace Shell {
+
 /// The meaning of a field that holds whole seconds since an epoch. Dates are in UTC.
 class TimestampAttribute {
 public:
@@ -28,3 +30,5 @@ using WexmoorTimestampAttribute =
     FixedEpochTimestampAttribute<Tolvane::Native::PluginHelpers::WEXMOOR_EPOCH>;
 using UnixTimestampAttribute =
     FixedEpochTimestampAttribute<Tolvane::Native::PluginHelpers::UNIX_EPOCH>;
+
+}  // namespace Shell

@@ -14,7 +14,7 @@ namespace Testing {
 class HumanMatchTest : public MatchTest {
 protected:
     using Key = Engine::Key;
-    using Level = UserSettings::AssistsLevelType;
+    using Level = Shell::UserSettings::AssistsLevelType;
 
     HumanMatchTest() { SeatUser(); }
 
@@ -28,8 +28,8 @@ protected:
             Engine::Resources::LoadTemplate(name)->GetComponent<HockeyBase::MatchObserver>());
     }
     static void SetLevel(Level level) {
-        UserSettingsAccessor::Instance().SnapshotCurrentKeyValuePairControlsData();
-        UserSettingsAccessor::Instance().SetAssistsLevel(level);
+        Shell::UserSettingsAccessor::Instance().SnapshotCurrentKeyValuePairControlsData();
+        Shell::UserSettingsAccessor::Instance().SetAssistsLevel(level);
     }
 
     WexmoorGameControls::HumanGameControls& Bridge() const {

@@ -9,6 +9,8 @@
 #include "match/states/faceoff_states.h"
 #include "players/brain/player_state_manager.h"
 
+using Shell::UserSettings;
+
 using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::TutorialProgressData;

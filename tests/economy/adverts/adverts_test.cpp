@@ -19,6 +19,9 @@
 #include "sdk/economy/currency.h"
 #include "shell/debug/debug_options.h"
 
+using Shell::DebugOption;
+using Shell::DebugOptions;
+
 using Online::ClientSideMetricsController;
 using Online::GDPRConsentController;
 

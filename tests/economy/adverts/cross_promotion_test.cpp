@@ -15,6 +15,9 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::LinkOpener;
+using Shell::MenuNavigation;
+
 using Economy::EconomyController;
 using Economy::GamesAdvertPopup;
 using Economy::NewVersionAdPopup;

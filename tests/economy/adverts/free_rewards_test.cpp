@@ -15,6 +15,8 @@
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Economy::AdProviderAdMob;
 using Economy::AdvertisementController;
 using Economy::EconomyController;

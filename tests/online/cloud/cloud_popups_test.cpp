@@ -8,6 +8,8 @@
 #include "online/tolvane_cloud_controller.h"
 #include "shell/link_opener.h"
 
+using Shell::LinkOpener;
+
 using Online::CloudNewDataAvailable;
 using Online::CloudPopups;
 using Online::GetTimeAgoString;

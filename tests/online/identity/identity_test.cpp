@@ -24,6 +24,9 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::MenuNavigation;
+using Shell::UserSettingsAccessor;
+
 using Online::CloudIdentityLoginController;
 using Online::FacebookLogin;
 using Online::FacebookManager;

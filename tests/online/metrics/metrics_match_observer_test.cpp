@@ -17,6 +17,8 @@
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 using Online::MetricsMatchObserver;
 
 using Club::UserStatsAccessor;

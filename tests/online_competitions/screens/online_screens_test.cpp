@@ -21,6 +21,8 @@
 #include "sdk/core/server_testing.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::TournamentRunner;
 using Economy::Pack;
 

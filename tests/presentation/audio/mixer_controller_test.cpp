@@ -7,6 +7,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
+using Shell::UserSettingsAccessor;
+
 using Economy::AdProvider;
 
 namespace {

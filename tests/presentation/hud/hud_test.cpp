@@ -26,6 +26,8 @@
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 namespace HockeyBase {
 namespace {
 

@@ -19,6 +19,12 @@
 #include "shell/debug/debug_options.h"
 #include "shell/debug/sr_options.h"
 
+using Shell::DebugButton;
+using Shell::DebugConsole;
+using Shell::DebugOption;
+using Shell::DebugOptions;
+using Shell::SROptions;
+
 using Online::TolvaneCloudController;
 
 using Economy::EconomyController;

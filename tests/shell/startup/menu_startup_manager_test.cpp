@@ -4,6 +4,8 @@
 #include "shell/loading.h"
 #include "support/application_test.h"
 
+using Shell::MenuStartupManager;
+
 namespace {
 
 /// Menus whose tutorial match was never played: with no club, nothing has been.

@@ -32,6 +32,8 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Online::ClientSideMetricsController;
 
 using Economy::AdvertisementController;

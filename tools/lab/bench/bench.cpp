@@ -41,6 +41,8 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::FranchiseLeague;
 using Championship::HockeyTeamData;
 using Championship::TournamentRunner;

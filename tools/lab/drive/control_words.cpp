@@ -18,6 +18,9 @@
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::TutorialBase;

@@ -30,6 +30,8 @@
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::FranchiseHub;
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;

@@ -32,6 +32,8 @@
 #include "players/player_data.h"
 #include "shell/menus/menu_navigation.h"
 
+using Shell::MenuNavigation;
+
 using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;

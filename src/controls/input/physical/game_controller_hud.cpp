@@ -6,6 +6,8 @@
 #include "engine/ui/drawing/image.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettingsAccessor;
+
 namespace WexmoorGameControls {
 
 using Engine::SceneObject;

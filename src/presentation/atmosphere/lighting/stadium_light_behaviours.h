@@ -51,8 +51,8 @@ private:
 /// Sweeps about the way that it pointed at first.
 class StadiumLightBehaviourSineMovement : public StadiumLightBehaviourBase {
 public:
-    MinMaxRangeFloat AmplitudeXRange, AmplitudeYRange;  ///< degrees of pitch and of yaw
-    MinMaxRangeFloat SpeedXRange, SpeedYRange;          ///< radians of phase a frame
+    Shell::MinMaxRangeFloat AmplitudeXRange, AmplitudeYRange;  ///< degrees of pitch and of yaw
+    Shell::MinMaxRangeFloat SpeedXRange, SpeedYRange;          ///< radians of phase a frame
 
     void UpdateBehaviour() override;
 

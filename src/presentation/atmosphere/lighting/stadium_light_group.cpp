@@ -3,6 +3,8 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 
+using WexmoorPackages::AutoQualitySettings::QualityFieldTable;
+
 namespace HockeyBase {
 
 ENGINE_TABLE(QualityFieldStadiumLightSequence) =

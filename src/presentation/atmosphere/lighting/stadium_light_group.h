@@ -9,7 +9,8 @@
 
 namespace HockeyBase {
 
-using QualityFieldStadiumLightSequence = QualityField<std::vector<Engine::Ref<StadiumLightBase>>>;
+using QualityFieldStadiumLightSequence =
+    WexmoorPackages::AutoQualitySettings::QualityField<std::vector<Engine::Ref<StadiumLightBase>>>;
 
 /// A place for one show light.
 class StadiumLightContainer : public Engine::Component {

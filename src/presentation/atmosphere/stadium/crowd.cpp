@@ -23,6 +23,8 @@
 #include "presentation/audio/crowd_audio.h"
 #include "shell/loading.h"
 
+using Shell::Loading;
+
 namespace HockeyBase {
 namespace {
 

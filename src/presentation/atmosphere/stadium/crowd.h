@@ -39,7 +39,7 @@ public:
     float RestlessEmissionRate = 1.0f;
     float ExcitedEmissionRate = 10.0f;
     float EcstaticEmissionRate = 4.0f;
-    QualityFieldFloat IntroEmissionRate;
+    WexmoorPackages::AutoQualitySettings::QualityFieldFloat IntroEmissionRate;
     /// The stadium's lighting fills this; until then the crowd stands still.
     std::vector<std::shared_ptr<Engine::Material>> CrowdMaterials;
 

@@ -19,7 +19,7 @@ class Match;
 class StadiumRetexturing : public Engine::Component {
 public:
     struct Mapping {
-        ::SceneField SceneField;
+        Shell::SceneField SceneField;
         std::shared_ptr<Engine::Texture> UserHomeTexture;
         std::shared_ptr<Engine::Texture> AIHomeTexture;
     };

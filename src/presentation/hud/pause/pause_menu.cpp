@@ -16,6 +16,9 @@
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::UserSettings;
+using Shell::UserSettingsAccessor;
+
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::IceAiming;

@@ -19,7 +19,7 @@ class MatchHUDPause : public MatchHUDPanel {
 public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
     using FollowType = CameraFollowType;
-    using AssistsLevelType = UserSettings::AssistsLevelType;
+    using AssistsLevelType = Shell::UserSettings::AssistsLevelType;
 
     ObjectRef ContentPanel;
     ObjectRef ControlsTabHeaderButton;

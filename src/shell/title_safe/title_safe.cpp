@@ -1,4 +1,4 @@
-#include "shell/layout/title_safe.h"
+#include "shell/title_safe/title_safe.h"
 
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"

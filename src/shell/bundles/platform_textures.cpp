@@ -1,4 +1,4 @@
-#include "shell/bundles/asset_bundle_helpers.h"
+#include "shell/bundles/platform_textures.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,11 @@
-#include "shell/text/formatting.h"
+#include "shell/formatting.h"
 
 #include "engine/math/scalar.h"
 #include "engine/text/format.h"
 #include "engine/text/regex.h"
 #include "engine/text/unicode.h"
+
+namespace Shell {
 
 std::string LocalisedNumber(std::int64_t value) {
     // Not by way of `FormatNumber`, whose doubles would lose the last digits of a large one.
@@ -27,3 +29,5 @@ std::string StripTags(std::string_view value) {
     static const Engine::Regex kOuterSpace(R"(^[\s\pZ]+|[\s\pZ]+$)");
     return Engine::Normalize(kOuterSpace.ReplaceAll(kMarkup.ReplaceAll(value, ""), ""));
 }
+
+}  // namespace Shell

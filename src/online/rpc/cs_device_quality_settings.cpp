@@ -1,4 +1,4 @@
-#include "shell/quality/cs_device_quality_settings.h"
+#include "online/rpc/cs_device_quality_settings.h"
 
 #include "engine/core/type_table.h"
 
