@@ -5,14 +5,7 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
 
-using Online::Metrics;
-
-using Economy::Pack;
-
 namespace Championship {
-
-using Club::Franchise;
-using Club::PlayerCard;
 
 // Saves name it without the namespace, which it came into later.
 ENGINE_TYPE(ObjectiveList, std::vector<std::shared_ptr<Objective>>)
@@ -70,32 +63,11 @@ void ObjectiveList::RemoveDuplicates() {
     erase(first, last);
 }
 
-void ObjectiveList::OnMatchEnded(HockeyBase::Match* match) {
-    ToEach(&Objective::OnMatchEnded, match);
-}
-void ObjectiveList::OnSeasonEnded(FranchiseLeague* championship) {
-    ToEach(&Objective::OnSeasonEnded, championship);
-}
-void ObjectiveList::OnTeamChanged(Franchise* franchise) {
-    ToEach(&Objective::OnTeamChanged, franchise);
-}
-void ObjectiveList::OnStorePurchase(const std::string& itemId) {
-    ToEach(&Objective::OnStorePurchase, itemId);
-}
-void ObjectiveList::OnItemDelivered(const std::string& itemId) {
-    ToEach(&Objective::OnItemDelivered, itemId);
-}
-void ObjectiveList::OnPackOpened(const Pack& pack, Metrics::PackSource source) {
-    ToEach(&Objective::OnPackOpened, pack, source);
-}
-void ObjectiveList::OnPackUnlockStarted(int slot) {
-    ToEach(&Objective::OnPackUnlockStarted, slot);
-}
-void ObjectiveList::OnObjectiveCompleted(Objective& objective) {
-    ToEach(&Objective::OnObjectiveCompleted, objective);
-}
-void ObjectiveList::OnPlayerTraded(const PlayerCard& player) {
-    ToEach(&Objective::OnPlayerTraded, player);
+void ObjectiveList::Deliver(const std::function<void(IObjectiveEventHandler&)>& event) {
+    const std::vector<std::shared_ptr<Objective>> snapshot = *this;
+    for (const auto& objective : snapshot) {
+        if (objective) event(*objective);
+    }
 }
 
 }  // namespace Championship

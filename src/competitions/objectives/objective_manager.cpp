@@ -7,16 +7,11 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
-using Online::Metrics;
-
 using Economy::EconomyController;
-using Economy::Pack;
 
 namespace Championship {
 
-using Club::Franchise;
 using Club::FranchiseTeamManager;
-using Club::PlayerCard;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 
@@ -181,32 +176,12 @@ void ObjectiveManager::CheckDailyExpiry() {
     Save();
 }
 
-void ObjectiveManager::OnMatchEnded(HockeyBase::Match* match) {
-    ToLists(&ObjectiveList::OnMatchEnded, match);
-}
-void ObjectiveManager::OnSeasonEnded(FranchiseLeague* championship) {
-    ToLists(&ObjectiveList::OnSeasonEnded, championship);
-}
-void ObjectiveManager::OnTeamChanged(Franchise* franchise) {
-    ToLists(&ObjectiveList::OnTeamChanged, franchise);
-}
-void ObjectiveManager::OnStorePurchase(const std::string& itemId) {
-    ToLists(&ObjectiveList::OnStorePurchase, itemId);
-}
-void ObjectiveManager::OnItemDelivered(const std::string& itemId) {
-    ToLists(&ObjectiveList::OnItemDelivered, itemId);
-}
-void ObjectiveManager::OnPackOpened(const Pack& pack, Metrics::PackSource source) {
-    ToLists(&ObjectiveList::OnPackOpened, pack, source);
-}
-void ObjectiveManager::OnPackUnlockStarted(int slot) {
-    ToLists(&ObjectiveList::OnPackUnlockStarted, slot);
-}
-void ObjectiveManager::OnObjectiveCompleted(Objective& objective) {
-    ToLists(&ObjectiveList::OnObjectiveCompleted, objective);
-}
-void ObjectiveManager::OnPlayerTraded(const PlayerCard& player) {
-    ToLists(&ObjectiveList::OnPlayerTraded, player);
+void ObjectiveManager::Deliver(const std::function<void(IObjectiveEventHandler&)>& event) {
+    const std::shared_ptr<SaveData> data = Data;
+    for (const auto& list : {data->Daily, data->LongTerm, data->Meta}) {
+        if (list) event(*list);
+    }
+    Save();
 }
 
 }  // namespace Championship

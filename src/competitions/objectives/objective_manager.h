@@ -18,7 +18,7 @@ namespace Championship {
 /// it, made each day; and the log of events that uncover hidden objectives. Every event that
 /// objectives count comes here, goes to the three lists and is saved. A day ends at the same
 /// minute of the device's UTC clock as the one at which the first list was made.
-class ObjectiveManager : public Engine::Service<ObjectiveManager>, public IObjectiveEventHandler {
+class ObjectiveManager : public Engine::Service<ObjectiveManager>, public ObjectiveEventRelay {
 public:
     static constexpr const char* kDefaultSaveDataName = "objectives";
     static constexpr const char* kPromotionEvent = "promotion";
@@ -71,16 +71,6 @@ public:
     /// Expires the day's lists once their time has passed.
     void CheckDailyExpiry();
 
-    void OnMatchEnded(HockeyBase::Match* match) override;
-    void OnSeasonEnded(FranchiseLeague* championship) override;
-    void OnTeamChanged(Club::Franchise* franchise) override;
-    void OnStorePurchase(const std::string& itemId) override;
-    void OnItemDelivered(const std::string& itemId) override;
-    void OnPackOpened(const Economy::Pack& pack, Online::Metrics::PackSource source) override;
-    void OnPackUnlockStarted(int slot) override;
-    void OnObjectiveCompleted(Objective& objective) override;
-    void OnPlayerTraded(const Club::PlayerCard& player) override;
-
 private:
     void OnCreateService() override;
     void OnStart() override;
@@ -90,15 +80,8 @@ private:
     void OnReloadCloudSaveRequired() { Load(std::nullopt); }
     void OnFranchiseLoaded(bool wasStored);
     void SetOwnerOfAll();
-    /// Passes an event to the daily, long-term and meta lists, and saves.
-    template <class... Parameters, class... Arguments>
-    void ToLists(void (ObjectiveList::*event)(Parameters...), Arguments&&... arguments) {
-        const std::shared_ptr<SaveData> data = Data;
-        for (const auto& list : {data->Daily, data->LongTerm, data->Meta}) {
-            if (list) ((*list).*event)(arguments...);
-        }
-        Save();
-    }
+    /// To the daily, long-term and meta lists, then saves.
+    void Deliver(const std::function<void(IObjectiveEventHandler&)>& event) override;
 
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _metaData;
 };
