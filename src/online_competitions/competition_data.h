@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/text/regex.h"
-#include "online_competitions/cs_recurring_rankings.h"
+#include "online/rpc/cs_recurring_rankings.h"
 #include "online_competitions/reward_data.h"
 
-/// What the game reads of the server's competitions: plain data, rebuilt from every answer and
-/// never saved. Times are whole seconds since 2001-01-01 UTC, on the cloud's clock.
 namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 namespace Wire = Cloud::Rpc::CSRecurringRankings;

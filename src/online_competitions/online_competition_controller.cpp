@@ -7,12 +7,19 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/community/device/reachability.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::SecondsNow2001;
@@ -175,3 +182,5 @@ auto OnlineCompetitionController::GetNextRewardMessage() const -> const RewardDa
     Log::Info("There are {} reward blocks", blocks->size());
     return &blocks->front();
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -7,6 +7,8 @@
 #include "online_competitions/competition_data.h"
 #include "online_competitions/reward_data.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 /// The menus' and the online mode's view of the competitions client: which competition runs now
 /// (active) and which the user can join next (pending), whether the user takes part, whether the
 /// online mode is still locked for a newcomer, and the oldest reward of an ended period.
@@ -57,3 +59,5 @@ private:
     bool _lockStatusChecked = false;
     bool _isLocked = false;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -9,6 +9,8 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "shell/debug/debug_options.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Shell::DebugOption;
 using Shell::DebugOptions;
 
@@ -58,3 +60,5 @@ const DebugOptions::Registration kOnlineOptions({
 });
 
 }  // namespace
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "online_competitions/cs_recurring_rankings.h"
+#include "online/rpc/cs_recurring_rankings.h"
 
-/// The outcome of an ended period, as the server sends it to each participant in the inbox.
 namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 /// A period's result message as it travels: its member names and types are the format.

@@ -30,6 +30,7 @@ constexpr Folder kFolders[] = {
     {"online/files", "Cloud::Rpc"},
     {"online/recording", "WexmoorPackages::Analytics"},
     {"online/rate_and_share", "WexmoorGames::RateAndShare"},
+    {"online_competitions", "WexmoorPackages::RecurringLeaderboardsAndLeagues"},
     {"shell/quality/snorvel", "WexmoorPackages::SnorvelDb"},
     {"match", "HockeyBase"},
     {"players", "HockeyBase"},

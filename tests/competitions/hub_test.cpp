@@ -32,6 +32,8 @@
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+
 using Shell::MenuNavigation;
 using Shell::SettingsPopup;
 using Shell::UserSettingsAccessor;

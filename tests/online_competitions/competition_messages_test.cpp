@@ -1,4 +1,4 @@
-#include "online_competitions/cs_recurring_rankings.h"
+#include "online/rpc/cs_recurring_rankings.h"
 
 #include <gmock/gmock.h>
 

@@ -8,6 +8,8 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "sdk/core/server_testing.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+
 namespace {
 
 using namespace WexmoorPackages::RecurringLeaderboardsAndLeagues;

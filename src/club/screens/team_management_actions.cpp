@@ -31,6 +31,9 @@
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+
 using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
 

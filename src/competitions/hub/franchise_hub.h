@@ -9,6 +9,10 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+class OnlineHubPage;
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Shell {
 class MenuNavigation;
 class TitleStage;
@@ -30,8 +34,6 @@ class NewVersionAdPopup;
 class PackOpening;
 class StoreArena;
 }  // namespace Economy
-
-class OnlineHubPage;
 
 namespace Championship {
 
@@ -80,7 +82,7 @@ public:
     ObjectRef OffersAvailablePopup;
     ObjectRef SpecialOfferPopup;
     /// The online tab's flow: the introduction and the popup of an ended period are its own.
-    Engine::Ref<::OnlineHubPage> OnlinePage;
+    Engine::Ref<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage> OnlinePage;
     ObjectRef OnlineCompetitionInfoPopup;
     Engine::Ref<Economy::GamesAdvertPopup> GamesAdvertPopup;
     Engine::Ref<Economy::NewVersionAdPopup> NewVersionAdvertPopup;

@@ -7,6 +7,8 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+
 using Shell::DebugOption;
 using Shell::DebugOptions;
 using Shell::GetCountdownString;

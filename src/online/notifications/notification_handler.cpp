@@ -33,6 +33,8 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/timestamp_attribute.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+
 using Shell::StripTags;
 using Shell::WexmoorTimestampAttribute;
 

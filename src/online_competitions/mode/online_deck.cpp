@@ -12,6 +12,8 @@
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Shell::MatchLoader;
 
 using Championship::HockeyConstants;
@@ -28,7 +30,12 @@ using Club::PlayerCard;
 using Club::PlayerCards;
 using Club::TeamList;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using HockeyBase::PlayerPosition;
 
 ENGINE_TYPE(OnlineDeck)
@@ -347,3 +354,5 @@ PlayerCard* OnlineDeck::GetBestCollectionPlayerForPosition(PlayerPosition positi
     });
     return candidates.front();
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -14,6 +14,8 @@ namespace Championship {
 class HockeyTeamData;
 }
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 /// The line-up the user plays online with, arranged apart from the club's own. It owns no cards:
 /// it keeps the modified ids of its 22 slots, its strategy and its captains, and reads the cards
 /// from the club on every look, so training and renames show at once.
@@ -60,3 +62,5 @@ private:
     Club::FranchiseSquad _squad;
     Club::CardCollection _collection;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

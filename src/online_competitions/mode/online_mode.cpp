@@ -15,6 +15,8 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyChampionshipData;
 using Championship::HockeyFixture;
@@ -24,7 +26,12 @@ using Club::Deck;
 using Club::FranchiseTeamManager;
 using Club::TransferableDeck;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Progress = OnlineMode::ProgressData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 
@@ -419,3 +426,5 @@ std::shared_ptr<HockeyTeamData> OnlineMode::GetNextOpponentTeamData() {
     }
     return OpponentTeamOf(*data->NextOpponent);
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -11,6 +11,8 @@
 #include "online_competitions/mode/online_deck.h"
 #include "online_competitions/mode/online_mode_definition.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 /// The online league: one fixture at a time, against the next opponent whose uploaded team the
 /// competitions client has fetched. The server keeps the table; the mode remembers which
 /// competition and period it plays, the tier, the matches played, the next opponent and fixture,
@@ -117,3 +119,5 @@ private:
     Opponent _opponentData;
     int _numberOfTeams = 1;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

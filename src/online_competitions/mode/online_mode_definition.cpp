@@ -7,6 +7,8 @@
 #include "engine/text/localization.h"
 #include "online_competitions/mode/online_mode.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Championship::HockeyChampionshipData;
 
 using Band = OnlineModeDefinition::ProgressionData;
@@ -83,3 +85,5 @@ std::string OnlineModeDefinition::GetTierName(int tier) const {
 int OnlineModeDefinition::GetNumberOfTeamsForLevel(int level) const {
     return std::min(level + 5, GetNumberOfEligibleTeams());
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -7,6 +7,8 @@
 #include "competitions/hockey/hockey_championship_data.h"
 #include "engine/math/color.h"
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 /// The online league's definition: the team list every uploaded card is read against (the same
 /// in every copy of the game), how each tier band is named and drawn, and from which tier the
 /// computer plays harder.
@@ -46,3 +48,5 @@ public:
     std::string GetTierName(int tier) const;
     int GetNumberOfTeamsForLevel(int level) const;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -14,9 +14,11 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
-#include "online_competitions/screens/screen_helpers.h"
+#include "online_competitions/screens/wiring.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/time/duration_texts.h"
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::GetCountdownString;
 using Shell::MenuAssetReferences;
@@ -27,7 +29,12 @@ using Championship::HubButton;
 
 using Club::Deck;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using Engine::Localization::Translate;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
@@ -86,8 +93,6 @@ ENGINE_TYPE(StandingsButtonOnline, HubButton)
     .Field("Won", &StandingsButtonOnline::Won)
     .Field("Points", &StandingsButtonOnline::Points)
     .Field("ActiveTimer", &StandingsButtonOnline::ActiveTimer);
-
-using namespace OnlineScreens;
 
 std::string CountdownTo(int64_t secondsSince2001) {
     return GetCountdownString(
@@ -366,3 +371,5 @@ void StandingsButtonOnline::SetActiveTimers() {
     const auto active = controller ? controller->GetActiveCompetition() : nullptr;
     SetText(ActiveTimer, active ? CountdownTo(active->CurrentPeriodEndTime()) : "");
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -12,6 +12,8 @@ namespace Shell {
 class MenuAssetReferences;
 }  // namespace Shell
 
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 class OnlineMode;
 class OnlineModeDefinition;
 
@@ -81,3 +83,5 @@ public:
 
 /// A countdown to a time on the cloud's clock, in seconds since 2001.
 std::string CountdownTo(int64_t secondsSince2001);
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

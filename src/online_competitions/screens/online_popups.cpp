@@ -20,11 +20,13 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
-#include "online_competitions/screens/screen_helpers.h"
+#include "online_competitions/screens/wiring.h"
 #include "sdk/economy/key_values.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
@@ -39,7 +41,12 @@ using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::LeaderboardData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 using Ended = OnlineCompetitionEndedPopup;
@@ -98,8 +105,6 @@ ENGINE_TYPE(OnlineHubPage, Engine::Component)
     .Field("EndedPopup", &OnlineHubPage::EndedPopup)
     .Method("OnStandingsButtonPressed", &OnlineHubPage::OnStandingsButtonPressed)
     .Method("OnInfoButtonPressed", &OnlineHubPage::OnInfoButtonPressed);
-
-using namespace OnlineScreens;
 
 namespace {
 
@@ -544,3 +549,5 @@ bool OnlineHubPage::CheckPeriodEnded() {
     Hub->ShowPopup(EndedPopup);
     return true;
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

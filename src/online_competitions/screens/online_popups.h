@@ -22,11 +22,14 @@ class PackOpening;
 namespace Championship {
 class FranchiseHub;
 }
-class OnlineHubPage;
 
 namespace Engine {
 class Animator;
 }
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
+class OnlineHubPage;
 
 /// How a period went: the tier played in with the final rank, the new tier, and what the server
 /// paid. Closing it collects the reward, then opens the pack or shows the currencies received.
@@ -161,3 +164,5 @@ private:
     std::optional<float> _endedNoticedAt;
     float _nextCheck = 0;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

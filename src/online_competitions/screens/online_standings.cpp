@@ -18,10 +18,12 @@
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
-#include "online_competitions/screens/screen_helpers.h"
+#include "online_competitions/screens/wiring.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/formatting.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::LocalisedNumber;
 using Shell::MenuAssetReferences;
@@ -35,7 +37,12 @@ using Economy::Pack;
 using Club::Deck;
 using Club::FranchiseTeamManager;
 
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
+
 namespace Log = Engine::Log;
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RewardData;
 using Row = OnlineStandingsRow;
@@ -102,8 +109,6 @@ ENGINE_TYPE(OnlineStandingsTable, Engine::Component)
     .Method("ContinueButtonPressed", &Table::ContinueButtonPressed)
     .Method("OnPreviousPressed", &Table::OnPreviousPressed)
     .Method("OnCurrentPressed", &Table::OnCurrentPressed);
-
-using namespace OnlineScreens;
 
 namespace {
 
@@ -466,3 +471,5 @@ void Table::OnCurrentPressed() {
     _focusAttempts = 3;
     PopulateTable();
 }
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -17,12 +17,15 @@ class ScrollRectEnsureVisible;
 namespace Championship {
 class HockeyChampionshipBase;
 }
-class OnlineMode;
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
+class OnlineMode;
 
 /// One line of the online table: a user's place, flag, team and points, the tier move that place
 /// earns and its rewards; or a placeholder for a rewarded place that nobody has reached yet.
@@ -135,3 +138,5 @@ private:
     Shell::MenuNavigation::FlowType _originalFlow = Shell::MenuNavigation::FlowType::None;
     Engine::RoutineHandle _loading;
 };
+
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

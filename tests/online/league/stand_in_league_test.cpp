@@ -21,6 +21,9 @@
 #include "sdk/core/rpc.h"
 #include "sdk/economy/currency.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+
 using Championship::TournamentRunner;
 using Economy::EconomyController;
 using Economy::Pack;

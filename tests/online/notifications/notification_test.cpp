@@ -7,6 +7,8 @@
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+
 using Online::NotificationHandler;
 
 namespace {

@@ -13,6 +13,10 @@
 
 #include <set>
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineDeck;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineModeDefinition;
+
 using Championship::HockeyFixture;
 using Championship::TournamentRunner;
 

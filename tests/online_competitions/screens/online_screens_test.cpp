@@ -21,6 +21,13 @@
 #include "sdk/core/server_testing.h"
 #include "shell/menus/menu_navigation.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineButton;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionEndedPopup;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineStandingsRow;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineStandingsTable;
+
 using Shell::MenuNavigation;
 
 using Championship::TournamentRunner;

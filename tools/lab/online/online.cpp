@@ -22,6 +22,9 @@
 #include "sdk/core/stand_in_league.h"
 #include "sdk/economy/currency.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+
 using Championship::TournamentRunner;
 
 using Club::FranchiseTeamManager;

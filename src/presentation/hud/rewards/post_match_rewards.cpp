@@ -26,6 +26,8 @@
 #include "presentation/hud/match_hud.h"
 #include "sdk/economy/currency.h"
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+
 using Economy::AdProvider;
 using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;

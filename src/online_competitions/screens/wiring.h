@@ -7,8 +7,9 @@
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "shell/assets/menu_asset_references.h"
 
-/// What the online league's screens share: they switch views and texts that may not be wired.
-namespace OnlineScreens {
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
+
+// What the online league's screens share: they switch views and texts that may not be wired.
 
 inline void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -30,4 +31,4 @@ Client() {
         instance();
 }
 
-}  // namespace OnlineScreens
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
