@@ -300,7 +300,19 @@ void PlayerPackEntry::Refresh() {
     if (ChancePercentStrategy) ChancePercentStrategy->SetValue(chance(row->StrategyChance));
     if (ChancePercentContracts) ChancePercentContracts->SetValue(chance(row->ContractsChance));
 
-    if (IsDaily) return RefreshDailyLock();
+    if (IsDaily)
+        RefreshDailyLock();
+    else
+        RefreshTierLock();
+    // The lock's reason lies over these, which would show through its veil.
+    const bool open = !Locked || !Locked->IsActiveSelf();
+    for (const auto* text :
+         {&MinimumCash, &GuaranteedPlayers, &GuaranteedPucks, &ChancePercentPlayerRarity1,
+          &ChancePercentPlayerRarity2, &ChancePercentPlayerRarity3})
+        if (*text) (*text)->Object().SetActive(open);
+}
+
+void PlayerPackEntry::RefreshTierLock() {
     const bool silver = PackType == Pack::PackType::Silver, gold = PackType == Pack::PackType::Gold;
     if (!(silver || gold) || !Locked) return;
     const bool available = IsPackAvailable();

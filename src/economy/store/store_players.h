@@ -92,6 +92,8 @@ public:
     static int WholePercent(float chance);
 
 private:
+    /// A Silver or Gold pack stays locked until the club owns enough players of the tier below.
+    void RefreshTierLock();
     void RefreshDailyLock();
 };
 
