@@ -122,14 +122,10 @@ Condition Condition::Read(const Node& text, const ParameterTable& parameters) {
     return condition;
 }
 
-Condition::Outcome Condition::Consume(std::span<float> values) const {
+Condition::Outcome Condition::ConsumeAlternatives(std::span<float> values) const {
     auto first = _tests.begin();
     for (auto test = first; test != _tests.end(); ++test) {
-        const float value = values[test->parameter];
-        const Accepts result = value < test->value    ? kLess
-                               : value == test->value ? kEqual
-                                                      : kGreater;
-        if (!(test->accepts & result)) {
+        if (!test->Passes(values[test->parameter])) {
             // The rest of this alternative cannot make it hold.
             while (!test->endsAlternative) ++test;
             first = test + 1;

@@ -46,7 +46,15 @@ public:
 
     enum class Outcome { Fails, Holds, ConsumedTrigger };
     /// Resets the triggers of the first alternative that holds.
-    Outcome Consume(std::span<float> values) const;
+    Outcome Consume(std::span<float> values) const {
+        // Most conditions are a single test, and a graph tries dozens of them in every frame.
+        if (_tests.size() != 1) return ConsumeAlternatives(values);
+        const Test& test = _tests.front();
+        if (!test.Passes(values[test.parameter])) return Outcome::Fails;
+        if (!test.consumes) return Outcome::Holds;
+        values[test.parameter] = 0;
+        return Outcome::ConsumedTrigger;
+    }
 
 private:
     /// The results of a comparison that a test accepts.
@@ -57,7 +65,13 @@ private:
         unsigned char accepts;
         bool consumes;
         bool endsAlternative;
+
+        bool Passes(float given) const {
+            return (accepts & (given < value ? kLess : given == value ? kEqual : kGreater)) != 0;
+        }
     };
+
+    Outcome ConsumeAlternatives(std::span<float> values) const;
 
     std::vector<Test> _tests;
 };
