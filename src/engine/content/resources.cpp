@@ -9,6 +9,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/content_index.h"
+#include "engine/content/formats/model_file.h"
 #include "engine/content/reading/asset_reader.h"
 #include "engine/content/reading/template_library.h"
 #include "engine/content/reading/value_reader.h"
@@ -121,6 +122,12 @@ void ParseAhead(std::initializer_list<std::string_view> folders) {
 void ForEachLoaded(const TypeInfo& type, const std::function<void(void*)>& visit) {
     for (const auto& [key, asset] : PerApplication<LoadedAssets>().assets) {
         if (asset && key.first->DerivesFrom(type)) visit(key.first->CastTo(type, asset.get()));
+    }
+}
+
+void ReadModelsAhead(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (const auto file = FindFile(name, ".glb")) ReadModelFileAhead(file->path);
     }
 }
 

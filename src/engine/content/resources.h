@@ -55,6 +55,8 @@ std::optional<std::filesystem::path> FindPath(std::string_view relativePath);
 /// Has other threads parse the YAML files that will soon be needed: those in and below each folder,
 /// or the one file of that name. An empty name stands for nothing.
 void ParseAhead(std::initializer_list<std::string_view> folders);
+/// Has other threads read the model files of these names, one each.
+void ReadModelsAhead(std::initializer_list<std::string_view> names);
 
 /// Forgets the assets that nothing holds.
 void FreeUnused();

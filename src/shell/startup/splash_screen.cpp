@@ -36,6 +36,8 @@ void SplashScreen::OnCreate() {
     Engine::Resources::ParseAhead({"club/screens", "club/player_search", "competitions", "economy",
                                    "online", "online_competitions", "shell", "text/en",
                                    texts == "text/en" ? std::string_view() : texts});
+    // The menu players' parts and clips are the largest files that the menu scene reads.
+    Engine::Resources::ReadModelsAhead({"figures/player_parts", "figures/skater_clips"});
     SignInToScoresService();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -415,16 +416,50 @@ ModelFile LoadModelFile(const std::filesystem::path& path) {
     }
 }
 
+namespace {
+
+using FileStamp = std::pair<std::filesystem::file_time_type, std::uintmax_t>;
+
+FileStamp StampOf(const std::filesystem::path& path) {
+    return {std::filesystem::last_write_time(path), std::filesystem::file_size(path)};
+}
+
+struct SharedRead {
+    FileStamp stamp;
+    std::shared_ptr<const ModelFile> model;
+};
+
+/// By path. They outlast applications, as the models that they read do.
+std::map<std::string, SharedRead>& EverRead() {
+    static std::map<std::string, SharedRead> read;
+    return read;
+}
+
+std::map<std::string, std::future<ModelFile>>& BeingRead() {
+    static std::map<std::string, std::future<ModelFile>> reading;
+    return reading;
+}
+
+}  // namespace
+
+void ReadModelFileAhead(const std::filesystem::path& path) {
+    const std::string key = path.string();
+    const auto read = EverRead().find(key);
+    if ((read != EverRead().end() && read->second.stamp == StampOf(path)) ||
+        BeingRead().contains(key))
+        return;
+    BeingRead().emplace(key,
+                        std::async(std::launch::async, [path] { return LoadModelFile(path); }));
+}
+
 std::shared_ptr<const ModelFile> SharedModelFile(const std::filesystem::path& path) {
-    struct Read {
-        std::pair<std::filesystem::file_time_type, std::uintmax_t> stamp;
-        std::shared_ptr<const ModelFile> model;
-    };
-    static std::map<std::string, Read> everRead;
-    const std::pair stamp(std::filesystem::last_write_time(path), std::filesystem::file_size(path));
-    Read& read = everRead[path.string()];
-    if (!read.model || read.stamp != stamp)
-        read = {stamp, std::make_shared<const ModelFile>(LoadModelFile(path))};
+    const FileStamp stamp = StampOf(path);
+    SharedRead& read = EverRead()[path.string()];
+    if (!read.model || read.stamp != stamp) {
+        auto ahead = BeingRead().extract(path.string());
+        read = {stamp, std::make_shared<const ModelFile>(ahead ? ahead.mapped().get()
+                                                               : LoadModelFile(path))};
+    }
     return read.model;
 }
 

@@ -95,6 +95,8 @@ ModelFile LoadModelFile(const std::filesystem::path& path);
 /// The file read once: later calls, in this application or a later one in the same process, share
 /// it while the file is unchanged.
 std::shared_ptr<const ModelFile> SharedModelFile(const std::filesystem::path& path);
+/// Starts reading the file on another thread, for the next `SharedModelFile` of it to take.
+void ReadModelFileAhead(const std::filesystem::path& path);
 
 /// Converts between the game's axes, winding and picture origin and glTF's; its own inverse.
 void MirrorModel(ModelFile& model);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/files.h"
+#include "engine/platform/folders.h"
+
 namespace Engine {
 namespace {
 
@@ -64,6 +67,24 @@ TEST(ModelFileTest, RefusesDamagedFiles) {
     for (std::size_t size = 0; size < whole.size(); size += 7) {
         EXPECT_THROW(ReadModelFile(std::span(whole).first(size)), ModelFileError) << size;
     }
+}
+
+TEST(ModelFileTest, AFileReadAheadIsSharedAndItsFaultComesAtItsUse) {
+    const ScratchFolder folder;
+    const auto sound = folder.Path() / "sound.glb", damaged = folder.Path() / "damaged.glb";
+    WriteFile(sound, Glb(std::string(kTriangle)));
+    WriteFile(damaged, Glb(std::string(kTriangle), 3));
+    ReadModelFileAhead(sound);
+    ReadModelFileAhead(damaged);
+
+    const auto model = SharedModelFile(sound);
+    ASSERT_EQ(model->Meshes.size(), 1u);
+    EXPECT_EQ(model->Meshes[0].Positions[1].x, -1.0f);
+    ReadModelFileAhead(sound);
+    EXPECT_EQ(SharedModelFile(sound), model);
+    EXPECT_THROW(SharedModelFile(damaged), ModelFileError);
+    // Again, and not an empty model.
+    EXPECT_THROW(SharedModelFile(damaged), ModelFileError);
 }
 
 }  // namespace
