@@ -55,7 +55,8 @@ void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationO
 
 int main(int count, char** arguments) {
     Engine::WindowOptions window{.title = std::string(Application::kProductName)};
-    Engine::ApplicationOptions options{.contentFolders = Engine::ShippedContentFolders()};
+    Engine::ApplicationOptions options{.contentFolders = Engine::ShippedContentFolders(),
+                                       .keepsParsedContent = false};
     std::string dataFolder = Engine::DefaultDataFolder();
     std::string size = fmt::format("{}x{}", window.size.x, window.size.y);
 

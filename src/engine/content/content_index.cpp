@@ -70,6 +70,7 @@ void ContentIndex::Rescan() {
     _files.clear();
     _byLastPart.clear();
     _documents.clear();
+    _kinds.clear();
     _parsedAhead.clear();
     for (auto& [relativePath, file] : files) {
         _byLastPart.emplace(LastPart(file.name), _files.size());
@@ -121,6 +122,12 @@ std::shared_ptr<const Node> ContentIndex::Document(const ResourceFile& file) {
     return document = parsed.document;
 }
 
+void ContentIndex::Forget(const ResourceFile& file) {
+    if (!Application::Exists() || Application::Options().keepsParsedContent) return;
+    _documents.erase(file.name);
+    EverParsed().erase(file.path.string());
+}
+
 void ContentIndex::ParseAhead(const std::vector<ResourceFile>& files) {
     constexpr std::size_t kThreads = 3;
     std::array<std::vector<std::packaged_task<Node()>>, kThreads> shares;
@@ -141,10 +148,14 @@ void ContentIndex::ParseAhead(const std::vector<ResourceFile>& files) {
 std::optional<DocumentKind> ContentIndex::KindOf(const ResourceFile& file) {
     if (file.path.extension() != ".yaml") return std::nullopt;
     if (file.name.starts_with("text/")) return DocumentKind::Texts;
+    // Known without the contents, which may have been let go.
+    if (const auto known = _kinds.find(file.name); known != _kinds.end()) return known->second;
     const auto document = Document(file);
     if (!document->IsMap()) document->Fail("expected a template, a scene or an asset");
-    if (document->Find("type")) return DocumentKind::Asset;
-    return document->Find("objects") ? DocumentKind::Scene : DocumentKind::Template;
+    const DocumentKind kind = document->Find("type")      ? DocumentKind::Asset
+                              : document->Find("objects") ? DocumentKind::Scene
+                                                          : DocumentKind::Template;
+    return _kinds[file.name] = kind;
 }
 
 }  // namespace Engine

@@ -36,6 +36,9 @@ public:
 
     /// A YAML file's contents. They are kept for later applications while the file is unchanged.
     std::shared_ptr<const Node> Document(const ResourceFile& file);
+    /// For a reader that has taken all that it needs from a file: its contents go, unless the
+    /// application keeps parsed content, and are parsed again if they are wanted.
+    void Forget(const ResourceFile& file);
     /// Nothing for a file that is not YAML.
     std::optional<DocumentKind> KindOf(const ResourceFile& file);
     void ParseAhead(const std::vector<ResourceFile>& files);
@@ -44,6 +47,7 @@ private:
     std::vector<ResourceFile> _files;
     std::multimap<std::string, std::size_t, std::less<>> _byLastPart;
     std::map<std::string, std::shared_ptr<const Node>> _documents;
+    std::map<std::string, DocumentKind> _kinds;
     std::map<std::string, std::future<Node>> _parsedAhead;
     std::vector<std::jthread> _parsers;
 };

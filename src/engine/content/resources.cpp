@@ -25,6 +25,8 @@ struct LoadedAssets {
 
     std::map<Key, std::shared_ptr<void>> assets;
     std::set<Key> underWay;
+    /// The class that each asset's file names, which outlasts the file's contents.
+    std::map<std::string, const TypeInfo*> classes;
 };
 
 const TypeInfo* ClassIn(const ResourceFile& file, const TypeInfo& wanted) {
@@ -32,15 +34,19 @@ const TypeInfo* ClassIn(const ResourceFile& file, const TypeInfo& wanted) {
         return &wanted;
     ContentIndex& index = ContentIndex::Get();
     if (index.KindOf(file) != DocumentKind::Asset) return nullptr;
-    const TypeInfo& type = ReadTypeName((*index.Document(file))["type"]);
-    return type.DerivesFrom(wanted) ? &type : nullptr;
+    const TypeInfo*& type = PerApplication<LoadedAssets>().classes[file.path.string()];
+    if (!type) type = &ReadTypeName((*index.Document(file))["type"]);
+    return type->DerivesFrom(wanted) ? type : nullptr;
 }
 
 std::shared_ptr<void> Read(const ResourceFile& file, const TypeInfo& type) {
     const std::string name = file.part.empty() ? file.path.stem().string() : file.part;
     if (std::ranges::count(type.fileExtensions, file.path.extension().string()) == 0) {
         const ReferenceScope outsideAnyObject(nullptr, nullptr);
-        return ReadNewObject(type, *ContentIndex::Get().Document(file), name);
+        auto asset = ReadNewObject(type, *ContentIndex::Get().Document(file), name);
+        // The asset holds what it needs; another that builds on it parses the file again.
+        ContentIndex::Get().Forget(file);
+        return asset;
     }
     std::shared_ptr<void> loaded = type.loadFile(file);
     auto* asset =

@@ -20,6 +20,10 @@ struct ApplicationOptions {
     /// With a seed the run is repeatable: the calendar is pinned and follows the frames.
     std::optional<std::uint64_t> seed;
     Platform platform = Platform::Linux;
+    /// Whether the contents of content files are kept for the applications that the process starts
+    /// after this one, as tests and tools start many. The game, which starts one, lets go of what
+    /// its readers have taken in.
+    bool keepsParsedContent = true;
 };
 
 /// One run of the game, with or without a window. There is one at a time; the next starts fresh.

@@ -88,7 +88,10 @@ class Game {
 public:
     Game(const std::filesystem::path& dataFolder, std::uint64_t seed, int quality)
         : _window({.size = {960, 540}}),
-          _application({dataFolder, Engine::ShippedContentFolders(), seed}),
+          _application({.dataFolder = dataFolder,
+                        .contentFolders = Engine::ShippedContentFolders(),
+                        .seed = seed,
+                        .keepsParsedContent = false}),
           _sound(Engine::AudioOutput::Kind::Speakers) {
         Engine::Log::OpenFile(dataFolder / "hockey.log");
         Engine::Log::OnMessage().Add(this, [this](Engine::Log::Level level, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/content_check.h"
+#include "engine/content/content_index.h"
 #include "engine/content/reading/node.h"
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
@@ -93,6 +94,20 @@ children:
     EXPECT_EQ(horn.Object().Children().size(), 1u);
     EXPECT_EQ(horn.settings->blasts, 9);
     EXPECT_EQ(Resources::Load<HornSettings>("loud")->blasts, 5);
+}
+
+TEST_F(TemplatesTest, AnAssetsFileIsLetGoOnceReadUnlessParsedContentIsKept) {
+    for (const bool keeps : {true, false}) {
+        options.keepsParsedContent = keeps;
+        Restart();
+        const std::weak_ptr<const Node> parsed =
+            ContentIndex::Get().Document(*Resources::FindFile("horns/plain", ".yaml"));
+        const auto plain = Resources::Load<HornSettings>("plain");
+        EXPECT_EQ(parsed.expired(), !keeps) << keeps;
+        // Still found, and still a base for another.
+        EXPECT_EQ(Resources::Load<HornSettings>("plain"), plain);
+        EXPECT_EQ(Resources::Load<HornSettings>("loud")->colour, plain->colour);
+    }
 }
 
 TEST_F(TemplatesTest, ANameReachesOnlyTheIndexAndOnlyItsOwnKind) {
