@@ -3,6 +3,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -123,7 +124,10 @@ Routine MatchGenerator::Generate(bool unloadActiveSceneFirst, bool loadAdditivel
     if (unloadActiveSceneFirst)
         co_await Completion(Engine::Scenes::Unload(Engine::Scenes::Active().Name()));
     co_await LoadStadium(loadAdditively);
+    // The scene before, such as the menus, has gone: what it freed goes back to the system before
+    // the match is built.
     Engine::Resources::FreeUnused();
+    Engine::ReturnFreedMemory();
 
     const Ref<Match> match = &CreateMatch();
     co_await NextFrame();
