@@ -10,7 +10,13 @@
 #include "competitions/hockey/hockey_championship_data.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/content/resources.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/assets/shader.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
@@ -222,6 +228,26 @@ TEST_F(MatchLoaderTest, QuittingThreeTimesLeavesNothingBehind) {
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesStarted(), 3);
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesCompleted(), 0);
     EXPECT_EQ(Club().Squad().At(0)->Played, 0);
+}
+
+TEST_F(MatchLoaderTest, BackInTheMenusTheDeviceHoldsNoPictureOrShaderThatOnlyTheMatchDrew) {
+    Engine::Screen::SetSize(160, 90);
+    const Engine::Window window{{.isOffScreen = true}};
+    Engine::Graphics::SetDrawsIntoWindow(true);
+    const auto puck = Engine::Shader::Find("arena/puck");
+    const auto interface = Engine::Shader::Find("ui/interface");
+    const auto goalieGear = Engine::Resources::Require<Engine::Texture>("figures/goalie_gear");
+    Match& match = StartMatch();
+    RunFrames(3);
+    ASSERT_TRUE(puck->HasCompiledVariants());
+    ASSERT_TRUE(goalieGear->IsOnDevice());
+
+    match.Generator->EndMatch(EndReason::Quit, false);
+    ASSERT_TRUE(RunToHub());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(puck->HasCompiledVariants());
+    EXPECT_FALSE(goalieGear->IsOnDevice());
+    EXPECT_TRUE(interface->HasCompiledVariants());
 }
 
 TEST_F(MatchLoaderTest,
