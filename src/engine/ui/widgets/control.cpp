@@ -14,7 +14,7 @@ ENGINE_TYPE(Control, Modifier)
 namespace {
 
 constexpr Color kPressedTint{0.75f, 0.8f, 0.86f, 1.0f};
-constexpr Color kDisabledTint{0.55f, 0.58f, 0.64f, 0.7f};
+constexpr Color kDisabledTint{0.42f, 0.45f, 0.5f, 1.0f};
 constexpr float kRecoverySeconds = 0.15f;
 
 }  // namespace

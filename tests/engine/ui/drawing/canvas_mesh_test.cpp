@@ -4,6 +4,7 @@
 #include "engine/ui/drawing/screen_overlay.h"
 #include "engine/ui/interface_test.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Engine::UI {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(CanvasMeshTest, FillsAndMasksCutAwayTheirShare) {
     }
     bar.Rect().Position = {50, -50};
     EXPECT_NEAR(CoveredArea(), 2500, 1);
+}
+
+TEST_F(CanvasMeshTest, ADisabledControlIsDarkenedButNotSeeThrough) {
+    // Over a scene, a faded control lets what stands behind it show through its face and text.
+    Show(R"(
+      - {name: Go, from: ui/button, with: {value: Go}})");
+    const std::vector<Color> enabled = NextFrame().GetMesh().Colors;
+    ASSERT_FALSE(enabled.empty());
+    Get<Button>("Go").Interactable = false;
+    const std::vector<Color> disabled = NextFrame().GetMesh().Colors;
+    ASSERT_EQ(disabled.size(), enabled.size());
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        EXPECT_EQ(disabled[i].a, enabled[i].a);
+        EXPECT_LT(disabled[i].r + disabled[i].g + disabled[i].b,
+                  0.6f * (enabled[i].r + enabled[i].g + enabled[i].b));
+    }
 }
 
 }  // namespace
