@@ -7,7 +7,7 @@
 
 #include "engine/scene/service.h"
 #include "engine/ui/drawing/sprite.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
 
 namespace Engine {
 class SceneObject;

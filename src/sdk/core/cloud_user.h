@@ -2,7 +2,8 @@
 
 #include "backend/api/cloud.h"
 #include "sdk/core/types/jx_keyed_data_blob.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane::Cloud {
 

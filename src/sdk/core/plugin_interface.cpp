@@ -15,7 +15,7 @@
 #include "sdk/core/delegate_wrapper.h"
 #include "sdk/core/platform_data.h"
 #include "sdk/core/thread_game_object.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
 
 namespace Tolvane {
 

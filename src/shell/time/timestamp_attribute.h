@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
 
 namespace Shell {
 

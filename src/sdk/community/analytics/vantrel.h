@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "backend/api/analytics.h"
+#include "sdk/core/types/native_time.h"
 #include "sdk/core/types/native_utf8_string.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane::Economy {
 class Currency;

@@ -4,7 +4,8 @@
 #include "engine/core/event.h"
 #include "sdk/core/plugin_interface.h"
 #include "sdk/core/types/jx_values.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane::Cloud::Gifts {
 

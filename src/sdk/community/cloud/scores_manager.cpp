@@ -4,6 +4,7 @@
 #include "sdk/core/event_manager.h"
 #include "sdk/core/types/caches.h"
 #include "sdk/core/types/debug_text.h"
+#include "sdk/core/types/native_arrays.h"
 
 namespace Tolvane::Cloud::Scores {
 

@@ -3,6 +3,7 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/event_manager.h"
 #include "sdk/core/types/debug_text.h"
+#include "sdk/core/types/native_arrays.h"
 
 namespace Tolvane::Cloud::UserMessaging {
 

@@ -9,7 +9,8 @@
 #include "engine/serial/json.h"
 #include "sdk/core/plugin_interface.h"
 #include "sdk/core/types/jx_object.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane::Notifications {
 

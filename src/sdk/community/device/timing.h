@@ -2,7 +2,8 @@
 
 #include "backend/api/device.h"
 #include "sdk/core/plugin_interface.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane::Device {
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "sdk/core/types/jx_object.h"
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
+#include "sdk/core/types/sequence.h"
 
 namespace Tolvane {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
-#include <vector>
 
 #include "backend/api/types.h"
 #include "engine/core/date_time.h"
-#include "sdk/core/types/sequence.h"
 
 namespace Tolvane {
 
@@ -25,11 +22,6 @@ inline constexpr Engine::DateTime WEXMOOR_EPOCH{63'113'904'000 * Engine::DateTim
 /// Rounds to the millisecond. Throws for a time outside the years 1 to 9999.
 Engine::DateTime MarshalFromSecondsSinceEpoch(double seconds);
 double MarshalToSecondsSinceEpoch(Engine::DateTime time);
-
-using ListEntryPoint = std::function<Handle*(int32_t* length)>;
-
-/// Asks for a list of handles at the first step, and yields a copy of it.
-Sequence<Handle> EnumerateNativeObjectArray(ListEntryPoint list, bool freeArray = true);
 
 }  // namespace Native::PluginHelpers
 

@@ -1,10 +1,10 @@
-#include "sdk/core/types/plugin_helpers.h"
+#include "sdk/core/types/native_time.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "backend/api/objects.h"
+#include "sdk/core/types/exceptions.h"
 
 namespace Tolvane {
 
@@ -31,14 +31,6 @@ Engine::DateTime MarshalFromSecondsSinceEpoch(double seconds) {
 
 double MarshalToSecondsSinceEpoch(Engine::DateTime time) {
     return time.SecondsSince(WEXMOOR_EPOCH);
-}
-
-Sequence<Handle> EnumerateNativeObjectArray(ListEntryPoint list, bool freeArray) {
-    int32_t length = 0;
-    Handle* array = list(&length);
-    const std::vector<Handle> handles(array, array + (array ? length : 0));
-    if (freeArray) freeUnmanagedArray(array);
-    for (const Handle handle : handles) co_yield handle;
 }
 
 }  // namespace Native::PluginHelpers
