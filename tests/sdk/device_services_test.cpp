@@ -4,7 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "sdk/community/analytics/custom_event.h"
 #include "sdk/community/device/app_rate.h"
-#include "sdk/community/device/expansion_file_helper.h"
+#include "sdk/community/device/expansion_file_access.h"
 #include "sdk/community/device/notification_manager.h"
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/community/social/friends_service.h"

@@ -1,4 +1,4 @@
-#include "sdk/community/device/expansion_file_helper.h"
+#include "sdk/community/device/expansion_file_access.h"
 
 #include "engine/platform/android_bridge.h"
 #include "sdk/core/plugin_interface.h"
