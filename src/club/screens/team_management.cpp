@@ -723,10 +723,12 @@ void TeamManagement::SetSelectedPlayer(PlayerCard* card) {
         }
     }
     if (StatsPlayer && StatsGoalie) {
-        StatsPlayer->Object().SetActive(card && !goalie);
-        StatsGoalie->Object().SetActive(goalie);
+        // Each is given the card before it shows, or it would show the one it had last, which may
+        // have gone with another mode's squad.
         StatsPlayer->SetPlayer(card, Facing::None);
         StatsGoalie->SetPlayer(card, Facing::None);
+        StatsPlayer->Object().SetActive(card && !goalie);
+        StatsGoalie->Object().SetActive(goalie);
     }
     if (RenameButton) RenameButton->Object().SetActive(card && _canEditPlayerNames);
     SetUpContractsAndMedical(card);
