@@ -3,6 +3,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/type_table.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "online/achievements.h"
@@ -20,7 +21,8 @@ namespace Shell {
 
 ENGINE_TYPE(PostRenderFrameCounter, Engine::Component);
 ENGINE_TYPE(SplashScreen, Engine::Component)
-    .Field("PostRenderFrameCounter", &SplashScreen::PostRenderFrameCounter, Engine::kRequired);
+    .Field("PostRenderFrameCounter", &SplashScreen::PostRenderFrameCounter, Engine::kRequired)
+    .Field("PicturesAhead", &SplashScreen::PicturesAhead);
 
 void PostRenderFrameCounter::OnCreate() {
     if (auto* camera = Object().GetComponent<Engine::Camera>())
@@ -38,6 +40,11 @@ void SplashScreen::OnCreate() {
                                    texts == "text/en" ? std::string_view() : texts});
     // The menu players' parts and clips are the largest files that the menu scene reads.
     Engine::Resources::ReadModelsAhead({"figures/player_parts", "figures/skater_clips"});
+    if (Engine::Graphics::HasDevice()) {
+        for (const auto& picture : PicturesAhead) {
+            if (picture) picture->Preload();
+        }
+    }
     SignInToScoresService();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/render/assets/texture.h"
 #include "engine/scene/component.h"
 
 namespace Shell {
@@ -21,6 +25,9 @@ private:
 class SplashScreen : public Engine::Component {
 public:
     Engine::Ref<Shell::PostRenderFrameCounter> PostRenderFrameCounter;
+    /// Of the menu scene, to be decoded on other threads meanwhile: those that its first picture
+    /// would otherwise wait for.
+    std::vector<std::shared_ptr<Engine::Texture>> PicturesAhead;
 
 private:
     void OnCreate() override;
