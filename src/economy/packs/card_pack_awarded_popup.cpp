@@ -11,6 +11,7 @@
 #include "economy/store/currency_received_popup.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -87,8 +88,10 @@ void CardPackAwardedPopup::OnEnable() {
     if (Message) Message->SetValue(AwardMessage(_freePackAwarded, type));
     if (UnlockTime && name) {
         const int tier = std::max(Slots::GetSlotTier(_slotIndex), 0);
-        UnlockTime->SetValue(GetCountdownString(EconomyController::GetDeliveryTime(
-            Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier))));
+        UnlockTime->SetValue(Engine::Format(
+            Translate("CardPackInfo/UnlockTakes"),
+            GetCountdownString(EconomyController::GetDeliveryTime(
+                Slots::PackItemName(Slots::kPackTimerEconomyNameWithTokens, *name, tier)))));
     }
     Paint(type, CardPackImage, CardPackStripe);
     if (UnlockLater) UnlockLater->SetActive(true);
