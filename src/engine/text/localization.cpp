@@ -34,6 +34,7 @@ Terms ReadLanguage(std::string_view code) {
     Terms terms;
     for (const ResourceFile& file : Resources::List("text/" + std::string(code), ".yaml")) {
         AddTerms(terms, *ContentIndex::Get().Document(file), "");
+        ContentIndex::Get().Forget(file);
     }
     if (code != kBaseLanguage) terms.merge(ReadLanguage(kBaseLanguage));
     return terms;

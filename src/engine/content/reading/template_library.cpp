@@ -33,8 +33,13 @@ std::string KeyOf(const ResourceFile& file) {
 TemplateLibrary::Exposed Build(const ResourceFile& file, SceneObject& root) {
     try {
         const auto importer = Importers().find(file.path.extension().string());
-        if (importer == Importers().end())
-            return ReadObjectTree(root, *ContentIndex::Get().Document(file));
+        if (importer == Importers().end()) {
+            auto exposed = ReadObjectTree(root, *ContentIndex::Get().Document(file));
+            // The prototype is built once; a scene is built again at each load.
+            if (ContentIndex::Get().KindOf(file) == DocumentKind::Template)
+                ContentIndex::Get().Forget(file);
+            return exposed;
+        }
         importer->second(file, root);
         return {};
     } catch (...) {

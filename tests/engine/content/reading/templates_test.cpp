@@ -96,17 +96,22 @@ children:
     EXPECT_EQ(Resources::Load<HornSettings>("loud")->blasts, 5);
 }
 
-TEST_F(TemplatesTest, AnAssetsFileIsLetGoOnceReadUnlessParsedContentIsKept) {
+TEST_F(TemplatesTest, AnAssetsOrATemplatesFileIsLetGoOnceReadUnlessParsedContentIsKept) {
     for (const bool keeps : {true, false}) {
         options.keepsParsedContent = keeps;
         Restart();
-        const std::weak_ptr<const Node> parsed =
-            ContentIndex::Get().Document(*Resources::FindFile("horns/plain", ".yaml"));
+        const auto parsed = [](const char* name) {
+            return std::weak_ptr(ContentIndex::Get().Document(*Resources::FindFile(name, ".yaml")));
+        };
+        const auto asset = parsed("horns/plain"), prototype = parsed("horns/pair");
         const auto plain = Resources::Load<HornSettings>("plain");
-        EXPECT_EQ(parsed.expired(), !keeps) << keeps;
+        ASSERT_NE(Resources::LoadTemplate("pair"), nullptr);
+        EXPECT_EQ(asset.expired(), !keeps) << keeps;
+        EXPECT_EQ(prototype.expired(), !keeps) << keeps;
         // Still found, and still a base for another.
         EXPECT_EQ(Resources::Load<HornSettings>("plain"), plain);
         EXPECT_EQ(Resources::Load<HornSettings>("loud")->colour, plain->colour);
+        EXPECT_EQ(Instantiate("pair").GetComponent<Horn>()->settings->blasts, 5);
     }
 }
 
