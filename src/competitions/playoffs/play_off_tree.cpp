@@ -7,7 +7,6 @@
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "competitions/winter_games/winter_games_mode.h"
-#include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
@@ -171,14 +170,9 @@ void PlayOffTree::FillWinterRows(WinterGamesMode& mode) {
     for (int q = 0; q < WinterGamesMode::kNumberOfQualifierMatches; ++q)
         FillGame(mode.GetQualifier(q), row, user);
     const KnockoutStage& knockout = *mode.GetKnockout();
-    Engine::Log::Info("Knockout has {} phases", knockout.GetNumberOfPhases());
     for (int phase = 0; phase < knockout.GetNumberOfPhases(); ++phase) {
-        Engine::Log::Info("Round {} has {} matches", phase,
-                          knockout.GetNumberOfPairsForPhase(phase));
-        for (int tie = 0; tie < knockout.GetNumberOfPairsForPhase(phase); ++tie) {
-            Engine::Log::Info("Processing match {}", tie);
+        for (int tie = 0; tie < knockout.GetNumberOfPairsForPhase(phase); ++tie)
             FillGame(&knockout.GetPair(phase, tie).GetFixture(0), row, user);
-        }
     }
     if (row >= std::ssize(TeamRows)) return;
     const int champion = mode.GetWinner();
