@@ -172,6 +172,9 @@ public:
                 holdings.offers += offers->HasPurchasedOffer(offer.UniqueId);
         }
         for (int slot = 0; slot < Slots::kSlotCount && slot < std::ssize(holdings.slots); ++slot) {
+            // A slot that only shows the free pack's countdown holds no pack: the countdown moves
+            // into a slot that an opening has just emptied, and is not the opened pack come back.
+            if (Slots::IsSlotEmpty(slot)) continue;
             if (const auto name = Slots::FindSlotVirtualItemPackName(slot))
                 holdings.slots[slot] = *name;
         }
