@@ -38,6 +38,7 @@ constexpr Folder kFolders[] = {
     {"controls", "WexmoorGameControls"},
     {"controls/input/touch/wexmoor_touch", "WexmoorTouch"},
     {"competitions", "Championship"},
+    {"sdk", "Tolvane"},
 };
 
 /// The code of a file without its comments, preprocessor lines and the insides of its literals,
