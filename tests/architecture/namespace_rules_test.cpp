@@ -38,6 +38,7 @@ constexpr Folder kFolders[] = {
     {"controls", "WexmoorGameControls"},
     {"controls/input/touch/wexmoor_touch", "WexmoorTouch"},
     {"competitions", "Championship"},
+    {"engine", "Engine"},
     {"sdk", "Tolvane"},
 };
 
@@ -107,7 +108,10 @@ bool MayStandOutside(const std::string& head, bool endsInBrace, bool header) {
     static const Engine::Regex alias(R"(^namespace \w+ ?= ?[\w:]+$)");
     static const Engine::Regex usingDeclaration(R"(^using (typename )?[\w:]*::\w+$)");
     static const Engine::Regex usingNamespace(R"(^using namespace [\w:]+$)");
-    if (head.empty() || specialisation.Matches(head) || partial.Matches(head)) return true;
+    // A name given C linkage has no namespace to be in.
+    if (head.empty() || head.starts_with(R"(extern "")") || specialisation.Matches(head) ||
+        partial.Matches(head))
+        return true;
     if (endsInBrace) return false;
     return forward.Matches(head) || alias.Matches(head) || usingDeclaration.Matches(head) ||
            head.starts_with("static_assert") || (!header && usingNamespace.Matches(head));
@@ -157,7 +161,9 @@ Scan ScanSource(std::string_view text, std::string_view space, bool header) {
                      name.empty() || scopes.back().unnamed});
                 scan.opens = scan.opens || (!name.empty() && within(scopes.back().path));
             } else if (squashed == R"(extern "")") {
-                scopes.push_back(scopes.back());
+                Scope linkage = scopes.back();
+                linkage.unnamed = linkage.unnamed || linkage.path.empty();
+                scopes.push_back(linkage);
             } else {
                 strayBefore = judge(squashed, true, scan);
                 for (int depth = 1; depth > 0 && ++i < code.size();)
@@ -220,6 +226,15 @@ TEST(NamespaceRules, TheScanTellsWhatStandsOutsideTheFilesNamespace) {
          true,
          {"ENGINE_ENUM(E).Values("}},
         {"#pragma once\n#include \"a.h\"\n#include \"b.h\"\n", true, false, {}, false},
+        {"extern \"C\" {\nint Setup();\n}\nextern \"C\" int Close() { return 0; }\nnamespace Club "
+         "{}",
+         false,
+         true,
+         {}},
+        {"namespace Engine {\nextern \"C\" {\nint Setup();\n}\n}\nnamespace Club {}",
+         true,
+         true,
+         {"int Setup()"}},
     };
     for (const Case& test : cases) {
         const Scan scan = ScanSource(test.source, "Club", test.header);

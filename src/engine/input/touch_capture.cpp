@@ -75,6 +75,8 @@ bool TouchCapture::IsFollowed(int pointer) const {
 using Engine::PerApplication;
 using Engine::TouchCapture;
 
+extern "C" {
+
 std::int32_t WexmoorTouch_Setup() {
     PerApplication<TouchCapture>().SetEnabled(true);
     return 0;
@@ -89,3 +91,5 @@ const void* WexmoorTouch_GetTouchUpdates(std::uint32_t* touchUpdateCount) {
     *touchUpdateCount = static_cast<std::uint32_t>(records.size());
     return records.data();
 }
+
+}  // extern "C"

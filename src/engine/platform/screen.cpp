@@ -56,6 +56,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 
 }  // namespace Engine::Screen
 
+extern "C" {
+
 int WexmoorTitleSafe_Setup() {
     return 0;
 }
@@ -72,3 +74,5 @@ void WexmoorTitleSafe_GetTitleSafePadding(float* left, float* right, float* top,
     *top = padding.top;
     *bottom = padding.bottom;
 }
+
+}  // extern "C"
