@@ -1,3 +1,4 @@
+#include "engine/core/per_application.h"
 #include "engine/scene/scenes.h"
 #include "lab/drive/command.h"
 #include "lab/match_setup.h"
@@ -25,6 +26,39 @@ Match& RunningMatch() {
     if (!match) throw std::runtime_error("no match is running");
     return *match;
 }
+
+std::string ScoreLine(const Match& match) {
+    const Team &home = *match.HomeTeam(), &away = *match.AwayTeam();
+    return fmt::format("{} {} - {} {}", home.teamData->DisplayName(), home.score, away.score,
+                       away.teamData->DisplayName());
+}
+
+/// The match that ended last: one between two computer sides is gone in the frame that it reaches
+/// its results.
+struct LastMatch {
+    std::optional<std::string> score;
+};
+
+std::optional<std::string>& FinalScore() {
+    return Engine::PerApplication<LastMatch>().score;
+}
+
+/// Notices a state entered and left within one frame, and the end of the match.
+class Arrival : public Engine::Tracked {
+public:
+    Arrival(Match& match, const std::string& path) {
+        if (std::ranges::count(kMatchStatePaths, path) > 0) {
+            match.StateManager->State(path).OnEnterState.Add(this, [this] { _arrived = true; });
+        }
+        match.Generator->OnMatchEnded.Add(
+            this, [](Match* ended, Match::MatchEndReason) { FinalScore() = ScoreLine(*ended); });
+    }
+
+    bool Arrived() const { return _arrived; }
+
+private:
+    bool _arrived = false;
+};
 
 MatchSetup ReadSetup(Words& words) {
     MatchSetup setup{.homeIsHuman = true};
@@ -64,7 +98,9 @@ const DriveCommand kPlayUntil(
     [](Driver& driver, Words& words) {
         constexpr int kWholeMatchFrames = 20 * 60 * 60;
         const std::string path = words.Next();
-        const auto arrived = [&path] {
+        Arrival arrival(RunningMatch(), path);
+        const auto arrived = [&path, &arrival] {
+            if (arrival.Arrived()) return true;
             Match& match = RunningMatch();
             if (match.StateManager->StateMachine.CurrentPath().starts_with(path)) return true;
             SkipIfWaiting(match);
@@ -98,11 +134,16 @@ const DriveCommand kClock("clock SECONDS", "Sets what is left of the period",
                                   words.Number();
                           });
 
-const DriveCommand kScore("score", "Prints the score", [](Driver&, Words&) {
-    const auto &home = *RunningMatch().HomeTeam(), &away = *RunningMatch().AwayTeam();
-    fmt::print("{} {} - {} {}\n", home.teamData->DisplayName(), home.score, away.score,
-               away.teamData->DisplayName());
-});
+const DriveCommand kScore("score", "Prints the score, or the last match's once it has gone",
+                          [](Driver&, Words&) {
+                              if (const Match* match = FindMatch()) {
+                                  fmt::print("{}\n", ScoreLine(*match));
+                              } else if (FinalScore()) {
+                                  fmt::print("{}\n", *FinalScore());
+                              } else {
+                                  throw std::runtime_error("no match has been played");
+                              }
+                          });
 
 const DriveCondition kState(
     "state PATH", "The match is in this state, or in one inside it",
