@@ -82,10 +82,10 @@ void Match::OnStart() {
 
     ListenToRuleKeepers();
     HookStates();
-    OnShootoutMinigameStart.Add(this, [] { SetTimescale(kShootoutPanel, 0); });
-    OnShootoutMinigameEnd.Add(this, [] { UnsetTimescale(kShootoutPanel); });
+    OnShootoutMinigameStart.Add(this, [] { TimescaleStack::SetTimescale(kShootoutPanel, 0); });
+    OnShootoutMinigameEnd.Add(this, [] { TimescaleStack::UnsetTimescale(kShootoutPanel); });
     OnPauseRequest.Add(this, &Match::OnPauseRequested);
-    OnResumeRequest.Add(this, [] { UnsetTimescale(kGamePause); });
+    OnResumeRequest.Add(this, [] { TimescaleStack::UnsetTimescale(kGamePause); });
     OnExitRequest.Add(this, &Match::OnExitRequested);
 }
 
@@ -292,20 +292,20 @@ void Match::OnGoalScored(const ScoredGoalInfo& info) {
 }
 
 void Match::OnPauseRequested() {
-    SetTimescale(kGamePause, 0);
+    TimescaleStack::SetTimescale(kGamePause, 0);
     if (ResetRecordingOnPause) _recorderManager->ResetRecording();
 }
 
 void Match::OnExitRequested() {
-    ResetTimescales();
+    TimescaleStack::ResetStack();
     Generator->EndMatch(MatchEndReason::Quit, false);
 }
 
 void Match::OnDebuggerPanelShow(bool isVisible) {
     if (isVisible) {
-        SetTimescale(kDebuggerPause, 0);
+        TimescaleStack::SetTimescale(kDebuggerPause, 0);
     } else {
-        UnsetTimescale(kDebuggerPause);
+        TimescaleStack::UnsetTimescale(kDebuggerPause);
     }
 }
 

@@ -24,18 +24,24 @@ void Apply() {
 
 }  // namespace
 
-void SetTimescale(const std::string& elementName, float timescale) {
+void TimescaleStack::SetTimescale(const std::string& elementName, float timescale) {
     Factors()[elementName] = timescale;
     Apply();
 }
 
-void UnsetTimescale(const std::string& elementName) {
+void TimescaleStack::UnsetTimescale(const std::string& elementName) {
     if (Factors().erase(elementName) > 0) Apply();
 }
 
-void ResetTimescales() {
+void TimescaleStack::ResetStack() {
     Factors().clear();
     Apply();
+}
+
+std::optional<float> TimescaleStack::Timescale(const std::string& elementName) {
+    const auto found = Factors().find(elementName);
+    if (found == Factors().end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace HockeyBase

@@ -93,15 +93,15 @@ TEST_F(StateMachineTest, ACompositeSkipsToItsOwnTargetBeforeAMembers) {
 using TimescaleStackTest = Testing::ApplicationTest;
 
 TEST_F(TimescaleStackTest, TimeRunsAtTheProductOfTheEntriesLeft) {
-    SetTimescale("slow", 0.25f);
-    SetTimescale("slow", 0.5f);
-    SetTimescale("pause", 0);
-    SetTimescale("panel", 0);
-    UnsetTimescale("pause");
+    TimescaleStack::SetTimescale("slow", 0.25f);
+    TimescaleStack::SetTimescale("slow", 0.5f);
+    TimescaleStack::SetTimescale("pause", 0);
+    TimescaleStack::SetTimescale("panel", 0);
+    TimescaleStack::UnsetTimescale("pause");
     EXPECT_EQ(Engine::Time::Scale(), 0);
-    UnsetTimescale("panel");
+    TimescaleStack::UnsetTimescale("panel");
     EXPECT_EQ(Engine::Time::Scale(), 0.5f);
-    ResetTimescales();
+    TimescaleStack::ResetStack();
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 

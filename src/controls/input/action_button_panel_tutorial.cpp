@@ -37,7 +37,7 @@ bool ActionButtonPanelTutorial::ShouldAutoDeactivate() const {
 float ActionButtonPanelTutorial::Activate() {
     if (_isActive) return 0.0f;
     Object().SetActive(true);
-    if (PauseWhenDisplayed) HockeyBase::SetTimescale(Object().Name(), 0.0f);
+    if (PauseWhenDisplayed) HockeyBase::TimescaleStack::SetTimescale(Object().Name(), 0.0f);
     _isActive = true;
     _deactivateTime = Engine::Time::RealSinceStart() + DisplayTime;
     ++_shownCount;
@@ -52,7 +52,8 @@ void ActionButtonPanelTutorial::Deactivate() {
 }
 
 void ActionButtonPanelTutorial::Unpause() {
-    if (_isActive && PauseWhenDisplayed) HockeyBase::UnsetTimescale(Object().Name());
+    if (_isActive && PauseWhenDisplayed)
+        HockeyBase::TimescaleStack::UnsetTimescale(Object().Name());
 }
 
 void ActionButtonPanelTutorial::HideTutorial() {

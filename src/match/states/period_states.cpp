@@ -173,7 +173,7 @@ void MatchStateInterval::SetUpNextPeriod() {
 void MatchStateEndMatch::OnEnter() {
     using enum Match::MatchEndReason;
     MatchStateBase::OnEnter();
-    ResetTimescales();
+    TimescaleStack::ResetStack();
     const TimeKeeping& clock = *StateManager()->timeKeeping;
     const auto reason = clock.IsShootout()   ? ShootoutEnd
                         : clock.IsOvertime() ? OvertimeEnd

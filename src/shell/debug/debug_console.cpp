@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/debug_panel.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
@@ -47,7 +48,9 @@ bool DebugConsole::IsOpen() const {
 void DebugConsole::Open() {
     const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
     if (!cloud || !cloud->DebuggerEnabled()) return;
+    const bool wasOpen = IsOpen();
     Panel->SetActive(true);
+    if (!wasOpen) Engine::OnDebugPanelVisibilityChanged()(true);
     if (Categories->Children().empty()) {
         for (const std::string& category : DebugOptions::Categories()) {
             Engine::SceneObject& tab = Engine::Instantiate("shell/debug/category_tab", Categories);
@@ -66,7 +69,9 @@ void DebugConsole::Open() {
 }
 
 void DebugConsole::Close() {
+    if (!IsOpen()) return;
     Panel->SetActive(false);
+    Engine::OnDebugPanelVisibilityChanged()(false);
 }
 
 void DebugConsole::Choose(const std::string& category) {

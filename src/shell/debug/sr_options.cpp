@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "club/franchise_team_manager.h"
@@ -25,6 +26,7 @@
 #include "match/rules/time_keeping.h"
 #include "match/states/match_state_manager.h"
 #include "match/teams/team.h"
+#include "match/timescale_stack.h"
 #include "players/player.h"
 #include "players/player_cheats.h"
 #include "sdk/core/cloud_services.h"
@@ -46,6 +48,9 @@ using namespace HockeyBase;
 using Kind = DebugOption::Kind;
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::ServerTesting;
+
+/// The console's own factor of the time scale.
+constexpr const char* kTimescaleEntry = "SROptionsTimescale";
 
 Match* SROptions::RunningMatch() {
     return Engine::Scenes::FindComponent<Match>();
@@ -171,8 +176,11 @@ const DebugOptions::Registration kMatchOptions({
     {.category = "Match",
      .name = "Timescale",
      .kind = Kind::Number,
-     .number = [] { return Engine::Time::Scale(); },
-     .setNumber = [](float scale) { Engine::Time::SetScale(scale); },
+     // An entry of the stack, so that a pause or a tutorial's panel stops time on top of it
+     // and leaves it as it was when it goes.
+     .number = [] { return TimescaleStack::Timescale(kTimescaleEntry).value_or(1.0f); },
+     .setNumber =
+         [](float scale) { TimescaleStack::SetTimescale(kTimescaleEntry, std::max(scale, 0.0f)); },
      .step = 0.25f},
     {.category = "Match",
      .name = "Fixed Framerate",

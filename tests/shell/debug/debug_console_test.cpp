@@ -114,6 +114,34 @@ TEST_F(DebugConsoleTest, CashIsGrantedByTheAmountSet) {
     EXPECT_EQ(cash->Balance(), before + 2500);
 }
 
+// The console's factor is one entry among the others: a pause stops time on top of it and leaves
+// it when it goes, and the open console stops the match beneath it.
+TEST_F(DebugConsoleTest, TheTimescaleOptionAndTheOpenConsoleTakeTheirPlaceInTheStack) {
+    Match& match = StartMatch();
+    ASSERT_TRUE(RunUntil(
+        [&] { return match.StateManager->StateMachine.CurrentPath() == "Period.InPlay"; }, 60));
+    Set("Match", "Timescale", 0.5f);
+    EXPECT_EQ(Engine::Time::Scale(), 0.5f);
+
+    match.OnPauseRequest();
+    Set("Match", "Timescale", 0.25f);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    EXPECT_FLOAT_EQ(DebugOptions::Find("Match", "Timescale")->number(), 0.25f);
+    match.OnResumeRequest();
+    EXPECT_EQ(Engine::Time::Scale(), 0.25f);
+
+    GrantAccess();
+    RunFrames(2);
+    DebugConsole::Instance()->Open();
+    ASSERT_TRUE(DebugConsole::Instance()->IsOpen());
+    const float remaining = match.StateManager->timeKeeping->remainingTime;
+    RunFrames(30);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    EXPECT_EQ(match.StateManager->timeKeeping->remainingTime, remaining);
+    DebugConsole::Instance()->Close();
+    EXPECT_EQ(Engine::Time::Scale(), 0.25f);
+}
+
 TEST_F(DebugConsoleTest, GoalsClockAndFoulsActOnTheMatch) {
     Match& match = StartMatch();
     ASSERT_TRUE(RunUntil(
