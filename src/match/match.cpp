@@ -82,10 +82,10 @@ void Match::OnStart() {
 
     ListenToRuleKeepers();
     HookStates();
-    OnShootoutMinigameStart.Add(this, [] { TimescaleStack::SetTimescale(kShootoutPanel, 0); });
-    OnShootoutMinigameEnd.Add(this, [] { TimescaleStack::UnsetTimescale(kShootoutPanel); });
+    OnShootoutMinigameStart.Add(this, &Match::OnShootoutMinigameStarted);
+    OnShootoutMinigameEnd.Add(this, &Match::OnShootoutMinigameEnded);
     OnPauseRequest.Add(this, &Match::OnPauseRequested);
-    OnResumeRequest.Add(this, [] { TimescaleStack::UnsetTimescale(kGamePause); });
+    OnResumeRequest.Add(this, &Match::OnResumeRequested);
     OnExitRequest.Add(this, &Match::OnExitRequested);
 }
 
@@ -121,8 +121,8 @@ void Match::HookStates() {
     StateManager->State(kPostMatchState).OnEnterState.Add(this, [this] { _puck->OnPostMatch(); });
 
     MatchStateBase& replay = StateManager->State(kReplayState);
-    replay.OnEnterState.Add(this, [this] { ResetRecordingOnPause = false; });
-    replay.OnExitState.Add(this, [this] { ResetRecordingOnPause = true; });
+    replay.OnEnterState.Add(this, &Match::OnReplayEnterState);
+    replay.OnExitState.Add(this, &Match::OnReplayExitState);
 }
 
 void Match::OnDestroy() {
@@ -294,6 +294,26 @@ void Match::OnGoalScored(const ScoredGoalInfo& info) {
 void Match::OnPauseRequested() {
     TimescaleStack::SetTimescale(kGamePause, 0);
     if (ResetRecordingOnPause) _recorderManager->ResetRecording();
+}
+
+void Match::OnResumeRequested() {
+    TimescaleStack::UnsetTimescale(kGamePause);
+}
+
+void Match::OnReplayEnterState() {
+    ResetRecordingOnPause = false;
+}
+
+void Match::OnReplayExitState() {
+    ResetRecordingOnPause = true;
+}
+
+void Match::OnShootoutMinigameStarted() {
+    TimescaleStack::SetTimescale(kShootoutPanel, 0);
+}
+
+void Match::OnShootoutMinigameEnded() {
+    TimescaleStack::UnsetTimescale(kShootoutPanel);
 }
 
 void Match::OnExitRequested() {

@@ -159,6 +159,11 @@ private:
     void OnConvertDelayPenalties(const PlayerPenaltyTimer& timer);
     void OnGoalScored(const ScoredGoalInfo& info);
     void OnPauseRequested();
+    void OnResumeRequested();
+    void OnReplayEnterState();
+    void OnReplayExitState();
+    void OnShootoutMinigameStarted();
+    void OnShootoutMinigameEnded();
     void OnExitRequested();
     void OnDebuggerPanelShow(bool isVisible);
 

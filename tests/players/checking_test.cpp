@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "players/checking/check_decision_state.h"
+#include "players/checking/check_triggers.h"
 #include "players/players_test.h"
 
 namespace Testing {
@@ -38,6 +40,31 @@ protected:
     std::optional<CheckFailedInfo::FailedReason> failure;
 };
 INSTANTIATE_TEST_SUITE_P(Players, CheckingTest, kBothDirections);
+
+TEST_P(CheckingTest, EverySkaterHasHisThreeReachesAndFeelsThePuckAheadOfHim) {
+    for (const Team* side : {home.Get(), away.Get()}) {
+        for (const Player* player : side->AllPlayers()) {
+            if (player->IsGoalieOrExtra()) continue;
+            const SceneObject& body = player->Object();
+            EXPECT_TRUE(body.GetComponentInChildren<PokeCheckTrigger>(Inactive::Include));
+            EXPECT_TRUE(body.GetComponentInChildren<BodyCheckTrigger>(Inactive::Include));
+            EXPECT_TRUE(body.GetComponentInChildren<PlayerStealTrigger>(Inactive::Include));
+        }
+    }
+    Player& skater = Our();
+    Place(skater, At(0, 20));
+    const auto* trigger = skater.Object().GetComponentInChildren<PlayerStealTrigger>();
+    ASSERT_TRUE(trigger);
+    Collider& reach = *trigger->Object().GetComponent<Collider>();
+    int pucksFelt = 0;
+    reach.OnTriggerEnter.Add(this,
+                             [&](Collider& other) { pucksFelt += other.Object().Tag() == "Puck"; });
+    Launch(World(0, 0, 20.9f), {});
+    RunFrames(2);
+    reach.OnTriggerEnter.Remove(this);
+    EXPECT_EQ(pucksFelt, 1);
+    EXPECT_TRUE(skater.stateManager->puckInStealRange);
+}
 
 TEST_P(CheckingTest, APokeTakesThePuckLoosensItOrFails) {
     using enum CheckFailedInfo::FailedReason;
