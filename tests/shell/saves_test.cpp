@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -50,8 +51,15 @@ std::set<const TypeInfo*> SavedTypes() {
     return found;
 }
 
+/// A class's saved members, or an enumeration's "name=value" pairs: saves hold its numbers.
 std::vector<std::string> MemberNames(const TypeInfo& type) {
     std::vector<std::string> names;
+    if (type.kind == TypeKind::Enum) {
+        for (const Enumerator& enumerator : type.enumerators) {
+            names.push_back(fmt::format("{}={}", enumerator.name, enumerator.value));
+        }
+        return names;
+    }
     if (type.kind != TypeKind::Class || !type.create) return names;
     const std::shared_ptr<void> object = type.create();
     for (const Nrbf::Member& member : Nrbf::MembersOf({object.get(), &type})) {
@@ -86,13 +94,18 @@ TEST(SavesTest, ThereAreSaveClassesAndEveryNestedTypeIsStoredWithAPlus) {
     }
 }
 
-/// tests/shell/saves/names.txt lists saved classes with their members, one class a line. A
-/// class or member that is no longer saved under its listed name would leave older saves unread:
-/// a rename needs `FormerlyStoredAs` or `FormerlyNamed`. New ones may be added to the list; with
-/// SAVED_NAMES set to a file, the test writes the whole list there instead.
+/// tests/shell/saves/names.txt lists saved classes with their members, and saved enumerations with
+/// their numbers, one type a line. A class or member that is no longer saved under its listed name
+/// would leave older saves unread: a rename needs `FormerlyStoredAs` or `FormerlyNamed`. New ones
+/// may be added to the list. An enumeration is saved as a number, so every one is listed, and any
+/// change to its names or numbers fails: an enumerator put in the middle would turn every saved
+/// value after it into the next one. With SAVED_NAMES set to a file, the test writes the whole list
+/// there instead.
 TEST(SavesTest, EveryListedClassAndMemberIsStillSavedUnderItsName) {
     std::map<std::string, std::vector<std::string>> current;
+    std::set<std::string> enumerations;
     for (const TypeInfo* type : SavedTypes()) {
+        if (type->kind == TypeKind::Enum) enumerations.insert(type->storedName);
         const std::vector<std::string> members = MemberNames(*type);
         current[type->storedName] = members;
         for (const std::string& former : type->formerStoredNames) current[former] = members;
@@ -120,12 +133,20 @@ TEST(SavesTest, EveryListedClassAndMemberIsStillSavedUnderItsName) {
             ADD_FAILURE() << name << " is no longer saved under that name";
             continue;
         }
-        for (std::string member; words >> member;) {
+        std::vector<std::string> listed;
+        for (std::string member; words >> member;) listed.push_back(member);
+        if (enumerations.erase(name)) {
+            EXPECT_THAT(found->second, testing::UnorderedElementsAreArray(listed))
+                << name << " is saved as a number, and its numbers have changed";
+            continue;
+        }
+        for (const std::string& member : listed) {
             EXPECT_THAT(found->second, testing::Contains(member))
                 << name << " no longer saves " << member;
         }
     }
     EXPECT_GT(classes, 20);
+    EXPECT_THAT(enumerations, testing::IsEmpty()) << "saved enumerations missing from the list";
 }
 
 class StoredSaveTest : public Testing::ApplicationTest {};
