@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
 #include "economy/offers/offers_available_popup.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/currency.h"
@@ -89,6 +91,72 @@ TEST_F(StoreTest, AShortCurrencyLeadsToTheTabThatSellsIt) {
     EXPECT_EQ(store.SelectedTab(), Tab::Medical);
     EXPECT_TRUE(store.ScrollViews[static_cast<int>(Tab::Medical)]->IsActiveSelf());
     EXPECT_FALSE(store.ScrollViews[static_cast<int>(Tab::Players)]->IsActiveSelf());
+}
+
+TEST_F(StoreTest, ShortOfMoneyTheUserIsPointedToFreeRewardsOnlyWhileTheyStillPayIt) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<CannotAffordPurchasePopup>(Engine::Inactive::Include);
+    auto& arena = *Engine::Scenes::FindComponent<Economy::CannotAffordPurchaseArenaPopup>(
+        Engine::Inactive::Include);
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    EconomyController& economy = *EconomyController::Instance();
+    auto& progress = FreeRewardsController::Instance()->Progress();
+    // Today's ladder: cash, training, a pack, pucks; the quick bonus is training.
+    progress.RandomEntryIndices = {0, 0, 0, 0};
+    progress.ShortTermRewardName = "ShortTermTraining";
+
+    struct Case {
+        EconomyController::CurrencyPtr currency;
+        std::optional<int> claimed;
+        bool quickBonusCollected, shown;
+    };
+    const Case cases[] = {
+        {economy.GetCashCurrency(), std::nullopt, false, true},
+        {economy.GetCashCurrency(), 0, false, false},  // the cash row is behind
+        {economy.GetPucksCurrency(), 2, false, true},  // the last row is still ahead
+        {economy.GetPucksCurrency(), 3, false, false},
+        {economy.GetTrainingCurrency(), 1, false, true},  // only the quick bonus is left
+        {economy.GetTrainingCurrency(), 1, true, false},
+        {economy.GetMedicalCurrency(), std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        progress.CurrentCompletedRow = c.claimed;
+        progress.ShortTermRewardCollected = c.quickBonusCollected;
+        popup.SetTakenCurrency(c.currency);
+        navigation.PopupShow(&popup.Object());
+        RunFrames(2);
+        EXPECT_EQ(popup.FreeRewardsButton->IsActiveSelf(), c.shown)
+            << c.currency->ID() << " after row " << c.claimed.value_or(-1);
+        navigation.PopupHideAll();
+        RunFrames(2);
+    }
+    // No row pays blueprints.
+    progress.CurrentCompletedRow.reset();
+    navigation.PopupShow(&arena.Object());
+    RunFrames(2);
+    EXPECT_FALSE(arena.FreeRewardsButton->IsActiveSelf());
+    navigation.PopupHideAll();
+    RunFrames(2);
+
+    // The button leads to the store's offers, where the free rewards are.
+    popup.SetTakenCurrency(economy.GetCashCurrency());
+    navigation.PopupShow(&popup.Object());
+    RunFrames(2);
+    ASSERT_TRUE(popup.FreeRewardsButton->IsActiveSelf());
+    popup.FreeRewardsButton->GetComponent<Engine::UI::Button>()->OnClick();
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
+    EXPECT_EQ(store.SelectedTab(), Tab::Offers);
+    EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+    // The arena's button goes the same way.
+    store.SetTargetTab(Tab::Cash);
+    RunFrames(2);
+    navigation.PopupShow(&arena.Object());
+    RunFrames(2);
+    arena.FreeRewardsButton->GetComponent<Engine::UI::Button>()->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(store.SelectedTab(), Tab::Offers);
+    EXPECT_FALSE(arena.Object().IsActiveInHierarchy());
 }
 
 TEST_F(StoreTest, APurchaseThatBringsNoCurrencyForgetsWhatAnEarlierOneTried) {

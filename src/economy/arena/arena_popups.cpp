@@ -3,6 +3,7 @@
 #include "club/franchise_team_manager.h"
 #include "economy/arena/store_arena.h"
 #include "economy/economy_controller.h"
+#include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/currency_received_popup.h"
 #include "economy/store/menu_controller.h"
@@ -234,8 +235,12 @@ void BuildingCompletePopup::OnClickGoToStore() {
 }
 
 void CannotAffordPurchaseArenaPopup::OnEnable() {
-    // The free-rewards ladder pays no blueprints.
-    if (FreeRewardsButton) FreeRewardsButton->SetActive(false);
+    if (!FreeRewardsButton) return;
+    const EconomyController* economy = EconomyController::Instance();
+    const FreeRewardsController* rewards = FreeRewardsController::Instance();
+    const auto blueprints = economy ? economy->GetArenaCurrency() : nullptr;
+    FreeRewardsButton->SetActive(blueprints && rewards &&
+                                 rewards->HasCurrencyRewardAvailable(blueprints->ID()));
 }
 
 void CannotAffordPurchaseArenaPopup::OnButtonGoToStore() {

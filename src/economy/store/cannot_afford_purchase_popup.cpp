@@ -1,6 +1,7 @@
 #include "economy/store/cannot_afford_purchase_popup.h"
 
 #include "economy/economy_controller.h"
+#include "economy/rewards/free_rewards_controller.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
@@ -50,8 +51,11 @@ void CannotAffordPurchasePopup::OnEnable() {
                                                            TextReplacement::Token::Currency,
                                                            Translate(_term), false));
     }
-    // The free-rewards ladder offers nothing yet.
-    if (FreeRewardsButton) FreeRewardsButton->SetActive(false);
+    if (FreeRewardsButton) {
+        const FreeRewardsController* rewards = FreeRewardsController::Instance();
+        FreeRewardsButton->SetActive(_currency && rewards &&
+                                     rewards->HasCurrencyRewardAvailable(_currency->ID()));
+    }
 }
 
 void CannotAffordPurchasePopup::JumpTo(Store::Tab tab) {
