@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -722,6 +723,36 @@ TEST_F(ClubScreensTest, ARenameStoresTheInitialWithAFullStopOnce) {
     EXPECT_EQ(TextOf(screen.LinePlayers[0]->PlayerName.front()), card.FullName());
     Relaunch();
     EXPECT_EQ(Club().Squad().At(18)->LastName, "Berg");
+}
+
+TEST_F(ClubScreensTest, CancellingARenameLeavesTheNameAndThePucks) {
+    TeamManagement& screen = OpenTeamScreen();
+    screen.LinePlayerToggles[0]->SetIsOn(true);
+    PlayerCard& card = *screen.SelectedPlayer();
+    const std::string surname = card.LastName;
+    RenamePlayerPopup& popup = Of<RenamePlayerPopup>("RenamePopup");
+    const auto pucks = Economy().GetPucksCurrency();
+    const std::int64_t before = Balance(pucks);
+    Engine::UI::Button& cancel =
+        *popup.Object().Find("Frame/Buttons/Cancel")->GetComponent<Engine::UI::Button>();
+    // Once by the handler itself, once by the popup's own button.
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [&] { popup.OnCloseClicked(); }, [&] { cancel.OnClick(); }}) {
+        screen.OnRenamePlayerClicked();
+        RunFrames(2);
+        ASSERT_TRUE(popup.Object().IsActiveSelf());
+        popup.Surname->SetValue("Quist");
+        ASSERT_TRUE(popup.RenameButton->Interactable);
+        leave();
+        RunFrames(2);
+        EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+        EXPECT_EQ(card.LastName, surname);
+        EXPECT_EQ(Balance(pucks), before);
+        // A press that reaches the popup after it closed renames nobody.
+        popup.OnRenameClicked();
+        EXPECT_EQ(card.LastName, surname);
+        EXPECT_EQ(Balance(pucks), before);
+    }
 }
 
 /// The team screen before a league match, where continue plays it.

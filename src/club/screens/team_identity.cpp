@@ -404,6 +404,14 @@ void RenamePlayerPopup::OnRenameClicked() {
     _player->LastName = Surname ? Surname->Value() : _player->LastName;
     if (FranchiseTeamManager* manager = Manager()) manager->GetFranchise().Save();
     if (_parentMenu) _parentMenu->RefreshSelectedPlayer();
+    Close();
+}
+
+void RenamePlayerPopup::OnCloseClicked() {
+    Close();
+}
+
+void RenamePlayerPopup::Close() {
     _dirty = false;
     _player = nullptr;
     if (RenameButton) RenameButton->Interactable = false;

@@ -105,13 +105,15 @@ public:
     void OnInitialChanged(const std::string& newInitial);
     void OnLastNameChanged(const std::string& newLastName);
     void OnRenameClicked();
-    void OnCloseClicked() {}
+    /// Leaves without renaming: nothing is bought and the card keeps its name.
+    void OnCloseClicked();
 
 private:
     template <class>
     friend struct TypeTable;
 
     void OnCreate() override;
+    void Close();
 
     bool _dirty = false;
     PlayerCard* _player = nullptr;
