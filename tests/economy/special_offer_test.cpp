@@ -3,17 +3,21 @@
 #include "backend/api/simulation.h"
 #include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
+#include "economy/offers/special_offer_popup.h"
+#include "economy/packs/pack.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
 #include "economy/store/store.h"
 #include "economy/store/store_players.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::MenuNavigation;
@@ -53,6 +57,29 @@ TEST_F(SpecialOfferTest, AnOfferRunsItsTimeAndTheNextWaitsForItsOwnConditions) {
     EXPECT_FALSE(Offers().HasPurchasedOffer("Starter"));
     // The next offer asks for ten matches played, which a new user has not.
     EXPECT_EQ(Offers().FindOfferReadyToTrigger(), nullptr);
+}
+
+TEST_F(SpecialOfferTest, ThePopupShowsThePacksPictureAndTheCurrenciesStacks) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<Economy::SpecialOfferPopup>(Engine::Inactive::Include);
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
+    RunFrames(2);
+    const SpecialOffer& offer = *Offers().FindActiveOffer();
+    const auto& assets = *Shell::MenuAssetReferences::Instance();
+    const auto pack = EconomyController::GetVirtualItemInfo(offer.RewardPackItemName());
+    ASSERT_TRUE(pack);
+    const std::pair<const Engine::Ref<Engine::UI::Image>&, Engine::UI::Sprite> pictures[] = {
+        {popup.PackImage, assets.GetPackSprite(*pack)},
+        {popup.CashImage, assets.GetFancyCurrencyIcon("Cash", true)},
+        {popup.PucksImage, assets.GetFancyCurrencyIcon("Pucks", true)},
+    };
+    for (const auto& [image, sprite] : pictures) {
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(sprite.Texture) << image->Object().Name();
+        EXPECT_EQ(image->Sprite, sprite) << image->Object().Name();
+    }
+    // The pack is the offer's own kind, not any pack.
+    EXPECT_NE(popup.PackImage->Sprite, assets.GetPackSprite(Economy::Pack::PackType::Free));
 }
 
 TEST_F(SpecialOfferTest, ASaveThatSaysAnOfferRunsWithoutNamingOneRunsNone) {
@@ -107,6 +134,9 @@ TEST_F(SpecialOfferTest, TheStoresPacksSellTheRunningOfferUntilItIsPaid) {
     const SpecialOffer& offer = *Offers().FindActiveOffer();
     EXPECT_EQ(entry.Price->Value(), offer.LocalisedPriceString());
     EXPECT_EQ(entry.PucksAmount->Value(), "x60");
+    EXPECT_EQ(entry.PackImage->Sprite,
+              Shell::MenuAssetReferences::Instance()->GetPackSprite(
+                  *EconomyController::GetVirtualItemInfo(offer.RewardPackItemName())));
 
     // Paid through the store's dialog: the pucks come once, and the offer leaves the tab.
     const auto pucks = Pucks();

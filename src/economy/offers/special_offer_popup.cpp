@@ -1,7 +1,7 @@
 #include "economy/offers/special_offer_popup.h"
 
+#include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
-#include "economy/packs/pack_art.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
 #include "engine/core/type_table.h"
@@ -11,12 +11,15 @@
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/economy/in_app_purchase.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
 using Shell::GetCountdownString;
 using Shell::LocalisedNumber;
+using Shell::MenuAssetReferences;
 
 using Online::Metrics;
 
@@ -32,8 +35,10 @@ ENGINE_TYPE(SpecialOfferDisplay, Engine::Component)
     .Field("CashAmount", &SpecialOfferDisplay::CashAmount)
     .Field("PucksAmount", &SpecialOfferDisplay::PucksAmount)
     .Field("WorthValue", &SpecialOfferDisplay::WorthValue)
-    .Field("PackImage", &SpecialOfferDisplay::PackImage)
-    .Field("PackStripe", &SpecialOfferDisplay::PackStripe);
+    .Field("EconomyAssetReferences", &SpecialOfferDisplay::EconomyAssetReferences)
+    .Field("CashImage", &SpecialOfferDisplay::CashImage)
+    .Field("PucksImage", &SpecialOfferDisplay::PucksImage)
+    .Field("PackImage", &SpecialOfferDisplay::PackImage);
 
 ENGINE_TYPE(SpecialOfferPopup, SpecialOfferDisplay)
     .Method("Buy", &SpecialOfferPopup::Buy)
@@ -84,9 +89,16 @@ void SpecialOfferDisplay::ShowOffer(const SpecialOffer& offer) const {
             text.replace(at, 7, worth.value_or(""));
         WorthValue->SetValue(text);
     }
-    const PackLook look = PackLookOf(Pack::GetPackTypeFromPrefixMatch(offer.RewardPackItemName()));
-    if (PackImage) PackImage->Color = look.Wrapper;
-    if (PackStripe) PackStripe->Color = look.Stripe;
+    const MenuAssetReferences* assets =
+        EconomyAssetReferences ? EconomyAssetReferences.Get() : MenuAssetReferences::Instance();
+    if (assets) {
+        const auto packInfo = EconomyController::GetVirtualItemInfo(offer.RewardPackItemName());
+        if (PackImage && packInfo) PackImage->Sprite = assets->GetPackSprite(*packInfo);
+        if (CashImage && cash)
+            CashImage->Sprite = assets->GetFancyCurrencyIcon(cash->Currency->ID(), true);
+        if (PucksImage && pucks)
+            PucksImage->Sprite = assets->GetFancyCurrencyIcon(pucks->Currency->ID(), true);
+    }
     if (Title) Title->SetValue(offer.DisplayName());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 namespace Shell {
+class MenuAssetReferences;
 class MenuNavigation;
 }  // namespace Shell
 
@@ -23,8 +24,10 @@ struct SpecialOffer;
 class SpecialOfferDisplay : public Engine::Component {
 public:
     Engine::Ref<MenuController> Controller;
+    /// The menus' art; the menu scene's own when left out.
+    Engine::Ref<Shell::MenuAssetReferences> EconomyAssetReferences;
     Engine::Ref<Engine::UI::Text> Title, Price, Timer, CashAmount, PucksAmount, WorthValue;
-    Engine::Ref<Engine::UI::Image> PackImage, PackStripe;
+    Engine::Ref<Engine::UI::Image> CashImage, PucksImage, PackImage;
 
 protected:
     void ShowOffer(const SpecialOffer& offer) const;
