@@ -1,16 +1,31 @@
 #include <gmock/gmock.h>
 
 #include "economy/packs/pack_opening.h"
+
+#include <cmath>
+
+#include "club/cards/player_card.h"
+#include "competitions/hockey/player_rating.h"
+#include "competitions/tournament_runner.h"
+#include "engine/math/rotation.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
+#include "online_competitions/mode/online_mode.h"
 
 using Online::Metrics;
 
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+
+using Championship::TournamentRunner;
+
+using Economy::CardSineWobble;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::TearStrip;
 
 using Club::Card;
+using Club::PlayerCard;
 
 namespace {
 
@@ -22,6 +37,33 @@ protected:
         : screen(*Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include)) {}
 
     PackOpening& screen;
+
+    /// Opens a pack, all the way, and makes its first player better than anyone in the club.
+    PlayerCard& OpenPackWithAStar() {
+        screen.OpenPack(Pack::PackType::Bronze, 0, Metrics::PackSource::Bought);
+        PlayerCard* star = nullptr;
+        for (const auto& card : screen.ShownPack()->Cards) {
+            if (auto* player = dynamic_cast<PlayerCard*>(card.get()); player && !star)
+                star = player;
+        }
+        if (!star) throw std::runtime_error("a Bronze pack without a player");
+        Championship::HockeyConstants::AttributeValues attributes;
+        attributes.fill(99);
+        Championship::SetAttributes(*star, attributes);
+        screen.TearCardPack();
+        if (!RunUntil([&] { return screen.CurrentState() == State::Finished; }, 6))
+            throw std::runtime_error("the pack never finished opening");
+        return *star;
+    }
+    static std::shared_ptr<OnlineMode> Online() {
+        return std::dynamic_pointer_cast<OnlineMode>(TournamentRunner::Instance()->GetOnline());
+    }
+    static bool InSquad(Club::Deck& deck, const PlayerCard& card) {
+        for (int slot = 0; slot < 22; ++slot) {
+            if (deck.Squad().At(slot) == &card) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(PackOpeningTest, AnOpenedPackIsTheUsersBeforeItIsShown) {
@@ -92,6 +134,51 @@ TEST_F(PackOpeningTest, WithoutRarityStatesTheCardsPlayNoFlourish) {
     screen.TearCardPack();
     RunSeconds(4);
     EXPECT_EQ(screen.CurrentState(), State::RevealingCards);
+}
+
+TEST_F(PackOpeningTest, AddToSquadPutsABetterPlayerInTheClubAndTheOnlineLineUp) {
+    // Before the online league is started, only the club's line-up changes.
+    ASSERT_FALSE(Online() && Online()->HasUserDeckBeenCreated());
+    PlayerCard& first = OpenPackWithAStar();
+    screen.AddPlayersButtonPressed();
+    EXPECT_TRUE(InSquad(Manager().GetDeck(), first));
+    EXPECT_FALSE(screen.Object().IsActiveSelf());
+
+    // Once it has made a line-up of its own, that line-up is offered the player too.
+    TournamentRunner::Instance()->OnStartOnlineClicked();
+    ASSERT_TRUE(Online() && Online()->GetDeck());
+    ASSERT_TRUE(Online()->HasUserDeckBeenCreated());
+    PlayerCard& second = OpenPackWithAStar();
+    ASSERT_FALSE(InSquad(*Online()->GetDeck(), second));
+    screen.AddPlayersButtonPressed();
+    EXPECT_TRUE(InSquad(Manager().GetDeck(), second));
+    EXPECT_TRUE(InSquad(*Online()->GetDeck(), second));
+
+    // Both line-ups were saved.
+    const int id = second.ModifiedPlayerId();
+    Relaunch();
+    const auto holds = [id](Club::Deck& deck) {
+        const PlayerCard* card = deck.FindPlayerByModifiedId(id);
+        return card && InSquad(deck, *card);
+    };
+    EXPECT_TRUE(holds(Manager().GetDeck()));
+    ASSERT_TRUE(Online() && Online()->HasUserDeckBeenCreated());
+    EXPECT_TRUE(holds(*Online()->GetDeck()));
+}
+
+TEST_F(PackOpeningTest, TheOpenedCardsRockBySinesOfTheirFrames) {
+    screen.OpenPack(Pack::PackType::Bronze, 0, Metrics::PackSource::Bought);
+    for (const auto& card : screen.Cards())
+        EXPECT_TRUE(card->Object().GetComponent<CardSineWobble>()) << card->Object().Name();
+
+    // Per frame, not per second, and in degrees.
+    auto& wobble = Engine::SceneObject::Create("Wobble").AddComponent<CardSineWobble>();
+    constexpr int kFrames = 40;
+    RunFrames(kFrames);
+    const float n = kFrames;
+    const auto expected = Engine::FromEuler(std::sin(n * wobble.SpeedX) * wobble.AmplitudeX,
+                                            std::sin(n * wobble.SpeedY) * wobble.AmplitudeY, 0);
+    EXPECT_LT(Engine::Angle(wobble.Object().LocalRotation(), expected), 0.01f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/screens/player_card_view.h"
 #include "competitions/objectives/objective_manager.h"
+#include "competitions/tournament_runner.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -23,9 +24,12 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "online_competitions/mode/online_mode.h"
 
 using Championship::ObjectiveManager;
+using Championship::TournamentRunner;
 using Online::Metrics;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 namespace Economy {
 
@@ -404,18 +408,31 @@ void PackOpening::EnterFinished() {
 }
 
 void PackOpening::AddPlayersButtonPressed() {
-    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
-    bool placed = false;
+    std::vector<PlayerCard*> players;
     for (const auto& card :
          _rewardPack ? _rewardPack->Cards : std::vector<std::shared_ptr<Card>>{}) {
-        if (auto* player = dynamic_cast<PlayerCard*>(card.get()))
-            placed = manager.AddPlayerToSquadIfBetter(*player) || placed;
+        if (auto* player = dynamic_cast<PlayerCard*>(card.get())) players.push_back(player);
     }
-    if (placed) {
-        Franchise& club = manager.GetFranchise();
-        club.Squad().RecalculateAverages();
-        manager.AnnounceSquadChange();
-        club.Save();
+    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
+        bool placed = false;
+        for (PlayerCard* player : players)
+            placed = manager->AddPlayerToSquadIfBetter(*player) || placed;
+        if (placed) {
+            Franchise& club = manager->GetFranchise();
+            club.Squad().RecalculateAverages();
+            manager->AnnounceSquadChange();
+            club.Save();
+        }
+    }
+    // The online league keeps a line-up of its own, once it has made one.
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto online =
+        runner ? std::dynamic_pointer_cast<OnlineMode>(runner->GetOnline()) : nullptr;
+    if (online && online->HasUserDeckBeenCreated()) {
+        bool placed = false;
+        for (PlayerCard* player : players)
+            placed = online->GetDeck()->AddPlayerToSquadIfBetter(*player) || placed;
+        if (placed) online->Save(std::nullopt);
     }
     ButtonPressed();
 }
