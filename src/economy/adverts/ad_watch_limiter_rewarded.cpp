@@ -6,17 +6,24 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/platform/remote_settings.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/unicode.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/device/timing.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/key_values.h"
+#include "shell/debug/debug_options.h"
 
 using Online::ClientSideMetricsController;
+using Shell::DebugOption;
+using Shell::DebugOptions;
 
 namespace Economy {
 
+using Engine::RemoteSettings;
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using Tolvane::Economy::KeyValues;
@@ -77,6 +84,69 @@ void AdWatchLimiterRewarded::OnCreate() {
     _saveDataFilename = std::string(kPersistentFileNamePrefix) + "_" + Identifier;
     DataObjectManager::OnDataObjectsReloaded().Add(this,
                                                    &AdWatchLimiterRewarded::OnDataObjectsReloaded);
+    AddRemoteSettingsToConsole();
+}
+
+/// One number in the testers' console for each remote setting of this limiter, under its key. A
+/// key that is not set shows the value in force; a change takes effect at the limiter's next look.
+void AdWatchLimiterRewarded::AddRemoteSettingsToConsole() const {
+    struct Setting {
+        const char* suffix;
+        float step;
+        float (*current)(const AdWatchLimiterRewarded&);
+    };
+    static constexpr Setting kSettings[] = {
+        {"AdSecondsBetweenWatches", 10,
+         [](const AdWatchLimiterRewarded& limiter) { return limiter.MinSecondsBetweenWatches; }},
+        {"AdDailyWatchCap", 1,
+         [](const AdWatchLimiterRewarded& limiter) {
+             return static_cast<float>(limiter.DailyWatchLimit);
+         }},
+        {"AdDailyWatchCapForPayers", 1,
+         [](const AdWatchLimiterRewarded& limiter) {
+             return static_cast<float>(limiter.DailyWatchLimitForPayers);
+         }},
+        {"AdReallowTimeSeconds", 600,
+         [](const AdWatchLimiterRewarded& limiter) {
+             return static_cast<float>(limiter.ReallowAfterSeconds);
+         }},
+        {"AvailProbability", 0.05f,
+         [](const AdWatchLimiterRewarded& limiter) { return limiter.AvailabilityProbability; }},
+    };
+    constexpr const char* kCategory = "Remote Settings";
+    const std::string identifier = Identifier;
+    for (const Setting& setting : kSettings) {
+        const std::string key = Engine::ToLower(identifier) + setting.suffix;
+        if (DebugOptions::Find(kCategory, key)) continue;
+        // The limiter is looked for at each use: the console outlives a scene.
+        const auto limiter = [identifier]() -> AdWatchLimiterRewarded* {
+            for (auto* found : Engine::Scenes::FindComponents<AdWatchLimiterRewarded>(
+                     Engine::Inactive::Include)) {
+                if (found->Identifier == identifier) return found;
+            }
+            return nullptr;
+        };
+        const bool fraction = setting.step < 1;
+        DebugOptions::Add({
+            .category = kCategory,
+            .name = key,
+            .kind = DebugOption::Kind::Number,
+            .number =
+                [key, limiter, current = setting.current] {
+                    const AdWatchLimiterRewarded* found = limiter();
+                    return RemoteSettings::GetFloat(key, found ? current(*found) : 0.0f);
+                },
+            .setNumber =
+                [key, limiter, fraction](float value) {
+                    value = std::max(value, 0.0f);
+                    if (fraction) value = std::min(value, 1.0f);
+                    RemoteSettings::Set(key, value);
+                    if (AdWatchLimiterRewarded* found = limiter())
+                        found->_timeRemoteSettingsRefreshed = 0;
+                },
+            .step = setting.step,
+        });
+    }
 }
 
 void AdWatchLimiterRewarded::OnDestroy() {
@@ -146,15 +216,35 @@ void AdWatchLimiterRewarded::Update() {
     }
 }
 
-/// Live values first; a platform's remote settings would come after them, and this one has none.
+/// Live values first, then the platform's remote settings, each with the value in force as its
+/// default. The remote caps and spacing give way to the live ones wherever any of those is set.
 void AdWatchLimiterRewarded::RefreshSettings() {
-    if (EconomyKeyValuePrefix.empty()) return;
-    MinSecondsBetweenWatches = static_cast<float>(KeyValues::GetKeyValue(
-        EconomyKeyValuePrefix + "-SecsBtwnWatch", static_cast<int>(MinSecondsBetweenWatches)));
-    DailyWatchLimit =
-        KeyValues::GetKeyValue(EconomyKeyValuePrefix + "-DailyWatchCap", DailyWatchLimit);
-    DailyWatchLimitForPayers = KeyValues::GetKeyValue(EconomyKeyValuePrefix + "-DailyWatchCapPay",
-                                                      DailyWatchLimitForPayers);
+    bool liveSetsTheCaps = false;
+    if (!EconomyKeyValuePrefix.empty()) {
+        const auto read = [this, &liveSetsTheCaps](const char* suffix, int current) {
+            bool found = false;
+            const int value =
+                KeyValues::GetKeyValue(EconomyKeyValuePrefix + suffix, current, &found);
+            liveSetsTheCaps = liveSetsTheCaps || found;
+            return value;
+        };
+        MinSecondsBetweenWatches =
+            static_cast<float>(read("-SecsBtwnWatch", static_cast<int>(MinSecondsBetweenWatches)));
+        DailyWatchLimit = read("-DailyWatchCap", DailyWatchLimit);
+        DailyWatchLimitForPayers = read("-DailyWatchCapPay", DailyWatchLimitForPayers);
+    }
+    const std::string remote = Engine::ToLower(Identifier);
+    if (!liveSetsTheCaps) {
+        MinSecondsBetweenWatches =
+            RemoteSettings::GetFloat(remote + "AdSecondsBetweenWatches", MinSecondsBetweenWatches);
+        DailyWatchLimit = RemoteSettings::GetInt(remote + "AdDailyWatchCap", DailyWatchLimit);
+        DailyWatchLimitForPayers =
+            RemoteSettings::GetInt(remote + "AdDailyWatchCapForPayers", DailyWatchLimitForPayers);
+    }
+    ReallowAfterSeconds =
+        RemoteSettings::GetInt(remote + "AdReallowTimeSeconds", ReallowAfterSeconds);
+    AvailabilityProbability =
+        RemoteSettings::GetFloat(remote + "AvailProbability", AvailabilityProbability);
 }
 
 void AdWatchLimiterRewarded::CatchUpWithToday(const AdvertisementWatchLimiterData& data) {

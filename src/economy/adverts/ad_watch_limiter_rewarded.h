@@ -72,6 +72,7 @@ private:
     void Update() override;
     void OnDataObjectsReloaded();
     void RefreshSettings();
+    void AddRemoteSettingsToConsole() const;
     /// A new day lifts the day's cap as soon as anyone asks, not only at the next look: a popup
     /// that asks in between would otherwise be refused, and another take its turn.
     void CatchUpWithToday(const AdvertisementWatchLimiterData& data);

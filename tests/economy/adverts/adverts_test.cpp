@@ -12,11 +12,13 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
 #include "engine/core/time.h"
+#include "engine/platform/remote_settings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/economy/currency.h"
+#include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
 using Shell::DebugOption;
@@ -314,6 +316,56 @@ TEST_F(LimiterTest, DiminishingLimitsFollowTheRetainedDays) {
     limiter.Data()->RetainedDays = 4;
     RunSeconds(1.1f);
     EXPECT_EQ(limiter.ActualDailyWatchLimit(), 3);  // ceiling(4 - 0.5 x 3)
+}
+
+TEST_F(LimiterTest, RemoteSettingsComeAfterTheLiveValuesAndYieldTheCapsToThem) {
+    using Engine::RemoteSettings;
+    auto& limiter = Limiter("PostMatch");
+    const auto refresh = [this] {
+        Engine::Time::ShiftCalendar(61);  // a look a minute
+        RunSeconds(1.1f);
+    };
+    RemoteSettings::Set("postmatchAdSecondsBetweenWatches", 5);
+    RemoteSettings::Set("postmatchAdDailyWatchCap", 2);
+    RemoteSettings::Set("postmatchAdDailyWatchCapForPayers", 3);
+    RemoteSettings::Set("postmatchAdReallowTimeSeconds", 600);
+    RemoteSettings::Set("postmatchAvailProbability", 0.5);
+    // Another limiter's keys are not this one's.
+    RemoteSettings::Set("energyrefillAdDailyWatchCap", 7);
+    refresh();
+    EXPECT_EQ(limiter.MinSecondsBetweenWatches, 5);
+    EXPECT_EQ(limiter.DailyWatchLimit, 2);
+    EXPECT_EQ(limiter.DailyWatchLimitForPayers, 3);
+    EXPECT_EQ(limiter.ReallowAfterSeconds, 600);
+    EXPECT_FLOAT_EQ(limiter.AvailabilityProbability, 0.5f);
+    EXPECT_EQ(limiter.ActualDailyWatchLimit(), 2);
+
+    // One live cap set: the remote caps and spacing no longer count, the rest still does.
+    Tolvane::Economy::KeyValues::SetForTesting("adPostMatch-DailyWatchCap", 6);
+    RemoteSettings::Set("postmatchAdSecondsBetweenWatches", 9);
+    RemoteSettings::Set("postmatchAdDailyWatchCapForPayers", 1);
+    RemoteSettings::Set("postmatchAdReallowTimeSeconds", 1200);
+    refresh();
+    EXPECT_EQ(limiter.DailyWatchLimit, 6);
+    EXPECT_EQ(limiter.DailyWatchLimitForPayers, 3);
+    EXPECT_EQ(limiter.MinSecondsBetweenWatches, 5);
+    EXPECT_EQ(limiter.ReallowAfterSeconds, 1200);
+}
+
+TEST_F(LimiterTest, TheConsoleSetsALimitersRemoteSettingsAtOnce) {
+    auto& limiter = Limiter("Energy");
+    const DebugOption* cap = DebugOptions::Find("Remote Settings", "energyrefillAdDailyWatchCap");
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->number(), 3);  // unset, it shows the cap in force
+    cap->setNumber(cap->number() + cap->step);
+    RunSeconds(1.1f);  // the next look, without the minute's wait
+    EXPECT_EQ(limiter.DailyWatchLimit, 4);
+    const DebugOption* chance =
+        DebugOptions::Find("Remote Settings", "energyrefillAvailProbability");
+    ASSERT_TRUE(chance);
+    chance->setNumber(1.5f);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(limiter.AvailabilityProbability, 1);
 }
 
 TEST_F(LimiterTest, InterstitialsWaitForProgressAndStayAwayFromRewardedAdverts) {
