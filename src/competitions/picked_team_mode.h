@@ -60,6 +60,7 @@ public:
     void SetSelSpeed(MatchSpeed speed);
     MatchSpeed GetSelSpeed() const;
     int GetDifficulty() const { return Progress() ? Progress()->Difficulty : 0; }
+    std::optional<int> GetModeDifficulty() const override { return GetDifficulty(); }
 
     // Fixtures.
     Fixture* GetUserFixture() const override;

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "club/cards/player_card.h"
+#include "club/franchise_team_manager.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/math/scalar.h"
 #include "engine/text/unicode.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/analytics/custom_event.h"
@@ -342,6 +346,22 @@ void Metrics::ObjectiveAction(ObjectiveActionType action, const std::string& obj
     (action == ObjectiveActionType::Visit ? report.With("forced", forced)
                                           : report.With("objective", objectiveId))
         .Send();
+}
+
+int Metrics::ActiveModeDifficulty() {
+    using Championship::ChampionshipManager;
+    if (const auto* mode = ChampionshipManager::Active<Championship::HockeyChampionshipBase>()) {
+        if (const std::optional<int> level = mode->GetModeDifficulty()) return *level;
+    }
+    constexpr int kHardestOfTheClub = 2;
+    Club::FranchiseTeamManager* manager = Club::FranchiseTeamManager::Instance();
+    return manager ? Engine::Clamp(manager->GetFranchise().Data->Tier, 0, kHardestOfTheClub) : 0;
+}
+
+int Metrics::ActiveModeLeagueLevel() {
+    using Championship::ChampionshipManager;
+    const auto* mode = ChampionshipManager::Active<Championship::HockeyChampionshipBase>();
+    return mode ? mode->GetReportedLeagueLevel() : 0;
 }
 
 void Metrics::GenericException(const std::string& exception) {

@@ -161,6 +161,12 @@ public:
 
     /// For something that should have been there and was not.
     static void GenericException(const std::string& exception);
+
+    /// The difficulty that the active mode's matches are reported at: the mode's own where it
+    /// sets one, else the club's tier, of which analytics tell only the first three apart.
+    static int ActiveModeDifficulty();
+    /// The franchise league's level or the online league's tier; 0 in any other mode.
+    static int ActiveModeLeagueLevel();
 };
 
 }  // namespace Online

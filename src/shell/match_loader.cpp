@@ -99,7 +99,7 @@ std::optional<Pairing> NextPairing() {
 
 /// What the active mode changes about its matches.
 struct ModeRules {
-    /// Of the difficulty lists: the club's tier, or the level that a picked-team mode was given.
+    /// Of the difficulty lists: the club's tier, or the level that the mode sets.
     int tier = 0;
     bool mayUseUserStadium = true;
     std::optional<std::string> stadiumOverride;
@@ -114,13 +114,15 @@ ModeRules RulesOfActiveMode(int humanTeamId) {
     ModeRules mode;
     if (FranchiseTeamManager* club = FranchiseTeamManager::Instance())
         mode.tier = club->GetFranchise().Data->Tier;
+    // The online league plays at its own tier's band, and a picked-team mode at the level chosen.
+    if (const auto* active = ChampionshipManager::Active<HockeyChampionshipBase>()) {
+        if (const std::optional<int> level = active->GetModeDifficulty()) mode.tier = *level;
+    }
     if (const auto* playoffs = ChampionshipManager::Active<PlayOffMode>()) {
-        mode.tier = playoffs->GetDifficulty();
         mode.mayUseUserStadium = false;
         mode.rules = settings.PlayOffRules();
         mode.importantHumanWin = playoffs->IsImportantMatchForTeam(humanTeamId);
     } else if (const auto* winter = ChampionshipManager::Active<WinterGamesMode>()) {
-        mode.tier = winter->GetDifficulty();
         mode.mayUseUserStadium = false;
         mode.stadiumOverride = winter->GetStadiumOverride();
         mode.adBoards = kWinterGamesAdBoards;

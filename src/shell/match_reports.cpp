@@ -2,11 +2,10 @@
 
 #include <numeric>
 
-#include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/picked_team_mode.h"
+#include "competitions/user_team.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "match/match_stats.h"
@@ -19,28 +18,15 @@
 namespace Shell {
 
 using Championship::FranchiseLeague;
-using Championship::PickedTeamMode;
 using Online::Metrics;
 using Online::MetricsMatchObserver;
 
-using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 
 using namespace HockeyBase;
 using EndReason = Match::MatchEndReason;
 
 namespace {
-
-/// Analytics know three difficulties.
-constexpr int kHardestReported = 2;
-
-int ReportedDifficulty() {
-    // A mode with a team of the user's choosing reports the level that he picked.
-    if (const auto* picked = Championship::ChampionshipManager::Active<PickedTeamMode>())
-        return picked->GetDifficulty();
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? Engine::Clamp(manager->GetFranchise().Data->Tier, 0, kHardestReported) : 0;
-}
 
 std::string ModeName() {
     const auto* mode = Championship::ChampionshipManager::Active();
@@ -60,6 +46,7 @@ void DescribeSetUp(Metrics::StartGameOptions& record, const TeamData& user,
     record.AutopilotActive = settings.AssistAutopilot();
     record.MatchesPlayed = UserStatsAccessor::Instance().MatchesCompleted();
     record.MatchesStarted = UserStatsAccessor::Instance().MatchesStarted();
+    record.LeagueLevel = Metrics::ActiveModeLeagueLevel();
     record.FullPeriodsOn = rules.regulationPeriodCount == 3;
     record.PenaltiesOn = rules.checkingFromBehindRule && rules.chargingRule && rules.trippingRule;
     record.OffsidesOn = rules.offsideRule;
@@ -119,7 +106,7 @@ void ReportMatchStart(const MatchGenerator& generator) {
     Metrics::StartGameOptions record;
     DescribeSetUp(record, userIsHome ? home : away, userIsHome ? away : home, *generator.Rules);
     record.MatchGUID = generator.UniqueMatchId;
-    Metrics::StartGame(ModeName(), ReportedDifficulty(), &record);
+    Metrics::StartGame(ModeName(), Metrics::ActiveModeDifficulty(), &record);
 }
 
 void ReportMatchEnd(const Match& match, EndReason endReason) {
@@ -129,8 +116,11 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
     DescribeSetUp(record, *user.teamData, *computer.teamData, *match.GetRulebook());
     DescribePlay(record, match);
     if (match.Generator) record.MatchGUID = match.Generator->UniqueMatchId;
+    // The club goes by its one name wherever it plays as itself.
+    if (user.teamData->TeamId == Championship::GameModeConstants::kUserTeamId)
+        record.UserTeamName = Metrics::kFranchiseTeamName;
     record.GameMode = ModeName();
-    record.Difficulty = ReportedDifficulty();
+    record.Difficulty = Metrics::ActiveModeDifficulty();
     record.UserScore = user.score;
     record.AIScore = computer.score;
     record.UserTeamOverall = user.teamData->TeamAttributes.Overall;

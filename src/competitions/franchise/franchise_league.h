@@ -111,6 +111,7 @@ public:
     /// Writes a side of a fixture before its match.
     static void PreMatchStore(FixtureResultTeam& res, int team, int rank);
     int GetLevel() const { return SaveData->Level; }
+    int GetReportedLeagueLevel() const override { return SaveData ? SaveData->Level : 0; }
     FranchiseStatus GetStatus() const { return SaveData->Status; }
     const FranchiseLeagueDefinition& Definition() const { return *_definition; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "competitions/framework/championship_base.h"
 
 namespace Club {
@@ -35,6 +37,12 @@ public:
     virtual bool OnUserMatchEnded(HockeyBase::Match* match, bool overtime);
     virtual Club::Deck* GetDeck() = 0;
     virtual void SaveDeck() { Save(std::nullopt); }
+
+    /// The tier of the difficulty lists that the user's matches are played at, where the mode
+    /// sets it; elsewhere the club's own tier does.
+    virtual std::optional<int> GetModeDifficulty() const { return std::nullopt; }
+    /// The level that analytics give a match of the mode: 0 where the mode has no levels.
+    virtual int GetReportedLeagueLevel() const { return 0; }
 
     virtual bool UsesContracts() const { return true; }
     virtual bool UsesInjuries() const { return true; }

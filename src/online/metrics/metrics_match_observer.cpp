@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
-#include "competitions/franchise/franchise_league.h"
 #include "competitions/picked_team_mode.h"
+#include "competitions/user_team.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
@@ -33,14 +32,12 @@
 
 using Shell::UserSettingsAccessor;
 
-using Championship::FranchiseLeague;
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::PickedTeamMode;
 
 namespace Online {
 
-using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::TutorialRecap;
@@ -396,14 +393,8 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
 
     const auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
     if (mode) o.GameMode = mode->GetInternalName();
-    if (const auto* league = Championship::ChampionshipManager::Active<FranchiseLeague>();
-        league && forPeriod)
-        o.LeagueLevel = league->GetLevel();
-    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    constexpr int kHardestReported = 2;
-    o.Difficulty = club ? Engine::Clamp(club->GetFranchise().Data->Tier, 0, kHardestReported) : 0;
-    if (const auto* picked = Championship::ChampionshipManager::Active<PickedTeamMode>())
-        o.Difficulty = picked->GetDifficulty();
+    if (forPeriod) o.LeagueLevel = Metrics::ActiveModeLeagueLevel();
+    o.Difficulty = Metrics::ActiveModeDifficulty();
 
     o.UserTeamName = user->teamData->TeamId == GameModeConstants::kUserTeamId
                          ? Metrics::kFranchiseTeamName

@@ -94,6 +94,8 @@ public:
     std::string GetCompetitionInstanceId() const;
     void SetNewCompetitionId(const std::string& competition, const std::string& instanceId);
     int GetDifficulty() const;
+    std::optional<int> GetModeDifficulty() const override { return GetDifficulty(); }
+    int GetReportedLeagueLevel() const override { return SaveData() ? SaveData()->Tier : 0; }
     bool HasLastTournamentEnded() const;
     void SetTournamentEnded();
     bool ShouldShowTournamentEnded() const;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/rink/goal.h"
@@ -98,6 +100,8 @@ protected:
 
 TEST_F(MetricsMatchObserverTest, AFirstMatchReportsItsPeriodsGoalsAndCountsInOrder) {
     Match& match = Begin();
+    // A club promoted twice since.
+    Championship::ChampionshipManager::Active<Championship::FranchiseLeague>()->SaveData->Level = 2;
     Goal(match);
     ASSERT_TRUE(RunUntil([&] { return match.HumanTeam()->score == 1; }, 5));
     ASSERT_TRUE(RunUntil([&] { return State(match) == "Period.InPlay"; }, 60)) << State(match);
@@ -126,9 +130,12 @@ TEST_F(MetricsMatchObserverTest, AFirstMatchReportsItsPeriodsGoalsAndCountsInOrd
     const std::string goal = log.substr(log.find("GOAL_SCORED"));
     EXPECT_THAT(goal.substr(0, goal.find('\n')), HasSubstr("userscored=1"));
     const std::string played = log.substr(log.find("PLAYED_GAME"));
-    for (const char* count : {"usericingcount=2 ", "aioffsidecount=1 ", "userbodychecktotal=3 ",
-                              "userbodychecksuccess=1 ", "usershotoutcomesave=2 ", "userscore=1 "})
+    for (const char* count :
+         {"usericingcount=2 ", "aioffsidecount=1 ", "userbodychecktotal=3 ",
+          "userbodychecksuccess=1 ", "usershotoutcomesave=2 ", "userscore=1 ", " leaguelevel=2 "})
         EXPECT_THAT(played, HasSubstr(count)) << played;
+    const std::string period = log.substr(log.find("PERIOD_END"));
+    EXPECT_THAT(period.substr(0, period.find('\n')) + " ", HasSubstr(" leaguelevel=2 "));
 }
 
 TEST_F(MetricsMatchObserverTest, AfterThreeMatchesNoGoalOrPeriodIsReported) {

@@ -7,9 +7,14 @@
 #include "competitions/tournament_runner.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
+#include "match/match_generator.h"
+#include "match/rules/time_keeping.h"
+#include "match/states/match_state_manager.h"
 #include "match/teams/kit_data.h"
+#include "match/teams/team_difficulty_settings.h"
 #include "online_competitions/competition_data.h"
 #include "online_competitions/mode/online_deck.h"
+#include "shell/match_loader.h"
 
 #include <set>
 
@@ -181,6 +186,40 @@ TEST_F(OnlineModeTest, AnInstanceEndsOnceAndIsToldOnce) {
     mode->SetNewCompetitionId("league", "p3");
     EXPECT_EQ(data.LastActiveInstanceId, "p2");
     EXPECT_TRUE(mode->ShouldShowTournamentEnded());
+}
+
+TEST_F(OnlineModeTest, ItsMatchesArePlayedAndReportedAtTheTiersBand) {
+    ASSERT_TRUE(mode);
+    mode->SaveData()->Tier = 8;  // the hard band, where the new club's own tier is the easiest
+    mode->SaveData()->NextOpponent = Upload();
+    HockeyBase::Match& match = StartMatch();
+    const HockeyBase::MatchGenerator& generator = *match.Generator;
+    const auto& computer =
+        generator.HomeTeamSetup.IsHuman ? generator.AwayTeamSetup : generator.HomeTeamSetup;
+    EXPECT_EQ(computer.TeamDifficulty->statScale,
+              Shell::MatchLoader::Instance()->GetDifficulty(false, 2)->statScale);
+    EXPECT_NE(computer.TeamDifficulty->statScale,
+              Shell::MatchLoader::Instance()->GetDifficulty(false, Club().Data->Tier)->statScale);
+
+    // A period ends, and the match is left.
+    const auto state = [&] { return match.StateManager->StateMachine.CurrentPath(); };
+    ASSERT_TRUE(RunUntil([&] { return state() == "Period.InPlay"; }, 60)) << state();
+    match.StateManager->timeKeeping->remainingTime = 0.001f;
+    ASSERT_TRUE(RunUntil([&] { return !state().starts_with("Period.InPlay"); }, 5));
+    match.Generator->EndMatch(HockeyBase::Match::MatchEndReason::Quit, false);
+    ASSERT_TRUE(RunToHub());
+
+    const std::string log = AnalyticsLog();
+    for (const char* event : {"START_GAME", "PERIOD_END", "PLAYED_GAME"}) {
+        const std::size_t at = log.find(event);
+        ASSERT_NE(at, std::string::npos) << event << " is missing from\n" << log;
+        const std::string line = log.substr(at, log.find('\n', at) - at) + " ";
+        EXPECT_THAT(line, testing::HasSubstr(" leaguelevel=8 ")) << line;
+        EXPECT_THAT(line, testing::HasSubstr(" difficulty=\"hard\" ")) << line;
+    }
+    // The club goes by its one name wherever it plays as itself.
+    EXPECT_THAT(log.substr(log.find("PLAYED_GAME")),
+                testing::HasSubstr(" userteam=\"FRANCHISE\" "));
 }
 
 TEST(OnlineModeClockTest, ElapsedTimeIsARealDifferenceAcrossAMinute) {
