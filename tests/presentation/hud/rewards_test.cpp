@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "competitions/framework/championship_manager.h"
+#include "competitions/tournament_runner.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/local/local_ad_network.h"
 #include "economy/economy_controller.h"
@@ -46,6 +48,9 @@ protected:
 
     static std::int64_t Cash() {
         return EconomyController::Instance()->GetCashCurrency()->Balance();
+    }
+    static std::int64_t Contracts() {
+        return EconomyController::Instance()->GetContractsCurrency()->Balance();
     }
     bool Visible(std::string_view path) const {
         const Engine::SceneObject* found = screen.Object().Find(path);
@@ -148,6 +153,41 @@ TEST_F(RewardsTest, TheDoublingAdvertPaysTheTotalAgainExactlyOnce) {
 
     screen.HideMenu();
     EXPECT_EQ(Cash(), before + 2 * (kIncome + 72));
+}
+
+TEST_F(RewardsTest, EachModePaysAtItsOwnRatesAndThePickedTeamAndOnlineOnesInContracts) {
+    using Championship::ChampionshipManager;
+    using Runner = Championship::TournamentRunner;
+    Runner& runner = *Runner::Instance();
+    const struct {
+        void (Runner::*open)();
+        RewardMode paid;
+    } cases[] = {
+        {&Runner::OnStartLeagueClicked, RewardMode::Franchise},
+        {nullptr, RewardMode::Franchise},  // a match outside any competition
+        {&Runner::OnStartOnlineClicked, RewardMode::Online},
+        {&Runner::OnStartWinterGamesClicked, RewardMode::WinterGames},
+        {&Runner::OnStartPlayOffsClicked, RewardMode::PlayOff},
+    };
+    for (const auto& [open, paid] : cases) {
+        if (open) {
+            (runner.*open)();
+        } else {
+            ChampionshipManager::Instance()->ActiveChampionship = nullptr;
+        }
+        EXPECT_EQ(ModeOfActiveChampionship(), paid) << static_cast<int>(paid);
+    }
+
+    // A play-off win away: 1 for playing, 2 for the puck, 2 for the win, 3 for the goals, less one
+    // for the goal against and one for the penalty.
+    const std::int64_t cash = Cash(), contracts = Contracts();
+    screen.Begin(AwayWin(), ModeOfActiveChampionship());
+    screen.OnButtonSkip();
+    ASSERT_TRUE(RunTo(State::WaitForUserInput));
+    EXPECT_EQ(Total(), "6");
+    screen.HideMenu();
+    EXPECT_EQ(Contracts(), contracts + 6);
+    EXPECT_EQ(Cash(), cash);
 }
 
 TEST_F(RewardsTest, AnAwayMatchHasNoTakingsAndOffersNoDoubling) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "club/user_stats_accessor.h"
-#include "competitions/framework/championship_manager.h"
 #include "economy/adverts/ad_provider.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
@@ -22,11 +21,8 @@
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
-#include "online_competitions/mode/online_mode.h"
 #include "presentation/hud/match_hud.h"
 #include "sdk/economy/currency.h"
-
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 using Economy::AdProvider;
 using Economy::AdvertisementController;
@@ -67,15 +63,6 @@ void ShowFirst(std::initializer_list<const ObjectRef*> banners) {
     for (const ObjectRef* banner : banners) {
         if (*banner) return (*banner)->SetActive(true);
     }
-}
-
-RewardMode ModeOfActiveChampionship() {
-    // The play-off, winter-games and online modes pay in contracts; everything else, the franchise
-    // league and a match outside any competition, in cash. An online match also scores points.
-    const auto* manager = Championship::ChampionshipManager::Instance();
-    if (manager && dynamic_cast<const OnlineMode*>(manager->ActiveChampionship.get()))
-        return RewardMode::Online;
-    return RewardMode::Franchise;
 }
 
 }  // namespace

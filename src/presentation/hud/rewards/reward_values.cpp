@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "competitions/framework/championship_manager.h"
+#include "competitions/playoffs/play_off_mode.h"
+#include "competitions/winter_games/winter_games_mode.h"
 #include "economy/economy_controller.h"
 #include "engine/math/scalar.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
+#include "online_competitions/mode/online_mode.h"
 #include "sdk/economy/key_values.h"
 
 using Economy::EconomyController;
@@ -75,6 +79,16 @@ int RoundedOverall(const Team& team) {
 }
 
 }  // namespace
+
+RewardMode ModeOfActiveChampionship() {
+    using Championship::ChampionshipManager;
+    if (ChampionshipManager::Active<Championship::PlayOffMode>()) return RewardMode::PlayOff;
+    if (ChampionshipManager::Active<Championship::WinterGamesMode>())
+        return RewardMode::WinterGames;
+    if (ChampionshipManager::Active<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode>())
+        return RewardMode::Online;
+    return RewardMode::Franchise;
+}
 
 MatchOutcome MatchOutcome::Read(const Match& match, RewardMode mode) {
     MatchOutcome outcome;

@@ -51,6 +51,10 @@ struct MatchOutcome {
     static MatchOutcome Read(const Match& match, RewardMode mode);
 };
 
+/// The play-off, winter-games and online modes pay in contracts at their own rates; the franchise
+/// league, and a match outside any competition, in cash.
+RewardMode ModeOfActiveChampionship();
+
 /// Positive for what is earned, negative for what is taken off.
 int RewardValue(RewardType type, RewardMode mode, const MatchOutcome& outcome);
 int OnlinePointsValue(OnlinePointsRewardType type, const MatchOutcome& outcome);
