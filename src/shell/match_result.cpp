@@ -5,6 +5,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/user_team.h"
@@ -21,6 +22,7 @@
 
 namespace Shell {
 
+using Championship::FranchiseLeague;
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyConstants;
@@ -93,10 +95,11 @@ void RecordInCompetition(HockeyChampionshipBase& mode, Match& match, EndReason e
     mode.OnUserMatchEnded(
         &match, endReason == EndReason::OvertimeEnd || endReason == EndReason::ShootoutEnd);
     CheckMatchAchievements(match);
-    // Before the deck is saved, so that the club is saved with it.
-    if (wasFirstMatch && match.HumanTeam()->teamData->TeamId == GameModeConstants::kUserTeamId)
-        FranchiseTeamManager::Instance()->GetFranchise().Tutorials().AddEvent(
-            TutorialEvents::kFirstMatchCompleted);
+    // The first match of a career is a league match. Noted before the deck is saved, so that the
+    // club is saved with it.
+    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
+    if (wasFirstMatch && club && dynamic_cast<const FranchiseLeague*>(&mode))
+        club->GetFranchise().Tutorials().AddEvent(TutorialEvents::kFirstMatchCompleted);
     mode.SaveDeck();
     ChampionshipManager::Instance()->AdvanceTournament();
 }
@@ -128,16 +131,10 @@ void RecordMatchResult(Match* match, EndReason endReason) {
             rate->IncrementCustomEvent();
     }
 
-    FranchiseTeamManager& club = *FranchiseTeamManager::Instance();
+    // A match that no competition was waiting for counts for nothing more.
+    if (!mode || !mode->GetUserFixture()) return;
     const bool wasFirstMatch = UserStatsAccessor::Instance().MatchesCompleted() == 1;
-    if (mode && mode->GetUserFixture()) {
-        RecordInCompetition(*mode, *match, endReason, wasFirstMatch);
-    } else {
-        CheckMatchAchievements(*match);
-        if (wasFirstMatch && teamId == GameModeConstants::kUserTeamId)
-            club.GetFranchise().Tutorials().AddEvent(TutorialEvents::kFirstMatchCompleted);
-        club.OnMatchEnded(match);
-    }
+    RecordInCompetition(*mode, *match, endReason, wasFirstMatch);
     if (RewardPackAwardsManager* awards = RewardPackAwardsManager::Instance())
         awards->OnMatchEnded(*match);
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())

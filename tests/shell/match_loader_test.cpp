@@ -94,7 +94,9 @@ public:
     int GetUserTeamId() const override { return GameModeConstants::kUserTeamId; }
     int GetNumberOfTeams() const override { return 2; }
     int GetTeamId(int) const override { return GameModeConstants::kUserTeamId; }
-    Championship::Fixture* GetUserFixture() const override { return &_fixture; }
+    Championship::Fixture* GetUserFixture() const override {
+        return hasFixture ? &_fixture : nullptr;
+    }
     Championship::Fixture* GetFixture(int) const override { return nullptr; }
     Championship::Fixture* GetFixture(int, int) const override { return nullptr; }
     int GetNumberOfFixturesForRound(int) const override { return 1; }
@@ -109,6 +111,7 @@ public:
     Deck* GetDeck() override { return nullptr; }
 
     std::vector<std::string> steps;
+    bool hasFixture = true;
 
 private:
     mutable Championship::Fixture _fixture;
@@ -154,6 +157,7 @@ TEST_F(MatchLoaderTest, TheClubPlaysAsItselfAndItsCardsAreCreditedOnce) {
     EXPECT_EQ(Club().Squad().At(2)->Assists, 1);
     EXPECT_EQ(Club().Squad().At(FranchiseSquad::kReserveGoalie)->Played, 0);
     EXPECT_EQ(UserStatsAccessor::Instance().MatchesCompleted(), 1);
+    EXPECT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kFirstMatchCompleted));
     const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
     for (const auto [name, earned] :
          {std::pair("win", true), {"shutout", true}, {"6goals", false}, {"hattrickhero", false}})
@@ -251,7 +255,7 @@ TEST_F(MatchLoaderTest, BackInTheMenusTheDeviceHoldsNoPictureOrShaderThatOnlyThe
 }
 
 TEST_F(MatchLoaderTest,
-       TheCompetitionHearsTheResultBeforeAchievementsAndTheFirstMatchIsSavedWithTheDeck) {
+       TheCompetitionHearsTheResultBeforeAchievementsAndSavesItsDeckBeforeTheRoundEnds) {
     Match& match = StartMatch();
     const auto recorder = std::make_shared<StepRecorder>();
     Championship::ChampionshipManager::Instance()->ActiveChampionship = recorder;
@@ -260,10 +264,32 @@ TEST_F(MatchLoaderTest,
     ASSERT_TRUE(RunUntil([&] { return !recorder->steps.empty(); }, 5));
     Championship::ChampionshipManager::Instance()->ActiveChampionship = nullptr;
 
+    // The first match of a career is noted only in the franchise league.
     EXPECT_THAT(recorder->steps,
                 testing::ElementsAre("result overtime=true win=false firstMatch=false",
-                                     "deck firstMatch=true", "round", "next"));
+                                     "deck firstMatch=false", "round", "next"));
     EXPECT_TRUE(HasAchievement("win"));
+}
+
+TEST_F(MatchLoaderTest, AMatchThatNoCompetitionAwaitsIsCountedButRecordedNowhere) {
+    const auto noFixture = std::make_shared<StepRecorder>();
+    noFixture->hasFixture = false;
+    for (const std::shared_ptr<StepRecorder>& active :
+         {noFixture, std::shared_ptr<StepRecorder>()}) {
+        SCOPED_TRACE(active ? "no fixture" : "no competition");
+        const int completed = UserStatsAccessor::Instance().MatchesCompleted();
+        Match& match = StartMatch();
+        Championship::ChampionshipManager::Instance()->ActiveChampionship = active;
+        match.HumanTeam()->score = 2;
+        match.Generator->EndMatch(EndReason::RegulationTimeEnd, false);
+        RunFrames(2);
+        EXPECT_EQ(UserStatsAccessor::Instance().MatchesCompleted(), completed + 1);
+        EXPECT_FALSE(HasAchievement("win"));
+        EXPECT_FALSE(StepRecorder::FirstMatchLogged());
+        EXPECT_TRUE(noFixture->steps.empty());
+        Championship::ChampionshipManager::Instance()->ActiveChampionship = nullptr;
+        ASSERT_TRUE(RunToHub());
+    }
 }
 
 }  // namespace
