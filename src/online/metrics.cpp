@@ -7,6 +7,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
+#include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
 #include "engine/text/unicode.h"
@@ -36,6 +37,10 @@ ENGINE_ENUM(Metrics::UsageGoal)
              "FTF_PreMatch", "FTF_SwapPlayer", "FTF_EnterMatch", "FTF_CompletePeriod",
              "FTF_CompleteMatch", "FTF_End", "CompleteMatch2", "CompleteMatch3", "CompleteSeason1",
              "CompleteSeason2", "CompleteSeason3", "CompleteSeason5"});
+ENGINE_ENUM(Metrics::CustomEventType)
+    .Values({"TUTORIAL_TACKLE", "START_GAME", "PLAYED_GAME", "PACK_RECEIVED", "PACK_UNLOCKED",
+             "PACK_CONTENTS", "END_SEASON", "GOAL_SCORED", "PERIOD_END", "CURRENCY_CONVERSION",
+             "STORE_ACTION", "OBJECTIVE_ACTION", "GENERIC_EXCEPTION", "RULES_CHANGE"});
 ENGINE_ENUM(Metrics::StoreActionType)
     .Values({"VisitStore", "ChangeTab", "TapOnItem", "PurchaseCompleted", "PurchaseFailed",
              "PurchaseCancelled"});
@@ -47,10 +52,40 @@ bool IsAllowed() {
     return UserSettingsAccessor::Instance().SendStats();
 }
 
-/// One event, put together in a chain. Booleans and enumerations go as numbers.
+using EventType = Metrics::CustomEventType;
+
+/// One event object of each kind, and a second for the body-check tackle, reused report after
+/// report.
+class EventObjects {
+public:
+    static constexpr int kKinds = static_cast<int>(EventType::RULES_CHANGE) + 1;
+
+    EventObjects() {
+        _events.reserve(kKinds + 1);
+        for (int kind = 0; kind < kKinds; ++kind) _events.emplace_back(NameOf(EventType{kind}));
+        _events.emplace_back(NameOf(EventType::TUTORIAL_TACKLE));
+    }
+
+    Tolvane::Analytics::CustomEvent& Of(EventType type, int object) {
+        const bool second = type == EventType::TUTORIAL_TACKLE && object == 1;
+        return _events.at(second ? kKinds : static_cast<std::size_t>(type));
+    }
+
+private:
+    std::vector<Tolvane::Analytics::CustomEvent> _events;
+};
+
+Tolvane::Analytics::CustomEvent& EventObject(EventType type, int object = 0) {
+    return Engine::PerApplication<EventObjects>().Of(type, object);
+}
+
+/// One event, put together in a chain in the kind's own object. Booleans and enumerations go as
+/// numbers.
 class Report {
 public:
-    explicit Report(const char* name) : _event(name) {}
+    explicit Report(EventType type, int object = 0) : _event(EventObject(type, object)) {
+        _event.ClearAttributes();
+    }
 
     template <class Value>
     Report& With(const char* key, const Value& value) {
@@ -106,11 +141,13 @@ public:
     }
 
 private:
-    Tolvane::Analytics::CustomEvent _event;
+    Tolvane::Analytics::CustomEvent& _event;
 };
 
+/// A difficulty past either end of the names reads as the nearest.
 const char* DifficultyName(int difficulty) {
-    return difficulty <= 0 ? "easy" : difficulty == 1 ? "medium" : "hard";
+    return Metrics::kDifficultyName[Engine::Clamp(difficulty, 0,
+                                                  std::ssize(Metrics::kDifficultyName) - 1)];
 }
 
 std::string PackName(Pack::PackType type) {
@@ -183,9 +220,10 @@ void Metrics::LogUsageGoal(UsageGoal usageGoal) {
 
 void Metrics::TutorialTackle(const std::string& matchId, int pokeCheckCompletedAfterAttempt,
                              int bodyCheckCompletedAfterAttempt) {
+    int object = 0;
     for (const auto& [type, outcome] : {std::pair("poke", pokeCheckCompletedAfterAttempt),
                                         std::pair("body", bodyCheckCompletedAfterAttempt)}) {
-        Report("TUTORIAL_TACKLE")
+        Report(EventType::TUTORIAL_TACKLE, object++)
             .With("matchid", matchId)
             .With("tackletype", type)
             .With("tackleoutcome", outcome)
@@ -198,7 +236,7 @@ void Metrics::StartGame(const std::string& gameModeName, int difficulty,
     if (!IsAllowed()) return;
     Vantrel::LogCoreGameplayStart(gameModeName, DifficultyName(difficulty));
     if (!startOptions) return;
-    Report("START_GAME")
+    Report(EventType::START_GAME)
         .With("gamemode", gameModeName)
         .With("difficulty", DifficultyName(difficulty))
         .WithSetUp(*startOptions)
@@ -218,7 +256,7 @@ void Metrics::EndGame(int yourScore, int opponentScore, bool didSucceed, bool di
     if (auto* clientSide = ClientSideMetricsController::Instance()) clientSide->CoreLoopPlayed();
     if (!endOptions) return;
     const MatchOptions& o = *endOptions;
-    Report("PLAYED_GAME")
+    Report(EventType::PLAYED_GAME)
         .WithMatch(o)
         .With("gamepadconnected", o.GamePadConnected)
         .With("leaguelevel", o.LeagueLevel)
@@ -230,7 +268,7 @@ void Metrics::EndGame(int yourScore, int opponentScore, bool didSucceed, bool di
 
 void Metrics::GoalScored(const MatchOptions& o) {
     if (o.MatchesPlayed >= kGoalMatches) return;
-    Report("GOAL_SCORED")
+    Report(EventType::GOAL_SCORED)
         .WithMatch(o)
         .With("userscored", o.UserScored)
         .With("periodtime", o.PeriodTime)
@@ -239,7 +277,7 @@ void Metrics::GoalScored(const MatchOptions& o) {
 
 void Metrics::EndPeriod(const MatchOptions& o) {
     if (o.MatchesPlayed >= kPeriodMatches) return;
-    Report("PERIOD_END")
+    Report(EventType::PERIOD_END)
         .WithMatch(o)
         .With("gamepadconnected", o.GamePadConnected)
         .With("leaguelevel", o.LeagueLevel)
@@ -256,7 +294,7 @@ void Metrics::EndSeasonOptions::ProcessPlayer(const PlayerCard& player, bool inT
 }
 
 void Metrics::EndSeason(const EndSeasonOptions& o) {
-    Report("END_SEASON")
+    Report(EventType::END_SEASON)
         .With("leaguelevel", o.LeagueLevel)
         .With("promoted", o.Promoted)
         .WithPlayers(o.Players)
@@ -268,7 +306,7 @@ void Metrics::EndSeason(const EndSeasonOptions& o) {
 }
 
 void Metrics::RuleChange(UserSettings::RulesSettings settings, bool newUser) {
-    Report("RULES_CHANGE")
+    Report(EventType::RULES_CHANGE)
         .With("singleperiod", !settings.ThreePeriods)
         .With("penaltiesenabled", settings.PenaltiesOn)
         .With("offsideenabled", settings.OffSidesOn)
@@ -278,7 +316,7 @@ void Metrics::RuleChange(UserSettings::RulesSettings settings, bool newUser) {
 }
 
 void Metrics::PackReceived(Pack::PackType packType, PackSource source, int tier) {
-    Report("PACK_RECEIVED")
+    Report(EventType::PACK_RECEIVED)
         .With("packtype", PackName(packType))
         .With("packsource", source)
         .With("tier", tier)
@@ -286,7 +324,7 @@ void Metrics::PackReceived(Pack::PackType packType, PackSource source, int tier)
 }
 
 void Metrics::PackUnlocked(Pack::PackType packType, int otherPacksCount) {
-    Report("PACK_UNLOCKED")
+    Report(EventType::PACK_UNLOCKED)
         .With("packtype", PackName(packType))
         .With("otherpacksinslots", otherPacksCount)
         .Send();
@@ -302,7 +340,7 @@ void Metrics::PackOpened(const Pack& pack, PackSource source) {
             ++players.at(static_cast<int>(std::max(card->RarityType(), Card::Rarity::Common)));
         }
     }
-    Report report("PACK_CONTENTS");
+    Report report(EventType::PACK_CONTENTS);
     report.With("packtype", PackName(pack.Type))
         .With("tier", pack.Tier)
         .With("packsource", source)
@@ -317,7 +355,7 @@ void Metrics::PackOpened(const Pack& pack, PackSource source) {
 
 void Metrics::CurrencyConverted(const std::string& takenCurrency, std::int64_t takenAmount,
                                 const std::string& givenCurrency, std::int64_t givenAmount) {
-    Report("CURRENCY_CONVERSION")
+    Report(EventType::CURRENCY_CONVERSION)
         .With("fromcurrency", takenCurrency)
         .With("fromamount", takenAmount)
         .With("tocurrency", givenCurrency)
@@ -329,7 +367,7 @@ void Metrics::StoreAction(StoreActionType action, const std::string& source,
                           const std::string& destination) {
     if (!IsAllowed()) return;
     Engine::Log::Info("Store Action: {} {}->{}", NameOf(action), source, destination);
-    Report("STORE_ACTION")
+    Report(EventType::STORE_ACTION)
         .With("action", NameOf(action))
         .With("locationfrom", source)
         .With("locationto", destination)
@@ -341,11 +379,15 @@ void Metrics::ObjectiveAction(ObjectiveActionType action, const std::string& obj
     if (!IsAllowed()) return;
     Engine::Log::Info("Objective Action: {} {} forced: {}", NameOf(action), objectiveId,
                       forced ? "True" : "False");
-    Report report("OBJECTIVE_ACTION");
+    Report report(EventType::OBJECTIVE_ACTION);
     report.With("action", NameOf(action));
     (action == ObjectiveActionType::Visit ? report.With("forced", forced)
                                           : report.With("objective", objectiveId))
         .Send();
+}
+
+const Tolvane::Analytics::CustomEvent& Metrics::EventOf(CustomEventType type, int object) {
+    return EventObject(type, object);
 }
 
 int Metrics::ActiveModeDifficulty() {
@@ -366,7 +408,7 @@ int Metrics::ActiveModeLeagueLevel() {
 
 void Metrics::GenericException(const std::string& exception) {
     Engine::Log::Warning(exception);
-    Report("GENERIC_EXCEPTION").With("exception", exception).Send();
+    Report(EventType::GENERIC_EXCEPTION).With("exception", exception).Send();
 }
 
 }  // namespace Online

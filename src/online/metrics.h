@@ -11,6 +11,10 @@ namespace Club {
 class PlayerCard;
 }  // namespace Club
 
+namespace Tolvane::Analytics {
+class CustomEvent;
+}  // namespace Tolvane::Analytics
+
 namespace Online {
 
 /// The one way that the game reports analytics. Usage goals always go out; everything else only
@@ -18,9 +22,29 @@ namespace Online {
 class Metrics {
 public:
     static constexpr const char* kFranchiseTeamName = "FRANCHISE";
+    /// By the computer's difficulty, 0 to 5.
+    static constexpr const char* kDifficultyName[] = {"easy", "medium", "hard",
+                                                      "hard", "hard",   "hard"};
     /// Goals and period ends are reported for this many matches.
     static constexpr int kGoalMatches = 3, kPeriodMatches = 3;
 
+    /// The kinds of event, by the names that they are sent under.
+    enum class CustomEventType {
+        TUTORIAL_TACKLE,
+        START_GAME,
+        PLAYED_GAME,
+        PACK_RECEIVED,
+        PACK_UNLOCKED,
+        PACK_CONTENTS,
+        END_SEASON,
+        GOAL_SCORED,
+        PERIOD_END,
+        CURRENCY_CONVERSION,
+        STORE_ACTION,
+        OBJECTIVE_ACTION,
+        GENERIC_EXCEPTION,
+        RULES_CHANGE,
+    };
     enum class UsageGoal {
         TutorialStartMatch,
         TutorialScoreGoal,
@@ -161,6 +185,11 @@ public:
 
     /// For something that should have been there and was not.
     static void GenericException(const std::string& exception);
+
+    /// The one object that every report of a kind is put together in, made at the first report and
+    /// holding the last one's attributes. The tackle reports have two: the poke check's (0) and
+    /// the body check's (1).
+    static const Tolvane::Analytics::CustomEvent& EventOf(CustomEventType type, int object = 0);
 
     /// The difficulty that the active mode's matches are reported at: the mode's own where it
     /// sets one, else the club's tier, of which analytics tell only the first three apart.

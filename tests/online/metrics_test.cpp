@@ -2,6 +2,7 @@
 
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
+#include "sdk/community/analytics/custom_event.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettingsAccessor;
@@ -40,6 +41,34 @@ TEST_F(MetricsTest, WithoutTheOptInOnlyUsageGoalsReachTheLog) {
     EXPECT_NE(log.find("FTF_OpenPack"), std::string::npos);
     for (const char* part : {"Friendly", "PACK_UNLOCKED", "TUTORIAL_TACKLE"})
         EXPECT_EQ(log.find(part), std::string::npos) << part;
+}
+
+TEST_F(MetricsTest, EachKindIsReportedInItsOneObjectWithNothingLeftOfTheReportBefore) {
+    using Type = Metrics::CustomEventType;
+    using Action = Metrics::ObjectiveActionType;
+    const auto& objective = Metrics::EventOf(Type::OBJECTIVE_ACTION);
+    Metrics::ObjectiveAction(Action::Visit, "daily_3", true);
+    EXPECT_EQ(objective.GetAttribute<int>("forced"), 1);
+    Metrics::ObjectiveAction(Action::Claim, "daily_3", true);
+    EXPECT_EQ(&Metrics::EventOf(Type::OBJECTIVE_ACTION), &objective);
+    EXPECT_EQ(objective.GetAttribute<std::string>("action"), "Claim");
+    EXPECT_EQ(objective.GetAttribute<std::string>("objective"), "daily_3");
+    EXPECT_EQ(objective.GetAttribute<int>("forced"), std::nullopt);
+
+    // The two tackle reports keep one object each.
+    Metrics::TutorialTackle("first", 1, 2);
+    EXPECT_NE(&Metrics::EventOf(Type::TUTORIAL_TACKLE, 0),
+              &Metrics::EventOf(Type::TUTORIAL_TACKLE, 1));
+    EXPECT_EQ(Metrics::EventOf(Type::TUTORIAL_TACKLE, 0).GetAttribute<std::string>("tackletype"),
+              "poke");
+    EXPECT_EQ(Metrics::EventOf(Type::TUTORIAL_TACKLE, 1).GetAttribute<int>("tackleoutcome"), 2);
+
+    const std::string log = AnalyticsLog();
+    const std::size_t claim = log.rfind("OBJECTIVE_ACTION");
+    ASSERT_NE(claim, std::string::npos) << log;
+    const std::string line = log.substr(claim, log.find('\n', claim) - claim);
+    EXPECT_NE(line.find("objective=\"daily_3\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("forced"), std::string::npos) << line;
 }
 
 TEST_F(MetricsTest, PlayAndAdvertsAreRememberedAndTheLoyaltyOfferComesOnce) {
