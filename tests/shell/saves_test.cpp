@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -69,6 +70,36 @@ std::vector<std::string> MemberNames(const TypeInfo& type) {
     return names;
 }
 
+/// Every name that a namespace of the game's code, or of its tests, goes by: "Cloud::Rpc" gives
+/// "Cloud" and "Rpc".
+std::set<std::string, std::less<>> NamespaceNames() {
+    std::set<std::string, std::less<>> names;
+    const std::filesystem::path tests = std::filesystem::canonical(Testing::TestFile(""));
+    const auto isNamePart = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+    };
+    for (const auto& folder : {tests.parent_path() / "src", tests})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream file(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            constexpr std::string_view kKeyword = "namespace ";
+            for (std::size_t at = text.find(kKeyword); at != std::string::npos;
+                 at = text.find(kKeyword, at + 1)) {
+                std::size_t end = at + kKeyword.size();
+                while (end < text.size() && isNamePart(text[end])) ++end;
+                const std::string name =
+                    text.substr(at + kKeyword.size(), end - at - kKeyword.size());
+                while (end < text.size() && text[end] == ' ') ++end;
+                // Not an alias, nor a using-directive.
+                if (name.empty() || end == text.size() || text[end] != '{') continue;
+                for (const std::string& part : Split(name, ':'))
+                    if (!part.empty()) names.insert(part);
+            }
+        }
+    return names;
+}
+
 /// "Namespace.Outer+Inner`1[[Item]]" as "Namespace.Outer+Inner".
 std::string PlainName(const std::string& stored) {
     return stored.substr(0, std::min(stored.find('`'), stored.find('[')));
@@ -80,16 +111,20 @@ TEST(SavesTest, ThereAreSaveClassesAndEveryNestedTypeIsStoredWithAPlus) {
     EXPECT_TRUE(saved.contains(&TypeOf<Franchise::SaveData>()));
     EXPECT_EQ(TypeOf<HockeyBase::CameraFollowType>().storedName,
               "HockeyBase.MatchPresenter+FollowType");
+    const auto spaces = NamespaceNames();
     for (const TypeInfo* type : saved) {
         if (!type->storedLibrary.empty()) continue;
         const std::string name = PlainName(type->storedName);
-        // Each scope that ends in a dot must be a namespace, not a class of ours.
-        for (std::size_t dot = name.find('.'); dot != std::string::npos;
-             dot = name.find('.', dot + 1)) {
+        // Each scope that ends in a dot must be a namespace, not a class: neither one of ours
+        // with a table nor one without, such as a mode that only its nested types are stored of.
+        for (std::size_t start = 0, dot = name.find('.'); dot != std::string::npos;
+             start = dot + 1, dot = name.find('.', start)) {
             const std::string scope =
                 ReplaceAll(ReplaceAll(name.substr(0, dot), ".", "::"), "+", "::");
             EXPECT_EQ(FindType(scope), nullptr)
                 << type->storedName << ": a class, " << scope << ", is stored as a namespace";
+            EXPECT_TRUE(spaces.contains(name.substr(start, dot - start)))
+                << type->storedName << ": " << scope << " is stored as a namespace, and is none";
         }
     }
 }

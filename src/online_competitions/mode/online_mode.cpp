@@ -35,7 +35,13 @@ namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 using Progress = OnlineMode::ProgressData;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
 
-ENGINE_ENUM(OnlineMode::CompetitionStatus).Values({"None", "Waiting", "InProgress", "Ended"});
+// The mode has no table of its own, so its nested types are named as nested here; earlier builds
+// stored the enumeration as though the mode were a namespace.
+ENGINE_ENUM(OnlineMode::CompetitionStatus)
+    .Values({"None", "Waiting", "InProgress", "Ended"})
+    .StoredAs("OnlineMode+CompetitionStatus")
+    .FormerlyStoredAs(
+        "WexmoorPackages.RecurringLeaderboardsAndLeagues.OnlineMode.CompetitionStatus");
 
 ENGINE_TYPE(OnlineMode::ProgressData)
     .StoredAs("OnlineMode+ProgressData")

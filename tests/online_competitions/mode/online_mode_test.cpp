@@ -222,6 +222,26 @@ TEST_F(OnlineModeTest, ItsMatchesArePlayedAndReportedAtTheTiersBand) {
                 testing::HasSubstr(" userteam=\"FRANCHISE\" "));
 }
 
+TEST(OnlineModeSaveTest, TheStatusIsStoredAsNestedInTheModeAndOldSavesStillReadIt) {
+    OnlineMode::ProgressData progress;
+    progress.Status = OnlineMode::CompetitionStatus::Ended;
+    std::vector<uint8_t> bytes = Engine::ToNrbf(progress);
+    const std::string nested = "OnlineMode+CompetitionStatus";
+    const auto at = std::ranges::search(bytes, nested);
+    ASSERT_FALSE(at.empty());
+    ASSERT_EQ(static_cast<std::size_t>(*(at.begin() - 1)), nested.size());
+
+    // Earlier builds wrote the mode as though it were a namespace.
+    const std::string dotted =
+        "WexmoorPackages.RecurringLeaderboardsAndLeagues.OnlineMode.CompetitionStatus";
+    const auto name = at.begin() - bytes.begin();
+    bytes.erase(bytes.begin() + name, bytes.begin() + name + std::ssize(nested));
+    bytes.insert(bytes.begin() + name, dotted.begin(), dotted.end());
+    bytes[static_cast<std::size_t>(name) - 1] = static_cast<uint8_t>(dotted.size());
+    EXPECT_EQ(Engine::FromNrbf<OnlineMode::ProgressData>(bytes)->Status,
+              OnlineMode::CompetitionStatus::Ended);
+}
+
 TEST(OnlineModeClockTest, ElapsedTimeIsARealDifferenceAcrossAMinute) {
     const auto at = [](int minute, int second, int milliseconds) {
         return Engine::DateTime::FromParts({2026, 12, 29, 6, minute, second})
