@@ -5,6 +5,7 @@
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -67,6 +68,22 @@ TEST_F(RewardPackSlotsTest, WinsFillTheFirstThreeSlotsAndAPromotionTheLast) {
     // A kind the economy has no item for is not announced as given.
     Slots::UnlockItemInSlot(0);
     EXPECT_EQ(Slots::AddPack(Type::Legendary, 0), std::nullopt);
+}
+
+TEST_F(RewardPackSlotsTest, AChanceBelowOnePerCentReadsAsSuchNotAsNone) {
+    // A free pack of a club promoted once can hold a gold card, rarely.
+    ASSERT_EQ(Slots::AddPack(Type::Free, 1), 0);
+    const Economy::PackRow& row = *Manager().PackDefinitions->FindRow(Type::Free, 1);
+    const float chance = Economy::PackRow::GetChanceOfCardInDraw(
+        row.GoldChance, Manager().GetEconomyPackSettings().PackSize, row.TotalGuaranteedCards());
+    ASSERT_GT(chance, 0.001f);
+    ASSERT_LT(chance, 0.01f);
+    const auto& gold =
+        ShowSlot(0)
+            .ContentsIconsChance.PackCardIconPanel[static_cast<int>(Pack::PackCard::GoldPlayer)];
+    ASSERT_TRUE(Shown(gold));
+    EXPECT_THAT(gold->GetComponentInChildren<Engine::UI::Text>()->Value(),
+                testing::MatchesRegex("0\\.[1-9]%"));
 }
 
 TEST_F(RewardPackSlotsTest, OnePackUnlocksAtATimeAndOpensOnceAfterItsTimeEvenWhileClosed) {

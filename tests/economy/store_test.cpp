@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "economy/arena/arena_popups.h"
 #include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
@@ -260,6 +262,27 @@ TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {
     Club().Save();
     Relaunch();
     EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
+}
+
+TEST(StoreOddsTest, ARareChanceReadsToATenthOfAPerCentAndNeverAsNone) {
+    const struct {
+        float chance;
+        const char* shown;
+    } cases[] = {
+        {0.5f, "50%"},
+        {0.0199f, "1%"},
+        {0.01f, "1%"},
+        {0.003f, "0.3%"},
+        {0.00299f, "0.2%"},
+        {0.001f, "0.1%"},
+        {0.0004f, "<0.1%"},
+        {0, "0%"},
+        {-0.2f, "0%"},
+        {std::numeric_limits<float>::quiet_NaN(), "0%"},
+        {std::numeric_limits<float>::infinity(), "0%"},
+    };
+    for (const auto [chance, shown] : cases)
+        EXPECT_EQ(PlayerPackEntry::OddsText(chance), shown) << chance;
 }
 
 TEST_F(StoreTest, APacksIconsShowWhatItAlwaysHoldsAndTheChanceOfEachKind) {

@@ -214,9 +214,8 @@ void CardPackPopup::ContentsIcons::ShowOdds(const PackRow& row) {
     for (int kind = 0; kind < kKinds; ++kind) {
         Show(PackCardIconPanel[kind], weights[kind] > 0);
         if (!_packCardText[kind] || weights[kind] <= 0) continue;
-        const int percent = PlayerPackEntry::WholePercent(
-            PackRow::GetChanceOfCardInDraw(weights[kind], size, guaranteed));
-        _packCardText[kind]->SetValue(Engine::Format("{0}%", percent));
+        _packCardText[kind]->SetValue(PlayerPackEntry::OddsText(
+            PackRow::GetChanceOfCardInDraw(weights[kind], size, guaranteed)));
     }
 }
 

@@ -111,10 +111,6 @@ int LiveValue(const std::string& key, int fallback) {
     return Tolvane::Economy::KeyValues::GetKeyValue(key, fallback);
 }
 
-std::string PercentText(float chance) {
-    return Engine::Format("{0}%", PlayerPackEntry::WholePercent(chance));
-}
-
 }  // namespace
 
 void StorePlayers::OnStart() {
@@ -225,6 +221,16 @@ int PlayerPackEntry::WholePercent(float chance) {
     return static_cast<int>(std::clamp(percent, 0.0f, 100.0f));
 }
 
+std::string PlayerPackEntry::OddsText(float chance) {
+    const int whole = WholePercent(chance);
+    const float percent = chance * 100;
+    if (whole >= 1 || !std::isfinite(percent) || percent <= 0) return Engine::Format("{0}%", whole);
+    // A hair over, so that a tenth that single precision holds just under it still counts.
+    constexpr float kTenthsSlack = 1e-4f;
+    const int tenths = static_cast<int>(percent * 10 + kTenthsSlack);
+    return tenths < 1 ? "<0.1%" : Engine::Format("0.{0}%", tenths);
+}
+
 int PlayerPackEntry::OwnedBronzePlayers() {
     return CardsOfRarity(Card::Rarity::Bronze);
 }
@@ -284,7 +290,7 @@ void PlayerPackEntry::Refresh() {
     const int draws = FranchiseTeamManager::Instance()->GetEconomyPackSettings().PackSize;
     const int guaranteed = row->TotalGuaranteedCards();
     const auto chance = [&](float weight) {
-        return PercentText(PackRow::GetChanceOfCardInDraw(weight, draws, guaranteed));
+        return PlayerPackEntry::OddsText(PackRow::GetChanceOfCardInDraw(weight, draws, guaranteed));
     };
     if (ChancePercentPlayerRarity1) {
         const bool gold = PackType == Pack::PackType::Gold;

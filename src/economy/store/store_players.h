@@ -90,6 +90,9 @@ public:
     static int MininumSilverPlayersToUnlockGold();
     /// The whole percentage of a chance, truncated; 0 for what is not a number.
     static int WholePercent(float chance);
+    /// A chance as the store shows it: "12%", truncated; below one per cent to a tenth, "0.3%",
+    /// and "<0.1%" below that, so that a rare card never reads as no chance at all.
+    static std::string OddsText(float chance);
 
 private:
     /// A Silver or Gold pack stays locked until the club owns enough players of the tier below.
