@@ -48,6 +48,7 @@ void Library::Tick(float elapsedSeconds) {
 
 void Library::Stop() {
     for (Device& device : _devices) {
+        device.economy.Stop();
         device.analytics.Send();
         device.link.Stop();
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/content/content.h"
 #include "backend/core/log.h"
 #include "backend/store/files.h"
@@ -41,13 +43,20 @@ bool Economy::GiveOnce(const std::string& claim, const std::vector<Grant>& grant
 
 void Economy::Settle() {
     if (_dataId != _saves.DataId()) Load();
-    const Instant now = _context.Now();
+    // A clock that was set back has to catch up before time moves on again for the holdings.
+    const Instant now = std::max(_context.Now(), _holdings.latestTime);
     if (std::exchange(_settledAt, now) == now) return;
     Ledger ledger(catalogue, _holdings, _saves.User(), now);
     if (!ledger.Settle()) return;
     // What time has brought about stands even if it cannot be stored: it would happen again.
     Store(_holdings);
     Raise(ledger);
+}
+
+void Economy::Stop() {
+    Settle();
+    // The time reached is kept with every change; this keeps what has passed since the last one.
+    if (_holdings.ToDocument() != _storedDocument) Store(_holdings);
 }
 
 void Economy::Load() {
@@ -63,13 +72,16 @@ void Economy::Load() {
             failure.what(), aside));
         _holdings = {};
     }
+    _storedDocument = document;
     _dataId = _saves.DataId();
     _settledAt.reset();
 }
 
 bool Economy::Store(const Holdings& holdings) {
     try {
-        _saves.SetDocument(Documents::kEconomy, holdings.ToDocument());
+        std::string document = holdings.ToDocument();
+        _saves.SetDocument(Documents::kEconomy, document);
+        _storedDocument = std::move(document);
         return true;
     } catch (const StoreError& error) {
         Log::Warning(std::string("Balances and items could not be saved: ") + error.what());

@@ -24,6 +24,8 @@ public:
     /// is stored with the goods, so a crash before the cloud hears of it cannot give them twice.
     bool GiveOnce(const std::string& claim, const std::vector<Grant>& grants);
     void Settle();
+    /// Stores what the holdings have come to, before the game closes.
+    void Stop();
 
     const Catalogue& catalogue;
 
@@ -35,7 +37,8 @@ private:
     Context& _context;
     SaveGame& _saves;
     Holdings _holdings;
-    std::string _dataId;  ///< of the save that the holdings came from
+    std::string _dataId;          ///< of the save that the holdings came from
+    std::string _storedDocument;  ///< the holdings as they were last read or stored
     std::optional<Instant> _settledAt;
 };
 

@@ -14,7 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Holdings, purses, items, lastSer
                                                 autoAwardsBonuses, entitlements, claims,
                                                 unconfirmed, pendingProducts, purchaseCounts,
                                                 totalSpend, lastPurchaseAt, offerPeriod,
-                                                offersBought)
+                                                offersBought, latestTime)
 
 Holdings Holdings::FromDocument(const std::string& document) {
     return document.empty() ? Holdings() : nlohmann::json::parse(document).get<Holdings>();

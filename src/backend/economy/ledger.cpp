@@ -10,8 +10,9 @@ bool Ledger::Settle() {
         changed |= holdings.purses.try_emplace(currency.id, currency.start, now).second;
         changed |= Regenerate(currency);
     }
-    changed |= SettleItems();
+    SettleItems();
     FillDefaultSlots();
+    holdings.latestTime = std::max(holdings.latestTime, now);
 
     const int64_t offerPeriod = now / catalogue.dailyOffers.seconds;
     if (std::exchange(holdings.offerPeriod, offerPeriod) != offerPeriod) {

@@ -19,7 +19,8 @@ public:
            Instant time)
         : catalogue(theCatalogue), holdings(theHoldings), user(theUser), now(time) {}
 
-    /// Does what time has brought about, and sets a new user up. Returns whether anything changed.
+    /// Does what time has brought about, and sets a new user up. Returns whether anything changed
+    /// besides the time reached, which is stored with the next change.
     bool Settle();
 
     // Currencies (ledger_currencies.cpp).
@@ -95,7 +96,7 @@ public:
 
 private:
     bool Regenerate(const CurrencyDefinition& currency);
-    bool SettleItems();
+    void SettleItems();
     void AutoEquip(OwnedItem& item);
 };
 

@@ -75,13 +75,8 @@ int32_t Ledger::RushPrice(const CurrencyDefinition& currency, int32_t seconds) {
 bool Ledger::Regenerate(const CurrencyDefinition& currency) {
     if (!WillRegenerate(currency)) return false;
     Purse& purse = PurseOf(currency);
-    if (purse.regeneratingSince > now) {
-        // The clock was set back: nobody waits longer than one step.
-        purse.regeneratingSince = now;
-        return true;
-    }
     const int64_t steps = (now - purse.regeneratingSince) / RegenerationSeconds(currency);
-    if (steps == 0) return false;
+    if (steps <= 0) return false;
     purse.regeneratingSince += steps * RegenerationSeconds(currency);
     const int64_t missing = currency.regeneration.upTo - purse.balance;
     AddToBalance(currency,

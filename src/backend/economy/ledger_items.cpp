@@ -200,14 +200,8 @@ void Ledger::FillDefaultSlots() {
     }
 }
 
-bool Ledger::SettleItems() {
-    bool clockWentBack = false;
+void Ledger::SettleItems() {
     for (OwnedItem& item : holdings.items) {
-        // No timer may show more than its whole length.
-        for (Instant* start : {&item.orderedAt, &item.equippedAt}) {
-            clockWentBack |= *start > now;
-            *start = std::min(*start, now);
-        }
         if (!catalogue.FindItem(item.kind)) Unequip(item);
         if (SecondsToDelivery(item) == 0) Deliver(item);
     }
@@ -218,7 +212,6 @@ bool Ledger::SettleItems() {
             Announce(EventID::Economy_OnVirtualItemConsume, HandleOf(*usedUp));
         Burn(*usedUp);
     }
-    return clockWentBack;
 }
 
 }  // namespace Backend

@@ -1,0 +1,107 @@
+#include <fmt/format.h>
+
+#include "sdk/economy/offer.h"
+#include "sdk/economy_test.h"
+
+namespace Testing {
+
+namespace {
+
+using namespace Tolvane::Economy;
+
+/// Everything that the clock can change: the seconds left on each timer, and the balances that
+/// regenerate.
+struct Standing {
+    int64_t pack, crate, energy, nextEnergy, rewards, nextRewards;
+
+    /// The same balances, and the same timers give or take the few seconds that the frames
+    /// between two looks take.
+    bool operator==(const Standing& other) const {
+        constexpr int64_t kSlack = 3;
+        const auto near = [](int64_t a, int64_t b) { return std::abs(a - b) <= kSlack; };
+        return energy == other.energy && rewards == other.rewards && near(pack, other.pack) &&
+               near(crate, other.crate) && near(nextEnergy, other.nextEnergy) &&
+               near(nextRewards, other.nextRewards);
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+        return out << fmt::format(
+                   "pack {}s, crate {}s, energy {} (next {}s), rewards {} (next {}s)",
+                   standing.pack, standing.crate, standing.energy, standing.nextEnergy,
+                   standing.rewards, standing.nextRewards);
+    }
+};
+
+/// The clock moved by `moves`, three times over; `standing` is what that must leave after every
+/// move, and `offers` how often the once-a-day offer can be bought on the way.
+struct Trip {
+    const char* name;
+    std::vector<double> moves;
+    Standing standing;
+    int offers;
+    bool acrossRestarts = false;
+
+    friend void PrintTo(const Trip& trip, std::ostream* out) { *out << trip.name; }
+};
+
+constexpr Standing kAsItWentIn{10'740, 1140, 0, 540, 0, 71'940};
+constexpr Standing kAnHourLater{7140, 0, 6, 540, 0, 68'340};
+constexpr Standing kADayLater{0, 0, 9, 0, 1, 0};
+
+class ClockTest : public EconomyTest, public testing::WithParamInterface<Trip> {
+protected:
+    static std::shared_ptr<OfferCurrencyExchange> Offer() {
+        return std::dynamic_pointer_cast<OfferCurrencyExchange>(OfferCollection::GetDailyOffer(1));
+    }
+    static int64_t SecondsLeft(const char* item) {
+        return Root()->Items.GetVirtualItem(item)->RemainingDeliveryTime().count();
+    }
+    static Standing Now() {
+        return {SecondsLeft("Timer"),
+                SecondsLeft("Crate"),
+                Balance("Energy"),
+                static_cast<int64_t>(Money("Energy")->NextRegenerateTime().count()),
+                Balance("Rewards"),
+                static_cast<int64_t>(Money("Rewards")->NextRegenerateTime().count())};
+    }
+};
+
+// A pack's unlock timer and a delivery under way, energy and the free rewards spent, and the
+// once-a-day offer bought: a minute later the clock is moved.
+TEST_P(ClockTest, MovingTheClockGainsNothingAndTakesNothing) {
+    const Trip& trip = GetParam();
+    ASSERT_TRUE(Info("Timer")->Gift(Root(), false, false, false));
+    ASSERT_TRUE(Info("Crate")->Buy(Root(), false, false));
+    Money("Energy")->DeductCurrency("PlayGame", 9);
+    Money("Rewards")->DeductCurrency("claimed", 1);
+    ASSERT_TRUE(Offer()->Buy());
+    Native::tolvaneSimulation_moveClock(60);
+    ASSERT_EQ(Now(), kAsItWentIn);
+
+    int offers = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const double move : trip.moves) {
+            if (trip.acrossRestarts) {
+                Reopen(move);
+            } else {
+                Native::tolvaneSimulation_moveClock(static_cast<int64_t>(move));
+            }
+            Pump();
+            EXPECT_EQ(Now(), trip.standing) << "round " << round << ", moved " << move << "s";
+            offers += Offer()->Buy();
+        }
+    }
+    EXPECT_EQ(offers, trip.offers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trips, ClockTest,
+    testing::Values(Trip{"BackADayAndForward", {-kDay, kDay}, kAsItWentIn, 0},
+                    Trip{"BackAnHourAndForward", {-kHour, kHour}, kAsItWentIn, 0},
+                    Trip{"BackADayAndForwardAcrossRestarts", {-kDay, kDay}, kAsItWentIn, 0, true},
+                    Trip{"ForwardAnHourAndBack", {kHour, -kHour}, kAnHourLater, 0},
+                    Trip{"ForwardADayAndBack", {kDay, -kDay}, kADayLater, 1}),
+    [](const testing::TestParamInfo<Trip>& info) { return info.param.name; });
+
+}  // namespace
+
+}  // namespace Testing
