@@ -248,7 +248,8 @@ void AdWatchLimiterRewarded::RefreshSettings() {
 }
 
 void AdWatchLimiterRewarded::CatchUpWithToday(const AdvertisementWatchLimiterData& data) {
-    if (const int today = CloudServices::DaysSinceInstall(); today != data.CurrentDayNumber)
+    // Only a later day starts afresh: a clock set back a day must not bring the day's watches back.
+    if (const int today = CloudServices::DaysSinceInstall(); today > data.CurrentDayNumber)
         ResetWatchLimiterForNewDay(today);
 }
 

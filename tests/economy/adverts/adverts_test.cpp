@@ -308,6 +308,25 @@ TEST_F(LimiterTest, ReachedCapsReopenOneWatchAfterAWaitAndSurviveARestart) {
     EXPECT_EQ(Limiter("Energy").Data()->WatchAccumulator, 4 * 3333 - 3333);
 }
 
+TEST_F(LimiterTest, AClockSetBackADayAndForwardAgainOpensNoCap) {
+    // A few days after the install, so that a day back is another day.
+    Engine::Time::ShiftCalendar(3 * 86'400);
+    RunSeconds(1.1f);
+    auto& limiter = Limiter("Energy");
+    for (int i = 0; i < 4; ++i) limiter.AdWatched();
+    ASSERT_TRUE(limiter.HasReachedWatchLimit());
+    for (const double move : {-86'400.0, 86'400.0, -2 * 86'400.0, 2 * 86'400.0}) {
+        Engine::Time::ShiftCalendar(move);
+        RunSeconds(1.1f);
+        EXPECT_TRUE(limiter.HasReachedWatchLimit()) << "moved " << move << "s";
+        EXPECT_EQ(limiter.Data()->TodaysAdWatchCount, 4) << "moved " << move << "s";
+    }
+    // The day after opens it, as ever.
+    Engine::Time::ShiftCalendar(86'400);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(limiter.HasReachedWatchLimit());
+}
+
 TEST_F(LimiterTest, DiminishingLimitsFollowTheRetainedDays) {
     auto& limiter = Limiter("FreeRewards");
     limiter.DiminishLimitOverTime = true;
