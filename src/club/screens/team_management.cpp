@@ -13,7 +13,9 @@
 #include "club/screens/training.h"
 #include "club/team_list.h"
 #include "club/user_stats_accessor.h"
+#include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "economy/economy_controller.h"
@@ -415,9 +417,7 @@ void TeamManagement::Populate(bool forceCacheThumbnail) {
         if (TeamName) TeamName->SetValue("");
         return;
     }
-    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
-        SetTeamInfo(manager->GetFranchise().TeamInfo());
-
+    ShowTeamName();
     FillCollection();
 
     if (LinePlayers.empty() || !LinePlayers.front()) {
@@ -807,6 +807,17 @@ void TeamManagement::ResetForTutorial() {
     SlideAnimator->ResetTrigger(kOpen);
     SlideAnimator->Play(kStatic, 0);
     _extensionOpen = false;
+}
+
+void TeamManagement::ShowTeamName() {
+    // The play-offs and the winter games play the squad of the team picked for them, under its
+    // own name.
+    auto* mode = Championship::ChampionshipManager::Active<Championship::HockeyChampionshipBase>();
+    if (mode && ActiveClubMode() == ClubMode::PlayOff) {
+        if (TeamName) TeamName->SetValue(mode->GetTeamName(mode->GetUserTeamId()));
+    } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
+        SetTeamInfo(manager->GetFranchise().TeamInfo());
+    }
 }
 
 void TeamManagement::SetTeamInfo(const FranchiseTeamInfo& info) {

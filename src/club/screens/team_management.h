@@ -129,6 +129,8 @@ public:
     const std::vector<ObjectRef>& GetLineContainers() const { return LineContainers; }
     const std::vector<ToggleRef>& GetLinePlayerToggles() const { return LinePlayerToggles; }
     void SetTeamInfo(const FranchiseTeamInfo& info);
+    /// The club's name, or that of the team that the active mode lends the user.
+    void ShowTeamName();
 
     // Bound to controls.
     void OnLineToggleChanged(Engine::UI::Toggle* toggle);

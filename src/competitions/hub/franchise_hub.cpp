@@ -854,6 +854,9 @@ void FranchiseHub::StandingsButtonPressed(const ObjectRef& source) {
 }
 
 void FranchiseHub::OnTeamButtonPressed() {
+    // The button is the league's: the club's own squad, whichever mode was opened last.
+    if (const TournamentRunner* runner = TournamentRunner::Instance())
+        MakeActive(runner->GetLeague());
     if (MenuNavigation && TeamManagement) MenuNavigation->NavigateForward(TeamManagement);
 }
 

@@ -213,7 +213,8 @@ void MenuNavigation::NavigateForwardNoFade(Screen* nextMenu, bool doFadeOut) {
 void MenuNavigation::NavigateBack() {
     if (_menuStack.empty()) return;
     Screen* previous = PopLastMenuFromStack();
-    if (previous == _flowStartMenu) EndFlow();
+    // A flow begun on a menu that has since left the stack ends at home all the same.
+    if (previous == _flowStartMenu || (previous && previous == HomeMenu.Get())) EndFlow();
     PopupHideAll();
     State().lastOperation = Backwards;
     FadeTo(previous);
