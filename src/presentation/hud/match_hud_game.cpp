@@ -4,6 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/navigator.h"
 #include "match/match.h"
 #include "online/metrics.h"
 #include "presentation/hud/intro/versus.h"
@@ -44,7 +45,9 @@ void MatchHUDGame::Setup() {
 
 void MatchHUDGame::Update() {
     using namespace WexmoorGameControls;
-    if (Engine::Input::KeyDown(Engine::Key::Escape)) ProcessBackButtonInput();
+    // An advert over the rewards screen keeps the back key to itself.
+    if (Engine::Input::KeyDown(Engine::Key::Escape) && !Engine::UI::IsBackTakenByWidget())
+        ProcessBackButtonInput();
     if (GetMatch() && PhysicalControllerRemapper::GetButtonDown(ControllerButton::Pause)) {
         GetMatch()->OnPauseRequest();
     }

@@ -1,12 +1,15 @@
 #include "economy/adverts/local/local_ad_network.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/adverts/local/placeholder_advert.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "engine/input/input.h"
+#include "engine/ui/navigator.h"
 
 namespace Log = Engine::Log;
 
@@ -74,6 +77,11 @@ private:
 void LocalAdNetwork::OnDestroy() {
     // Whatever is still due is dropped with the network, as it would be with the process.
     _pending.clear();
+    TakeBackKey(false);
+}
+
+void LocalAdNetwork::TakeBackKey(bool take) {
+    if (std::exchange(_backTaken, take) != take) Engine::UI::NoteBackTaken(take);
 }
 
 void LocalAdNetwork::After(float seconds, std::function<void()> call) {
@@ -97,10 +105,14 @@ void LocalAdNetwork::Update() {
     const float shownFor = now - _shownAt;
     if (!_rewardEarned && shownFor >= CountdownSeconds) EarnReward();
     if (Screen) Screen->ShowCountdown(std::max(0.0f, CountdownSeconds - shownFor), _closable);
+    // The back key closes the advert only when its close button would, and so keeps the reward.
+    const bool back =
+        Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::KeyDown(Engine::Key::PadB);
     if (NeverEnds && shownFor >= kNeverEndingScreenSeconds) {
         if (Screen) Screen->Hide();
         _showing.reset();
-    } else if (UserClosesAfterSeconds >= 0 && shownFor >= UserClosesAfterSeconds && _closable) {
+        TakeBackKey(false);
+    } else if (back || (UserClosesAfterSeconds >= 0 && shownFor >= UserClosesAfterSeconds)) {
         CloseAdvert();
     }
 }
@@ -152,6 +164,7 @@ void LocalAdNetwork::Show(const std::shared_ptr<LocalAdvert>& advert,
     _shownAt = Engine::Time::RealSinceStart();
     _rewardEarned = false;
     _closable = SkippableBeforeReward && !NeverEnds;
+    TakeBackKey(true);
     if (Screen) Screen->Present(advert->GetKind() != Kind::Interstitial);
     After(0, [advert] {
         if (advert->callbacks.opened) advert->callbacks.opened();
@@ -187,6 +200,7 @@ void LocalAdNetwork::ClickAdvert() {
 
 void LocalAdNetwork::EndShow() {
     _showing.reset();
+    TakeBackKey(false);
     _onReward = nullptr;
     if (Screen) Screen->Hide();
 }

@@ -70,6 +70,8 @@ private:
               AdNetwork::Advert::RewardCallback onReward);
     void EarnReward();
     void EndShow();
+    /// While an advert covers the screen, the back key is its own, as on a phone.
+    void TakeBackKey(bool take);
 
     std::vector<Pending> _pending;
     std::unique_ptr<CallbackThread> _thread = std::make_unique<CallbackThread>();
@@ -80,7 +82,7 @@ private:
     std::shared_ptr<LocalAdvert> _showing;
     AdNetwork::Advert::RewardCallback _onReward;
     float _shownAt = 0;
-    bool _rewardEarned = false, _closable = false;
+    bool _rewardEarned = false, _closable = false, _backTaken = false;
 };
 
 }  // namespace Economy
