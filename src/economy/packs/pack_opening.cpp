@@ -8,6 +8,7 @@
 #include "club/screens/player_card_view.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/tournament_runner.h"
+#include "controls/input/control_wording.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -191,12 +192,32 @@ void PackOpening::Enter(State state) {
     _stateTimer = 0;
 }
 
+void PackOpening::ShowHint() {
+    using WexmoorGameControls::ControlDevice;
+    const bool wrapped = _state != State::Finished;
+    std::string term;
+    switch (WexmoorGameControls::CurrentControlDevice()) {
+        case ControlDevice::Keyboard:
+            term = wrapped ? "Generic/KeysToOpen" : "Generic/KeysToContinue";
+            break;
+        case ControlDevice::Pad:
+            term = wrapped ? "Generic/PadToOpen" : "Generic/PadToContinue";
+            break;
+        case ControlDevice::Touch:
+            term = wrapped ? "Generic/SwipeToOpen" : "Generic/TapToContinue";
+            break;
+    }
+    if (term == _hintTerm) return;
+    _hintTerm = term;
+    TapOrSwipeMessage->SetTerm(term);
+}
+
 void PackOpening::EnterWrapped() {
     Enter(State::Wrapped);
     ClearCards();
     Show(PackTearTop, true);
     Show(PackContainer, true);
-    TapOrSwipeMessage->SetTerm("Generic/SwipeToOpen");
+    ShowHint();
     TapOrSwipeMessage->Object().SetActive(true);
     if (auto* bottom = PackBottom->GetComponent<Engine::UI::RectTransform>()) bottom->Position = {};
     Show(ButtonContainer, true);
@@ -284,6 +305,8 @@ void PackOpening::OnDisable() {
 void PackOpening::Update() {
     _stateTimer += Engine::Time::UnscaledDelta();
     if (Engine::Input::KeyDown(Engine::Key::Escape)) ButtonPressed();
+    // The hint follows the hands: a pad picked up while the pack waits is named at once.
+    if (_state == State::Wrapped || _state == State::Finished) ShowHint();
     if (_state == State::SpreadingCards && _movedCards >= std::ssize(_cardTargets)) {
         Enter(State::RevealingCards);
         _movedCards = 0;
@@ -384,7 +407,7 @@ void PackOpening::EventCardRarityAnimFinished(CardItem&) {
 
 void PackOpening::EnterFinished() {
     Enter(State::Finished);
-    TapOrSwipeMessage->SetTerm("Generic/TapToContinue");
+    ShowHint();
     Show(ButtonContainer, true);
     if (!AddPlayersButton) return;
     Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();

@@ -120,6 +120,8 @@ private:
     void Enter(State state);
     void EnterWrapped();
     void EnterFinished();
+    /// Names what opens the pack, or closes the screen, on the device in use.
+    void ShowHint();
     void CreateCard(int index, const std::shared_ptr<Club::Card>& card);
     Engine::Routine MoveCard(int index);
     void ClearCards();
@@ -127,6 +129,7 @@ private:
 
     static constexpr int _tearSegments = 6;
     State _state = State::Wrapped;
+    std::string _hintTerm;
     float _stateTimer = 0;
     std::shared_ptr<Pack> _rewardPack;
     int _movedCards = 0;
