@@ -32,6 +32,8 @@ namespace {
 struct DragState {
     Engine::Ref<DragPlayerHost> host;
     Engine::Ref<DragDropPlayerContainer> chosen;
+    /// What the chosen place showed when it was chosen; only compared, never followed.
+    const PlayerCard* chosenCard = nullptr;
 };
 
 DragState& State() {
@@ -102,6 +104,30 @@ DragDropPlayerContainer* DragDropPlayerContainer::Chosen() {
 void DragDropPlayerContainer::ClearChosen() {
     if (DragDropPlayerContainer* chosen = Chosen()) chosen->MarkChosen(false);
     State().chosen = nullptr;
+    State().chosenCard = nullptr;
+}
+
+bool DragDropPlayerContainer::Choose() {
+    if (!View() || !View()->GetPlayerCard()) return false;
+    ClearChosen();
+    State().chosen = this;
+    State().chosenCard = View()->GetPlayerCard();
+    MarkChosen(true);
+    return true;
+}
+
+void DragDropPlayerContainer::FollowChosenCard(std::span<DragDropPlayerContainer* const> places) {
+    DragDropPlayerContainer* chosen = Chosen();
+    const PlayerCard* card = State().chosenCard;
+    if (!chosen || (chosen->View() && chosen->View()->GetPlayerCard() == card)) return;
+    for (DragDropPlayerContainer* place : places) {
+        if (place && place->IsActiveAndEnabled() && place->View() &&
+            place->View()->GetPlayerCard() == card) {
+            place->Choose();
+            return;
+        }
+    }
+    ClearChosen();
 }
 
 void DragDropPlayerContainer::MarkChosen(bool chosen) {
@@ -154,9 +180,7 @@ void DragDropPlayerContainer::OnPointerClick(const Engine::UI::PointerEvent& poi
         return;
     }
     if (!chosen) {
-        if (!PickOnClick || !View() || !View()->GetPlayerCard()) return;
-        State().chosen = this;
-        MarkChosen(true);
+        if (PickOnClick) Choose();
         return;
     }
     PlaceChosen();

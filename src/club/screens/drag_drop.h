@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "club/screens/player_card_view.h"
 #include "engine/ui/widgets/control.h"
 
@@ -66,6 +68,11 @@ public:
     /// The card chosen by a click, waiting for the place that it goes to.
     static DragDropPlayerContainer* Chosen();
     static void ClearChosen();
+    /// Makes this card the chosen one. False if the place shows none.
+    bool Choose();
+    /// Where the places were filled again, as when another line is shown, the choice moves to
+    /// the place among them that now shows the chosen card, or ends if none does.
+    static void FollowChosenCard(std::span<DragDropPlayerContainer* const> places);
     /// Swaps the chosen card with this one. False if none is chosen, or the deck refused.
     bool PlaceChosen();
 

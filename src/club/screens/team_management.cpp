@@ -437,8 +437,12 @@ void TeamManagement::Populate(bool forceCacheThumbnail) {
                 SmallPlayerPrefab ? SmallPlayerPrefab.Get() : LinePlayerPrefab.Get();
             group->Players.clear();
             for (const ObjectRef& slot : group->Slots) {
-                if (slot)
-                    group->Players.emplace_back(&MakeView(prefab, *slot, nullptr, true, false));
+                if (!slot) continue;
+                PlayerCardView& view = MakeView(prefab, *slot, nullptr, true, false);
+                // The other lines' places take part in choosing and dragging as the line's do.
+                if (auto* container = slot->GetComponent<DragDropPlayerContainer>())
+                    container->PlayerView = &view;
+                group->Players.emplace_back(&view);
             }
         }
     }
@@ -626,6 +630,20 @@ void TeamManagement::OnLineToggleChanged(Engine::UI::Toggle* toggle) {
     PopulateLine(std::max(index, 0), false);
     PopulateOtherLines(_selectedLine, _selectedPosition, false);
     SortCollectionPlayers();
+    // A card chosen to be moved to another line is still chosen once that line shows.
+    DragDropPlayerContainer::FollowChosenCard(CardPlaces());
+}
+
+std::vector<DragDropPlayerContainer*> TeamManagement::CardPlaces() const {
+    std::vector<DragDropPlayerContainer*> places = CollectionEntries();
+    auto add = [&places](const ObjectRef& slot) {
+        if (auto* place = slot ? slot->GetComponent<DragDropPlayerContainer>() : nullptr)
+            places.push_back(place);
+    };
+    std::ranges::for_each(LineContainers, add);
+    std::ranges::for_each(OffensiveLines.Slots, add);
+    std::ranges::for_each(DefensiveLines.Slots, add);
+    return places;
 }
 
 void TeamManagement::SelectFilterFor(PlayerPosition position) {

@@ -172,6 +172,8 @@ public:
     bool IsExtensionOpen() const { return _extensionOpen; }
     /// In their order on screen, hidden ones included.
     std::vector<DragDropPlayerContainer*> CollectionEntries() const;
+    /// Every place that holds a card: the collection's, the shown line's and the other lines'.
+    std::vector<DragDropPlayerContainer*> CardPlaces() const;
     void FilterPlayerList(PlayerFilter filter);
     void SortCollectionPlayers();
     void PopulateLine(int line, bool forceCacheThumbnail);
