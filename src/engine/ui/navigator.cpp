@@ -123,6 +123,7 @@ Control* Navigator::Focused() const {
 
 void Navigator::Focus(Control& control) {
     _focus = &control;
+    _focusRect = ScreenRect(control.Object());
     if (auto* scroller = control.Object().GetComponentInParent<ScrollView>()) {
         scroller->ShowInView(RectTransform::Of(control.Object()));
     }
@@ -140,6 +141,7 @@ void Navigator::OnPointerPressed(Control& control) {
     if (ControlOf(&control.Object()) != &control) return;
     std::erase_if(_covered, [&](const Ref<Control>& covered) { return covered.Get() == &control; });
     _focus = &control;
+    _focusRect = ScreenRect(control.Object());
     if (_marking) ShowMark();
 }
 
@@ -245,28 +247,45 @@ void Navigator::Gather() {
 /// Moves the mark off a control that has gone, been hidden or been covered, back to one that went
 /// before if it is within reach again.
 void Navigator::Validate() {
-    if (IsCandidate(_focus.Get())) return;
+    if (const auto here = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
+        here != _candidates.end()) {
+        _focusRect = here->rect;
+        return;
+    }
+    // A control that was hidden by itself, rather than covered or gone with its screen, may have
+    // made way for one in its place.
+    const SceneObject* parent = _focus ? _focus->Object().Parent() : nullptr;
+    const bool hidden =
+        _focus && !IsUsable(_focus.Get()) && parent && parent->IsActiveInHierarchy();
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) {
         _covered.push_back(_focus);
         if (_covered.size() > 16) _covered.erase(_covered.begin());
     }
     _focus = nullptr;
-    if (Control* next = Pick()) Focus(*next);
+    if (Control* next = Pick(hidden ? &_focusRect : nullptr)) Focus(*next);
 }
 
 bool Navigator::IsCandidate(const Control* control) const {
     return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
 }
 
-/// The latest control that went out of reach and is back, else the main button, else the first.
-Control* Navigator::Pick() {
+/// The latest control that went out of reach and is back, else one that stands where the lost one
+/// stood, else the main button, else the first.
+Control* Navigator::Pick(const Box* lostPlace) {
     std::erase_if(_covered, [](const Ref<Control>& control) { return !control; });
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
         if (!IsCandidate(entry->Get())) continue;
         Control* control = entry->Get();
         _covered.erase(std::prev(entry.base()));
         return control;
+    }
+    // Such as the tick of a choice made, which takes the place of the button that made it.
+    if (lostPlace) {
+        for (const Candidate& candidate : _candidates) {
+            if (!candidate.beside && candidate.rect.Contains(lostPlace->Center()))
+                return candidate.control;
+        }
     }
     // What stands beside every screen is marked only when the mark is moved there, never when the
     // screen in front comes and goes.

@@ -60,7 +60,7 @@ private:
     void Gather();
     void Validate();
     bool IsCandidate(const Control* control) const;
-    Control* Pick();
+    Control* Pick(const Box* lostPlace = nullptr);
     Control* Beside(Command direction) const;
     Control* Following(int step) const;
     bool Adjusts(Command command) const;
@@ -68,6 +68,7 @@ private:
     void HideMark();
 
     Ref<Control> _focus;
+    Box _focusRect;  ///< where the marked control stood when last seen, in screen pixels
     /// Marked controls that went out of reach, the latest last.
     std::vector<Ref<Control>> _covered;
     std::vector<Candidate> _candidates;

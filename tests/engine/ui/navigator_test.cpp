@@ -164,6 +164,26 @@ TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsM
     EXPECT_EQ(Marked(), "TopRight");
 }
 
+TEST_F(NavigatorTest, AHiddenMarkedControlGivesTheMarkToTheOneInItsPlaceElseToTheMainButton) {
+    Show(R"(
+      - {name: Choose, from: ui/button, with: {at: [-300, 0]}}
+      - {name: Chosen, from: ui/button, active: false, with: {at: [-300, 0], size: [120, 60]}}
+      - {name: Other, from: ui/button, with: {at: [300, 200]}}
+      - {name: Done, from: ui/main_button, with: {at: [0, -300]}, components: {SubmitButton: {}}})");
+    Press(Key::Down);
+    Press(Key::Left);
+    ASSERT_EQ(Marked(), "Choose");
+    // A choice made puts its tick where its button was: the mark stays on the choice.
+    Get("Choose").Object().SetActive(false);
+    Get("Chosen").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Chosen");
+    // With nothing in its place, the mark goes to the main button, as ever.
+    Get("Chosen").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Done");
+}
+
 TEST_F(NavigatorTest, AButtonBesideEveryScreenIsReachedWithItsControlsButNeverTakesTheMark) {
     Show(kSquare);
     WriteContent("trial/console.yaml", R"(from: ui/canvas
