@@ -387,6 +387,14 @@ void Navigator::Step() {
         case Command::None: break;
         case Command::Submit:
             if (!_focus) break;
+            // A field opens for typing only by a key that types nothing itself: Space, J or Z
+            // pressed for the game, as a match ends, would otherwise start the typing of the
+            // keys that follow.
+            if (dynamic_cast<TextField*>(_focus.Get()) && !Input::KeyDown(Key::Return) &&
+                !Input::KeyDown(Key::PadA)) {
+                _marking = true;
+                break;
+            }
             if (_marking ? moved : !_focus->Object().GetComponent<SubmitButton>()) {
                 _marking = true;
                 break;

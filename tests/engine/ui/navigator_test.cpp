@@ -250,6 +250,16 @@ TEST_F(NavigatorTest, BackClosesAnOpenListAloneAndIsTheFieldsWhileItIsTypedIn) {
     EXPECT_FALSE(screen->FindDescendant("Rookie"));
     EXPECT_FALSE(IsBackTakenByWidget());
 
+    // Keys that type are no way into the field, however often they come; Return is.
+    Press(Key::Down);
+    Press(Key::Down);
+    ASSERT_EQ(Marked(), "Club");
+    for (const Key key : {Key::Space, Key::J, Key::Space}) Press(key);
+    EXPECT_FALSE(Get<TextField>("Club").IsEditing());
+    Press(Key::Return);
+    EXPECT_TRUE(Get<TextField>("Club").IsEditing());
+    Press(Key::Escape);
+
     Tap("Club");
     ASSERT_TRUE(Get<TextField>("Club").IsEditing());
     EXPECT_TRUE(IsBackTakenByWidget());
