@@ -12,6 +12,7 @@
 #include "engine/math/scalar.h"
 #include "engine/text/unicode.h"
 #include "online/client_side_metrics_controller.h"
+#include "players/failure_reports.h"
 #include "sdk/community/analytics/custom_event.h"
 #include "sdk/community/analytics/vantrel.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -410,5 +411,12 @@ void Metrics::GenericException(const std::string& exception) {
     Engine::Log::Warning(exception);
     Report(EventType::GENERIC_EXCEPTION).With("exception", exception).Send();
 }
+
+namespace {
+
+/// The players' failures are told as any other, wherever the game runs a match.
+const HockeyBase::FailureReports::Answering kPlayersFailures(&Metrics::GenericException);
+
+}  // namespace
 
 }  // namespace Online

@@ -8,12 +8,10 @@
 #include "match/states/match_state_manager.h"
 #include "match/teams/formation_loader.h"
 #include "match/teams/team.h"
-#include "online/metrics.h"
+#include "players/failure_reports.h"
 #include "players/player.h"
 #include "players/rink_ends.h"
 #include "players/team_ai.h"
-
-using Online::Metrics;
 
 namespace HockeyBase {
 
@@ -78,7 +76,7 @@ void TeamAI::SetCurrentSetupPositionName(std::string_view name) {
                                     ? "Set CurrentSetupPositionName: value is null"
                                     : fmt::format("Set CurrentSetupPositionName: {0}", name);
     Log::Error(failure);
-    Metrics::GenericException(failure);
+    FailureReports::Report(failure);
 }
 
 void TeamAI::DecideFormation() {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "engine/text/regex.h"
 #include "support/application_test.h"
@@ -66,16 +67,39 @@ TEST(IncludeRules, HoldForEverySourceFile) {
     }
 }
 
-/// The match plays the same without what shows it or steers it, and without the menus around it:
-/// it asks for lights, cinematics and the like through `MatchPresentation`, and the user's side
-/// asks for its controls through `UserControls`.
+/// The match plays the same without what shows it or steers it, and without the menus and services
+/// around it: it asks for lights, cinematics and the like through `MatchPresentation`, the user's
+/// side asks for its controls through `UserControls`, and the players tell of their failures
+/// through `FailureReports`. A header counts for every file that reaches it, however many includes
+/// away.
 TEST(IncludeRules, TheMatchAndThePlayersStayClearOfWhatShowsAndSteersThem) {
     const Engine::Regex game(R"(^(match|players)/)");
     const Engine::Regex outside(
-        "^(presentation|controls|shell|club|economy|competitions|online_competitions|app)/");
-    for (const auto& [file, header] : AllIncludes()) {
-        EXPECT_TRUE(!game.Matches(file) || !outside.Matches(header))
-            << file << " includes " << header;
+        "^(presentation|controls|shell|club|economy|competitions|online|online_competitions|app)/");
+    std::map<std::string, std::vector<std::string>> headersOf;
+    for (const auto& [file, header] : AllIncludes()) headersOf[file].push_back(header);
+    for (const auto& [start, _] : headersOf) {
+        if (!game.Matches(start)) continue;
+        // Each header reached, with the one that included it.
+        std::map<std::string, std::string> reachedFrom{{start, ""}};
+        std::vector<std::string> pending{start};
+        while (!pending.empty()) {
+            const std::string file = pending.back();
+            pending.pop_back();
+            const auto headers = headersOf.find(file);
+            if (headers == headersOf.end()) continue;
+            for (const std::string& header : headers->second) {
+                if (!reachedFrom.emplace(header, file).second) continue;
+                if (!outside.Matches(header)) {
+                    pending.push_back(header);
+                    continue;
+                }
+                std::string road = header;
+                for (std::string at = file; !at.empty(); at = reachedFrom[at])
+                    road = at + " > " + road;
+                ADD_FAILURE() << road;
+            }
+        }
     }
 }
 

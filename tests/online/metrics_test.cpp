@@ -2,6 +2,7 @@
 
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
+#include "players/failure_reports.h"
 #include "sdk/community/analytics/custom_event.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -69,6 +70,16 @@ TEST_F(MetricsTest, EachKindIsReportedInItsOneObjectWithNothingLeftOfTheReportBe
     const std::string line = log.substr(claim, log.find('\n', claim) - claim);
     EXPECT_NE(line.find("objective=\"daily_3\""), std::string::npos) << line;
     EXPECT_EQ(line.find("forced"), std::string::npos) << line;
+}
+
+TEST_F(MetricsTest, APlayersFailureIsSentAsAGenericException) {
+    HockeyBase::FailureReports::Report("Set CurrentSetupPositionName: 9x");
+    const std::string log = AnalyticsLog();
+    const std::size_t sent = log.rfind("GENERIC_EXCEPTION");
+    ASSERT_NE(sent, std::string::npos) << log;
+    const std::string line = log.substr(sent, log.find('\n', sent) - sent);
+    EXPECT_NE(line.find(R"(exception="Set CurrentSetupPositionName: 9x")"), std::string::npos)
+        << line;
 }
 
 TEST_F(MetricsTest, PlayAndAdvertsAreRememberedAndTheLoyaltyOfferComesOnce) {

@@ -1,17 +1,15 @@
 // The requests of the state manager that start passes, shots, clearances and checks.
 
-#include "online/metrics.h"
 #include "players/brain/state_world.h"
 #include "players/checking/check_states.h"
 #include "players/checking/depossess_state.h"
+#include "players/failure_reports.h"
 #include "players/on_puck/autoplay_states.h"
 #include "players/on_puck/clearance_states.h"
 #include "players/on_puck/pass_state.h"
 #include "players/on_puck/possession_state.h"
 #include "players/on_puck/receive_states.h"
 #include "players/on_puck/shot_states.h"
-
-using Online::Metrics;
 
 namespace HockeyBase {
 
@@ -99,7 +97,7 @@ void PlayerStateManager::TriggerOneTimerShot() {
 
 PlayerStatePass* PlayerStateManager::PassStateForQuery(std::string_view query, bool hasDirection) {
     if (_passState && hasDirection) return BoundPassState();
-    Metrics::GenericException(
+    FailureReports::Report(
         fmt::format("{} {} is null", query, _passState ? "rinkDirection" : "_passState"));
     return nullptr;
 }
@@ -131,7 +129,7 @@ Player* PlayerStateManager::ChooseBestPassPlayerCorrected(bool, float intensity,
                           : !teamAI->team->match->GetPuck() ? "teamAI.team.match.Puck"
                                                             : nullptr;
     if (missing) {
-        Metrics::GenericException(fmt::format("ChooseBestPassPlayerCorrected {} is null", missing));
+        FailureReports::Report(fmt::format("ChooseBestPassPlayerCorrected {} is null", missing));
         return nullptr;
     }
     return pass->Targets().ChooseBasePassPlayerCorrected(*rinkDirection, intensity);
