@@ -12,9 +12,10 @@
 #include "engine/scene/scenes.h"
 #include "sdk/core/plugin_interface.h"
 
-namespace {
-
 using Engine::Application;
+
+namespace App {
+namespace {
 
 constexpr int kUsageExitCode = 2;
 
@@ -52,6 +53,7 @@ void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationO
 }
 
 }  // namespace
+}  // namespace App
 
 int main(int count, char** arguments) {
     Engine::WindowOptions window{.title = std::string(Application::kProductName)};
@@ -71,13 +73,13 @@ int main(int count, char** arguments) {
     const auto parsedSize = Engine::Screen::ParseSize(size);
     if (!parsedSize) {
         fmt::print(stderr, "hockey: --size must be like 1280x720, not '{}'\n", size);
-        return kUsageExitCode;
+        return App::kUsageExitCode;
     }
     window.size = *parsedSize;
     options.dataFolder = dataFolder;
 
     try {
-        Play(window, options);
+        App::Play(window, options);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hockey: {}\n", failure.what());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,12 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Each folder of the game has one namespace, and a sub-folder that is listed has its own.
+/// Each folder has one namespace, and a sub-folder that is listed has its own. The backend's
+/// entry points are declared in `backend/api`, and defined beside the service that each opens up,
+/// in files of their own whose names end in `_api`.
 struct Folder {
     const char* path;
     const char* space;
+    const char* entryPoints = nullptr;  ///< the namespace of the folder's `_api` files
 };
 constexpr Folder kFolders[] = {
+    {"app", "App"},
+    {"backend", "Backend", "Tolvane::Native"},
+    {"backend/api", "Tolvane::Native"},
     {"club", "Club"},
     {"economy", "Economy"},
     {"online", "Online"},
@@ -108,13 +115,26 @@ bool MayStandOutside(const std::string& head, bool endsInBrace, bool header) {
     static const Engine::Regex alias(R"(^namespace \w+ ?= ?[\w:]+$)");
     static const Engine::Regex usingDeclaration(R"(^using (typename )?[\w:]*::\w+$)");
     static const Engine::Regex usingNamespace(R"(^using namespace [\w:]+$)");
-    // A name given C linkage has no namespace to be in.
-    if (head.empty() || head.starts_with(R"(extern "")") || specialisation.Matches(head) ||
-        partial.Matches(head))
-        return true;
+    if (head.empty() || specialisation.Matches(head) || partial.Matches(head)) return true;
     if (endsInBrace) return false;
     return forward.Matches(head) || alias.Matches(head) || usingDeclaration.Matches(head) ||
            head.starts_with("static_assert") || (!header && usingNamespace.Matches(head));
+}
+
+/// What is found by its name alone, and so stands at file scope: the program's start, and a
+/// stand-in for a function of the system's C library. A name given C linkage for any other reason
+/// is the same symbol inside a namespace.
+bool NeedsGlobalName(std::string_view head) {
+    constexpr std::string_view kGlobalNames[] = {"main", "dlclose"};
+    if (const std::size_t attributes = head.rfind("]]"); attributes != head.npos)
+        head.remove_prefix(attributes + 2);
+    if (head.find('(') == head.npos) return false;
+    head = head.substr(0, head.find('('));
+    const auto start = std::find_if(head.rbegin(), head.rend(), [](char c) {
+        return !std::isalnum(static_cast<unsigned char>(c)) && c != '_';
+    });
+    return std::ranges::find(kGlobalNames, head.substr(head.rend() - start)) !=
+           std::end(kGlobalNames);
 }
 
 struct Scan {
@@ -139,7 +159,8 @@ Scan ScanSource(std::string_view text, std::string_view space, bool header) {
     const auto judge = [&](const std::string& head, bool endsInBrace, Scan& scan) {
         const Scope& scope = scopes.back();
         scan.declares = scan.declares || !head.empty();
-        if (scope.unnamed || within(scope.path) || MayStandOutside(head, endsInBrace, header))
+        if (scope.unnamed || within(scope.path) || MayStandOutside(head, endsInBrace, header) ||
+            (scope.path.empty() && NeedsGlobalName(head)))
             return false;
         // What follows the braces of a stray, as in `ENGINE_ENUM(E).Values({...});`, is its own.
         if (!strayBefore) scan.strays.push_back(head.substr(0, 60));
@@ -161,9 +182,9 @@ Scan ScanSource(std::string_view text, std::string_view space, bool header) {
                      name.empty() || scopes.back().unnamed});
                 scan.opens = scan.opens || (!name.empty() && within(scopes.back().path));
             } else if (squashed == R"(extern "")") {
-                Scope linkage = scopes.back();
-                linkage.unnamed = linkage.unnamed || linkage.path.empty();
-                scopes.push_back(linkage);
+                // A linkage block changes no name: what it holds is judged as if the block were not
+                // there.
+                scopes.push_back(scopes.back());
             } else {
                 strayBefore = judge(squashed, true, scan);
                 for (int depth = 1; depth > 0 && ++i < code.size();)
@@ -230,7 +251,21 @@ TEST(NamespaceRules, TheScanTellsWhatStandsOutsideTheFilesNamespace) {
          "{}",
          false,
          true,
+         {"int Setup()", "extern \"\" int Close()"}},
+        {"namespace Club {\nextern \"C\" {\nint Setup();\n}\nextern \"C\" int Close();\n}",
+         true,
+         true,
          {}},
+        {"namespace Club {}\nint main(int count, char** arguments) { return 0; }\n"
+         "extern \"C\" [[gnu::visibility(\"default\")]] int dlclose(void*) noexcept { return 0; }\n"
+         "extern \"C\" int dlclose2(void*);\nint domain(int);\nint main;",
+         false,
+         true,
+         {"extern \"\" int dlclose2(void*)", "int domain(int)", "int main"}},
+        {"namespace Club { int main(); }\nnamespace Engine { int main(); }",
+         true,
+         true,
+         {"int main()"}},
         {"namespace Engine {\nextern \"C\" {\nint Setup();\n}\n}\nnamespace Club {}",
          true,
          true,
@@ -254,8 +289,33 @@ const Folder* FolderOf(const std::string& file) {
     return found;
 }
 
+/// The namespace that a file's declarations belong in.
+const char* SpaceOf(const Folder& folder, const fs::path& file) {
+    return folder.entryPoints && file.stem().string().ends_with("_api") ? folder.entryPoints
+                                                                        : folder.space;
+}
+
+TEST(NamespaceRules, AFileBelongsToItsNearestListedFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shell/menus/menu_navigation.cpp", "Shell"},
+        {"shell/quality/snorvel/snorvel_db.h", "WexmoorPackages::SnorvelDb"},
+        {"app/main.cpp", "App"},
+        {"backend/economy/ledger.cpp", "Backend"},
+        {"backend/economy/store_api.cpp", "Tolvane::Native"},
+        {"backend/core/handle_api.h", "Tolvane::Native"},
+        {"backend/core/api_keys.cpp", "Backend"},
+        {"backend/api/store.h", "Tolvane::Native"},
+    };
+    for (const auto& [file, space] : cases) {
+        const Folder* folder = FolderOf(file);
+        ASSERT_NE(folder, nullptr) << file;
+        EXPECT_STREQ(SpaceOf(*folder, file), space) << file;
+    }
+}
+
 /// Every declaration of a file lives in its folder's namespace, bar the file's own helpers in an
-/// unnamed one, forward declarations, specialisations of others' templates and aliases.
+/// unnamed one, forward declarations, specialisations of others' templates, aliases, and the few
+/// names that the system finds at file scope.
 TEST(NamespaceRules, EachFolderDefinesItsNamesInItsOwnNamespace) {
     const fs::path sources = fs::canonical(Testing::TestFile("")).parent_path() / "src";
     std::set<const Folder*> seen;
@@ -268,11 +328,11 @@ TEST(NamespaceRules, EachFolderDefinesItsNamesInItsOwnNamespace) {
         std::ifstream stream(entry.path());
         std::stringstream text;
         text << stream.rdbuf();
-        const Scan scan = ScanSource(text.str(), folder->space, extension == ".h");
-        EXPECT_TRUE(scan.opens || !scan.declares)
-            << file << " does not open namespace " << folder->space;
+        const char* space = SpaceOf(*folder, entry.path());
+        const Scan scan = ScanSource(text.str(), space, extension == ".h");
+        EXPECT_TRUE(scan.opens || !scan.declares) << file << " does not open namespace " << space;
         for (const std::string& stray : scan.strays)
-            ADD_FAILURE() << file << ": '" << stray << "' is outside namespace " << folder->space;
+            ADD_FAILURE() << file << ": '" << stray << "' is outside namespace " << space;
     }
     for (const Folder& folder : kFolders)
         EXPECT_TRUE(seen.contains(&folder)) << "src/" << folder.path << " holds no sources";

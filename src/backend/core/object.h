@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "backend/api/types.h"
-
-struct Tolvane::Native::Opaque {};
+#include "backend/core/handle_api.h"
 
 namespace Backend {
 
@@ -109,6 +108,8 @@ struct Image final : Object {
 void* HandOverBuffer(const void* bytes, size_t size);
 Api::OwnedUtf8 HandOverUtf8(const std::string& text);
 Handle* HandOverArray(const std::vector<Handle>& handles, int32_t* length);
+/// Takes back a copy of those three; null is ignored.
+void FreeHandedOver(void* buffer);
 
 /// Writes an out-parameter that the caller may have left null.
 template <class T, class Value>

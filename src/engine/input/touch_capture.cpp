@@ -70,11 +70,6 @@ bool TouchCapture::IsFollowed(int pointer) const {
     return Mentions(_fingersDown, pointer) || Mentions(_queue, pointer);
 }
 
-}  // namespace Engine
-
-using Engine::PerApplication;
-using Engine::TouchCapture;
-
 extern "C" {
 
 std::int32_t WexmoorTouch_Setup() {
@@ -93,3 +88,5 @@ const void* WexmoorTouch_GetTouchUpdates(std::uint32_t* touchUpdateCount) {
 }
 
 }  // extern "C"
+
+}  // namespace Engine

@@ -16,8 +16,6 @@ struct TouchRecord {
 };
 static_assert(sizeof(TouchRecord) == 24);
 
-}  // namespace Engine
-
 extern "C" {
 
 /// Starts capturing touches; 0 is success.
@@ -27,3 +25,5 @@ void WexmoorTouch_SetEnable(std::int32_t enabled);
 /// nobody fetched in its frame is never reported; a finger that was reported always gets its end.
 const void* WexmoorTouch_GetTouchUpdates(std::uint32_t* touchUpdateCount);
 }
+
+}  // namespace Engine

@@ -56,6 +56,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 
 }  // namespace Engine::Screen
 
+namespace Engine {
+
 extern "C" {
 
 int WexmoorTitleSafe_Setup() {
@@ -76,3 +78,5 @@ void WexmoorTitleSafe_GetTitleSafePadding(float* left, float* right, float* top,
 }
 
 }  // extern "C"
+
+}  // namespace Engine

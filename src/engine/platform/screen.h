@@ -26,9 +26,13 @@ std::optional<glm::ivec2> ParseSize(std::string_view text);
 
 }  // namespace Engine::Screen
 
+namespace Engine {
+
 /// The safe-area library.
 extern "C" {
 int WexmoorTitleSafe_Setup();
 void WexmoorTitleSafe_GetFullScreenSize(float* width, float* height);
 void WexmoorTitleSafe_GetTitleSafePadding(float* left, float* right, float* top, float* bottom);
 }
+
+}  // namespace Engine

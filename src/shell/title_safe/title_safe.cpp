@@ -14,7 +14,7 @@ using Engine::Vector2;
 
 struct Library {
     Library() {
-        if (const int error = WexmoorTitleSafe_Setup(); error != 0) {
+        if (const int error = Engine::WexmoorTitleSafe_Setup(); error != 0) {
             Engine::Log::Warning("Failed to configure WexmoorTitleSafe; returned error {}.", error);
         }
     }
@@ -43,14 +43,14 @@ ENGINE_TYPE(TitleSafeConstraint, Engine::Component)
 Engine::Rect TitleSafeManager::FullScreenRegion() {
     Engine::PerApplication<Library>();
     Engine::Rect region;
-    WexmoorTitleSafe_GetFullScreenSize(&region.width, &region.height);
+    Engine::WexmoorTitleSafe_GetFullScreenSize(&region.width, &region.height);
     return region;
 }
 
 Engine::Rect TitleSafeManager::TitleSafeRegion() {
     const Engine::Rect full = FullScreenRegion();
     Engine::Screen::Padding pad;
-    WexmoorTitleSafe_GetTitleSafePadding(&pad.left, &pad.right, &pad.top, &pad.bottom);
+    Engine::WexmoorTitleSafe_GetTitleSafePadding(&pad.left, &pad.right, &pad.top, &pad.bottom);
     return {pad.left, pad.bottom, full.width - pad.left - pad.right,
             full.height - pad.top - pad.bottom};
 }

@@ -99,7 +99,7 @@ public:
         });
         ForceQuality(quality);
         _window.PumpEvents();
-        Scenes::LoadNow(kFirstScene);
+        Scenes::LoadNow(App::kFirstScene);
     }
     ~Game() { Engine::Log::OnMessage().Remove(this); }
 

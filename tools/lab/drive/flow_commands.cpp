@@ -89,7 +89,7 @@ void SetSize(Driver& driver, Words& words) {
 
 const DriveCommand kCommands[] = {
     {"launch", "Starts the game from its first scene",
-     [](Driver&, Words&) { Engine::Scenes::LoadNow(kFirstScene); }},
+     [](Driver&, Words&) { Engine::Scenes::LoadNow(App::kFirstScene); }},
     {"scene NAME", "Loads a scene in place of the others",
      [](Driver&, Words& words) { Engine::Scenes::LoadNow(words.Next()); }},
     {"restart [touch] [seed N] [on DEVICE] [content FOLDER]",

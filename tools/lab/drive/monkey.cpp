@@ -293,7 +293,7 @@ private:
     void Relaunch() {
         LetGo();
         _driver.Restart();
-        Engine::Scenes::LoadNow(kFirstScene);
+        Engine::Scenes::LoadNow(App::kFirstScene);
     }
 
     void LetGo() {

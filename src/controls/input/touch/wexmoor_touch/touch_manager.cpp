@@ -18,7 +18,7 @@ constexpr std::size_t kInitialCapacity = 256;
 struct Source {
     Source() {
         Updates.reserve(kInitialCapacity);
-        if (const int error = WexmoorTouch_Setup()) {
+        if (const int error = Engine::WexmoorTouch_Setup()) {
             Engine::Log::Warning("Failed to configure WexmoorTouch; returned error {}.", error);
         }
     }
@@ -33,12 +33,12 @@ Source& TheSource() {
 }
 
 void SwitchCapture() {
-    WexmoorTouch_SetEnable(TouchManager::Enabled() && !TouchManager::UseLegacyTouch());
+    Engine::WexmoorTouch_SetEnable(TouchManager::Enabled() && !TouchManager::UseLegacyTouch());
 }
 
 void FetchNative(std::vector<TouchUpdate>& updates) {
     std::uint32_t count = 0;
-    const void* records = WexmoorTouch_GetTouchUpdates(&count);
+    const void* records = Engine::WexmoorTouch_GetTouchUpdates(&count);
     if (!records || count == 0) return;
     const std::size_t first = updates.size();
     updates.resize(first + count);
