@@ -485,6 +485,8 @@ TEST_F(ClubScreensTest, TrainingPaysLevelByLevelAndRefundsWhatALimitLeaves) {
         EXPECT_EQ(TrainingPlayerView::Counter(card, Attribute::Speed), c.counterAfter);
         EXPECT_EQ(Balance(training), before - c.points + c.refund);
         EXPECT_EQ(view.OpenPopup() == nullptr, c.speedAfter == 100);
+        // The row shows the skill as it now stands, apart from the points that it still needs.
+        EXPECT_EQ(TextOf(view.Training[0].AttributeValue), std::to_string(c.speedAfter));
     }
     EXPECT_EQ(std::ranges::count(Club().Tutorials().EventLog,
                                  std::string(TutorialEvents::kTrainingBought)),

@@ -36,6 +36,7 @@ ENGINE_ENUM(TrainingPlayerView::AttributeIndex)
 
 ENGINE_TYPE(TrainingPlayerView::TrainingDetails)
     .Field("PlayerAttribute", &TrainingPlayerView::TrainingDetails::PlayerAttribute)
+    .Field("AttributeValue", &TrainingPlayerView::TrainingDetails::AttributeValue)
     .Field("PointsValue", &TrainingPlayerView::TrainingDetails::PointsValue)
     .Field("PointsFill", &TrainingPlayerView::TrainingDetails::PointsFill)
     .Field("TrainButton", &TrainingPlayerView::TrainingDetails::TrainButton)
@@ -136,6 +137,7 @@ int& TrainingPlayerView::Counter(PlayerCard& card, AttributeIndex index) {
 void TrainingPlayerView::TrainingDetails::SetValue(int value, int counter) {
     int required = PlayerCard::GetTrainingPointsRequired(value);
     int remaining = required - counter;
+    if (AttributeValue) AttributeValue->SetValue(std::to_string(value));
     if (PointsValue) PointsValue->SetValue(std::to_string(remaining));
     if (value >= PlayerCard::kMaximumAttribute) {
         remaining = 0;

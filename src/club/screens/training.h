@@ -47,6 +47,7 @@ public:
 
     struct TrainingDetails {
         AttributeIndex PlayerAttribute = AttributeIndex::Speed;
+        Engine::Ref<Engine::UI::Text> AttributeValue;  ///< the skill as it stands, beside its name
         Engine::Ref<Engine::UI::Text> PointsValue;
         Engine::Ref<Engine::UI::Image> PointsFill;
         Engine::Ref<Engine::UI::Button> TrainButton;
