@@ -7,6 +7,7 @@
 #include "competitions/hub/franchise_hub.h"
 #include "competitions/objectives/goals_button.h"
 #include "competitions/objectives/objective_manager.h"
+#include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
 #include "competitions/playoffs/team_select.h"
@@ -202,6 +203,37 @@ TEST_F(ModeScreensTest, TheGoalsButtonCountsDoneAmongVisibleObjectivesOfAllThree
     manager.Data->LongTerm->push_back(done(Objective::ObjectiveStatus::InProgress));
     button.Refresh();
     EXPECT_EQ(label.Value(), "2/4");
+}
+
+TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) {
+    ObjectiveManager& manager = *ObjectiveManager::Instance();
+    manager.Clear();
+    const struct {
+        int progress;
+        Objective::ObjectiveStatus status;
+        const char* shown;
+    } cases[] = {
+        {3, Objective::ObjectiveStatus::InProgress, "3/5"},
+        {5, Objective::ObjectiveStatus::Completed, "5/5"},
+        {7, Objective::ObjectiveStatus::Completed, "5/5"},
+    };
+    for (const auto& c : cases) {
+        auto objective = std::make_shared<Objective>(Objective::ObjectiveType::ScoreGoals);
+        objective->Target = 5;
+        objective->Progress = c.progress;
+        objective->Status = c.status;
+        manager.Data->Daily->push_back(objective);
+    }
+    auto& popup = Screen<Championship::ObjectivesPopup>();
+    popup.Object().SetActive(true);
+    std::vector<std::string> shown;
+    for (const auto& entry : popup.Entries()) {
+        if (entry && entry->Object().IsActiveSelf())
+            shown.push_back(entry->DailyProgressText->Value());
+    }
+    std::vector<std::string> wanted;
+    for (const auto& c : cases) wanted.emplace_back(c.shown);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(wanted));
 }
 
 TEST_F(ModeScreensTest, TheHubOpensEachModesScreenAndAConfirmedTeamOpensTheBracket) {
