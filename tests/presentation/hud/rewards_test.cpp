@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <tuple>
 
 #include "competitions/framework/championship_manager.h"
 #include "competitions/tournament_runner.h"
@@ -104,12 +105,16 @@ TEST_F(RewardsTest, CountsTheRowsUpAndPaysTheTotalOnce) {
 
     ASSERT_TRUE(RunTo(State::WaitForUserInput));
     EXPECT_EQ(Total(), std::to_string(kIncome + 72));
-    EXPECT_TRUE(Visible("Summary/Sheet/Rows/PenaltiesConceded"));
-    EXPECT_EQ(screen.Object()
-                  .Find("Summary/Sheet/Rows/PenaltiesConceded/Value")
-                  ->GetComponent<Engine::UI::Text>()
-                  ->Value(),
-              "5");
+    // A deduction counts up as its size, with the minus that it takes off the total beside it.
+    for (const auto& [row, value, minus] :
+         {std::tuple{"PenaltiesConceded", "5", true}, std::tuple{"GoalsConceded", "10", true},
+          std::tuple{"GoalsScored", "30", false}}) {
+        const std::string figure = std::string("Summary/Sheet/Rows/") + row + "/Figure/";
+        EXPECT_EQ(screen.Object().Find(figure + "Value")->GetComponent<Engine::UI::Text>()->Value(),
+                  value)
+            << row;
+        EXPECT_EQ(Visible(figure + "Minus"), minus) << row;
+    }
     EXPECT_FALSE(Visible("Summary/Sheet/Rows/Shutout"));
     EXPECT_TRUE(Visible("Summary/Sheet/Buttons/Continue"));
     EXPECT_TRUE(Visible("Summary/Sheet/Buttons/Double"));
