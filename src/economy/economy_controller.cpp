@@ -362,6 +362,13 @@ std::string EconomyController::GetCurrencyI2Term(const Currency& currency) const
     return "";
 }
 
+std::string EconomyController::CurrencyNameTerm(std::string_view term, std::int64_t amount) {
+    constexpr std::string_view kPlurals = "Currency/";
+    if (amount != 1 || !term.starts_with(kPlurals)) return std::string(term);
+    std::string singular = "CurrencySingular/" + std::string(term.substr(kPlurals.size()));
+    return Engine::Localization::HasTerm(singular) ? singular : std::string(term);
+}
+
 Engine::Color EconomyController::GetPriceColour(const CurrencyPtr& currency,
                                                 std::int64_t amount) const {
     return currency && currency->DisplayBalance() >= amount ? AffordColour : CannotAffordColour;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "club/cards/economy_settings.h"
 #include "engine/scene/service.h"
@@ -117,6 +118,10 @@ public:
     static std::string GetArenaVirtualItemI2Text(const std::string& itemId);
     /// The term, not its translation.
     std::string GetCurrencyI2Term(const Currency& currency) const;
+    /// The term of a currency's name beside an amount of it: "1 Contract", "3 Contracts". The
+    /// singulars stand under "CurrencySingular/" as the plurals under "Currency/"; any other term,
+    /// or one with no singular, is given back as it is.
+    static std::string CurrencyNameTerm(std::string_view term, std::int64_t amount);
     Engine::Color GetPriceColour(const CurrencyPtr& currency, std::int64_t amount) const;
 
 private:

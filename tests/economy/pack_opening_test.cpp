@@ -10,6 +10,8 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "online_competitions/mode/online_mode.h"
 
@@ -182,3 +184,28 @@ TEST_F(PackOpeningTest, TheOpenedCardsRockBySinesOfTheirFrames) {
 }
 
 }  // namespace
+
+TEST_F(PackOpeningTest, ACurrencyCardNamesOneOfItInTheSingular) {
+    using Club::CurrencyCard;
+    using enum CurrencyCard::CurrencyType;
+    auto pack = std::make_shared<Pack>();
+    for (const auto& [currency, amount] : {std::pair{Contracts, 1}, std::pair{Contracts, 3},
+                                           std::pair{Pucks, 1}, std::pair{Cash, 1}})
+        pack->Cards.push_back(
+            std::make_shared<CurrencyCard>(Card::Rarity::Common, currency, amount));
+    screen.SetPack(pack);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& card : screen.Cards())
+            shown.push_back(card->CardAmount->Value() + " " + card->CardText->Value());
+        return shown;
+    };
+    EXPECT_THAT(names(), testing::ElementsAre("1 Contract", "3 Contracts", "1 Puck", "1 Cash"));
+    {
+        const struct German {
+            German() { Engine::Localization::SetLanguage("de"); }
+            ~German() { Engine::Localization::SetLanguage("en"); }
+        } german;
+        EXPECT_THAT(names(), testing::ElementsAre("1 Vertrag", "3 Verträge", "1 Puck", "1 Geld"));
+    }
+}

@@ -115,7 +115,9 @@ void ItemOffer::Refresh() {
             const std::string term =
                 given.Currency ? EconomyController::Instance()->GetCurrencyI2Term(*given.Currency)
                                : "";
-            if (TitleText) TitleText->SetValue(Translate(term));
+            if (TitleText)
+                TitleText->SetValue(
+                    Translate(EconomyController::CurrencyNameTerm(term, given.Amount)));
             if (CurrencyIcon && given.Currency)
                 CurrencyIcon->Sprite =
                     Engine::UI::Sprite::Find(CurrencyIconOf(given.Currency->ID()));

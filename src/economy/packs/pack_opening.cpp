@@ -9,6 +9,7 @@
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/tournament_runner.h"
 #include "controls/input/control_wording.h"
+#include "economy/economy_controller.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -262,7 +263,9 @@ void PackOpening::CreateCard(int index, const std::shared_ptr<Card>& card) {
         if (item->CardAmount) item->CardAmount->SetValue(Engine::FormatNumber(money->Amount, "N0"));
         for (const CurrencyCardInfo& settings : CurrencyCardSettings) {
             if (settings.Currency != kCurrencyNames[static_cast<int>(money->Currency)]) continue;
-            if (item->CardText) item->CardText->SetTerm(settings.NameKey);
+            if (item->CardText)
+                item->CardText->SetTerm(
+                    EconomyController::CurrencyNameTerm(settings.NameKey, money->Amount));
             if (item->CardItemText) item->CardItemText->SetTerm(settings.DesciptionKey);
             if (item->CardImage)
                 item->CardImage->Sprite = Engine::UI::Sprite::Find(settings.CardImage);

@@ -1,6 +1,7 @@
 #include "economy/rewards/free_reward_row.h"
 
 #include "economy/adverts/advertisement_controller.h"
+#include "economy/economy_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
@@ -121,7 +122,9 @@ void FreeRewardShortTerm::Refresh() {
     if (!controller || !controller->IsInitialised()) return;
     const auto& configuration = controller->GetShortTermRewardConfiguration();
     ShowReward(configuration, controller->PackType(), Icon.Get(), RewardValue.Get());
-    if (RewardName) RewardName->SetTerm(configuration.GetI2Term(controller->PackType()));
+    if (RewardName)
+        RewardName->SetTerm(EconomyController::CurrencyNameTerm(
+            configuration.GetI2Term(controller->PackType()), configuration.Amount()));
     const bool collected = !controller->HasShortTermRewardAvailable();
     SetShown(AvailableInGameObject.Get(), collected);
     if (collected) {

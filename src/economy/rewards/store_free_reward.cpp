@@ -274,7 +274,9 @@ void StoreFreeRewardShortTerm::Refresh() {
         if (PackName) PackName->SetTerm(configuration.GetI2Term(packType));
     } else {
         if (Icon) Icon->Sprite = Engine::UI::Sprite::Find(configuration.GetIcon(packType));
-        if (RewardName) RewardName->SetTerm(configuration.GetI2Term(packType));
+        if (RewardName)
+            RewardName->SetTerm(EconomyController::CurrencyNameTerm(
+                configuration.GetI2Term(packType), configuration.Amount()));
         if (RewardValue) RewardValue->SetValue(AmountText(configuration));
     }
     SetShown(ClaimedGameObject.Get(), !rewards->HasShortTermRewardAvailable());

@@ -34,7 +34,8 @@ std::string DisplayName(const PretendPaymentPopup::Product& product) {
     const auto given = money->GivenCurrency();
     if (!given.Currency) return product.ID();
     return LocalisedNumber(given.Amount) + " " +
-           Engine::Localization::Translate(economy->GetCurrencyI2Term(*given.Currency));
+           Engine::Localization::Translate(EconomyController::CurrencyNameTerm(
+               economy->GetCurrencyI2Term(*given.Currency), given.Amount));
 }
 
 void Start(const std::shared_ptr<PretendPaymentPopup::Product>& product,
