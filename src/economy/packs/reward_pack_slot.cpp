@@ -9,6 +9,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/format.h"
+#include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/virtual_item.h"
@@ -65,6 +66,12 @@ void RewardPackSlot::OnEnable() {
     FindManager();
     _mRefreshTimer = 0;
     DrawRefresh();
+    // A locked pack's time is written once; it follows the language as the running countdown does.
+    Engine::Localization::OnLanguageChanged().Add(this, [this] { DrawRefresh(); });
+}
+
+void RewardPackSlot::OnDisable() {
+    Engine::Localization::OnLanguageChanged().Remove(this);
 }
 
 void RewardPackSlot::SetPackType(SlotState state) {

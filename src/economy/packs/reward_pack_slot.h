@@ -42,6 +42,7 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void FindManager();
     void UpdateByState();
