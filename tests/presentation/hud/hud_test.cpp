@@ -17,6 +17,7 @@
 #include "presentation/hud/debug/value_graph.h"
 #include "presentation/hud/end_period_stats.h"
 #include "presentation/hud/in_play.h"
+#include "presentation/hud/intro/intro_player_details.h"
 #include "presentation/hud/line_change.h"
 #include "presentation/hud/match_hud_game.h"
 #include "presentation/hud/number_texts.h"
@@ -239,6 +240,27 @@ TEST_F(HudTest, TwoClubsOfOneColourAreToldApartOnTheStripAsOnTheIce) {
     EXPECT_GT(Engine::Length(Engine::Vector3(home.r - away.r, home.g - away.g, home.b - away.b)),
               0.5f);
     EXPECT_EQ(strip.AwayTeamHUD.TeamName->Color, home) << "the club's own colour names it";
+}
+
+TEST_F(HudTest, TheIntroRatesEachPlayerAsHisCardDoes) {
+    // 50 on every card; the match's own weighting of the attributes would make a forward who
+    // lacks aggression 48, and a goalie who cannot handle the puck 36.
+    auto team = std::make_shared<TeamData>(*generator->HomeTeamSetup.Team);
+    for (auto& player : team->PlayerData) {
+        player = std::make_shared<PlayerData>(*player);
+        player->Speed = player->Stamina = player->Control = player->Passing = player->Shooting =
+            player->Checking = player->SavingLow = player->SavingHigh = player->Agility = 50;
+        player->Aggression = 0;
+        if (player->position == Position::GoalieOrExtra)
+            player->Control = player->Passing = player->Checking = 0;
+    }
+    generator->HomeTeamSetup.Team = team;
+    Generate();
+    auto& details = *Hud().IntroPlayerDetails;
+    for (const char* card : {"ShowHomeCenterDetails", "ShowHomeGoalieDetails"}) {
+        PresenterOf(*match).GetShowEvent(card)(match.Get());
+        EXPECT_EQ(details.PlayerOverallRatingNumber->Value(), "50") << card;
+    }
 }
 
 class ShootoutPanelTest : public HudTest {

@@ -1,5 +1,6 @@
 #include "presentation/hud/intro/intro_player_details.h"
 
+#include "club/player_overall.h"
 #include "club/position_names.h"
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
@@ -62,8 +63,10 @@ void MatchHUDIntroPlayerDetails::ShowPlayer(bool home, HockeyBase::PlayerPositio
     PlayerName->SetValue(player.FullName());
     PlayerPosition->SetValue(PositionShortName(player.position));
     ShowNumber(PlayerShirtNumber, player.ShirtNumber);
-    ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(player.Overall()));
-    PlayerOverallRatingImage->FillAmount = player.Overall() / PlayerData::MAXIMUM_ATTRIBUTE_VALUE;
+    // The number on his card, which the team screen showed a moment ago.
+    const float overall = Club::CardOverall(player);
+    ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(overall));
+    PlayerOverallRatingImage->FillAmount = overall / PlayerData::MAXIMUM_ATTRIBUTE_VALUE;
     // Each new card slides in afresh.
     Hide();
     Show();
