@@ -199,6 +199,22 @@ TEST_F(CompetitionsTest, AResultSavedInMidRoundIsCountedOnce) {
     EXPECT_EQ(stage.GetRow(0)->Played, 1);
 }
 
+TEST_F(CompetitionsTest, ATableHasTheSamePlacesBeforeItsFirstRoundAsAfterAReload) {
+    LeagueStage<ClubLeagueTeam> stage(*definition, 4, 1);
+    stage.SetStartingTeams(Ids(4));
+    stage.BuildFixtureList();
+    const auto places = [&stage] {
+        std::vector<std::pair<int, int>> rows;
+        for (int row = 0; row < stage.GetNumberOfRows(); ++row)
+            rows.emplace_back(stage.GetRow(row)->TeamId, stage.GetRow(row)->Position);
+        return rows;
+    };
+    const auto fresh = places();
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(fresh[row].second, row);
+    stage.OnLoaded();
+    EXPECT_EQ(places(), fresh);
+}
+
 TEST_F(CompetitionsTest, ASweptSeriesSkipsItsLastLegs) {
     KnockoutPair pair(*definition, 7, true, HomeAwayStyle::PlayOff);
     pair.SetStartingTeams(Ids(2));

@@ -67,6 +67,9 @@ void RoundRobin::BuildFixtureList() {
                                            _teamIds.at(pairing.AwayTeamIndex));
     }
     Begin();
+    // Placed from the start as a reload places them, so that the table reads the same on either
+    // side of a restart before anybody has played.
+    SortTable();
 }
 
 bool RoundRobin::IsTeamInRound(int teamId, int round) const {
