@@ -22,6 +22,7 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/career_test.h"
+#include "match/teams/kit_data.h"
 #include "sdk/community/social/social_services.h"
 
 using Championship::ClubLeagueTeam;
@@ -79,6 +80,32 @@ TEST_F(FranchiseLeagueTest, ANewClubStartsInAFiveTeamLeagueOfTwoLegsWithItsByesS
     EXPECT_EQ(meetings.size(), 20u);
     EXPECT_TRUE(std::ranges::all_of(meetings, [](const auto& pair) { return pair.second == 1; }));
     EXPECT_EQ(PlaySeason(Win), 8);
+}
+
+TEST_F(FranchiseLeagueTest, OnlyTheUsersClubWearsThePatternAndCrestThatHeChose) {
+    Club::FranchiseTeamInfo& info = FranchiseTeamManager::Instance()->GetFranchise().TeamInfo();
+    const auto kitOf = [&](int id) {
+        const auto team = std::dynamic_pointer_cast<HockeyTeamData>(League().GetTeamData(id));
+        return std::pair(team->HomeKit()->KitTextureName, team->AwayKit()->KitTextureName);
+    };
+    int moved = 0;
+    for (int kit = 0; kit < std::ssize(FranchiseTeamManager::Instance()->KitTextureNames); ++kit) {
+        info.KitSelection = kit;
+        for (const int id : Teams() | std::views::drop(1)) {
+            const auto& drawn =
+                *std::dynamic_pointer_cast<HockeyTeamData>(League().GetOriginalTeamData(id));
+            const auto [home, away] = kitOf(id);
+            EXPECT_NE(home, info.GetKitTextureName()) << id;
+            EXPECT_NE(away, info.GetAwayKitTextureName()) << id;
+            if (drawn.HomeKit()->KitTextureName == home) continue;
+            ++moved;
+            // Moved to another pattern, in the club's own colours.
+            const auto shown = std::dynamic_pointer_cast<HockeyTeamData>(League().GetTeamData(id));
+            EXPECT_EQ(shown->HomeKit()->BaseColour, drawn.HomeKit()->BaseColour) << id;
+            EXPECT_EQ(drawn.HomeKit()->KitTextureName, info.GetKitTextureName()) << id;
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(FranchiseLeagueTest, AWinIsTwoPointsAnOvertimeLossOneAndNoMatchIsDrawn) {

@@ -8,11 +8,14 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_fixture.h"
+#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/objectives/objective_manager.h"
 #include "economy/packs/reward_pack_slots_manager.h"
+#include "engine/content/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
+#include "match/teams/kit_data.h"
 #include "online/achievements.h"
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
@@ -49,6 +52,39 @@ ENGINE_TYPE(FranchiseLeague::ProgressData)
     .Field("MatchSpeed", &FranchiseLeague::ProgressData::MatchSpeed);
 
 namespace {
+
+/// Each kit pattern has its crest, and the user chose his club's. A club of the league drawn in
+/// that pattern plays in the next one of the table, in its own colours, so that only the user's
+/// club wears the crest.
+std::shared_ptr<ITeamData> OutOfTheClubsPattern(std::shared_ptr<ITeamData> team) {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    const auto* other = dynamic_cast<const HockeyTeamData*>(team.get());
+    if (!manager || !other) return team;
+    const std::vector<std::string>& home = manager->KitTextureNames;
+    const std::vector<std::string>& away = manager->AwayKitTextureNames;
+    const int ours = manager->GetFranchise().TeamInfo().KitSelection;
+    if (home.size() < 2 || ours < 0 || ours >= std::ssize(home)) return team;
+    const auto worn = std::ranges::find_if(other->Kits, [&](const auto& kit) {
+        return kit && (kit->KitTextureName == home[static_cast<std::size_t>(ours)] ||
+                       (ours < std::ssize(away) &&
+                        kit->KitTextureName == away[static_cast<std::size_t>(ours)]));
+    });
+    if (worn == other->Kits.end()) return team;
+
+    const std::size_t next = (static_cast<std::size_t>(ours) + 1) % home.size();
+    auto changed = Engine::Clone(*other);
+    for (auto& kit : changed->Kits) {
+        if (!kit) continue;
+        auto moved = std::make_shared<HockeyBase::KitData>(*kit);
+        if (moved->KitTextureName == home[static_cast<std::size_t>(ours)])
+            moved->KitTextureName = home[next];
+        else if (ours < std::ssize(away) && next < away.size() &&
+                 moved->KitTextureName == away[static_cast<std::size_t>(ours)])
+            moved->KitTextureName = away[next];
+        kit = std::move(moved);
+    }
+    return changed;
+}
 
 constexpr const char* kStatusNames[] = {"None",        "Created",          "NewSeason",
                                         "SeasonReady", "SeasonInProgress", "SeasonEnded"};
@@ -468,7 +504,8 @@ std::shared_ptr<ITeamData> FranchiseLeague::GetOriginalTeamData(int teamId) cons
 }
 
 std::shared_ptr<ITeamData> FranchiseLeague::GetTeamData(int teamId) {
-    if (teamId != SaveData->UserTeamId) return HockeyChampionshipBase::GetTeamData(teamId);
+    if (teamId != SaveData->UserTeamId)
+        return OutOfTheClubsPattern(HockeyChampionshipBase::GetTeamData(teamId));
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         return manager->GetTeamData();
     return GetEligibleTeamById(kStandInTeamId);
