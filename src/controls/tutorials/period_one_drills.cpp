@@ -1,5 +1,7 @@
 // The lessons of the tutorial's first period: three skaters against a lone goalie.
 
+#include <algorithm>
+
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/game_controls.h"
@@ -81,8 +83,8 @@ Routine TutorialMatch::MovementTutorial() {
 
 Routine TutorialMatch::PassingTutorial() {
     co_await WaitUntil([this] { return HumanTeamHasPuck(); });
-    if (const Hint hint = TriggerEvent("PassingTutorial")) {
-        co_await WaitUntilGoneOr(hint, "Pass");
+    if (Hint hint = TriggerEvent("PassingTutorial")) {
+        co_await UntilTheUserDoes("PassingTutorial", hint, "Pass", {"ShortPass", "LongPass"});
         hint->Deactivate();
     }
     co_await WaitForSeconds(kAfterPassing);
@@ -105,7 +107,7 @@ Routine TutorialMatch::ShootingTutorial() {
     if (GoalieStateManager* goalie = OpposingGoalie()) goalie->SetIgnoreSaving(true);
     Hint hint;
     co_await ShowWhenInPossession("ShootingTutorial", hint);
-    co_await WaitUntilGoneOr(hint, "Shot");
+    co_await UntilTheUserDoes("ShootingTutorial", hint, "Shot", {"WristShot", "SlapShotEnd"});
     hint->Deactivate();
     co_await WaitUntil([this] { return HumanTeam().score > 0; });
     Metrics::LogUsageGoal(Metrics::UsageGoal::TutorialScoreGoal);
@@ -116,6 +118,31 @@ Routine TutorialMatch::ScoreAgainTutorial() {
     Hint hint;
     co_await ShowWhenInPossession("ScoreAgainTutorial", hint);
     if (Engine::Input::Axis("Shot") > 0.0f) hint->Deactivate();
+}
+
+/// The lesson is learnt by the user's own pass or shot, with any control. A card that goes before
+/// that, taken away by a whistle, a team-mate's goal or its own time, comes back the next time his
+/// side has the puck.
+Routine TutorialMatch::UntilTheUserDoes(const char* eventName, Hint& hint, const char* inputName,
+                                        std::initializer_list<std::string_view> actions) {
+    const GameControls* controls =
+        _humanGameControls ? _humanGameControls->GetGameControls() : nullptr;
+    const auto done = [&] {
+        return Engine::Input::Axis(inputName) > 0.0f ||
+               (controls && std::ranges::any_of(actions, [controls](std::string_view action) {
+                    return controls->IsActionTriggered(action);
+                }));
+    };
+    while (!done()) {
+        if (!_matchPaused && IsGone(hint) && HumanTeamHasPuck()) {
+            if (hint) {
+                hint->Deactivate();
+                hint->SetShownCount(0);
+            }
+            if (Hint again = TriggerEvent(eventName)) hint = again;
+        }
+        co_await Engine::NextFrame();
+    }
 }
 
 /// Ends once the hint is showing.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "controls/tutorials/routine_queue.h"
 #include "controls/tutorials/tutorial_base.h"
@@ -73,6 +75,8 @@ private:
     Engine::Routine PassingTutorial();
     Engine::Routine MoveUpTutorial();
     Engine::Routine ShootingTutorial();
+    Engine::Routine UntilTheUserDoes(const char* eventName, Hint& hint, const char* inputName,
+                                     std::initializer_list<std::string_view> actions);
     Engine::Routine ScoreAgainTutorial();
     Engine::Routine ShowWhenInPossession(const char* eventName, Hint& hint);
     bool IsCarrierInOffensiveZone() const;

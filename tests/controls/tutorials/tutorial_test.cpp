@@ -112,6 +112,33 @@ TEST_F(TutorialTest, BeginsWithThreeSkatersAgainstAGoalieAndWaitsForTheUser) {
     EXPECT_EQ(SkatersOnIce(*away), 0);
 }
 
+TEST_F(TutorialTest, ThePassingAndShootingLessonsWaitForTheUsersOwnPassAndShot) {
+    StartPlay();
+    ASSERT_TRUE(RunUntilShown("MovementTutorial", 3));
+    Press(Key::D, 70);
+    ASSERT_TRUE(RunUntilShown("PassingTutorial", 3));
+    // A whistle takes the card away; it comes back with the puck, and the lesson waits on.
+    manager->StopPlayManual();
+    ASSERT_TRUE(RunToState("Period.InPlay", 10));
+    ASSERT_TRUE(RunUntilShown("PassingTutorial", 5));
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("MoveUpTutorial"));
+    Press(Key::J);
+    ASSERT_TRUE(RunUntilShown("MoveUpTutorial", 10));
+
+    GivePuck(Wing(), {0, 9});
+    ASSERT_TRUE(RunUntilShown("ShootingTutorial", 1));
+    // A team-mate's goal is not the user's shot.
+    ScoreGoal();
+    ASSERT_TRUE(RunToState("Period.InPlay", 20));
+    ASSERT_TRUE(RunUntilShown("ShootingTutorial", 10));
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("ScoreAgainTutorial"));
+    Press(Key::K);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("ShootingTutorial"));
+}
+
 class TutorialLevelTest : public TutorialTest,
                           public testing::WithParamInterface<UserSettings::AssistsLevelType> {};
 
