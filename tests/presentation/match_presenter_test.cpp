@@ -154,6 +154,33 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
     }
 }
 
+// Behind the goal that the user attacks, the carrier stays near the middle of the picture, with
+// the net beside him, rather than at its top edge with the empty corner in front of him.
+TEST_F(MatchPresenterTest, BehindTheGoalEveryFollowHeightKeepsTheCarrierNearTheMiddle) {
+    const Engine::Vector2 spots[] = {{-7.5f, 28.8f}, {-5, 29.8f},   {0, 29.8f},
+                                     {5, 29.8f},     {7.5f, 28.8f}, {10, 27.5f}};
+    StartStagedPlay();
+    const float forward = home->forwardZValue;
+    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
+        presenter->SetFollowCamera(type);
+        for (const Engine::Vector2 spot : spots) {
+            SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " at "
+                                            << spot.x << ", " << spot.y);
+            GivePuck(Home(), spot * forward);
+            RunSeconds(2);
+            const Vector3 local = Output().InverseTransformPoint(Home().Object().Position());
+            const float halfHeight =
+                local.z * std::tan(presenter->Mixer->Camera->FieldOfView / 2 * Engine::kDegToRad);
+            const float fromTop = 0.5f - 0.5f * local.y / halfHeight;
+            const float across = 0.5f + 0.5f * local.x / (halfHeight * 4 / 3);
+            EXPECT_GT(fromTop, 0.35f);
+            EXPECT_LT(fromTop, 0.65f);
+            EXPECT_GT(across, 0.2f);
+            EXPECT_LT(across, 0.8f);
+        }
+    }
+}
+
 TEST_F(MatchPresenterTest, AReplayShowsSkatersAndTheirLimbsAsTheyWere) {
     StartPlay();
     const Player& skater = Away(Position::LeftWing);
