@@ -17,7 +17,7 @@ using Championship::HockeyConstants;
 
 namespace Club {
 
-ENGINE_TYPE(TeamButton, Engine::Component)
+ENGINE_TYPE(TeamButton, Championship::HubButton)
     .Method("Refresh", &TeamButton::Refresh)
     .Field("TeamOverall", &TeamButton::TeamOverall)
     .Field("Line1Overall", &TeamButton::Line1Overall)
@@ -37,6 +37,7 @@ ENGINE_TYPE(StatsPlayerView, PlayerCardView)
     .Field("Alternate2", &StatsPlayerView::Alternate2);
 
 void TeamButton::Refresh() {
+    HubButton::Refresh();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!manager) return;
     const auto& averages = manager->GetFranchise().Squad().TeamAttributes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/screens/player_card_view.h"
+#include "competitions/hub/hub_button.h"
 
 namespace Engine::UI {
 class Image;
@@ -12,7 +13,7 @@ class Toggle;
 namespace Club {
 
 /// The hub's button for the user's team: its overall, the overall of each line, and its shirt.
-class TeamButton : public Engine::Component {
+class TeamButton : public Championship::HubButton {
 public:
     Engine::Ref<Engine::UI::Text> TeamOverall, Line1Overall, Line2Overall, Line3Overall,
         Line4Overall;
@@ -20,7 +21,7 @@ public:
     Engine::Ref<Engine::UI::Slider> Line1Bar, Line2Bar, Line3Bar, Line4Bar;
 
     /// Keeps what it showed when there is no club.
-    virtual void Refresh();
+    void Refresh() override;
 
 private:
     void OnEnable() override { Refresh(); }
