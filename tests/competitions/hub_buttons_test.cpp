@@ -4,6 +4,8 @@
 
 #include "club/screens/club_views.h"
 #include "competitions/hub/franchise_hub.h"
+#include "economy/rewards/free_rewards_button.h"
+#include "economy/rewards/free_rewards_controller.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
@@ -13,6 +15,8 @@
 
 using Championship::FranchiseHub;
 using Championship::HubButton;
+using Economy::FreeRewardsButton;
+using Economy::FreeRewardsController;
 
 namespace {
 
@@ -59,6 +63,34 @@ TEST_F(HubButtonsTest, TheTeamButtonShowsTheSquadsOverallsRoundedToEvenItsBarsAn
     }
     ASSERT_TRUE(button->TeamShirt);
     EXPECT_TRUE(button->TeamShirt->Sprite);
+}
+
+// Each claim takes one from the count on the badge; once the last is taken the button says when
+// the next ladder comes.
+TEST_F(HubButtonsTest, TheFreeRewardsButtonCountsWhatIsLeftThenCountsDownToTheNextLadder) {
+    auto* button = ListedButton<FreeRewardsButton>("Safe/FreeRewardsButton");
+    ASSERT_NE(button, nullptr);
+    FreeRewardsController& controller = *FreeRewardsController::Instance();
+    const int rows = controller.RewardRowCount();
+    ASSERT_GE(rows, 2);
+    button->Refresh();
+    EXPECT_EQ(TextOf(button->AvailableRewardCountText), std::to_string(rows));
+    EXPECT_EQ(TextOf(button->ResetTimerText), "To collect");
+    EXPECT_TRUE(button->NotificationGameObject->IsActiveSelf());
+    EXPECT_TRUE(button->RewardsAvailable->IsActiveSelf());
+
+    controller.AdvanceClaimedRow("test");
+    button->Refresh();
+    EXPECT_EQ(TextOf(button->AvailableRewardCountText), std::to_string(rows - 1));
+    EXPECT_EQ(TextOf(button->ResetTimerText), "To collect");
+
+    while (*controller.Progress().CurrentCompletedRow < rows - 1)
+        controller.AdvanceClaimedRow("test");
+    button->Refresh();
+    EXPECT_EQ(TextOf(button->AvailableRewardCountText), "0");
+    EXPECT_FALSE(button->NotificationGameObject->IsActiveSelf());
+    EXPECT_FALSE(button->RewardsAvailable->IsActiveSelf());
+    EXPECT_THAT(TextOf(button->ResetTimerText), testing::MatchesRegex("New rewards in [0-9].+"));
 }
 
 }  // namespace
