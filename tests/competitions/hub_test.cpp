@@ -19,6 +19,7 @@
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/store.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
 #include "online/achievements.h"
@@ -331,6 +332,31 @@ TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScores
     const auto& tabs = Hub().Settings->GetComponent<SettingsPopup>()->Tabs;
     EXPECT_TRUE(tabs.at(2)->IsOn());
     EXPECT_FALSE(tabs.at(0)->IsOn());
+}
+
+// The accounts button's sign-in is one of the hub's popups: what else is due waits for it.
+TEST_F(HubTest, TheAccountsButtonOpensTheSignInAheadOfThePopupsThatAreDue) {
+    RunSeconds(1.2f);
+    auto& accounts =
+        *Engine::Scenes::FindObject("Hub/Safe/Accounts")->GetComponent<Engine::UI::Button>();
+    accounts.OnClick();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsOpen("CircletPopup"));
+    // Closed and pressed again at once, before the hub has let the queue go on.
+    CloseAll();
+    RunSeconds(0.2f);
+    accounts.OnClick();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsOpen("CircletPopup"));
+    EXPECT_TRUE(Hub().IsShowingPopup());
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("TrophyPopup"));
+
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("CircletPopup"));
+    EXPECT_TRUE(IsOpen("TrophyPopup"));
 }
 
 TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {

@@ -112,6 +112,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Method("OnStoreButtonPressedContracts", &FranchiseHub::OnStoreButtonPressedContracts)
     .Method("OnStoreButtonPressedTraining", &FranchiseHub::OnStoreButtonPressedTraining)
     .Method("OnStoreButtonPressedMedical", &FranchiseHub::OnStoreButtonPressedMedical)
+    .Method("OnAccountsButtonClick", &FranchiseHub::OnAccountsButtonClick)
     .Method("OnGooglePlayButtonClick", &FranchiseHub::OnGooglePlayButtonClick)
     .Method("OnArenaStoreButtonPressed", &FranchiseHub::OnArenaStoreButtonPressed)
     .Method("OnNextMatchButtonPressedOnline", &FranchiseHub::OnNextMatchButtonPressedOnline)
@@ -147,10 +148,11 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("TrophyPopup", &FranchiseHub::TrophyPopup)
     .Field("BuildCompletedPopup", &FranchiseHub::BuildCompletedPopup)
     .Field("PlayOffsFinishedPopup", &FranchiseHub::PlayOffsFinishedPopup)
+    .Field("FacebookLogInPopup", &FranchiseHub::FacebookLogInPopup)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
     .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
+    .Field("AccountSwitchPopup", &FranchiseHub::AccountSwitchPopup)
     .Field("UpdateRequiredPopup", &FranchiseHub::UpdateRequiredPopup)
-    .Field("FacebookLogInPopup", &FranchiseHub::FacebookLogInPopup)
     .Field("StandingsMenu", &FranchiseHub::StandingsMenu)
     .Field("OnlineStandingsMenu", &FranchiseHub::OnlineStandingsMenu)
     .Field("PlayOffTreeMenu", &FranchiseHub::PlayOffTreeMenu)
@@ -399,17 +401,23 @@ void FranchiseHub::RunTutorials() {
 
 void FranchiseHub::ShowPopup(const ObjectRef& popup) {
     if (!popup) return;
-    if (_showingPopup)
+    // The flag outlasts the last popup by the closing delay; only an open one can be gone on from.
+    const bool popupOpen =
+        _showingPopup && Engine::Scenes::FindWithTag(MenuNavigation->PopupTag) != nullptr;
+    if (popupOpen)
         MenuNavigation->PopupNavigateForward(popup);
     else
         MenuNavigation->PopupShow(popup);
     _showingPopup = true;
     _popupShownThisFrame = true;
     _allowFacebookPopup = false;
+    _closing.Stop();
 }
 
 void FranchiseHub::OnPopupShown() {
     _showingPopup = true;
+    // A popup opened within the closing delay is still open when that delay runs out.
+    _closing.Stop();
 }
 
 void FranchiseHub::OnPopupsClosed() {
@@ -644,6 +652,10 @@ void FranchiseHub::OnNextMatchButtonPressedOnline() {
         return;
     }
     ShowPopup(OnlineCompetitionInfoPopup);
+}
+
+void FranchiseHub::OnAccountsButtonClick() {
+    if (FacebookLogInPopup) ShowPopup(FacebookLogInPopup);
 }
 
 void FranchiseHub::OnGooglePlayButtonClick() {

@@ -72,8 +72,11 @@ public:
     Engine::Ref<TrophyAwardedPopup> TrophyPopup;
     Engine::Ref<Economy::BuildingCompletePopup> BuildCompletedPopup;
     ObjectRef PlayOffsFinishedPopup;
-    ObjectRef NewSaveDataPopup, DeviceClashPopup, UpdateRequiredPopup;
     ObjectRef FacebookLogInPopup;
+    ObjectRef NewSaveDataPopup, DeviceClashPopup;
+    /// Asks before a sign-in moves the device onto another account's club.
+    ObjectRef AccountSwitchPopup;
+    ObjectRef UpdateRequiredPopup;
     ObjectRef StandingsMenu, OnlineStandingsMenu;
     /// The brackets of the play-offs and of the winter games' knockout.
     ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
@@ -132,6 +135,8 @@ public:
     void OnStoreButtonPressedContracts();
     void OnStoreButtonPressedTraining();
     void OnStoreButtonPressedMedical();
+    /// The sign-in that keeps the club in the cloud.
+    void OnAccountsButtonClick();
     void OnGooglePlayButtonClick();
     /// Opens the arena store on the tab of the item being built, if any.
     void OnArenaStoreButtonPressed();
