@@ -367,9 +367,12 @@ TEST_F(ClubScreensTest, PackCardsOverTheLimitJoinWithNumbersOfTheirOwnOnceEnough
     EXPECT_THAT(TextOf(popup.SellPlayersMessage), testing::HasSubstr(std::to_string(excess)));
     EXPECT_EQ(popup.PackPlayers().size(), fromPacks.size());
     const auto training = Economy().GetTrainingCurrency();
+    // The popup's list is what it offered when it opened; a sold card stays in it.
+    const PlayerCards sellable = popup.SellablePlayers();
+    ASSERT_GE(std::ssize(sellable), excess);
     for (int sale = 0; sale < excess; ++sale) {
         const auto balance = Balance(training);
-        popup.TradePlayerArea->SetPlayer(popup.SellablePlayers().front().get());
+        popup.TradePlayerArea->SetPlayer(sellable[sale].get());
         popup.TradePlayerArea->OnSellButtonPressed();
         EXPECT_EQ(Balance(training), balance + 61);
     }

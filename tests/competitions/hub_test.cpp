@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
+#include "club/screens/player_card_view.h"
+#include "club/screens/team_management.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
@@ -332,6 +334,19 @@ TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScores
     const auto& tabs = Hub().Settings->GetComponent<SettingsPopup>()->Tabs;
     EXPECT_TRUE(tabs.at(2)->IsOn());
     EXPECT_FALSE(tabs.at(0)->IsOn());
+}
+
+// The squad screen is filled while the hub is up, faces and all, so that it opens on them.
+TEST_F(HubTest, TheSquadScreenHasItsLineAndFacesBeforeItIsFirstOpened) {
+    auto& team = *Engine::Scenes::FindComponent<Club::TeamManagement>(Engine::Inactive::Include);
+    ASSERT_FALSE(team.Object().IsActiveInHierarchy());
+    RunSeconds(1);
+    ASSERT_EQ(team.LinePlayers.size(), team.LineContainers.size());
+    for (const auto& view : team.LinePlayers) {
+        ASSERT_TRUE(view);
+        ASSERT_NE(view->GetPlayerCard(), nullptr);
+        EXPECT_TRUE(view->Thumbnail()) << view->GetPlayerCard()->FullName();
+    }
 }
 
 // The accounts button's sign-in is one of the hub's popups: what else is due waits for it.

@@ -3,9 +3,12 @@
 #include <map>
 #include <set>
 
+#include "club/screens/strategy_popup.h"
+#include "club/screens/team_management.h"
 #include "competitions/objectives/objective_controller.h"
 #include "competitions/objectives/objective_definition.h"
 #include "competitions/objectives/objective_manager.h"
+#include "competitions/objectives/objectives_popup.h"
 #include "economy/economy_controller.h"
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
@@ -13,13 +16,16 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/menus/menu_navigation.h"
 
 using Championship::Objective;
 using Championship::ObjectiveController;
 using Championship::ObjectiveDefinition;
 using Championship::ObjectiveList;
 using Championship::ObjectiveManager;
+using Championship::ObjectivesPopup;
 using Economy::EconomyController;
+using Shell::MenuNavigation;
 
 using Club::CurrencyCard;
 
@@ -239,6 +245,44 @@ TEST_F(ObjectivesTest, ThePoolsDefineEveryTypeInLaddersThatTheGameCanPay) {
             for (const auto& definition : *pool)
                 EXPECT_TRUE(dayIds.insert(definition->Id()).second) << definition->Id();
         }
+    }
+}
+
+// "Go" leads to where the objective is won: the squad screen on the way to a match, with its player
+// panel out; for a formation the strategy popup over it, on the first line whatever was chosen
+// there before.
+TEST_F(ObjectivesTest, GoOpensTheSquadScreenWithItsPanelOutAndTheStrategiesOnTheFirstLine) {
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    auto& team = *Engine::Scenes::FindComponent<Club::TeamManagement>(Engine::Inactive::Include);
+    auto& strategies =
+        *Engine::Scenes::FindComponent<Club::StrategyPopup>(Engine::Inactive::Include);
+    const struct {
+        Type type;
+        bool strategies;
+    } cases[] = {{Type::PlayMatches, false}, {Type::PlayWithOffensiveStrategy, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        strategies.SetSelection(2, -1);
+        ASSERT_NE(Controller().ObjectiveTypeStyle.at(static_cast<int>(c.type)).GoMenu, nullptr);
+        navigation.PopupShow(
+            &Engine::Scenes::FindComponent<ObjectivesPopup>(Engine::Inactive::Include)->Object());
+        RunSeconds(0.5f);
+        auto& popup = *Engine::Scenes::FindComponent<ObjectivesPopup>();
+        ASSERT_FALSE(popup.Entries().empty());
+        auto& entry = *popup.Entries().front();
+        entry.SetDailyObjective(std::make_shared<Objective>(c.type), popup);
+        entry.GoPressed();
+        RunSeconds(1.5f);
+
+        EXPECT_TRUE(team.Object().IsActiveInHierarchy());
+        EXPECT_EQ(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+        EXPECT_TRUE(team.IsExtensionOpen());
+        EXPECT_EQ(strategies.Object().IsActiveInHierarchy(), c.strategies);
+        if (c.strategies) EXPECT_EQ(strategies.SelectedLine(), 0);
+        navigation.PopupHideAll();
+        navigation.NavigateHome();
+        RunSeconds(1.5f);
+        ASSERT_FALSE(team.Object().IsActiveInHierarchy());
     }
 }
 

@@ -242,8 +242,8 @@ TEST_F(MatchLoaderTest, BackInTheMenusTheDeviceHoldsNoPictureOrShaderThatOnlyThe
     const auto interface = Engine::Shader::Find("ui/interface");
     const auto goalieGear = Engine::Resources::Require<Engine::Texture>("figures/goalie_gear");
     Match& match = StartMatch();
-    RunFrames(3);
-    ASSERT_TRUE(puck->HasCompiledVariants());
+    // The intro's first shot does not always show the puck.
+    ASSERT_TRUE(RunUntil([&] { return puck->HasCompiledVariants(); }, 5));
     ASSERT_TRUE(goalieGear->IsOnDevice());
 
     match.Generator->EndMatch(EndReason::Quit, false);

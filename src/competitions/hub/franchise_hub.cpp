@@ -1,6 +1,7 @@
 #include "competitions/hub/franchise_hub.h"
 
 #include "club/franchise_team_manager.h"
+#include "club/screens/team_management.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
@@ -217,6 +218,11 @@ void FranchiseHub::OnCreate() {
 }
 
 void FranchiseHub::OnEnable() {
+    // The faces are drawn while the user looks at the hub, so that the squad screen opens on them.
+    if (TeamManagement) {
+        if (auto* screen = TeamManagement->GetComponent<Club::TeamManagement>())
+            screen->PreCacheThumbnails();
+    }
     BeginCareerIfNew();
     _currentTutorial = nullptr;
     _showingPopup = false;

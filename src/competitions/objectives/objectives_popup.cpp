@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "club/franchise_team_manager.h"
+#include "club/screens/strategy_popup.h"
+#include "club/screens/team_management.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/objectives/objective_controller.h"
@@ -266,8 +268,9 @@ void ObjectiveEntry::GoPressed() {
         if (RewardPackSlotsManager::HasLockedPack()) return;
     }
     const auto flow = static_cast<MenuNavigation::FlowType>(style.FlowType);
-    const bool toTeam = flow == MenuNavigation::FlowType::PreMatch;
-    if (toTeam) {
+    Club::TeamManagement* team =
+        style.GoMenu ? style.GoMenu->GetComponent<Club::TeamManagement>() : nullptr;
+    if (team) {
         if (const TournamentRunner* runner = TournamentRunner::Instance()) {
             if (auto* manager = ChampionshipManager::Instance())
                 manager->ActiveChampionship =
@@ -275,7 +278,7 @@ void ObjectiveEntry::GoPressed() {
         }
     }
     navigation->BeginFlow(flow);
-    if (toTeam) {
+    if (team && flow == MenuNavigation::FlowType::PreMatch) {
         const auto* active = ChampionshipManager::Active();
         if (active && active->IsNonMatchStage())
             ChampionshipManager::Instance()->AdvanceTournament();
@@ -285,7 +288,13 @@ void ObjectiveEntry::GoPressed() {
         if (auto* toggle = style.GoActiveToggle->GetComponent<Engine::UI::Toggle>())
             toggle->SetIsOn(true);
     }
-    if (style.GoPopup) navigation->PopupShow(style.GoPopup);
+    // The squad screen opens with its player panel out, where the objective is worked on.
+    if (team) team->ForceSlideAnimatorOpen();
+    if (style.GoPopup) {
+        if (auto* strategies = style.GoPopup->GetComponent<Club::StrategyPopup>())
+            strategies->SetSelection(0, -1);
+        navigation->PopupShow(style.GoPopup);
+    }
     if (style.ScrollTo) {
         auto* centring = style.ScrollTo->GetComponentInParent<ScrollRectEnsureVisible>();
         auto* rect = style.ScrollTo->GetComponent<Engine::UI::RectTransform>();
