@@ -4,17 +4,26 @@
 
 #include "club/screens/club_views.h"
 #include "competitions/hub/franchise_hub.h"
+#include "economy/arena/arena_button.h"
+#include "economy/arena/store_arena.h"
+#include "economy/economy_controller.h"
 #include "economy/rewards/free_rewards_button.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/format.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "fixtures/front_end_test.h"
+#include "sdk/economy/currency.h"
+#include "sdk/economy/virtual_item.h"
+#include "shell/formatting.h"
 
 using Championship::FranchiseHub;
 using Championship::HubButton;
+using Economy::ArenaButton;
+using Economy::EconomyController;
 using Economy::FreeRewardsButton;
 using Economy::FreeRewardsController;
 
@@ -91,6 +100,61 @@ TEST_F(HubButtonsTest, TheFreeRewardsButtonCountsWhatIsLeftThenCountsDownToTheNe
     EXPECT_FALSE(button->NotificationGameObject->IsActiveSelf());
     EXPECT_FALSE(button->RewardsAvailable->IsActiveSelf());
     EXPECT_THAT(TextOf(button->ResetTimerText), testing::MatchesRegex("New rewards in [0-9].+"));
+}
+
+// While something is built the button shows it, with its time left and its price to finish now;
+// else the stadium that stands, or a picture of its own for one that the store does not draw.
+TEST_F(HubButtonsTest, TheArenaButtonShowsWhatIsBeingBuiltAndItsRushPriceElseTheStadium) {
+    using Engine::UI::Sprite;
+    auto* button = ListedButton<ArenaButton>("Safe/ArenaButton");
+    ASSERT_NE(button, nullptr);
+    EconomyController& economy = *EconomyController::Instance();
+    RunSeconds(1.2f);
+    ASSERT_EQ(EconomyController::GetUserStadiumItemName(), "stadium_01");
+    EXPECT_TRUE(button->CurrentContainer->IsActiveSelf());
+    EXPECT_FALSE(button->BuildingContainer->IsActiveSelf());
+    EXPECT_EQ(button->CurrentStadium->Sprite, Sprite::Find("ui/arenas#stadium_01"));
+    EXPECT_EQ(TextOf(button->IncomeBoost), "0%");
+
+    economy.GetArenaCurrency()->AwardCurrency("test", 1000);
+    const struct {
+        const char* item;
+        const char* picture;
+        const char* stadiumAfter;
+    } builds[] = {{"seats_01", "person", "ui/arenas#stadium_01"},
+                  {"stadium_02", "ui/arenas#stadium_02", "ui/arenas#stadium_02"}};
+    for (const auto& [item, picture, stadiumAfter] : builds) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(economy.BuyItem(item));
+        RunSeconds(0.6f);
+        EXPECT_TRUE(button->BuildingContainer->IsActiveSelf());
+        EXPECT_FALSE(button->CurrentContainer->IsActiveSelf());
+        EXPECT_EQ(button->BuildItem->Sprite, Sprite::Find(picture));
+        const auto rush = economy.GetVirtualItem(item)->RushCurrency();
+        ASSERT_TRUE(rush);
+        EXPECT_EQ(TextOf(button->RushAmount), Shell::LocalisedNumber(rush->Amount));
+        EXPECT_FALSE(TextOf(button->BuildTime).empty());
+
+        ASSERT_TRUE(economy.RushBuyItem(item));
+        RunSeconds(1.2f);
+        EXPECT_TRUE(button->CurrentContainer->IsActiveSelf());
+        EXPECT_EQ(button->CurrentStadium->Sprite, Sprite::Find(stadiumAfter));
+        EXPECT_EQ(TextOf(button->IncomeBoost),
+                  Engine::Format("{0}%", economy.GetUserIncomeBoostPercent()));
+    }
+    EXPECT_NE(TextOf(button->IncomeBoost), "0%");
+
+    // A stadium that the store draws no picture for.
+    for (auto* row : Hub().ArenaStore->Object().GetComponentsInChildren<Economy::ArenaItem>(
+             Engine::Inactive::Include)) {
+        if (row->EconomyItemName == "stadium_03") row->ItemImage->Sprite = {};
+    }
+    ASSERT_TRUE(economy.BuyItem("stadium_03"));
+    ASSERT_TRUE(economy.RushBuyItem("stadium_03"));
+    RunSeconds(1.2f);
+    ASSERT_EQ(EconomyController::GetUserStadiumItemName(), "stadium_03");
+    EXPECT_EQ(button->CurrentStadium->Sprite, button->DefaultStadiumImage);
+    EXPECT_EQ(button->DefaultStadiumImage, Sprite::Find("ui/arenas#none"));
 }
 
 }  // namespace

@@ -69,17 +69,6 @@ ENGINE_TYPE(CannotAffordPurchaseArenaPopup, Engine::Component)
     .Field("Store", &CannotAffordPurchaseArenaPopup::Store)
     .Field("FreeRewardsButton", &CannotAffordPurchaseArenaPopup::FreeRewardsButton);
 
-ENGINE_TYPE(ArenaButton, Engine::Component)
-    .Method("OnPressed", &ArenaButton::OnPressed)
-    .Field("BuildingContainer", &ArenaButton::BuildingContainer)
-    .Field("CurrentContainer", &ArenaButton::CurrentContainer)
-    .Field("BuildTime", &ArenaButton::BuildTime)
-    .Field("RushAmount", &ArenaButton::RushAmount)
-    .Field("IncomeBoost", &ArenaButton::IncomeBoost)
-    .Field("CurrentStadium", &ArenaButton::CurrentStadium)
-    .Field("Navigation", &ArenaButton::Navigation)
-    .Field("ArenaStore", &ArenaButton::ArenaStore);
-
 namespace {
 
 void ForgetBuild(const std::string& itemId) {
@@ -254,50 +243,6 @@ void CannotAffordPurchaseArenaPopup::OnButtonGoToStore() {
 
 void CannotAffordPurchaseArenaPopup::Close() {
     Navigation->PopupNavigateBack(true);
-}
-
-void ArenaButton::OnEnable() {
-    Refresh();
-    CallEvery(0.5f, 0.5f, [this] { Refresh(); });
-}
-
-void ArenaButton::Refresh() {
-    const EconomyController* economy = EconomyController::Instance();
-    if (!economy) return;
-    const auto building = economy->GetUndeliveredItemInArenaStore();
-    if (BuildingContainer) BuildingContainer->SetActive(building != nullptr);
-    if (CurrentContainer) CurrentContainer->SetActive(building == nullptr);
-    if (building) {
-        const std::string id = building->Info()->ID();
-        if (BuildTime) BuildTime->SetValue(GetCountdownString(building->RemainingDeliveryTime()));
-        if (const auto rush = building->RushCurrency(); rush && RushAmount) {
-            RushAmount->SetValue(LocalisedNumber(rush->Amount));
-            RushAmount->Color = economy->GetPriceColour(rush->Currency, rush->Amount);
-        }
-        if (Franchise* club = FranchiseTeamManager::UserClub();
-            club && club->StadiumInfo().GetBuildItem() != id) {
-            Engine::Log::Info("We are building a {} but apparently don't know it.", id);
-            if (club->StadiumInfo().WasBuildingItem()) {
-                Engine::Log::Info("We think we are building {}",
-                                  club->StadiumInfo().GetBuildItem());
-            } else {
-                club->StadiumInfo().SetBuildItem(id);
-                club->Save();
-            }
-        }
-        return;
-    }
-    const std::string stadium = EconomyController::GetUserStadiumItemName();
-    if (CurrentStadium) CurrentStadium->SetValue(stadium.empty() ? "" : ArenaText(stadium));
-    if (IncomeBoost)
-        IncomeBoost->SetValue(Engine::Format("+{0}%", economy->GetUserIncomeBoostPercent()));
-}
-
-void ArenaButton::OnPressed() {
-    if (!Navigation || !ArenaStore) return;
-    Metrics::StoreAction(Action::VisitStore, Navigation->GetCurrentMenuName(),
-                         StoreArena::TabName(ArenaStore->SelectedTab()));
-    Navigation->NavigateForward(&ArenaStore->Object());
 }
 
 }  // namespace Economy

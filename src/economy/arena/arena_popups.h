@@ -89,19 +89,4 @@ private:
     void OnEnable() override;
 };
 
-/// The home screen's way into the arena store: what is being built, or what stands.
-class ArenaButton : public Engine::Component {
-public:
-    Engine::Ref<Engine::SceneObject> BuildingContainer, CurrentContainer;
-    Engine::Ref<Engine::UI::Text> BuildTime, RushAmount, IncomeBoost, CurrentStadium;
-    Engine::Ref<Shell::MenuNavigation> Navigation;
-    Engine::Ref<StoreArena> ArenaStore;
-
-    void OnPressed();
-    void Refresh();
-
-private:
-    void OnEnable() override;
-};
-
 }  // namespace Economy

@@ -336,6 +336,15 @@ bool StoreArenaTabBase::ContainsItem(const std::string& itemName) const {
         [&](const ArenaItem* item) { return item->EconomyItemName == itemName; });
 }
 
+Engine::UI::Sprite StoreArenaTabBase::FindSpriteForItem(const std::string& itemName) const {
+    for (const ArenaItem* item :
+         Object().GetComponentsInChildren<ArenaItem>(Engine::Inactive::Include)) {
+        if (item->EconomyItemName == itemName && item->ItemImage && item->ItemImage->Sprite)
+            return item->ItemImage->Sprite;
+    }
+    return {};
+}
+
 bool StoreArenaTabBase::CanBuySomething() const {
     return std::ranges::any_of(_items, [](const auto& item) {
         return item->CanBuy() && !(item->Locked && item->Locked->IsActiveSelf());
@@ -414,6 +423,14 @@ std::optional<StoreArena::Tab> StoreArena::GetItemTab(const std::string& itemNam
         if (ScrollViews[index] && ScrollViews[index]->ContainsItem(itemName)) return Tab{index};
     }
     return std::nullopt;
+}
+
+Engine::UI::Sprite StoreArena::GetItemSprite(const std::string& itemName) const {
+    for (const auto& tab : ScrollViews) {
+        if (!tab) continue;
+        if (Engine::UI::Sprite sprite = tab->FindSpriteForItem(itemName)) return sprite;
+    }
+    return {};
 }
 
 bool StoreArena::CanBuySomething() const {

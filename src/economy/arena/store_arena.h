@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/drawing/sprite.h"
 
 namespace Shell {
 class MenuNavigation;
@@ -76,6 +77,8 @@ public:
     bool IsLockedJumbotronDueToNeedingStadium02(int index) const;
     bool IsLockedJumbotronDueToNeedingStadium05(int index) const;
     bool ContainsItem(const std::string& itemName) const;
+    /// The picture of its row; empty when it has none, or the tab does not sell it.
+    Engine::UI::Sprite FindSpriteForItem(const std::string& itemName) const;
     bool CanBuySomething() const;
     bool HasBoughtAnything() const;
 
@@ -113,6 +116,8 @@ public:
     std::vector<std::string> ArenaStoreGroupNames() const;
     StoreArenaTabBase* GetTab(int index) const;
     std::optional<Tab> GetItemTab(const std::string& itemName) const;
+    /// The picture of the first row that sells it, searching the tabs in order; empty if none.
+    Engine::UI::Sprite GetItemSprite(const std::string& itemName) const;
     bool CanBuySomething() const;
     bool HasBoughtAnything() const;
     void GoBack();
