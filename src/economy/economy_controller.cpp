@@ -159,11 +159,19 @@ void EconomyController::OnStart() {
     ReadMatchTuning();
 }
 
-std::array<const std::string*, CurrencyCard::kCurrencyTypes> EconomyController::SpendableNames()
-    const {
-    return {&CashCurrencyName,     &PucksCurrencyName,   &ArenaCurrencyName,
-            &TrainingCurrencyName, &MedicalCurrencyName, &ContractsCurrencyName,
-            &StrategyCurrencyName};
+std::span<const EconomyController::SpendableRow> EconomyController::SpendableRows() {
+    using enum CurrencyCard::CurrencyType;
+    using E = EconomyController;
+    static constexpr SpendableRow kRows[] = {
+        {Cash, &E::CashCurrencyName, "Currency/Cash"},
+        {Pucks, &E::PucksCurrencyName, "Currency/Pucks"},
+        {Arena, &E::ArenaCurrencyName, "Currency/Blueprints"},
+        {Training, &E::TrainingCurrencyName, "Currency/Training"},
+        {Medical, &E::MedicalCurrencyName, "Currency/Medical"},
+        {Contracts, &E::ContractsCurrencyName, "Currency/Contracts"},
+        {Strategy, &E::StrategyCurrencyName, "Currency/Strategy"},
+    };
+    return kRows;
 }
 
 std::array<std::string, 5> EconomyController::ArenaGroups() const {
@@ -181,12 +189,14 @@ EconomyController::CurrencyPtr EconomyController::FindCurrency(const std::string
 
 EconomyController::CurrencyPtr EconomyController::GetCurrency(
     CurrencyCard::CurrencyType type) const {
-    return FindCurrency(*SpendableNames().at(static_cast<int>(type)));
+    const auto rows = SpendableRows();
+    const auto found = std::ranges::find(rows, type, &SpendableRow::type);
+    return found == rows.end() ? nullptr : FindCurrency(this->*found->name);
 }
 
 EconomyController::CurrencyPtr EconomyController::GetCurrency(const std::string& name) const {
-    const auto isNamed = [&name](const std::string* spendable) { return *spendable == name; };
-    return std::ranges::any_of(SpendableNames(), isNamed) ? FindCurrency(name) : nullptr;
+    const auto isNamed = [&](const SpendableRow& row) { return this->*row.name == name; };
+    return std::ranges::any_of(SpendableRows(), isNamed) ? FindCurrency(name) : nullptr;
 }
 
 EconomyController::ItemInfoPtr EconomyController::GetVirtualItemInfo(const std::string& name) {
@@ -352,11 +362,8 @@ std::string EconomyController::GetArenaVirtualItemI2Text(const std::string& item
 }
 
 std::string EconomyController::GetCurrencyI2Term(const Currency& currency) const {
-    constexpr std::array kTerms{"Currency/Cash",     "Currency/Pucks",   "Currency/Blueprints",
-                                "Currency/Training", "Currency/Medical", "Currency/Contracts",
-                                "Currency/Strategy"};
-    for (std::size_t i = 0; i < kTerms.size(); ++i) {
-        if (*SpendableNames()[i] == currency.ID()) return kTerms[i];
+    for (const SpendableRow& row : SpendableRows()) {
+        if (this->*row.name == currency.ID()) return std::string(row.term);
     }
     Log::Error("Couldn't find Currency ID");
     return "";

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -124,11 +125,18 @@ public:
     static std::string CurrencyNameTerm(std::string_view term, std::int64_t amount);
     Engine::Color GetPriceColour(const CurrencyPtr& currency, std::int64_t amount) const;
 
+    /// A spendable currency under the name of its card: the field that holds its id, and the term
+    /// of its name.
+    struct SpendableRow {
+        Club::CurrencyCard::CurrencyType type;
+        std::string EconomyController::* name;
+        std::string_view term;
+    };
+    static std::span<const SpendableRow> SpendableRows();
+
 private:
     void OnStart() override;
     static CurrencyPtr FindCurrency(const std::string& name);
-    /// By `CurrencyCard::CurrencyType`.
-    std::array<const std::string*, Club::CurrencyCard::kCurrencyTypes> SpendableNames() const;
     std::array<std::string, 5> ArenaGroups() const;
 
     std::map<std::string, std::shared_ptr<Tolvane::Economy::CurrencyExchange>> _exchanges;

@@ -263,7 +263,7 @@ TEST_F(ObjectivesTest, GoOpensTheSquadScreenWithItsPanelOutAndTheStrategiesOnThe
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         strategies.SetSelection(2, -1);
-        ASSERT_NE(Controller().ObjectiveTypeStyle.at(static_cast<int>(c.type)).GoMenu, nullptr);
+        ASSERT_NE(Controller().ObjectiveTypeStyle.at(c.type).GoMenu, nullptr);
         navigation.PopupShow(
             &Engine::Scenes::FindComponent<ObjectivesPopup>(Engine::Inactive::Include)->Object());
         RunSeconds(0.5f);

@@ -227,19 +227,70 @@ bool OpenRewardPack(Pack::PackType type, PackOpening* screen);
 void ShowReceivedCurrency(CurrencyReceivedPopup* popup,
                           const std::shared_ptr<Tolvane::Economy::Currency>& currency, int amount);
 
+std::span<const Objective::TypeRow> Objective::TypeRows() {
+    static constexpr TypeRow kRows[] = {
+        {Type::PlayMatches, Kind::Match},
+        {.type = Type::WinMatches, .kind = Kind::Match, .needsWin = true},
+        {Type::PlayWithNewCaptain, Kind::Match},
+        {Type::PlayWithNewAlternate, Kind::Match},
+        {.type = Type::PlayWithPressureStrategy, .kind = Kind::Match, .strategy = true},
+        {.type = Type::PlayWithOffensiveStrategy, .kind = Kind::Match, .strategy = true},
+        {.type = Type::PlayWithDefensiveStrategy, .kind = Kind::Match, .strategy = true},
+        {.type = Type::PlayWithPowerplayStrategy, .kind = Kind::Match, .strategy = true},
+        {.type = Type::PlayWithPenaltyKillStrategy, .kind = Kind::Match, .strategy = true},
+        {Type::ScoreGoals, Kind::Match},
+        {Type::ScoreGoalsWithOneLine, Kind::Match},
+        {Type::ScoreGoalsWithOnePlayer, Kind::Match},
+        {Type::ScorePowerplayGoals, Kind::Match},
+        {Type::ScoreShorthandedGoals, Kind::Match},
+        {Type::Shutouts, Kind::Match},
+        {.type = Type::WinWithLineRatingGreaterThan, .kind = Kind::Match, .needsWin = true},
+        {.type = Type::WinWithLineRatingLowerThan, .kind = Kind::Match, .needsWin = true},
+        {.type = Type::WinWithLineBoostGreaterThan, .kind = Kind::Match, .needsWin = true},
+        {.type = Type::WinWithLineBoostLessThan, .kind = Kind::Match, .needsWin = true},
+        {Type::IncreaseOverall, Kind::Team},
+        {Type::LineOverall, Kind::Team},
+        {Type::LineComposition, Kind::Team},
+        {Type::LineClub, Kind::Team},
+        {Type::LineNationality, Kind::Team},
+        {Type::TeamOverall, Kind::Team},
+        {Type::AllLineBoosts, Kind::Team},
+        {Type::TradePlayers, Kind::Team},
+        {Type::StartUnlockPack, Kind::Economy},
+        {Type::OpenFreePack, Kind::Economy},
+        {Type::UpgradeArena, Kind::Economy},
+        {Type::UpgradeSeating, Kind::Economy},
+        {Type::UpgradeScoreboard, Kind::Economy},
+        {Type::RenamePlayers, Kind::Economy},
+        {Type::TrainPlayers, Kind::Economy},
+        {Type::AddContractsToPlayer, Kind::Economy},
+        {Type::UndefeatedSeason, Kind::Season},
+        {Type::Promotion, Kind::Season},
+        {Type::Champions, Kind::Season},
+        {Type::DailyListComplete, Kind::Other},
+    };
+    return kRows;
+}
+
+const Objective::TypeRow* Objective::RowOf(ObjectiveType type) {
+    const auto rows = TypeRows();
+    const auto found = std::ranges::find(rows, type, &TypeRow::type);
+    return found == rows.end() ? nullptr : &*found;
+}
+
 Objective::EventHandlerType Objective::GetHandlerTypeFromTargetType(ObjectiveType type) {
-    const int value = static_cast<int>(type);
-    if (value < 0) return Kind::Other;
-    if (value <= static_cast<int>(Type::WinWithLineBoostLessThan)) return Kind::Match;
-    if (value <= static_cast<int>(Type::TradePlayers)) return Kind::Team;
-    if (value <= static_cast<int>(Type::AddContractsToPlayer)) return Kind::Economy;
-    if (value <= static_cast<int>(Type::Champions)) return Kind::Season;
-    return Kind::Other;
+    const TypeRow* row = RowOf(type);
+    return row ? row->kind : Kind::Other;
 }
 
 bool Objective::IsMatchWinType(ObjectiveType type) {
-    return type == Type::WinMatches ||
-           (type >= Type::WinWithLineRatingGreaterThan && type <= Type::WinWithLineBoostLessThan);
+    const TypeRow* row = RowOf(type);
+    return row && row->needsWin;
+}
+
+bool Objective::IsStrategyType(ObjectiveType type) {
+    const TypeRow* row = RowOf(type);
+    return row && row->strategy;
 }
 
 const char* Objective::TypeName(ObjectiveType type) {

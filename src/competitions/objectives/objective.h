@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "club/cards/card.h"
@@ -89,8 +90,22 @@ public:
     /// Only `InProgress` counts; `Completed` waits to be claimed, `Collected` has been.
     enum class ObjectiveStatus { Unstarted, InProgress, Completed, Collected, Expired };
 
+    /// What the code knows of one type. The rows name their type, so that its place in the
+    /// enumeration, which saves hold, says nothing of how it counts.
+    struct TypeRow {
+        ObjectiveType type;
+        EventHandlerType kind;  ///< the events that it counts
+        bool needsWin = false;  ///< a lost match counts nothing
+        bool strategy = false;  ///< asks for a formation
+    };
+    static std::span<const TypeRow> TypeRows();
+    /// Null for a number that names no type, as a save from a later version may hold.
+    static const TypeRow* RowOf(ObjectiveType type);
+
+    /// `Other` for a number that names no type.
     static EventHandlerType GetHandlerTypeFromTargetType(ObjectiveType type);
     static bool IsMatchWinType(ObjectiveType type);
+    static bool IsStrategyType(ObjectiveType type);
     static const char* TypeName(ObjectiveType type);
 
     /// For loading.

@@ -71,6 +71,11 @@ ENGINE_TYPE(ObjectiveController, Engine::Component)
     .Field("AssignAllDailyGoals", &ObjectiveController::AssignAllDailyGoals)
     .Field("OnDailyObjectivesTimerRefresh", &ObjectiveController::OnDailyObjectivesTimerRefresh);
 
+const ObjectiveTypeStyle* ObjectiveController::StyleOf(Objective::ObjectiveType type) const {
+    const auto found = ObjectiveTypeStyle.find(type);
+    return found == ObjectiveTypeStyle.end() ? nullptr : &found->second;
+}
+
 std::string ObjectiveDefinition::Id() const {
     return fmt::format("{}{:02}", GroupId, Level);
 }

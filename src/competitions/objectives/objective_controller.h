@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,11 +76,11 @@ public:
     Definitions DailyPool, MetaPool, LongTermPool;
     std::vector<DailyObjectiveSettings> RandomDaily;
 
-    // What the objectives screen shows.
-    std::vector<ObjectiveTypeStyle> ObjectiveTypeStyle;  ///< by objective type
-    std::vector<std::string> ObjectiveStrategyTerms;     ///< by formation
-    std::vector<Engine::UI::Sprite> ObjectiveIcons;      ///< by icon
-    std::vector<Engine::UI::Sprite> PackRewardSprites;   ///< by pack type
+    // What the objectives screen shows, each row under the name of what it shows.
+    std::map<Objective::ObjectiveType, ObjectiveTypeStyle> ObjectiveTypeStyle;
+    std::map<HockeyBase::FormationType, std::string> ObjectiveStrategyTerms;
+    std::map<ObjectiveIcon, Engine::UI::Sprite> ObjectiveIcons;
+    std::map<Economy::Pack::PackType, Engine::UI::Sprite> PackRewardSprites;
 
     bool UseDebugDayLength = false;
     int DebugDayMinutes = 10;
@@ -97,6 +98,9 @@ public:
     void Refresh();
     void OnSquadChanged();
     void DebugTestAllDailyGoals();
+
+    /// Null where the designers gave the type no row.
+    const struct ObjectiveTypeStyle* StyleOf(Objective::ObjectiveType type) const;
 
 private:
     template <class>

@@ -95,14 +95,18 @@ void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-const char* PackTypeName(int value) {
-    const auto& names = Engine::TypeOf<Pack::PackType>().enumerators;
-    const auto found = std::ranges::find(names, value, &Engine::Enumerator::value);
-    return found == names.end() ? "" : found->name.c_str();
+/// The kind of pack named after a line's rarity, as the words for that line end; empty for a
+/// rarity that no kind is named after.
+std::string PackNameOfRarity(int rarity) {
+    const auto kind = Pack::KindOfRarity(static_cast<Club::Card::Rarity>(rarity));
+    return kind ? Engine::NameOf(*kind) : "";
 }
 
-bool IsStrategyType(Type type) {
-    return type >= Type::PlayWithPressureStrategy && type <= Type::PlayWithPenaltyKillStrategy;
+/// Null where the map has no row for the key.
+template <class Map>
+const typename Map::mapped_type* RowIn(const Map& rows, const typename Map::key_type& key) {
+    const auto found = rows.find(key);
+    return found == rows.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -153,26 +157,24 @@ void ObjectiveEntry::RefreshObjective(std::shared_ptr<Objective> objective) {
 
 void ObjectiveEntry::ShowIcon() {
     const ObjectiveController* controller = Controller();
-    const int type = static_cast<int>(_objective->TargetType);
-    if (!Icon || !controller || type >= std::ssize(controller->ObjectiveTypeStyle)) return;
-    const int icon = static_cast<int>(controller->ObjectiveTypeStyle[type].Icon);
-    if (icon < std::ssize(controller->ObjectiveIcons))
-        Icon->Sprite = controller->ObjectiveIcons[icon];
+    const ObjectiveTypeStyle* style =
+        controller ? controller->StyleOf(_objective->TargetType) : nullptr;
+    if (!Icon || !style) return;
+    if (const auto* sprite = RowIn(controller->ObjectiveIcons, style->Icon)) Icon->Sprite = *sprite;
 }
 
 void ObjectiveEntry::ShowDescription() {
     const ObjectiveController* controller = Controller();
     const Objective& objective = *_objective;
-    const int type = static_cast<int>(objective.TargetType);
-    std::string term;
-    if (controller && type < std::ssize(controller->ObjectiveTypeStyle))
-        term = controller->ObjectiveTypeStyle[type].I2Term;
-    const int strategy = static_cast<int>(objective.Strategy);
-    if (controller && IsStrategyType(objective.TargetType) &&
-        strategy < std::ssize(controller->ObjectiveStrategyTerms))
-        term = controller->ObjectiveStrategyTerms[strategy];
+    const ObjectiveTypeStyle* style =
+        controller ? controller->StyleOf(objective.TargetType) : nullptr;
+    std::string term = style ? style->I2Term : "";
+    if (controller && Objective::IsStrategyType(objective.TargetType)) {
+        if (const auto* strategy = RowIn(controller->ObjectiveStrategyTerms, objective.Strategy))
+            term = *strategy;
+    }
     if (objective.TargetType == Type::LineComposition)
-        term = Engine::Format("{0}{1}", term, PackTypeName(objective.CompareValue));
+        term = Engine::Format("{0}{1}", term, PackNameOfRarity(objective.CompareValue));
     std::string text = term.empty() ? "" : Engine::Localization::Translate(term);
     if (text.empty()) {
         Desc->SetValue(Engine::Format("Error {0}", Objective::TypeName(objective.TargetType)));
@@ -229,10 +231,9 @@ void ObjectiveEntry::ShowReward() {
     if (text.Object().Parent()) text.Object().Parent()->SetActive(true);
     text.SetValue(pack ? "x1" : std::to_string(reward.CurrencyAmount));
     const ObjectiveController* controller = Controller();
-    const int packType = static_cast<int>(reward.PackType);
-    if (pack && PackRewardImage && controller &&
-        packType < std::ssize(controller->PackRewardSprites))
-        PackRewardImage->Sprite = controller->PackRewardSprites[packType];
+    if (!pack || !PackRewardImage || !controller) return;
+    if (const auto* sprite = RowIn(controller->PackRewardSprites, reward.PackType))
+        PackRewardImage->Sprite = *sprite;
 }
 
 void ObjectiveEntry::ShowButtons() {
@@ -248,9 +249,9 @@ void ObjectiveEntry::ShowButtons() {
     const bool completed = objective.Status == Status::Completed;
     show(_daily ? Button::DailyClaim : Button::LongTermClaim, completed);
     const ObjectiveController* controller = Controller();
-    const int type = static_cast<int>(objective.TargetType);
-    const bool hasGo = controller && type < std::ssize(controller->ObjectiveTypeStyle) &&
-                       controller->ObjectiveTypeStyle[type].GoMenu;
+    const ObjectiveTypeStyle* style =
+        controller ? controller->StyleOf(objective.TargetType) : nullptr;
+    const bool hasGo = style && style->GoMenu;
     show(_daily ? Button::DailyGo : Button::LongTermGo, objective.IsInProgress() && hasGo);
     show(Button::LongTermLeftArrow, !_daily && _group.size() > 1);
     show(Button::LongTermRightArrow, !_daily && _group.size() > 1);
@@ -259,9 +260,10 @@ void ObjectiveEntry::ShowButtons() {
 void ObjectiveEntry::GoPressed() {
     ObjectiveController* controller = Controller();
     Shell::MenuNavigation* navigation = _popup ? _popup->MenuNavigation.Get() : nullptr;
-    const int type = static_cast<int>(_objective->TargetType);
-    if (!controller || !navigation || type >= std::ssize(controller->ObjectiveTypeStyle)) return;
-    const ObjectiveTypeStyle& style = controller->ObjectiveTypeStyle[type];
+    const ObjectiveTypeStyle* found =
+        controller ? controller->StyleOf(_objective->TargetType) : nullptr;
+    if (!found || !navigation) return;
+    const ObjectiveTypeStyle& style = *found;
     navigation->PopupHideAll();
     if (_objective->TargetType == Type::StartUnlockPack) {
         // The slots are on the hub, where the popup leaves the user.

@@ -69,9 +69,10 @@ public:
             case PackCard::Strategy:
                 return std::make_shared<CurrencyCard>(Card::Rarity::Common, CurrencyType::Strategy,
                                                       1);
-            default:
-                return GetRarityPlayer(static_cast<Card::Rarity>(
-                    static_cast<int>(Card::Rarity::Common) + static_cast<int>(kind)));
+            default: {
+                const std::optional<Card::Rarity> rarity = Pack::RarityOf(kind);
+                return rarity ? GetRarityPlayer(*rarity) : nullptr;
+            }
         }
     }
 
@@ -108,6 +109,54 @@ private:
 };
 
 }  // namespace
+
+std::span<const Pack::KindRow> Pack::KindRows() {
+    using enum PackType;
+    using Rarity = Card::Rarity;
+    static constexpr KindRow kRows[] = {
+        {Free, std::nullopt, "CardPackInfo/FreeCardPack"},
+        {Club, std::nullopt, "CardPackInfo/ClubCardPack"},
+        {Bronze, Rarity::Bronze, "CardPackInfo/BronzeCardPack"},
+        {Silver, Rarity::Silver, "CardPackInfo/SilverCardPack"},
+        {Gold, Rarity::Gold, "CardPackInfo/GoldCardPack"},
+        {Legendary, Rarity::Legendary, "CardPackInfo/LegendaryCardPack"},
+        {Daily, std::nullopt, "CardPackInfo/DailyCardPack"},
+        {ClubPaid, std::nullopt, "CardPackInfo/ClubCardPack"},
+    };
+    return kRows;
+}
+
+const Pack::KindRow* Pack::RowOf(PackType type) {
+    const auto rows = KindRows();
+    const auto found = std::ranges::find(rows, type, &KindRow::type);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+std::optional<Pack::PackType> Pack::KindOfRarity(Card::Rarity rarity) {
+    const auto rows = KindRows();
+    const auto found = std::ranges::find(rows, std::optional(rarity), &KindRow::rarity);
+    return found == rows.end() ? std::nullopt : std::optional(found->type);
+}
+
+std::span<const Pack::CardRow> Pack::CardRows() {
+    using enum PackCard;
+    using Rarity = Card::Rarity;
+    static constexpr CardRow kRows[] = {
+        {CommonPlayer, Rarity::Common},       {BronzePlayer, Rarity::Bronze},
+        {SilverPlayer, Rarity::Silver},       {GoldPlayer, Rarity::Gold},
+        {LegendaryPlayer, Rarity::Legendary}, {PackCard::Cash, std::nullopt},
+        {PackCard::Pucks, std::nullopt},      {PackCard::Arena, std::nullopt},
+        {PackCard::Training, std::nullopt},   {PackCard::Medical, std::nullopt},
+        {PackCard::Contracts, std::nullopt},  {PackCard::Strategy, std::nullopt},
+    };
+    return kRows;
+}
+
+std::optional<Card::Rarity> Pack::RarityOf(PackCard kind) {
+    const auto rows = CardRows();
+    const auto found = std::ranges::find(rows, kind, &CardRow::kind);
+    return found == rows.end() ? std::nullopt : found->rarity;
+}
 
 std::shared_ptr<Pack> Pack::GeneratePack(const PackRow& spec,
                                          const EconomyPackSettings& packOptions,

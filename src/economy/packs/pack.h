@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,26 @@ public:
         Contracts,
         Strategy,
     };
+
+    /// What the code knows of one kind of pack, under the kind's name rather than its number.
+    struct KindRow {
+        PackType type;
+        std::optional<Club::Card::Rarity> rarity;  ///< of the cards that the kind is named after
+        std::string_view nameTerm;                 ///< what the user reads
+    };
+    static std::span<const KindRow> KindRows();
+    /// Null for a number that names no kind.
+    static const KindRow* RowOf(PackType type);
+    /// The kind named after a rarity: none below Bronze.
+    static std::optional<PackType> KindOfRarity(Club::Card::Rarity rarity);
+
+    /// The rarity of the player that a draw gives; none for currencies.
+    struct CardRow {
+        PackCard kind;
+        std::optional<Club::Card::Rarity> rarity;
+    };
+    static std::span<const CardRow> CardRows();
+    static std::optional<Club::Card::Rarity> RarityOf(PackCard kind);
 
     PackType Type = PackType::Free;
     int Tier = 0;

@@ -18,12 +18,8 @@ PackLook PackLookOf(Pack::PackType type) {
 }
 
 std::string_view PackNameTermOf(Pack::PackType type) {
-    constexpr std::string_view kTerms[] = {
-        "CardPackInfo/FreeCardPack",   "CardPackInfo/ClubCardPack",
-        "CardPackInfo/BronzeCardPack", "CardPackInfo/SilverCardPack",
-        "CardPackInfo/GoldCardPack",   "CardPackInfo/LegendaryCardPack",
-        "CardPackInfo/DailyCardPack",  "CardPackInfo/ClubCardPack"};
-    return kTerms[static_cast<int>(type)];
+    const Pack::KindRow* row = Pack::RowOf(type);
+    return row ? row->nameTerm : "";
 }
 
 }  // namespace Economy

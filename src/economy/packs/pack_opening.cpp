@@ -149,9 +149,6 @@ void Play(const Engine::Ref<Engine::AudioSource>& source,
     if (source && clip) source->PlayOneShot(clip);
 }
 
-constexpr std::string_view kCurrencyNames[] = {"Cash",    "Pucks",     "Arena",   "Training",
-                                               "Medical", "Contracts", "Strategy"};
-
 }  // namespace
 
 void PackOpening::OpenPack(
@@ -257,12 +254,11 @@ void PackOpening::CreateCard(int index, const std::shared_ptr<Card>& card) {
     item->Index = index;
     item->Shown = card;
     if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get())) {
-        if (item->CardText)
-            item->CardText->SetValue(
-                std::string(kCurrencyNames[static_cast<int>(money->Currency)]));
+        const std::string currency = Engine::NameOf(money->Currency);
+        if (item->CardText) item->CardText->SetValue(currency);
         if (item->CardAmount) item->CardAmount->SetValue(Engine::FormatNumber(money->Amount, "N0"));
         for (const CurrencyCardInfo& settings : CurrencyCardSettings) {
-            if (settings.Currency != kCurrencyNames[static_cast<int>(money->Currency)]) continue;
+            if (settings.Currency != currency) continue;
             if (item->CardText)
                 item->CardText->SetTerm(
                     EconomyController::CurrencyNameTerm(settings.NameKey, money->Amount));
