@@ -57,7 +57,7 @@ void CheckPackRows(ContentReport& report) {
     for (int kind = 0; kind < Pack::kPackTypeCount; ++kind) {
         for (int tier = 0; tier < HockeyConstants::kNumberOfTiers; ++tier) {
             const PackRow* row = rows->FindRow(Pack::PackType{kind}, tier);
-            const std::string name(Slots::PackName(Pack::PackType{kind}));
+            const std::string name = Slots::PackName(Pack::PackType{kind});
             // A missing row takes the payment and opens nothing.
             if (!row) {
                 report.Add(
@@ -77,7 +77,7 @@ void CheckPackRows(ContentReport& report) {
 
 void CheckSlotItems(ContentReport& report) {
     for (const Pack::PackType kind : kSlotKinds) {
-        const std::string_view name = Slots::PackName(kind);
+        const std::string name = Slots::PackName(kind);
         std::vector<std::string> ids = {
             Slots::PackItemName(Slots::kPackLockedEconomyName, name),
             Slots::PackItemName(Slots::kPackDeliveredEconomyName, name)};

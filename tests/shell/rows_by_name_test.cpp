@@ -9,6 +9,7 @@
 #include "competitions/objectives/objectives_popup.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
+#include "economy/packs/pack_opening.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
@@ -58,6 +59,8 @@ struct Table {
 
 TEST_F(RowsByNameTest, EveryEnumeratorHasExactlyOneRowInEachTableKeyedByIt) {
     const ObjectiveController& objectives = Controller();
+    const auto& opening =
+        *Engine::Scenes::FindComponent<Economy::PackOpening>(Engine::Inactive::Include);
     const Table tables[] = {
         {"the objectives' kinds", Engine::TypeOf<Objective::ObjectiveType>(),
          KeysOf(Objective::TypeRows(), &Objective::TypeRow::type)},
@@ -75,6 +78,10 @@ TEST_F(RowsByNameTest, EveryEnumeratorHasExactlyOneRowInEachTableKeyedByIt) {
          KeysOf(Pack::CardRows(), &Pack::CardRow::kind)},
         {"the spendable currencies", Engine::TypeOf<Club::CurrencyCard::CurrencyType>(),
          KeysOf(EconomyController::SpendableRows(), &EconomyController::SpendableRow::type)},
+        {"a revealed card's states", Engine::TypeOf<Club::Card::Rarity>(),
+         KeysOf(opening.CardRarityStateName)},
+        {"a revealed card's sounds", Engine::TypeOf<Club::Card::Rarity>(),
+         KeysOf(opening.RaritySounds)},
     };
     for (const Table& table : tables) {
         SCOPED_TRACE(table.rows);

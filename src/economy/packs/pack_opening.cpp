@@ -383,9 +383,11 @@ void PackOpening::EventCardFlipOnEdge(CardItem& card) {
 
 void PackOpening::EventCardRevealed(CardItem& card) {
     if (CardRarityStateName.empty() || !card.Shown) return;
-    const auto rarity = static_cast<std::size_t>(card.Shown->RarityType());
-    Play(card.CardAnimator, CardRarityStateName[std::min(rarity, CardRarityStateName.size() - 1)]);
-    if (!RaritySounds.empty()) Play(Sound, RaritySounds[std::min(rarity, RaritySounds.size() - 1)]);
+    const Club::Card::Rarity rarity = card.Shown->RarityType();
+    if (const auto state = CardRarityStateName.find(rarity); state != CardRarityStateName.end())
+        Play(card.CardAnimator, state->second);
+    if (const auto sound = RaritySounds.find(rarity); sound != RaritySounds.end())
+        Play(Sound, sound->second);
     const auto burst = [&card](const std::string& particles) {
         if (particles.empty()) return;
         Engine::SceneObject& copy = Engine::Instantiate(particles, &card.Object());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,8 @@ public:
                 SlideParticleStateName = "PackSlideParticle";
     std::string CardStartStateName = "InitialFlipped", CardRevealStateName = "RevealFlip";
     std::string CardSlideOffStateName = "SlideOff";
-    /// Without any, revealed cards play no rarity state, and the screen never finishes.
-    std::vector<std::string> CardRarityStateName;
+    /// By rarity. Without any, revealed cards play no rarity state, and the screen never finishes.
+    std::map<Club::Card::Rarity, std::string> CardRarityStateName;
     std::string FingerTapStateName = "Tap", FingerPointStateName = "Point";
     /// Canvas units a card moves towards its place in a frame, and how near counts as there.
     float SpreadStep = 60, SpreadArrival = 0.3f;
@@ -76,7 +77,7 @@ public:
     /// The rip, a card turning over, and one flourish for each rarity as the rarity states go.
     Engine::Ref<Engine::AudioSource> Sound;
     std::shared_ptr<Engine::AudioClip> TearSound, FlipSound, BoughtSound;
-    std::vector<std::shared_ptr<Engine::AudioClip>> RaritySounds;
+    std::map<Club::Card::Rarity, std::shared_ptr<Engine::AudioClip>> RaritySounds;
 
     /// Draws a pack, gives it to the user and shows it. Nothing is shown if there is no such pack.
     void OpenPack(Pack::PackType packType, int tier, Online::Metrics::PackSource source,

@@ -49,9 +49,6 @@ ENGINE_TYPE(RewardPackAwardsManager, Engine::Component);
 
 namespace {
 
-constexpr std::string_view kPackNames[] = {"Free", "Club",      "Bronze", "Silver",
-                                           "Gold", "Legendary", "Daily",  "ClubPaid"};
-
 /// An anomaly goes to analytics in short and to the log in full.
 void Report(std::string_view brief, std::string_view detail) {
     Metrics::GenericException(std::string(brief));
@@ -112,7 +109,7 @@ std::optional<int> RewardPackSlotsManager::AddPack(Pack::PackType packType, int 
         Log::Info("Failed to find free slot");
         return std::nullopt;
     }
-    const std::string_view name = kPackNames[static_cast<int>(packType)];
+    const std::string name = PackName(packType);
     const ItemPtr item = GiveOne(PackItemName(kPackLockedEconomyName, name));
     // Nothing was given, so nothing may be announced.
     if (!item) return std::nullopt;
@@ -348,15 +345,15 @@ Pack::PackType RewardPackSlotsManager::GetPackTypeFromName(std::string_view name
                                [](unsigned char c) { return std::tolower(c); });
         return result;
     };
-    for (int type = 0; type < Pack::kPackTypeCount; ++type) {
-        if (lower(kPackNames[type]) == lower(name)) return Pack::PackType{type};
+    for (const Engine::Enumerator& kind : Engine::TypeOf<Pack::PackType>().enumerators) {
+        if (lower(kind.name) == lower(name)) return static_cast<Pack::PackType>(kind.value);
     }
     Log::Error("GetPackTypeFromName {0} exception: {1}", name, "no such pack type");
     return Pack::PackType::Free;
 }
 
-std::string_view RewardPackSlotsManager::PackName(Pack::PackType type) {
-    return kPackNames[static_cast<int>(type)];
+std::string RewardPackSlotsManager::PackName(Pack::PackType type) {
+    return Engine::NameOf(type);
 }
 
 int RewardPackSlotsManager::GetSlotTier(int slot) {

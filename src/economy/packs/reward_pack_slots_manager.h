@@ -78,7 +78,7 @@ public:
     static std::string GetItemName(std::string_view itemId);
     static Pack::PackType GetPackTypeFromName(std::string_view name);
     /// The kind's name, as in the items' ids: "Bronze".
-    static std::string_view PackName(Pack::PackType type);
+    static std::string PackName(Pack::PackType type);
     static std::string PackItemName(std::string_view format, std::string_view packName,
                                     int tier = 0);
 

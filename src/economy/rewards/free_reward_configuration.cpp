@@ -38,10 +38,7 @@ std::string FreeRewardConfiguration::GetIcon(Pack::PackType) const {
 }
 
 std::string FreeRewardConfiguration::GetI2Term(Pack::PackType packType) const {
-    constexpr const char* kPackNames[] = {"Free", "Club",      "Bronze", "Silver",
-                                          "Gold", "Legendary", "Daily",  "ClubPaid"};
-    if (IsPack())
-        return std::string("CardPackInfo/") + kPackNames[static_cast<int>(packType)] + "CardPack";
+    if (IsPack()) return "CardPackInfo/" + Engine::NameOf(packType) + "CardPack";
     return "Currency/" + CurrencyId();
 }
 
