@@ -12,6 +12,14 @@ base=$work/base pictures=$work/pictures
 
 # The league matches the club has played this season, as the hub's table card lists it.
 played_in() { sed -n 's|^text "\([0-9]*\)"  .*/Record/Played/Value$|\1|p' "$1" | tail -n 1; }
+# The hub's cash and the packs waiting in its slots, as one line.
+purse_in() {
+    local listed cash packs
+    listed=$(cat "$1")
+    cash=$(sed -n 's|^text "\([0-9,]*\)"  .*/Balances/Cash/Amount$|\1|p' <<<"$listed" | tail -n 1)
+    packs=$(grep -c '/RewardSlots/Slot[0-9]*/Pack/' <<<"$listed")
+    echo "$cash cash, $packs pack lines"
+}
 
 if ! $lab drive scripts/damage/prepare.drive --data-dir "$base" --out "$pictures" >"$work/prepare.log" 2>&1; then
     echo "The folder could not be prepared:"
@@ -19,6 +27,7 @@ if ! $lab drive scripts/damage/prepare.drive --data-dir "$base" --out "$pictures
     exit 1
 fi
 played=$(played_in "$work/prepare.log")
+purse=$(purse_in "$work/prepare.log")
 
 # --- Helpers: each works on the copy in $case (its stores are $device and $cloud).
 
@@ -53,8 +62,9 @@ garbage_file() { head -c "$2" /dev/urandom >"$1"; }
 
 zero_page() { dd if=/dev/zero of="$1" bs=4096 seek="$2" count=1 conv=notrunc status=none; }
 
-# --- The kinds of damage, and what each must keep: "club" (and the camera chosen in the
-# tutorial), or "anew" (a new club, and the game says so).
+# --- The kinds of damage, and what each must keep: "club" (with the camera chosen in the
+# tutorial, the cash and the packs in the slots, and a cloud that still holds the club afterwards),
+# or "anew" (a new club, and the game says so).
 kinds=(
     "club|the club's record with a bit flipped near its start|flip \$device franchise 60"
     "club|the club's record with a bit flipped in its middle|flip \$device franchise 3000"
@@ -94,6 +104,13 @@ kinds=(
     "club|the lock file as random bytes|garbage_file \$folder/lock 100"
     "anew|the club's record damaged on the device and in the cloud|set_record \$device franchise 7; set_record \$cloud franchise NULL"
     "anew|the club's record holding the settings on the device and in the cloud|other_class \$device franchise Settings; other_class \$cloud franchise Settings"
+    "club|the club's record deleted from the device|sql \$device \"DELETE FROM records WHERE identifier = 'franchise'\""
+    "club|every record deleted from the device|sql \$device 'DELETE FROM records'"
+    "club|the device's records table dropped|sql \$device 'DROP TABLE records'"
+    "club|the club's record renamed on the device|sql \$device \"UPDATE records SET identifier = 'franchise2' WHERE identifier = 'franchise'\""
+    "club|the club's record given to another user on the device|sql \$device \"UPDATE records SET user = 'someone' WHERE identifier = 'franchise'\""
+    "club|the economy deleted from the device|sql \$device \"DELETE FROM records WHERE identifier = '@economy'\""
+    "anew|the club's record deleted from the device and damaged in the cloud|sql \$device \"DELETE FROM records WHERE identifier = 'franchise'\"; flip \$cloud franchise 3000"
     "club|the device's store deleted|rm \$device"
     "club|the device's store as random bytes|garbage_file \$device 65536"
     "club|the device's store with a page of zeros|zero_page \$device 2"
@@ -101,7 +118,7 @@ kinds=(
 
 declare -A counts=()
 failures=0
-printf '%-6s %-8s %s\n' "Kept" "Camera" "Damage"
+printf '%-6s %-8s %-6s %-6s %s\n' "Kept" "Camera" "Purse" "Cloud" "Damage"
 for entry in "${kinds[@]}"; do
     IFS='|' read -r expected description damage <<<"$entry"
     case=$work/case
@@ -115,9 +132,14 @@ for entry in "${kinds[@]}"; do
     said=$(grep -c "a new club begins" "$case/hockey.log" 2>/dev/null)
     camera=kept
     grep -q "CameraFollowType" <<<"$report" && camera=lost
+    wallet=kept
+    [[ $(purse_in - <<<"$report") == "$purse" ]] || wallet=lost
+    taught=$(grep -c "Usage Goal: TutorialStartMatch" "$case/hockey.log" 2>/dev/null)
     # A new club begins with the tutorial, so the hub does not come.
     if ((said > 0)) && grep -q "the time ran out\|Played/Value" <<<"$report"; then
         kept=anew
+    elif [[ -z $now ]] && ((taught > 0)); then
+        kept=silent
     elif [[ -z $now ]]; then
         kept=failed
     elif ((now == played)); then
@@ -128,15 +150,25 @@ for entry in "${kinds[@]}"; do
         kept=silent
     fi
     [[ $kept == club && $status -ne 0 && $camera == kept ]] && kept=failed
+    # What the start left in the cloud must bring the club back to a device that has lost its store.
+    backup=-
+    if [[ $kept == club ]]; then
+        rm -f "$device" "$device-wal" "$device-shm"
+        again=$($lab drive scripts/damage/check.drive --data-dir "$case" --out "$pictures" 2>&1)
+        backup=lost
+        [[ $(played_in - <<<"$again") == "$played" ]] && backup=kept
+    fi
 
     counts[$kept]=$((${counts[$kept]:-0} + 1))
     [[ $kept == club ]] && counts[camera-$camera]=$((${counts[camera-$camera]:-0} + 1))
+    [[ $kept == club ]] && counts[purse-$wallet]=$((${counts[purse-$wallet]:-0} + 1))
+    [[ $kept == club ]] && counts[cloud-$backup]=$((${counts[cloud-$backup]:-0} + 1))
     mark=""
-    if [[ $kept != "$expected" ]] || [[ $kept == club && $camera == lost ]]; then
+    if [[ $kept != "$expected" ]] || [[ $kept == club && ($camera == lost || $wallet == lost || $backup == lost) ]]; then
         mark="  <- expected $expected"
         failures=$((failures + 1))
     fi
-    printf '%-6s %-8s %s%s\n' "$kept" "$camera" "$description" "$mark"
+    printf '%-6s %-8s %-6s %-6s %s%s\n' "$kept" "$camera" "$wallet" "$backup" "$description" "$mark"
     [[ -n $mark && -n ${DAMAGE_VERBOSE:-} ]] && tail -n 8 <<<"$report"
 done
 
@@ -160,7 +192,8 @@ kill "$first" 2>/dev/null
 wait "$first" 2>/dev/null
 
 echo
-echo "${#kinds[@]} kinds of damage: ${counts[club]:-0} kept the club (${counts[camera-kept]:-0} the camera too)," \
+echo "${#kinds[@]} kinds of damage: ${counts[club]:-0} kept the club (${counts[camera-kept]:-0} the camera" \
+    "and ${counts[purse-kept]:-0} the purse too; the cloud kept it for ${counts[cloud-kept]:-0})," \
     "${counts[anew]:-0} began a new club and said so, ${counts[silent]:-0} began anew without a word," \
     "${counts[failed]:-0} did not start."
 ((failures == 0))

@@ -1,8 +1,10 @@
 #include <sqlite3.h>
 
+#include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/serial/nrbf.h"
 #include "sdk/core/user_database_manager.h"
+#include "sdk/economy/currency.h"
 #include "sdk/sdk_test.h"
 
 namespace Testing {
@@ -16,7 +18,6 @@ ENGINE_TYPE(Tally).Field("goals", &Tally::goals);
 namespace {
 
 using enum DataObjectManager::Status;
-using SaveTest = SdkTest;
 
 std::vector<uint8_t> RawData(const char* identifier) {
     return CloudServices::ReadCurrentUserCloudSaveDataObject(identifier)->RawData().value();
@@ -61,6 +62,18 @@ public:
 
 private:
     sqlite3* _store = nullptr;
+};
+
+class SaveTest : public SdkTest {
+protected:
+    /// Backs the diary up, and then, with the game closed, loses it on the device by `damage`.
+    void LoseOnTheDevice(const std::string& entry, const char* damage) {
+        ASSERT_EQ(WriteDiary(entry), SaveSuccessful);
+        CloudServices::SyncImmediately();
+        Pump();
+        Shutdown();
+        Tampering(options.dataFolder / "tolvane/device.db").Run(damage);
+    }
 };
 
 struct Damage {
@@ -184,22 +197,112 @@ TEST_F(SaveTest, ARecordDamagedOnTheDeviceIsReadFromTheCloudsCopy) {
     }
 }
 
-TEST_F(SaveTest, ARecordDamagedInBothPlacesStartsAfreshAndSaysSo) {
+TEST_F(SaveTest, ARecordLostInBothPlacesStartsAfreshAndSaysSo) {
+    ExpectError("deserialse");
     StartCloud();
-    WriteDiary("lost");
+    for (const char* onTheDevice : {"UPDATE records SET data = 7", "DELETE FROM records"}) {
+        SCOPED_TRACE(onTheDevice);
+        LoseOnTheDevice("lost", onTheDevice);
+        Tampering(options.dataFolder / "tolvane/cloud.db").Run("UPDATE records SET data = 7");
+        Reopen();
+        DataObjectManager::MetaData meta;
+        const auto diary =
+            DataObjectManager::LoadDataObjectForCurrentUser<Diary>("diary", nullptr, true, meta);
+        EXPECT_EQ(diary->entry, "blank");
+        EXPECT_TRUE(meta->ReplacedUnreadable);
+        StartCloud();
+    }
+    // What could not be read is kept.
+    EXPECT_TRUE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary.unreadable-1"));
+}
+
+TEST_F(SaveTest, ARecordLostOnTheDeviceComesBackFromTheCloudAndIsNotErasedThere) {
+    std::vector<std::string> warnings;
+    Engine::Log::OnMessage().Add(this, [&](Engine::Log::Level level, std::string_view message) {
+        if (level == Engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    StartCloud();
+    for (const char* damage : {
+             "DELETE FROM records WHERE identifier = 'diary'",
+             "DELETE FROM records",
+             "DROP TABLE records",
+             "UPDATE records SET identifier = 'diary2' WHERE identifier = 'diary'",
+             "UPDATE records SET user = 'someone' WHERE identifier = 'diary'",
+         }) {
+        SCOPED_TRACE(damage);
+        LoseOnTheDevice(damage, damage);
+        Reopen();
+        StartCloud();
+        // An upload of other changes, before the diary is read, leaves the cloud's copy alone.
+        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("tally")->goals += 1;
+        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("tally"),
+                  SaveSuccessful);
+        CloudServices::SyncImmediately();
+        Pump();
+        ASSERT_TRUE(CloudServices::Synchronised());
+        ASSERT_TRUE(CloudCopyOfDiary());
+        EXPECT_EQ(CloudCopyOfDiary()->entry, damage);
+
+        warnings.clear();
+        EXPECT_EQ(GetDiary()->entry, damage);
+        Pump();
+        EXPECT_THAT(warnings, testing::Contains(HasSubstr("\"diary\" is missing on this device")));
+        // Taken back here, so the next start has it without the cloud.
+        Reopen();
+        Native::tolvaneSimulation_setOffline(true);
+        EXPECT_EQ(GetDiary()->entry, damage);
+        Native::tolvaneSimulation_setOffline(false);
+        StartCloud();
+    }
+    Engine::Log::OnMessage().Remove(this);
+}
+
+TEST_F(SaveTest, BalancesLostOnTheDeviceComeBackFromTheCloud) {
+    const auto cash = [] { return Tolvane::Economy::CurrencyCollection::GetCurrency("Cash"); };
+    StartCloud();
+    ASSERT_EQ(cash()->DeductCurrency("test", 300), 700);
     CloudServices::SyncImmediately();
     Pump();
     Shutdown();
-    for (const char* store : {"device.db", "cloud.db"})
-        Tampering(options.dataFolder / "tolvane" / store).Run("UPDATE records SET data = 7");
-    ExpectError("deserialse");
+    Tampering(options.dataFolder / "tolvane/device.db")
+        .Run("DELETE FROM records WHERE identifier = '@economy'");
     Reopen();
+    EXPECT_EQ(cash()->Balance(), 700);
+    StartCloud();
+    CloudServices::SyncImmediately();
+    Pump();
+    Reopen();
+    Native::tolvaneSimulation_setOffline(true);
+    EXPECT_EQ(cash()->Balance(), 700);
+}
+
+TEST_F(SaveTest, ARecordTheUserDeletedIsDeletedInTheCloudAndStaysDeleted) {
+    StartCloud();
+    WriteDiary("to go");
+    CloudServices::SyncImmediately();
+    Pump();
     DataObjectManager::MetaData meta;
-    const auto diary =
-        DataObjectManager::LoadDataObjectForCurrentUser<Diary>("diary", nullptr, true, meta);
-    EXPECT_EQ(diary->entry, "blank");
-    EXPECT_TRUE(meta->ReplacedUnreadable);
-    EXPECT_TRUE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary.unreadable-1"));
+    DataObjectManager::LoadDataObjectForCurrentUser<Diary>("diary", nullptr, false, meta);
+    ASSERT_EQ(DataObjectManager::DeleteDataObject(meta), SaveSuccessful);
+    // Before the upload the cloud still has it, and yet it is not taken back.
+    Reopen();
+    EXPECT_FALSE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary"));
+    StartCloud();
+    CloudServices::SyncImmediately();
+    Pump();
+    EXPECT_FALSE(CloudCopyOfDiary());
+    Reopen();
+    EXPECT_EQ(GetDiary()->entry, "blank");
+}
+
+TEST_F(SaveTest, ARecordLostOnTheDeviceIsNotTakenFromAnotherSave) {
+    StartCloud();
+    LoseOnTheDevice("mine", "DELETE FROM records");
+    // The cloud's save has moved on since this device last had it.
+    Tampering(options.dataFolder / "tolvane/cloud.db")
+        .Run("UPDATE users SET system = system + 1, saved_by = 'another'");
+    Reopen();
+    EXPECT_FALSE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary"));
 }
 
 TEST_F(SaveTest, ADeviceThatLostItsLastCommitsTakesItsOwnUploadBack) {

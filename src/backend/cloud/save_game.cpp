@@ -21,6 +21,11 @@ constexpr const char* kEraseRecords = "DELETE FROM records WHERE user = ?";
 constexpr const char* kReadDataId = "SELECT data_id FROM profiles WHERE user = ?";
 constexpr const char* kHasProfile = "SELECT 1 FROM profiles WHERE user = ?";
 constexpr const char* kHasRecord = "SELECT 1 FROM records WHERE user = ? AND identifier = ?";
+// What the user deleted on this device, until the cloud has deleted it too.
+constexpr const char* kNoteErased = "INSERT OR IGNORE INTO erased (user, identifier) VALUES (?, ?)";
+constexpr const char* kUnnoteErased = "DELETE FROM erased WHERE user = ? AND identifier = ?";
+constexpr const char* kIsErased = "SELECT 1 FROM erased WHERE user = ? AND identifier = ?";
+constexpr const char* kForgetErased = "DELETE FROM erased WHERE user = ?";
 
 void WriteRecord(Database& store, const std::string& user, std::string_view identifier,
                  std::string_view data) {
@@ -38,13 +43,19 @@ std::optional<std::string> IntactData(const Row& row, size_t column) {
 /// Copies the user's intact records. One that is damaged where it comes from leaves the other
 /// store's copy as it is.
 void CopyRecords(const std::string& user, Database& from, Database& to) {
-    std::set<std::string> copied;
     for (const Row& record : from.Query(kReadRecords, {user})) {
-        copied.insert(record.Text(0));
         if (const auto data = IntactData(record, 1)) WriteRecord(to, user, record.Text(0), *data);
     }
+}
+
+/// Makes `to` hold the user's records as `from` does: also without those that `from` lacks.
+void MirrorRecords(const std::string& user, Database& from, Database& to) {
+    std::set<std::string> held;
+    for (const Row& record : from.Query("SELECT identifier FROM records WHERE user = ?", {user}))
+        held.insert(record.Text(0));
+    CopyRecords(user, from, to);
     for (const Row& record : to.Query("SELECT identifier FROM records WHERE user = ?", {user})) {
-        if (!copied.contains(record.Text(0))) to.Run(kEraseRecord, {user, record.Text(0)});
+        if (!held.contains(record.Text(0))) to.Run(kEraseRecord, {user, record.Text(0)});
     }
 }
 
@@ -70,6 +81,8 @@ SaveGame::SaveGame(Context& context, Accounts& accounts) : _context(context), _a
             system DEFAULT 0, major DEFAULT 0, minor DEFAULT 0) WITHOUT ROWID;
         CREATE TABLE IF NOT EXISTS records (
             user TEXT, identifier TEXT, data, crc, PRIMARY KEY (user, identifier));
+        CREATE TABLE IF NOT EXISTS erased (
+            user TEXT, identifier TEXT, PRIMARY KEY (user, identifier)) WITHOUT ROWID;
     )");
     if (!_context.local.Number(
             "SELECT count(*) FROM pragma_table_info('profiles') WHERE name = 'uploading'"))
@@ -150,9 +163,38 @@ bool SaveGame::IsGameIdentifier(std::string_view identifier) {
 
 std::optional<std::string> SaveGame::Read(const std::string& user, std::string_view identifier) {
     const auto row = _context.local.First(kReadRecord, {user, identifier});
-    if (!row) return std::nullopt;
+    if (!row) return Restore(user, identifier);
     if (auto data = IntactData(*row, 0)) return data;
     return Recover(user, identifier, *row);
+}
+
+std::optional<std::string> SaveGame::Restore(const std::string& user, std::string_view identifier) {
+    const std::string name = "\"" + std::string(identifier) + "\"";
+    try {
+        // Most reads of a record that is not here are of one that was never saved at all.
+        if (!_context.cloud.Number(kHasRecord, {user, identifier}) ||
+            _context.local.Number(kIsErased, {user, identifier}))
+            return std::nullopt;
+        const auto account = _accounts.Find(user);
+        const auto here =
+            _context.local.First("SELECT system FROM profiles WHERE user = ?", {user});
+        // Another save, newer or older, is offered or kept as a whole, never mixed with this one.
+        if (!account || account->deleted || !here || here->Integer(0) != account->progress.system)
+            return std::nullopt;
+        const auto copy = ReadCloudCopy(user, identifier);
+        if (!copy) {
+            // Saved once, and lost in both places: empty, as a damaged record without a copy.
+            Log::Warning(name + " is missing on this device, and the cloud's copy is damaged.");
+            return std::string();
+        }
+        Log::Warning(name + " is missing on this device; the cloud's copy takes its place.");
+        WriteRecord(_context.local, user, identifier, *copy);
+        return copy;
+    } catch (const StoreError& error) {
+        Log::Warning(name +
+                     " is missing on this device, and could not be restored: " + error.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> SaveGame::ReadCloudCopy(const std::string& user,
@@ -211,8 +253,10 @@ void SaveGame::Store(const std::string& user, std::string_view identifier, const
         if (data) {
             const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
             WriteRecord(local, user, identifier, bytes);
+            local.Run(kUnnoteErased, {user, identifier});
         } else {
             local.Run(kEraseRecord, {user, identifier});
+            local.Run(kNoteErased, {user, identifier});
         }
         local.Run("UPDATE profiles SET changed = 1, minor = minor + 1 WHERE user = ?", {user});
     });
@@ -246,16 +290,23 @@ void SaveGame::Upload() {
     // it ends.
     _context.local.Run("UPDATE profiles SET uploading = max(uploading, ?) WHERE user = ?",
                        {progress.system, _user});
+    const std::vector<Row> erased =
+        _context.local.Query("SELECT identifier FROM erased WHERE user = ?", {_user});
     _context.cloud.Transaction([&] {
+        // A record that is missing here is gone from the cloud only if the user deleted it.
         CopyRecords(_user, _context.local, _context.cloud);
+        for (const Row& record : erased) _context.cloud.Run(kEraseRecord, {_user, record.Text(0)});
         _context.cloud.Run(
             "UPDATE users SET system = ?, major = ?, minor = ?, saved_by = ?, saved_by_name = ?, "
             "saved_at = ? WHERE id = ?",
             {progress.system, progress.major, progress.minor, _context.deviceId, _context.name,
              _context.Now(), _user});
     });
-    _context.local.Run("UPDATE profiles SET changed = 0, system = ? WHERE user = ?",
-                       {progress.system, _user});
+    _context.local.Transaction([&] {
+        _context.local.Run("UPDATE profiles SET changed = 0, system = ? WHERE user = ?",
+                           {progress.system, _user});
+        for (const Row& record : erased) _context.local.Run(kUnnoteErased, {_user, record.Text(0)});
+    });
     _context.events.Raise(EventID::Cloud_OnCloudSaveUploaded, LendUtf8(_user), progress.system,
                           progress.major, progress.minor);
 }
@@ -277,7 +328,8 @@ void SaveGame::Adopt(const std::string& user) {
 }
 
 void SaveGame::Download(const Account& account) {
-    CopyRecords(account.id, _context.cloud, _context.local);
+    MirrorRecords(account.id, _context.cloud, _context.local);
+    _context.local.Run(kForgetErased, {account.id});
     const Progress& progress = account.progress;
     _context.local.Run(
         "UPDATE profiles SET changed = 0, system = ?, uploading = max(uploading, ?), major = ?, "
@@ -288,6 +340,7 @@ void SaveGame::Download(const Account& account) {
 void SaveGame::Forget(const std::string& user) {
     _context.local.Transaction([&] {
         _context.local.Run(kEraseRecords, {user});
+        _context.local.Run(kForgetErased, {user});
         _context.local.Run("DELETE FROM profiles WHERE user = ?", {user});
     });
 }

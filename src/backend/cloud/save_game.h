@@ -34,7 +34,8 @@ public:
 
     static bool IsGameIdentifier(std::string_view identifier);
     /// A record that is damaged here is set aside, and the cloud's copy takes its place; without
-    /// an intact copy it reads as empty.
+    /// an intact copy it reads as empty. One that is missing here, though the user never deleted
+    /// it, is the cloud's copy too, as long as the cloud holds the save that this device has.
     std::optional<std::string> Read(const std::string& user, std::string_view identifier);
     /// The record as last uploaded, if it is intact there.
     std::optional<std::string> ReadCloudCopy(const std::string& user,
@@ -63,6 +64,7 @@ private:
     bool IsStoredHere(const std::string& user) const;
     void RestoreProfile();
     std::string Recover(const std::string& user, std::string_view identifier, const Row& damaged);
+    std::optional<std::string> Restore(const std::string& user, std::string_view identifier);
     void Store(const std::string& user, std::string_view identifier, const Bytes* data);
     void Download(const Account& account);
 
