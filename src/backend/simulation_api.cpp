@@ -68,6 +68,9 @@ void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fau
 void tolvaneSimulation_setDiskFull(Bool full) {
     Enter([&](Device& device) { device.context.local.RefuseWrites(full); });
 }
+void tolvaneSimulation_setCloudReadOnly(Bool readOnly) {
+    Enter([&](Device& device) { device.context.cloud.RefuseWrites(readOnly); });
+}
 void tolvaneSimulation_requireVersion(Utf8 version) {
     EnterHost([&](Host& host) { host.conditions.requiredVersion = TextOf(version); });
 }

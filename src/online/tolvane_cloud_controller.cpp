@@ -60,7 +60,7 @@ void TolvaneCloudController::CheckCloudServicesState(SyncStatus status) {
 
 void TolvaneCloudController::OnCloudError(int /*errorCode*/,
                                           const std::optional<std::string>& errorMessage) {
-    Engine::Log::Info("Cloud Services Error Occured: {}", errorMessage.value_or(""));
+    Engine::Log::Warning("Cloud Services Error Occured: {}", errorMessage.value_or(""));
 }
 
 void TolvaneCloudController::ReplaceDeletedAccount() {

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/serial/nrbf.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/sdk_test.h"
 
@@ -74,6 +75,23 @@ TEST_F(CloudTest, TroubleShowsInTheStatusAndPasses) {
     application->SetPaused(false);
     Native::tolvaneSimulation_requireVersion("99.1");
     EXPECT_EQ(Sync(), ClientUpdateRequired);
+}
+
+TEST_F(CloudTest, ACloudStoreThatCannotBeWrittenStopsTheBackupUntilItCanAgain) {
+    StartCloud();
+    CloudServices::Events().OnError.Add(nullptr, Note("error"));
+    Native::tolvaneSimulation_setCloudReadOnly(true);
+    ASSERT_EQ(WriteDiary("kept on the device"), Status::SaveSuccessful);
+    EXPECT_EQ(Sync(), ServiceFailed);
+    EXPECT_EQ(Sync(), ServiceFailed);
+    EXPECT_THAT(heard, ElementsAre("error"));
+    EXPECT_THAT(CloudServices::LastFailureErrorString().value_or(""), HasSubstr("readonly"));
+
+    Native::tolvaneSimulation_setCloudReadOnly(false);
+    EXPECT_TRUE(RunUntil(CloudServices::Synchronised, 15));
+    const auto copy = CloudServices::ReadCurrentUserCloudCopyOfSaveDataObject("diary")->RawData();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Engine::FromNrbf<Diary>(*copy)->entry, "kept on the device");
 }
 
 TEST_F(CloudTest, ASaveFromAnotherDeviceReplacesOursOnceAccepted) {

@@ -59,6 +59,8 @@ void tolvaneSimulation_actAsDevice(Utf8 name);
 void tolvaneSimulation_playOnAnotherDevice(Bool saves);
 void tolvaneSimulation_failNext(SimulatedOperation operation, SimulatedFault fault);
 void tolvaneSimulation_setDiskFull(Bool full);
+/// The cloud's store can be read but no longer written, as a file without write permission.
+void tolvaneSimulation_setCloudReadOnly(Bool readOnly);
 /// The cloud turns away versions older than this one, such as "1.2".
 void tolvaneSimulation_requireVersion(Utf8 version);
 /// How the store answers purchases from now on. Pending ones are settled by the new answer.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "backend/core/log.h"
 #include "backend/core/text.h"
 
 namespace Backend {
@@ -115,8 +116,11 @@ CloudLink::Status CloudLink::Compare() {
 
 void CloudLink::Fail(int32_t code, const std::string& text) {
     _failure = {code, text};
-    if (_state != Status::ServiceFailed)
+    if (_state != Status::ServiceFailed) {
+        // Until an attempt succeeds, nothing more of this device's save reaches the cloud.
+        Log::Warning("The cloud cannot keep this device's save for now (" + text + ").");
         _context.events.Raise(EventID::Cloud_OnError, code, LendUtf8(text));
+    }
     Enter(Status::ServiceFailed);
 }
 

@@ -1,4 +1,6 @@
 #include "online/cloud/cloud_popups.h"
+#include "backend/api/simulation.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -118,6 +120,23 @@ TEST_F(CloudPopupsTest, AClashIsSetAgainUntilTheUserPlaysHereAndAnUpdateSendsThe
     EXPECT_EQ(LinkOpener::LastLink(), "https://store.example/hockey");
     EXPECT_TRUE(update->Object().IsActiveSelf());
     ServerTesting::RequireVersion("");
+}
+
+TEST_F(CloudPopupsTest, ACloudErrorIsLoggedAsAWarning) {
+    std::vector<std::string> warnings;
+    Engine::Log::OnMessage().Add(this, [&](Engine::Log::Level level, std::string_view message) {
+        if (level == Engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    Tolvane::Native::tolvaneSimulation_failNext(
+        Tolvane::Native::SimulatedOperation::Synchronisation,
+        Tolvane::Native::SimulatedFault::ServerError);
+    CloudServices::SyncImmediately();
+    Await([] {
+        return CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::ServiceFailed;
+    });
+    RunFrames(5);
+    Engine::Log::OnMessage().Remove(this);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Cloud Services Error Occured: ")));
 }
 
 TEST_F(CloudPopupsTest, AnAccountDeletedInAnEarlierRunIsReplacedByANewOneAtTheNextStart) {
