@@ -10,6 +10,7 @@ void Device::Tick(float elapsedSeconds) {
     requests.Tick(elapsedSeconds);
     logins.Tick();
     economy.Settle();
+    saves.Tick(elapsedSeconds);
     store.Tick();
     analytics.Tick(elapsedSeconds);
     liveEvents.Tick();

@@ -50,6 +50,7 @@ void Library::Stop() {
     for (Device& device : _devices) {
         device.economy.Stop();
         device.analytics.Send();
+        device.saves.CatchUp();
         device.link.Stop();
     }
 }

@@ -56,6 +56,8 @@ public:
     bool ReplacesUnreadable() const { return _saveDataMeta && _saveDataMeta->ReplacedUnreadable; }
     /// False, with an error in the log, if the write failed.
     bool Save();
+    /// Whether a save has failed since the last that succeeded, and nobody has been told yet.
+    bool TakeSaveFailureNotice() { return std::exchange(_saveFailureUntold, false); }
 
     FranchiseTeamInfo& TeamInfo() const { return Data->TeamInfo; }
     FranchiseStadium& StadiumInfo() const { return Data->Stadium; }
@@ -86,6 +88,7 @@ public:
 
 private:
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;
+    bool _saveFailureUntold = false;
 };
 
 }  // namespace Club

@@ -148,6 +148,39 @@ TEST_F(SaveTest, AFullDiskKeepsTheOldRecord) {
     EXPECT_EQ(GetDiary()->entry, "kept");
 }
 
+TEST_F(SaveTest, AWriteRefusedForWantOfRoomIsMadeOnceThereIsRoomUnlessANewerOneCameFirst) {
+    struct Case {
+        const char* then;
+        std::function<void()> work;
+        const char* kept;
+    };
+    const auto tally = [] {
+        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("tally")->goals += 1;
+        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("tally"),
+                  SaveSuccessful);
+    };
+    for (const Case& trial : {
+             Case{"another record is saved", tally, "refused"},
+             Case{"a few seconds pass", [this] { RunSeconds(6); }, "refused"},
+             Case{"the game closes", [this] { Reopen(); }, "refused"},
+             Case{"the record is saved anew, and time passes",
+                  [this] {
+                      WriteDiary("newer");
+                      RunSeconds(6);
+                  },
+                  "newer"},
+         }) {
+        SCOPED_TRACE(trial.then);
+        WriteDiary("older");
+        Native::tolvaneSimulation_setDiskFull(true);
+        ASSERT_EQ(WriteDiary("refused"), SaveFailed_WriteDataFailed);
+        EXPECT_EQ(Engine::FromNrbf<Diary>(RawData("diary"))->entry, "older");
+        Native::tolvaneSimulation_setDiskFull(false);
+        trial.work();
+        EXPECT_EQ(Engine::FromNrbf<Diary>(RawData("diary"))->entry, trial.kept);
+    }
+}
+
 TEST_F(SaveTest, UnreadableBytesAreKeptBeforeDefaultsReplaceThem) {
     WriteDiary("precious");
     const auto bytes = RawData("diary");

@@ -237,9 +237,36 @@ SaveGame::WriteStatus SaveGame::Write(const std::string& identifier, const std::
         Store(user, identifier, data);
     } catch (const StoreError& error) {
         Log::Warning("\"" + identifier + "\" could not be saved: " + error.what());
+        _unstored[{user, identifier}] = {dataId, data ? std::optional(*data) : std::nullopt};
         return WriteStatus::SaveFailed_WriteDataFailed;
     }
+    _unstored.erase({user, identifier});
+    CatchUp();
     return user == _user ? WriteStatus::SaveSuccessful : WriteStatus::SaveSuccessful_NotCurrentUser;
+}
+
+void SaveGame::CatchUp() {
+    // Inside a save group it would be stored, or lost, with the group; the next tick stores it.
+    if (_unstored.empty() || _context.local.InTransaction()) return;
+    for (auto entry = _unstored.begin(); entry != _unstored.end(); entry = _unstored.erase(entry)) {
+        const auto& [user, identifier] = entry->first;
+        const Unstored& write = entry->second;
+        try {
+            // Data that has been replaced as a whole since is not written over.
+            if (_context.local.Text(kReadDataId, {user}) != write.dataId) continue;
+            Store(user, identifier, write.data ? &*write.data : nullptr);
+        } catch (const StoreError&) {
+            return;  // still no room
+        }
+        Log::Info("\"" + identifier + "\", which could not be saved before, is saved now.");
+    }
+}
+
+void SaveGame::Tick(float elapsedSeconds) {
+    constexpr float kSecondsBetweenAttempts = 5;
+    if (_unstored.empty() || (_secondsToCatchUp -= elapsedSeconds) > 0) return;
+    _secondsToCatchUp = kSecondsBetweenAttempts;
+    CatchUp();
 }
 
 void SaveGame::SetDocument(std::string_view name, std::string_view content) {

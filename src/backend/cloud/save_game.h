@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,15 @@ public:
     /// The record as last uploaded, if it is intact there.
     std::optional<std::string> ReadCloudCopy(const std::string& user,
                                              std::string_view identifier) const;
-    /// Writes a record of the game's, or deletes it if `data` is null.
+    /// Writes a record of the game's, or deletes it if `data` is null. A write that the store
+    /// refuses, as on a full disk, is kept and made again by the next one that succeeds, or by
+    /// `CatchUp`, unless the record is written anew first.
     WriteStatus Write(const std::string& identifier, const std::string& user,
                       const std::string& dataId, const Bytes* data);
+    /// Stores the writes that were refused, if there is room now.
+    void CatchUp();
+    /// Tries `CatchUp` every few seconds.
+    void Tick(float elapsedSeconds);
 
     /// Empty if it was never set.
     std::string Document(std::string_view name) { return Read(_user, name).value_or(""); }
@@ -71,6 +78,13 @@ private:
     Context& _context;
     Accounts& _accounts;
     std::string _user, _dataId;
+    struct Unstored {
+        std::string dataId;
+        std::optional<Bytes> data;
+    };
+    /// By user and identifier.
+    std::map<std::pair<std::string, std::string>, Unstored> _unstored;
+    float _secondsToCatchUp = 0;
 };
 
 }  // namespace Backend

@@ -51,6 +51,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
+#include "shell/popups/generic_error_popup.h"
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -440,6 +441,7 @@ void FranchiseHub::ProcessPopupQueue() {
     if (_showingPopup || _popupShownThisFrame) return;
     // In order; the first that opens a popup ends this refresh.
     const std::function<bool()> checks[] = {
+        [this] { return CheckUnsavedClub(); },
         [this] { return CheckTrophy(); },
         [this] { return CheckTooManyPlayers(); },
         [this] { return ProcessRewardPacksAwarded(); },
@@ -683,6 +685,18 @@ void FranchiseHub::ShowStoreIfNotActive() {
         Economy::Store::TabName(Store->TargetTab().value_or(Store->SelectedTab())));
     // As from the store's own button: it comes in over the hub at once.
     MenuNavigation->NavigateForwardNoFade(&Store->Object(), false);
+}
+
+bool FranchiseHub::CheckUnsavedClub() {
+    Franchise* club = FranchiseTeamManager::UserClub();
+    // Not over a pack being opened: it comes once the pack has been seen.
+    if ((PackOpening && PackOpening->Object().IsActiveInHierarchy()) || !club || !MenuNavigation ||
+        !MenuNavigation->GenericErrorPopup || !club->TakeSaveFailureNotice())
+        return false;
+    MenuNavigation->GenericErrorPopup->SetMessageKeys("Shell/ClubUnsaved",
+                                                      "Shell/ClubUnsavedTitle");
+    ShowPopup(&MenuNavigation->GenericErrorPopup->Object());
+    return true;
 }
 
 bool FranchiseHub::CheckTrophy() {

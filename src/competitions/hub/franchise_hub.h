@@ -169,6 +169,8 @@ private:
     void EvaluateTutorials();
     /// Opens the next popup that is due, if none is open.
     void ProcessPopupQueue();
+    /// Tells the user once when the club could not be saved.
+    bool CheckUnsavedClub();
     bool CheckTrophy();
     bool CheckTooManyPlayers();
     /// After a pack has been opened, as in the queue.

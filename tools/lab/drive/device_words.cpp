@@ -21,5 +21,9 @@ const DriveCommand kNetwork("network off|on",
                                 Native::tolvaneSimulation_setOffline(words.Next() == "off");
                             });
 
+const DriveCommand kDisk(
+    "disk full|free", "Fills the device's disk, so that no save can be stored, or makes room again",
+    [](Driver&, Words& words) { Native::tolvaneSimulation_setDiskFull(words.Next() == "full"); });
+
 }  // namespace
 }  // namespace Lab
