@@ -73,7 +73,7 @@ private:
     const TypeInfo& ClassOf(const Stream::Object& object, const TypeInfo& wanted) {
         const TypeInfo*& known = _classes[{object.type.get(), &wanted}];
         if (known) return *known;
-        _stream.Spend(AllTypes().size() * sizeof(void*));
+        _stream.Spend(AllTypes().size(), sizeof(void*));
         const std::string name = WithoutLibraries(object.type->name);
         for (const TypeInfo* type : AllTypes()) {
             if (type->create && type->DerivesFrom(wanted) && IsStoredAs(*type, name))
@@ -109,7 +109,7 @@ private:
 
     void BindObject(TypedValue object, const Stream::Object& stored, int depth) {
         const std::vector<Member> members = MembersOf(object);
-        _stream.Spend(members.size() * sizeof(Member));
+        _stream.Spend(members.size(), sizeof(Member));
         for (const Member& member : members) Zero(member.value);
         RunBeforeRestore(object);
         for (const Member& member : members) {
@@ -139,7 +139,7 @@ private:
 
     void BindElements(TypedValue list, std::span<const Stream::Value> elements, int depth) {
         const TypeInfo& type = *list.type;
-        _stream.Spend(elements.size() * type.element->size);
+        _stream.Spend(elements.size(), type.element->size);
         if (type.kind != TypeKind::Grid) type.reset(list.address, elements.size());
         for (std::size_t i = 0; i < std::min(elements.size(), type.count(list.address)); ++i) {
             Bind({type.at(list.address, i), type.element}, elements[i], depth + 1);

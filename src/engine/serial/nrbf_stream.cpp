@@ -39,9 +39,11 @@ const Stream::Object& Stream::Get(const Value& value, Object::Kind kind) const {
     return _objects.at(std::get<ObjectId>(value).id);
 }
 
-void Stream::Spend(std::size_t bytes) {
-    if (bytes > _allowance) throw NrbfError("the stream describes far more than it holds");
-    _allowance -= bytes;
+void Stream::Spend(std::size_t count, std::size_t each) {
+    // Divided rather than multiplied: a count of 2^60 would wrap the product round to nothing.
+    if (each != 0 && count > _allowance / each)
+        throw NrbfError("the stream describes far more than it holds");
+    _allowance -= count * each;
 }
 
 std::string_view Stream::TakeBytes(std::size_t count) {
@@ -117,7 +119,7 @@ std::shared_ptr<const Stream::Class> Stream::TakeClass(Record record) {
     }
     const auto type = std::make_shared<Class>(TakeText());
     const std::size_t count = TakeCount();
-    Spend(count * (sizeof(std::string_view) + sizeof(Declaration)));
+    Spend(count, sizeof(std::string_view) + sizeof(Declaration));
     for (std::size_t i = 0; i < count; ++i) type->memberNames.push_back(TakeText());
     // Without member types every value is a record of its own.
     const bool hasTypes = record == Record::SystemClass || record == Record::Class;
@@ -154,7 +156,7 @@ Stream::Object Stream::TakeArray(Record record, int depth) {
 /// An array has one declaration for all its elements.
 void Stream::TakeValues(std::vector<Value>& values, std::size_t count,
                         std::span<const Declaration> declarations, int depth) {
-    Spend(count * sizeof(Value));
+    Spend(count, sizeof(Value));
     values.reserve(count);
     while (values.size() < count) {
         const Declaration& declaration =

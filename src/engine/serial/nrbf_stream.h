@@ -53,8 +53,9 @@ public:
     const Object& Get(const Value& value, Object::Kind kind) const;
 
     /// Counts bytes of memory, and time in their stead, against an allowance that grows with the
-    /// stream's size, so that a few hostile bytes cannot ask for much of either.
-    void Spend(std::size_t bytes);
+    /// stream's size, so that a few hostile bytes cannot ask for much of either: `count` things
+    /// of `each` bytes.
+    void Spend(std::size_t count, std::size_t each = 1);
 
 private:
     template <class T>

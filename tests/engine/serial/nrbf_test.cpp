@@ -386,6 +386,13 @@ TEST(NrbfTest, AStreamMayNotAskForMuchMoreMemoryThanItsSize) {
     stream.Put<std::uint8_t>(6).Put<std::int32_t>(4).Text(std::string(1'100'000, 'w'));
     EXPECT_THROW(FromNrbf<Book>(stream.End()), NrbfError);
 
+    // A 2^30 by 2^30 grid of numbers, whose size in memory wraps round to nothing.
+    Writing grid;
+    grid.Header().Put<std::uint8_t>(7).Put<std::int32_t>(1).Put<std::uint8_t>(2);
+    grid.Put<std::int32_t>(2).Put<std::int32_t>(1 << 30).Put<std::int32_t>(1 << 30);
+    grid.Put<std::uint8_t>(0).Put<std::uint8_t>(8);
+    EXPECT_THROW(FromNrbf<Arrays>(grid.End()), NrbfError);
+
     Roster many;
     many.resize(2'000);
     for (auto& token : many) token = std::make_shared<Named>();
