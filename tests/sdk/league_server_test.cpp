@@ -159,6 +159,24 @@ TEST_F(LeagueServerTest, ANameThatIsNotTheCallersOwnLeagueFileIsRefused) {
     EXPECT_TRUE(hostile.IsHTTPError());
 }
 
+TEST_F(LeagueServerTest, NumbersThatNoTierOrCountCanHoldAreRefused) {
+    const struct {
+        const char* method;
+        Json request;
+    } kCases[] = {
+        {"optUserIntoCompetition", {{"InitialTier", 1e300}}},
+        {"optUserIntoCompetition", {{"InitialExperienceLevel", -1e300}}},
+        {"optUserIntoCompetition", {{"InitialTier", 4294967297u}}},
+        {"setUserTier", {{"Tier", 2.5}}},
+        {"setUserExperienceLevel", {{"ExperienceLevel", "3"}}},
+        {"setLeagueOpponentResult", {{"LeagueGameNumber", 1e19}, {"UserPoints", 1}}},
+    };
+    for (const auto& [method, request] : kCases)
+        EXPECT_TRUE(Ask(method, request).is_null()) << method << " " << request.dump();
+    EXPECT_EQ(Config()["OptInStatus"], "NotOptedIn");
+    EXPECT_EQ(Ask("optUserIntoCompetition", {{"InitialTier", 2.0}})["CurrentTier"], 2);
+}
+
 TEST_F(LeagueServerTest, OpponentsComeInOrderWithTheChecksumOfTheirStoredFiles) {
     Join();
     std::vector<std::string> met;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/content/content.h"
+#include "backend/server/request_members.h"
 #include "backend/store/files.h"
 
 namespace Backend {
@@ -28,13 +29,15 @@ nlohmann::json List(const ServerCall& call, const nlohmann::json& request,
     nlohmann::json filter = request.value("FileFilter", nlohmann::json());
     if (!filter.is_object()) filter = nlohmann::json::object();
     const auto bound = [&](const char* flag, const char* key, int64_t otherwise) -> int64_t {
-        return filter.value(flag, false) ? filter.value(key, 0) : otherwise;
+        return filter.value(flag, false) ? Member<int32_t>(filter, key, 0) : otherwise;
     };
     const RE2 pattern(filter.value("HasPathFilter", false) ? filter.value("PathFilter", "") : "",
                       RE2::Quiet);
     if (!pattern.ok()) throw std::invalid_argument("Bad path filter: " + pattern.error());
     constexpr int64_t kAny = std::numeric_limits<int32_t>::max();
     const int64_t days = std::abs(bound("HasRelativeDateFilter", "DateFilterRelativeDays", kAny));
+
+    const int32_t most = Member<int32_t>(request, "MaxFiles", 10);
 
     auto files = nlohmann::json::array(), users = nlohmann::json::array();
     for (const Row& file : call.context.cloud.Query(
@@ -45,7 +48,7 @@ nlohmann::json List(const ServerCall& call, const nlohmann::json& request,
               call.context.Now() - days * kSecondsPerDay,
               bound("HasFileSizeFilter", "FileSizeFilterMinimum", 0),
               bound("HasFileSizeFilter", "FileSizeFilterMaximum", kAny)})) {
-        if (std::ssize(files) >= request.value("MaxFiles", 10)) break;
+        if (std::ssize(files) >= most) break;
         if (!RE2::PartialMatch(file.Text(0), pattern)) continue;
         files.push_back(file.Text(0));
         users.push_back(file.Text(1));

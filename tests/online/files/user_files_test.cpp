@@ -185,6 +185,12 @@ TEST_F(UserFilesTest, OtherUsersFilesAreListedByPatternUpToTheirLimit) {
                   List(Engine::ToJson(request)))
                   .FileList.size(),
               1u);
+
+    for (const char* hostile :
+         {R"({"MaxFiles": 1e300})", R"({"MaxFiles": -1e300})", R"({"MaxFiles": 1e19})",
+          R"({"FileFilter": {"HasRelativeDateFilter": true, "DateFilterRelativeDays": 1e300}})",
+          R"({"FileFilter": {"HasFileSizeFilter": true, "FileSizeFilterMaximum": 3e9}})"})
+        EXPECT_EQ(List(hostile), "error") << hostile;
 }
 
 TEST(UserFileBytes, OnlyAnXmlErrorNamingNoSuchKeyIsAMissingFile) {

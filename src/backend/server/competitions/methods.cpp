@@ -5,19 +5,13 @@
 
 #include "backend/content/content.h"
 #include "backend/server/competitions/league.h"
+#include "backend/server/request_members.h"
 
 namespace Backend {
 
 namespace {
 
 using Json = nlohmann::json;
-
-/// A member that is missing or null reads as the fallback; one of another type is an error.
-template <class T>
-T Member(const Json& request, const char* name, T fallback) {
-    const auto found = request.find(name);
-    return found == request.end() || found->is_null() ? fallback : found->get<T>();
-}
 
 /// Runs `answer` with the league that the request names, after settling what has ended. An
 /// unknown competition is answered with `Success` false, which the client drops.
