@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -53,6 +54,26 @@ TEST(BackendContentTest, FaultsAreReportedWithFileAndLine) {
     for (const auto& [yaml, fault] : cases) {
         Engine::WriteFile(folder.Path() / "a.yaml", std::string_view(yaml));
         SCOPED_TRACE(yaml);
+        EXPECT_THAT(Tolvane::Native::tolvaneSimulation_checkContent(folder.Path().c_str()),
+                    testing::HasSubstr(fault));
+    }
+}
+
+TEST(BackendContentTest, AliasesMayNotExpandWithoutEnd) {
+    // Each line names the one above it ten times: twelve lines would be 10^12 values.
+    std::string bomb = "keyValues:\n  l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 12; ++level) {
+        bomb += fmt::format("  l{}: &l{} [", level, level);
+        for (int i = 0; i < 10; ++i) bomb += fmt::format("{}*l{}", i ? ", " : "", level - 1);
+        bomb += "]\n";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {bomb, "a.yaml:7: aliases expand to more than"},
+        {"keyValues:\n  a: &a [1, *a]", "a.yaml:2: an alias is inside its own anchor"},
+    };
+    const Engine::ScratchFolder folder;
+    for (const auto& [yaml, fault] : cases) {
+        Engine::WriteFile(folder.Path() / "a.yaml", std::string_view(yaml));
         EXPECT_THAT(Tolvane::Native::tolvaneSimulation_checkContent(folder.Path().c_str()),
                     testing::HasSubstr(fault));
     }

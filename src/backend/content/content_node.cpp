@@ -7,25 +7,46 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace Backend {
 
 namespace fs = std::filesystem;
 
+/// Values that one file may hold once its aliases are copied out. The parser shares what an alias
+/// names, but each copy here is a node of its own, and a dozen lines of aliases of aliases would
+/// otherwise ask for gigabytes.
+constexpr std::size_t kMostValues = 1'000'000;
+
 struct ContentParser {
-    ContentNode Convert(const YAML::Node& source, std::string key = {}) const {
+    /// `keyLine` is the line of the nearest key above, which is where a copy was asked for: the
+    /// parser gives the copy of an alias the place of what it names.
+    ContentNode Convert(const YAML::Node& source, int keyLine, std::string key = {}) {
+        const auto fail = [&](std::string_view problem) {
+            throw ContentError(fmt::format("{}:{}: {}", file, keyLine + 1, problem));
+        };
+        // The parser lets an alias name the collection that it is written in.
+        if (std::ranges::any_of(within, [&](const YAML::Node& outer) { return outer.is(source); }))
+            fail("an alias is inside its own anchor");
+        if (++values > kMostValues)
+            fail(fmt::format("aliases expand to more than {} values", kMostValues));
         ContentNode node;
         node._where = fmt::format("{}:{}", file, source.Mark().line + 1);
         node._key = std::move(key);
         node._present = true;
         node._isScalar = source.IsScalar();
         if (source.IsScalar()) node._scalar = source.Scalar();
+        within.push_back(source);
         for (const auto& child : source) {
-            Append(node,
-                   source.IsMap() ? Convert(child.second, child.first.Scalar()) : Convert(child));
+            Append(node, source.IsMap()
+                             ? Convert(child.second, child.first.Mark().line, child.first.Scalar())
+                             : Convert(child, keyLine));
         }
+        within.pop_back();
         return node;
     }
 
@@ -40,10 +61,11 @@ struct ContentParser {
         parent._children.push_back(std::move(child));
     }
 
-    void JoinInto(ContentNode& root) const {
+    void JoinInto(ContentNode& root) {
         ContentNode sections;
         try {
-            sections = Convert(YAML::LoadFile(file));
+            const YAML::Node document = YAML::LoadFile(file);
+            sections = Convert(document, document.Mark().line);
         } catch (const YAML::Exception& error) {
             throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
         }
@@ -58,6 +80,9 @@ struct ContentParser {
     }
 
     std::string file;
+    /// The collections that the node being converted is in, and how many values have been made.
+    std::vector<YAML::Node> within = {};
+    std::size_t values = 0;
 };
 
 namespace {

@@ -6,6 +6,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,10 @@
 
 namespace Engine {
 
+/// Values that one document may hold once its aliases are copied out. Each alias is a copy of
+/// what it names, so a dozen lines of aliases of aliases would otherwise ask for gigabytes.
+constexpr std::size_t kMostValues = 1'000'000;
+
 /// Makes nodes straight from the parser's events.
 class NodeBuilder : public YAML::EventHandler {
 public:
@@ -27,26 +32,30 @@ public:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Add(Make(Node::Kind::Null, mark), anchor);
+        Spend(1, mark);
+        Add(Make(Node::Kind::Null, mark), anchor, 1);
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!_anchors.contains(anchor))
+        const auto named = _anchors.find(anchor);
+        if (named == _anchors.end())
             Make(Node::Kind::Null, mark).Fail("an alias is inside its own anchor");
-        Add(_anchors[anchor], YAML::NullAnchor);
+        Spend(named->second.values, mark);
+        Add(named->second.node, YAML::NullAnchor, named->second.values);
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   const std::string& value) override {
+        Spend(1, mark);
         Node node = Make(Node::Kind::Scalar, mark);
         node._text = value;
-        Add(std::move(node), anchor);
+        Add(std::move(node), anchor, 1);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        _open.push_back({Make(Node::Kind::List, mark), anchor});
+        Open(Node::Kind::List, mark, anchor);
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        _open.push_back({Make(Node::Kind::Map, mark), anchor});
+        Open(Node::Kind::Map, mark, anchor);
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -58,6 +67,14 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
+        /// The document's count of values before this one.
+        std::size_t valuesBefore;
+    };
+
+    struct Anchored {
+        Node node;
+        /// How many values a copy of it adds, itself included.
+        std::size_t values;
     };
 
     Node Make(Node::Kind kind, const YAML::Mark& mark) const {
@@ -68,15 +85,28 @@ private:
         return node;
     }
 
+    void Spend(std::size_t values, const YAML::Mark& mark) {
+        if (values > kMostValues - _values)
+            Make(Node::Kind::Null, mark)
+                .Fail(fmt::format("aliases expand to more than {} values", kMostValues));
+        _values += values;
+    }
+
+    void Open(Node::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
+        const std::size_t before = _values;
+        Spend(1, mark);
+        _open.push_back({Make(kind, mark), anchor, std::nullopt, before});
+    }
+
     void Close() {
         Container closed = std::move(_open.back());
         _open.pop_back();
         closed.node._children.shrink_to_fit();
-        Add(std::move(closed.node), closed.anchor);
+        Add(std::move(closed.node), closed.anchor, _values - closed.valuesBefore);
     }
 
-    void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) _anchors[anchor] = node;
+    void Add(Node node, YAML::anchor_t anchor, std::size_t values) {
+        if (anchor != YAML::NullAnchor) _anchors[anchor] = {node, values};
         if (_open.empty()) {
             root = std::move(node);
         } else if (Container& parent = _open.back(); parent.node.IsList()) {
@@ -97,7 +127,8 @@ private:
 
     std::shared_ptr<const std::string> _file;
     std::vector<Container> _open;
-    std::map<YAML::anchor_t, Node> _anchors;
+    std::map<YAML::anchor_t, Anchored> _anchors;
+    std::size_t _values = 0;
 };
 
 Node Node::ParseFile(const std::filesystem::path& path) {
