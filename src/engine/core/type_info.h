@@ -126,8 +126,10 @@ struct TypeInfo {
     std::size_t (*count)(const void* container) = nullptr;
     /// Leaves `count` default elements.
     void (*reset)(void* container, std::size_t count) = nullptr;
+    /// Not for maps, whose elements are reached only in order, by `forEachEntry`.
     void* (*at)(const void* container, std::size_t index) = nullptr;
-    const void* (*keyAt)(const void* map, std::size_t index) = nullptr;
+    void (*forEachEntry)(const void* map,
+                         const std::function<void(const void* key, void* value)>& visit) = nullptr;
     void* (*insert)(void* map, const void* key) = nullptr;
     std::size_t (*columns)(const void* grid) = nullptr;
     void (*reshape)(void* grid, std::size_t rows, std::size_t columns) = nullptr;

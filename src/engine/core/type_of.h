@@ -2,7 +2,7 @@
 
 #include <array>
 #include <deque>
-#include <iterator>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,11 +111,9 @@ void Fill(TypeInfo& info, std::map<K, V, Less>*) {
     info.element = &TypeOf<V>();
     info.count = [](const void* map) { return As<Map>(map).size(); };
     info.reset = [](void* map, std::size_t) { As<Map>(map).clear(); };
-    info.keyAt = [](const void* map, std::size_t i) -> const void* {
-        return &std::next(As<Map>(map).begin(), i)->first;
-    };
-    info.at = [](const void* map, std::size_t i) -> void* {
-        return &std::next(As<Map>(map).begin(), i)->second;
+    info.forEachEntry = [](const void* map,
+                           const std::function<void(const void* key, void* value)>& visit) {
+        for (auto& [key, value] : As<Map>(map)) visit(&key, &value);
     };
     info.insert = [](void* map, const void* key) -> void* { return &As<Map>(map)[As<K>(key)]; };
 }

@@ -86,9 +86,9 @@ void Copier::CopyValue(const TypeInfo& type, void* to, const void* from) {
         }
         case TypeKind::Map:
             type.reset(to, 0);
-            for (std::size_t i = 0; i < type.count(from); ++i) {
-                CopyValue(*type.element, type.insert(to, type.keyAt(from, i)), type.at(from, i));
-            }
+            type.forEachEntry(from, [&](const void* key, void* value) {
+                CopyValue(*type.element, type.insert(to, key), value);
+            });
             break;
         case TypeKind::Shared:
             type.setShared(to, CopyShared(*type.element, type.getShared(from)));

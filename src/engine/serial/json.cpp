@@ -10,7 +10,10 @@ namespace Engine {
 namespace {
 
 using Describing::As;
+/// Written in the order of the fields. What is read is looked up by key instead: an ordered object
+/// looks through all the keys before it for each one that it takes in.
 using Json = nlohmann::ordered_json;
+using Parsed = nlohmann::json;
 
 constexpr int kDeepestNesting = 64;
 
@@ -56,38 +59,43 @@ Json Write(const TypeInfo& type, const void* value, int depth) {
             for (std::size_t i = 0; i < type.count(value); ++i)
                 json.push_back(inner(*type.element, type.at(value, i)));
             return json;
-        case TypeKind::Map:
-            for (std::size_t i = 0; i < type.count(value); ++i) {
-                json[KeyText(*type.key, type.keyAt(value, i))] =
-                    inner(*type.element, type.at(value, i));
-            }
+        case TypeKind::Map: {
+            // The keys are distinct already, so each is added without looking for it among those
+            // before it, which for an ordered object is a walk through all of them.
+            auto& entries =
+                static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
+            entries.reserve(type.count(value));
+            type.forEachEntry(value, [&](const void* key, void* element) {
+                entries.emplace_back(KeyText(*type.key, key), inner(*type.element, element));
+            });
             return json;
+        }
         default:
             if (!type.IsInteger()) throw JsonError("a field's type cannot be written as JSON");
             return type.ReadInteger(value);
     }
 }
 
-void Read(const Json& json, const TypeInfo& type, void* value);
+void Read(const Parsed& json, const TypeInfo& type, void* value);
 
-void ReadInteger(const Json& json, const TypeInfo& type, void* value) {
+void ReadInteger(const Parsed& json, const TypeInfo& type, void* value) {
     if (json.is_number_float() && !(std::abs(json.get<double>()) < 9e18))
         throw JsonError("a number is out of range");
     if (!type.WriteInteger(value, json.get<std::int64_t>()))
         throw JsonError("a number is out of range");
 }
 
-void ReadMap(const Json& json, const TypeInfo& type, void* map) {
+void ReadMap(const Parsed& json, const TypeInfo& type, void* map) {
     type.reset(map, 0);
-    for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
+    for (const auto& [name, member] : json.get_ref<const Parsed::object_t&>()) {
         const std::shared_ptr<void> key = type.key->create();
-        Read(type.key->kind == TypeKind::String ? Json(name) : Json::parse(name), *type.key,
+        Read(type.key->kind == TypeKind::String ? Parsed(name) : Parsed::parse(name), *type.key,
              key.get());
         Read(member, *type.element, type.insert(map, key.get()));
     }
 }
 
-void Read(const Json& json, const TypeInfo& type, void* value) {
+void Read(const Parsed& json, const TypeInfo& type, void* value) {
     if (json.is_null()) {
         if (type.kind == TypeKind::Optional) type.reset(value, 0);
         if (type.kind == TypeKind::Shared) type.setShared(value, nullptr);
@@ -120,7 +128,7 @@ void Read(const Json& json, const TypeInfo& type, void* value) {
             });
             break;
         case TypeKind::List: {
-            const auto& items = json.get_ref<const Json::array_t&>();
+            const auto& items = json.get_ref<const Parsed::array_t&>();
             type.reset(value, items.size());
             for (std::size_t i = 0; i < std::min(items.size(), type.count(value)); ++i)
                 Read(items[i], *type.element, type.at(value, i));
@@ -142,13 +150,13 @@ std::string WriteJson(TypedValue value) {
 }
 
 void ReadJson(std::string_view text, TypedValue value) {
-    const auto boundDepth = [](int depth, Json::parse_event_t, const Json&) {
+    const auto boundDepth = [](int depth, Parsed::parse_event_t, const Parsed&) {
         if (depth > kDeepestNesting) throw JsonError("the text is nested too deeply");
         return true;
     };
     try {
-        Read(Json::parse(text, boundDepth), *value.type, value.address);
-    } catch (const Json::exception& failure) {
+        Read(Parsed::parse(text, boundDepth), *value.type, value.address);
+    } catch (const Parsed::exception& failure) {
         throw JsonError(failure.what());
     }
 }

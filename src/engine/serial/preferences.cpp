@@ -1,5 +1,8 @@
 #include "engine/serial/preferences.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
 #include <map>
 
 #include "engine/content/files.h"
@@ -7,16 +10,30 @@
 #include "engine/core/per_application.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/application.h"
+#include "engine/scene/frame.h"
 #include "engine/serial/json.h"
 #include "engine/text/strings.h"
 
 namespace Engine::Preferences {
 namespace {
 
+/// The game keeps a few dozen small values here. A file many times that size was not written by
+/// it, and reading it would only hold up the start.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+struct Store;
+Store* gOpen = nullptr;
+
 struct Store {
     Store() {
-        if (!std::filesystem::exists(path)) return;
+        gOpen = this;
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(path, missing);
+        if (missing) return;
         try {
+            if (size > kLargestFile)
+                throw std::runtime_error(
+                    fmt::format("it holds {} bytes, more than {}", size, kLargestFile));
             values = FromJson<decltype(values)>(ReadTextFile(path));
         } catch (const std::exception& failure) {
             std::error_code ignored;
@@ -25,7 +42,15 @@ struct Store {
         }
     }
 
-    void Save() const {
+    /// What changed in the last moments is stored when the application ends.
+    ~Store() {
+        SaveIfChanged();
+        gOpen = nullptr;
+    }
+
+    void SaveIfChanged() {
+        if (!changed) return;
+        changed = false;
         try {
             WriteFile(path, ToJson(values));
         } catch (const std::exception& failure) {
@@ -35,7 +60,13 @@ struct Store {
 
     const std::filesystem::path path = Application::DataFolder() / "preferences.json";
     std::map<std::string, std::string, std::less<>> values;
+    bool changed = false;
 };
+
+/// Changes are stored together once a frame, rather than the whole file once for each.
+const FrameSystem kSave(FramePhase::FrameEnd, [] {
+    if (gOpen) gOpen->SaveIfChanged();
+});
 
 }  // namespace
 
@@ -59,13 +90,15 @@ void SetInt(std::string_view key, int value) {
 
 void SetString(std::string_view key, std::string_view value) {
     Store& store = PerApplication<Store>();
-    store.values[std::string(key)] = value;
-    store.Save();
+    const auto [entry, added] = store.values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value) return;
+    entry->second = value;
+    store.changed = true;
 }
 
 void Remove(std::string_view key) {
     Store& store = PerApplication<Store>();
-    if (store.values.erase(std::string(key)) > 0) store.Save();
+    if (store.values.erase(std::string(key)) > 0) store.changed = true;
 }
 
 }  // namespace Engine::Preferences

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Small values that survive a restart, in the data folder. Each change is stored at once.
+/// Small values that survive a restart, in the data folder. Changes are stored at the end of the
+/// frame that makes them, and when the application ends.
 namespace Engine::Preferences {
 
 bool Has(std::string_view key);

@@ -1,3 +1,11 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/content/files.h"
 #include "engine/core/type_table.h"
 #include "engine/serial/encodings.h"
 #include "engine/serial/json.h"
@@ -96,6 +104,50 @@ TEST_F(TextTest, PreferencesSurviveARestart) {
     EXPECT_EQ(Preferences::GetInt("count"), -3);
     EXPECT_EQ(Preferences::GetString("name"), "Åke\n");
     EXPECT_EQ(Preferences::GetInt("other", 4), 4);
+}
+
+TEST_F(TextTest, PreferencesAreStoredOnceAFrameAndWhenTheApplicationEnds) {
+    const auto stored = [this] {
+        return FromJson<std::map<std::string, std::string>>(
+            ReadTextFile(options.dataFolder / "preferences.json"));
+    };
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "preferences.json"));
+    RunFrames();
+    EXPECT_EQ(stored(), (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+
+    Preferences::SetInt("a", 3);
+    Preferences::Remove("b");
+    Restart();
+    EXPECT_EQ(stored(), (std::map<std::string, std::string>{{"a", "3"}}));
+    EXPECT_EQ(Preferences::GetInt("a"), 3);
+}
+
+TEST_F(TextTest, ManyPreferencesAreReadAndWrittenInOnePassAndTooManyAreSetAside) {
+    std::map<std::string, std::string> many;
+    for (int i = 0; i < 50'000; ++i) many[fmt::format("k{:05}", i)] = std::to_string(i);
+    const std::filesystem::path path = options.dataFolder / "preferences.json";
+    WriteFile(path, ToJson(many));
+    Restart();
+    // Walking the map, or the written object, from its start for each key took many seconds.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Preferences::GetString("k49999"), "49999");
+    Preferences::SetInt("k00000", -1);
+    RunFrames();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    many["k00000"] = "-1";
+    EXPECT_EQ(FromJson<decltype(many)>(ReadTextFile(path)), many);
+
+    // Many times more than the game writes: the start would wait for it.
+    for (int i = 50'000; i < 100'000; ++i) many[fmt::format("k{:05}", i)] = std::to_string(i);
+    WriteFile(path, ToJson(many));
+    Restart();
+    EXPECT_FALSE(Preferences::Has("k00000"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged"));
+    Preferences::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1);
 }
 
 struct ScoreSheet {
