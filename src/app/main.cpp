@@ -50,6 +50,7 @@ void Play(const Engine::WindowOptions& windowOptions, const Engine::ApplicationO
         application.RunFrame(frame.seconds);
         if (frame.isShown) window.Present();
     }
+    if (!Application::QuitError().empty()) throw std::runtime_error(Application::QuitError());
 }
 
 }  // namespace

@@ -177,6 +177,12 @@ void Application::Quit() {
     Current()._wantsToQuit = true;
 }
 
+void Application::QuitWithError(std::string reason) {
+    Application& current = Current();
+    current._wantsToQuit = true;
+    if (current._quitError.empty()) current._quitError = std::move(reason);
+}
+
 bool Application::WantsToQuit() {
     return Current()._wantsToQuit;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,12 @@ public:
 
     /// Asks whoever runs the frames to stop.
     static void Quit();
+    /// Asks them to stop and to tell the player why: for a fault that the game cannot go on from.
+    /// The first reason is kept.
+    static void QuitWithError(std::string reason);
     static bool WantsToQuit();
+    /// Empty unless `QuitWithError` was called.
+    static const std::string& QuitError() { return Current()._quitError; }
     /// True from the quit notice on.
     static bool IsQuitting();
     /// At most 60, since some effects count frames.
@@ -73,6 +79,7 @@ private:
     Event<bool> _onPause;
     int _targetFrameRate = 60;
     bool _paused = false, _wantsToQuit = false, _quitting = false, _mayRunAhead = false;
+    std::string _quitError;
 };
 
 }  // namespace Engine

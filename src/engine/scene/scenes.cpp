@@ -1,10 +1,13 @@
 #include "engine/scene/scenes.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 
 #include "engine/content/reading/template_library.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
+#include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_graph.h"
 
@@ -37,7 +40,11 @@ void CarryOutRequests() {
                 SceneGraph::Get().RemoveScene(*scene);
             }
         } catch (const std::exception& failure) {
-            Log::Error("Scene '{}': {}", request.name, failure.what());
+            // Content that is faulty now will be faulty the next time too: there is no going on
+            // from the splash or the loading screen.
+            const std::string reason = fmt::format("Scene '{}': {}", request.name, failure.what());
+            Log::Error(reason);
+            Application::QuitWithError(reason);
         }
         request.operation->IsDone = true;
         request.operation->OnCompleted();

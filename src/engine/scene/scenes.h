@@ -41,7 +41,8 @@ struct SceneOperation {
 namespace Scenes {
 
 /// A single load destroys the other scenes first and makes the new one active. Then come every
-/// creation hook, `OnLoaded`, and every start hook. A scene that cannot be loaded is logged.
+/// creation hook, `OnLoaded`, and every start hook. A scene that cannot be loaded is logged, and
+/// the application is asked to quit with the reason.
 std::shared_ptr<SceneOperation> Load(std::string_view name, LoadMode mode = LoadMode::Single);
 std::shared_ptr<SceneOperation> Unload(std::string_view name);
 /// Loads inside the call and throws on failure; for launching, tools and tests.

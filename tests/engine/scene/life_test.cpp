@@ -11,6 +11,7 @@ namespace LifeTesting {
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Diary {
@@ -137,6 +138,21 @@ TEST_F(LifeTest, ASingleLoadEndsTheOldSceneThenCreatesAnnouncesAndStartsInScript
                                    "b enable", "next", "a start", "b start"));
     EXPECT_EQ(load->Result, &Scenes::Active());
     EXPECT_TRUE(survivor);
+}
+
+TEST_F(LifeTest, AFaultySceneLeavesTheOldOneStandingAndAsksToQuitNamingFileAndLine) {
+    WriteContent("broken.yaml", "objects:\n- {name: a, components: {Witness: {colour: 3}}}");
+    Restart();
+    InactiveWitness("old ").Object().SetActive(true);
+    const auto load = Scenes::Load("broken");
+    ExpectError("broken.yaml:2");
+    RunFrames();
+    EXPECT_TRUE(load->IsDone);
+    EXPECT_FALSE(load->Result);
+    EXPECT_EQ(Scenes::Active().Roots().size(), 1u);
+    EXPECT_TRUE(Application::WantsToQuit());
+    EXPECT_THAT(Application::QuitError(), HasSubstr("Scene 'broken': "));
+    EXPECT_THAT(Application::QuitError(), HasSubstr("broken.yaml:2"));
 }
 
 TEST_F(LifeTest, ARefReachesOnlyALiveTargetAndNamesTheReadOfADestroyedOne) {
