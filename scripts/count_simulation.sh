@@ -23,8 +23,14 @@ valgrind --tool=callgrind --collect-atstart=no \
     --callgrind-out-file="$copy/match.%p" \
     "$copy/hockey-lab" simulate --seed "$seed" --matches 2 --jobs 2 >/dev/null 2>"$copy/log"
 
-# The workers start in seed order; the parent plays no match and counts nothing.
+# The workers start in seed order; the parent plays no match and counts nothing. Its file may
+# come last, and the loop must not end on its failed test, which would end the script here.
 first=$(for file in "$copy"/match.*; do
-    grep -q '^summary: [1-9]' "$file" && echo "${file##*.} $file"
+    if grep -q '^summary: [1-9]' "$file"; then echo "${file##*.} $file"; fi
 done | sort -n | head -1 | cut -d' ' -f2)
+if [ -z "$first" ]; then
+    echo "seed $seed: no worker counted a match" >&2
+    cat "$copy/log" >&2
+    exit 1
+fi
 echo "seed $seed: $(sed -n 's/^summary: //p' "$first") instructions"
