@@ -25,6 +25,7 @@
 #include "economy/store/store_players.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/application.h"
@@ -615,7 +616,8 @@ private:
     int _paymentKills = 0, _killsAfterPayment = 0;
     bool _paid = false;
     Ledger _ledger;
-    PackOpening* _opening = nullptr;
+    /// A reference, not a pointer: the screen goes with its scene, and a reload brings another.
+    Engine::Ref<PackOpening> _opening;
     std::shared_ptr<Pack> _shownPack;
     std::optional<Pending> _pending;
     std::set<std::string> _offersBought;
