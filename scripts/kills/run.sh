@@ -10,7 +10,7 @@ trap 'rm -rf "$folder"' EXIT
 saves=$folder/saves pictures=$folder/pictures
 
 $lab drive scripts/kills/prepare.drive --data-dir "$saves" --out "$pictures" >/dev/null
-next=0
+season=1 next=0
 for ((round = 1; round <= rounds; ++round)); do
     $lab drive scripts/kills/victim.drive --data-dir "$saves" --out "$pictures" --seed "$round" \
         >/dev/null 2>&1 &
@@ -22,19 +22,25 @@ for ((round = 1; round <= rounds; ++round)); do
     # Not waited for: the restart races the dying process.
     if ! report=$($lab drive scripts/kills/check.drive --data-dir "$saves" --out "$pictures" 2>&1); then
         echo "Round $round: the restart failed."
-        tail -n 20 <<<"$report"
+        # What went wrong, without the screen's texts that the check lists.
+        grep -v '^text \|^control ' <<<"$report" | tail -n 20
         exit 1
     fi
     { wait "$victim"; } 2>/dev/null || true
-    # The hub's button names the next game of the season, which starts again at 1 after the eighth.
+    # A season that began in this round, the victim's or the check's own when it found one over,
+    # is in their logs: the game logs the start of each, numbered from the saves.
+    began=$(cat "$saves/hockey.1.log" "$saves/hockey.log" 2>/dev/null |
+        sed -n 's/.* info: Season \([0-9]*\), level .*/\1/p' | tail -n 1)
+    if [ -n "$began" ] && ((began > season)); then season=$began next=0; fi
+    # The hub's button names the next game of the season.
     now=$(sed -n 's/.*"Game \([0-9]*\)".*/\1/p' <<<"$report" | head -n 1)
     if [ -z "$now" ]; then
-        echo "Round $round: restarted, with no next game on the hub."
+        echo "Round $round: restarted, with no next game on the hub; season $season is next."
         continue
     fi
-    if ((now < next && next < 8)); then
-        echo "Round $round: the next game was $next, and is now ${now:-0}."
+    if ((now < next)); then
+        echo "Round $round: the next game of season $season was $next, and is now $now."
         exit 1
     fi
-    echo "Round $round: restarted, with game $((next = now)) of the season next."
+    echo "Round $round: restarted, with game $((next = now)) of season $season next."
 done
