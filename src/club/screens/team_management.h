@@ -33,6 +33,7 @@ class ToggleGroup;
 
 namespace Club {
 
+class Deck;
 class DragDropPlayerContainer;
 class DragPlayerHost;
 class IneligiblePlayersPopup;
@@ -63,17 +64,26 @@ public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
     using ButtonRef = Engine::Ref<Engine::UI::Button>;
 
+    // The screen as a whole.
     int MatchesToShowRulesTutorial = 3;
     Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
-    TextRef TeamName;
-    ObjectRef CollectionParent;
-    Engine::Ref<Engine::UI::ToggleGroup> FilterGroup;
-    Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
-    Engine::Ref<DragPlayerHost> DragItem;
-    Engine::Ref<SellPlayerArea> TradePlayerArea;
-    Engine::Ref<Shell::ScrollRectEnsureVisible> AutoScroller;
+    /// Holds the rules button.
+    Engine::Ref<Economy::CurrencyOverlay> Overlay;
+    /// The onboarding steps of this screen; each that holds runs when the one before is done.
+    WexmoorGameControls::TutorialCollection Tutorials;
     Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;
+
+    // The title and what the active mode shows.
+    TextRef TeamName;
+    ObjectRef IdentityMenu;
+    std::vector<ObjectRef> OnlineModeObjects, FranchiseObjects, PlayOffModeObjects;
+    std::vector<ToggleRef> PlayOffTogglesDisabled;
+    std::vector<ObjectRef> PlayOffPanelsDisabled;
+    ToggleRef PlayOffDefaultToggle;
+    ObjectRef PlayOffDefaultPanel;
+
+    // The lines.
     std::vector<ObjectRef> LineContainers;
     std::vector<Engine::Ref<PlayerCardView>> LinePlayers;
     std::vector<ToggleRef> LinePlayerToggles;
@@ -81,9 +91,20 @@ public:
     TextRef LineOverall, LineBoost;
     std::vector<ObjectRef> LineWarnings;
     LinePanelGroup DefensiveLines, OffensiveLines;
+
+    // The collection, dragging and selling.
+    ObjectRef CollectionParent;
+    Engine::Ref<Engine::UI::ToggleGroup> FilterGroup;
+    Engine::Ref<DragDropPlayerContainer> ContainerPrefab;
+    Engine::Ref<DragPlayerHost> DragItem;
+    Engine::Ref<SellPlayerArea> TradePlayerArea;
+    Engine::Ref<Shell::ScrollRectEnsureVisible> AutoScroller;
+
+    // The side panel on the chosen player.
+    Engine::Ref<Engine::Animator> SlideAnimator;
+    ToggleRef StatsTabToggle, CollectionTabToggle, TrainingTabToggle;
     Engine::Ref<TrainingPlayerView> TrainingPlayer, TrainingGoalie;
     Engine::Ref<StatsPlayerView> StatsPlayer, StatsGoalie;
-    ToggleRef StatsTabToggle, CollectionTabToggle, TrainingTabToggle;
     ObjectRef ContractsContainer;
     ButtonRef ContractsButton;
     TextRef ContractsButtonLabel, ContractsText;
@@ -91,27 +112,20 @@ public:
     ButtonRef HealButton;
     TextRef HealCost;
     ButtonRef RenameButton;
-    Engine::Ref<Engine::Animator> SlideAnimator;
     std::vector<ObjectRef> NoPlayerSelectedObjects;
-    /// Holds the rules button.
-    Engine::Ref<Economy::CurrencyOverlay> Overlay;
-    ButtonRef ContinueButton, ContinueButtonEnergy;
-    /// Says why the match cannot start, such as an empty place in a line.
-    TextRef ContinueMessage;
-    /// The onboarding steps of this screen; each that holds runs when the one before is done.
-    WexmoorGameControls::TutorialCollection Tutorials;
+
+    // The popups that the screen opens.
     Engine::Ref<IneligiblePlayersPopup> IneligiblePopup;
     /// Shown over the screen while the club holds more cards than it may keep.
     ObjectRef TooManyPlayersPopup;
     Engine::Ref<StrategyPopup> StrategySelectionPopup;
     Engine::Ref<RenamePlayerPopup> RenamePopup;
     ObjectRef NotEnoughCurrencyPopup;
-    ObjectRef IdentityMenu;
-    std::vector<ObjectRef> OnlineModeObjects, FranchiseObjects, PlayOffModeObjects;
-    std::vector<ToggleRef> PlayOffTogglesDisabled;
-    std::vector<ObjectRef> PlayOffPanelsDisabled;
-    ToggleRef PlayOffDefaultToggle;
-    ObjectRef PlayOffDefaultPanel;
+
+    // The road into the match.
+    ButtonRef ContinueButton, ContinueButtonEnergy;
+    /// Says why the match cannot start, such as an empty place in a line.
+    TextRef ContinueMessage;
 
     /// Every card view whose animation is on turns with it; true turns to the attributes.
     static Engine::Event<bool>& OnRotateButtonEvent();
@@ -195,29 +209,49 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The screen as a whole.
     void ShowGameModeObjects();
     void VerifySelectedTab();
+    PlayerCardView& MakeView(const PlayerCardView* prefab, Engine::SceneObject& parent,
+                             PlayerCard* card, bool animate, bool force);
+    static void ShowAll(const std::vector<ObjectRef>& objects, bool shown);
+    /// Where the toggle stands in its group; -1 outside one.
+    static int IndexInGroup(const Engine::UI::Toggle& toggle);
+
+    // The lines.
+    /// The views of the line's places and of the other lines' places, made once.
+    void MakeLineViews();
+    void ResetPlayerSelection();
+    void SelectFilterFor(HockeyBase::PlayerPosition position);
+
+    // The collection.
     void ClearCollection();
     /// Shows the deck's cards in the collection again, in their order, with the containers it has.
     void FillCollection();
     /// A view of the card's kind in the container: kept if it fits, else made.
     PlayerCardView& ViewFor(DragDropPlayerContainer& container, PlayerCard& card);
     DragDropPlayerContainer& TakeContainer(PlayerCard& card);
-    PlayerCardView& MakeView(const PlayerCardView* prefab, Engine::SceneObject& parent,
-                             PlayerCard* card, bool animate, bool force);
     static bool MatchesFilter(const PlayerCard& card, PlayerFilter filter);
-    void ResetPlayerSelection();
-    void OpenPanelAtOnce();
     void CheckAndShowNewPlayers();
+    /// The card that follows a drag and the sell area, each given its views once.
+    void PrepareDragAndSell();
+
+    // The side panel.
+    /// The chosen player stays chosen while he is in the squad, with the panel open on him.
+    void KeepSelection(Deck& deck);
+    void OpenPanelAtOnce();
+
+    // The onboarding.
     /// Notes the strategy and training steps that are due, then runs the active step, and the
     /// next one when it is done.
     void CheckTutorials();
-    void RefreshContinue();
     /// The mode has match rules to choose.
     static bool AreRulesAvailable();
     /// Points at the rules button once the user has played a few matches.
     void ApplyRulesTutorial();
-    void SelectFilterFor(HockeyBase::PlayerPosition position);
+
+    // The road into the match.
+    void RefreshContinue();
 
     int _selectedLine = 0;
     PlayerCard* _selectedPlayer = nullptr;

@@ -1,0 +1,110 @@
+// The team screen's onboarding: when the strategy, training and rules steps are due, and running
+// the screen's steps one after another.
+
+#include "club/franchise_team_manager.h"
+#include "club/screens/club_modes.h"
+#include "club/screens/strategy_popup.h"
+#include "club/screens/team_management.h"
+#include "club/user_stats_accessor.h"
+#include "competitions/franchise/franchise_league.h"
+#include "competitions/tournament_runner.h"
+#include "economy/economy_controller.h"
+#include "economy/store/currency_overlay.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/widgets/button.h"
+#include "sdk/economy/key_values.h"
+#include "shell/settings/user_settings_accessor.h"
+
+using Shell::UserSettingsAccessor;
+
+using Championship::TournamentRunner;
+using Economy::EconomyController;
+using WexmoorGameControls::BaseTutorial;
+using WexmoorGameControls::ButtonTriggerTutorial;
+using WexmoorGameControls::TutorialEvents;
+using WexmoorGameControls::TutorialProgressData;
+
+namespace Club {
+
+bool TeamManagement::AreRulesAvailable() {
+    const EconomyController* economy = EconomyController::Instance();
+    const ClubMode mode = ActiveClubMode();
+    return economy && Tolvane::Economy::KeyValues::GetKeyValue(economy->RulesAvailable, 0) != 0 &&
+           (mode == ClubMode::Franchise || mode == ClubMode::PlayOff);
+}
+
+void TeamManagement::ApplyRulesTutorial() {
+    if (Tutorials.GetActiveTutorial()) return;
+    UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
+    if (settings.SeenRulesTutorial() ||
+        UserStatsAccessor::Instance().MatchesCompleted() < MatchesToShowRulesTutorial)
+        return;
+    settings.SetSeenRulesTutorial(true);
+    settings.Save();
+    if (Overlay) Overlay->ShowRulesTutorial(true);
+}
+
+void TeamManagement::CheckTutorials() {
+    // A finished step may have logged what makes another one due.
+    EvaluateStrategyTutorial();
+    EvaluateTrainingTutorial();
+    BaseTutorial* step = Tutorials.GetActiveTutorial();
+    if (!step || step == _lastTutorial) return;
+    // A step that waits for a button the screen is not showing, such as continue outside the road
+    // into a match, would leave nothing to press.
+    if (const auto* waiting = dynamic_cast<const ButtonTriggerTutorial*>(step);
+        waiting && waiting->TriggerButton &&
+        !waiting->TriggerButton->Object().IsActiveInHierarchy())
+        return;
+    _lastTutorial = step;
+    step->RunActionWithCallback([this] { CheckTutorials(); });
+}
+
+namespace {
+
+int SeasonsPlayedInLeague() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto league = runner ? runner->GetLeague() : nullptr;
+    return league && league->SaveData ? league->SaveData->SeasonsPlayed : 0;
+}
+
+}  // namespace
+
+void TeamManagement::EvaluateStrategyTutorial() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (!manager) return;
+    Franchise& club = manager->GetFranchise();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialEvents::kStrategyIntroReady) || !StrategySelectionPopup) return;
+    if (StrategySelectionPopup->HasBoughtAnything()) {
+        log.AddEvent(TutorialEvents::kStrategyItemBought);
+        log.AddEvent(TutorialEvents::kStrategyIntroReady);
+        log.AddEvent(TutorialEvents::kStrategyIntroSeen);
+        club.Save();
+    } else if (IsFranchiseLeagueActive() && SeasonsPlayedInLeague() >= 2 &&
+               StrategySelectionPopup->CanBuyQuantity(2)) {
+        log.AddEvent(TutorialEvents::kStrategyIntroReady);
+        club.Save();
+    }
+}
+
+void TeamManagement::EvaluateTrainingTutorial() {
+    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    if (_extensionOpen || !manager) return;
+    Franchise& club = manager->GetFranchise();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialEvents::kTrainingReady) ||
+        (log.HasEventFired(TutorialEvents::kStrategyIntroReady) &&
+         !log.HasEventFired(TutorialEvents::kStrategyIntroSeen)) ||
+        !log.HasEventFired(TutorialEvents::kPlayPressed)) {
+        return;
+    }
+    if (!log.HasEventFired(TutorialEvents::kTrainingBought) &&
+        (!IsFranchiseLeagueActive() || SeasonsPlayedInLeague() <= 0)) {
+        return;
+    }
+    log.AddEvent(TutorialEvents::kTrainingReady);
+    club.Save();
+}
+
+}  // namespace Club
