@@ -66,8 +66,23 @@ public:
     LeaguePeriod Previous() const { return PeriodOf(_competition, Current().number - 1); }
 
 private:
-    struct Entry;
-    struct Standing;
+    /// A user's part in one period: the group they play in and how far they have come.
+    struct Entry {
+        LeaguePeriod period;
+        int32_t tier = 0, rating = 0;
+        std::string league;
+        int32_t first = 0, step = 1, nextGame = 0;
+        double bonus = 0;
+        bool settled = false;
+        std::vector<int> group;  ///< the computer-run users, by their place in the catalogue
+    };
+
+    struct Standing {
+        std::string id, userName, gamerName, country;
+        double score = 0;
+        int32_t games = 0;
+        bool isUser = false;
+    };
 
     std::optional<Entry> FindEntry(const LeaguePeriod& period) const;
     /// The user's group of a running period, formed on first need.
