@@ -5,7 +5,7 @@
 #include "club/search/player_search.h"
 #include "club/team_list.h"
 #include "economy/economy_controller.h"
-#include "economy/packs/pack_specification.h"
+#include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
@@ -21,7 +21,6 @@ using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
 using Economy::EconomyController;
 using Economy::Pack;
-using Economy::PackRow;
 using Economy::RewardPackSlots;
 
 namespace Club {
@@ -155,16 +154,9 @@ std::shared_ptr<HockeyTeamData> FranchiseTeamManager::GetTeamData() {
     return team;
 }
 
-std::shared_ptr<Pack> FranchiseTeamManager::GenerateCardPack(Pack::PackType packType, int tier) {
-    const PackRow* row = PackDefinitions ? PackDefinitions->FindRow(packType, tier) : nullptr;
-    return row ? Pack::GeneratePack(*row, GetEconomyPackSettings(), SearchData.get(),
-                                    TeamSource.get())
-               : nullptr;
-}
-
 void FranchiseTeamManager::OnDebugGenerateCardPack() {
     Info("Generating a Bronze 0 Card Pack and awarding.");
-    if (const auto pack = GenerateCardPack(Pack::PackType::Bronze, 0)) pack->Apply();
+    if (const auto pack = Pack::GenerateCardPack(Pack::PackType::Bronze, 0)) pack->Apply();
 }
 
 bool FranchiseTeamManager::AddPlayerToSquadIfBetter(PlayerCard& player) {

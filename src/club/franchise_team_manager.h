@@ -10,7 +10,6 @@
 #include "club/cards/economy_settings.h"
 #include "club/decks/franchise_deck.h"
 #include "club/franchise.h"
-#include "economy/packs/pack.h"
 #include "engine/scene/service.h"
 
 namespace Shell {
@@ -60,8 +59,7 @@ public:
     std::shared_ptr<Championship::HockeyTeamData> GetTeamData();
 
     const EconomyPackSettings& GetEconomyPackSettings();
-    /// Null if there is no such pack.
-    std::shared_ptr<Economy::Pack> GenerateCardPack(Economy::Pack::PackType packType, int tier);
+    /// Draws a Bronze pack of the first tier and gives it at once.
     void OnDebugGenerateCardPack();
 
     // These three do not save.

@@ -349,8 +349,7 @@ TEST_F(ClubScreensTest, TooManyPlayersAsksForSalesAndClosesOnceTheClubFits) {
 
 TEST_F(ClubScreensTest, PackCardsOverTheLimitJoinWithNumbersOfTheirOwnOnceEnoughAreSold) {
     while (std::ssize(Club().Cards()) < Franchise::kMaximumCollectionPlayers - 1) Sign(Center, 61);
-    while (!Club().HasTooManyPlayers())
-        Manager().GenerateCardPack(Pack::PackType::Gold, 0)->Apply();
+    while (!Club().HasTooManyPlayers()) Pack::GenerateCardPack(Pack::PackType::Gold, 0)->Apply();
     const int excess =
         static_cast<int>(std::ssize(Club().Cards())) - Franchise::kMaximumCollectionPlayers;
     PlayerCards fromPacks;

@@ -48,11 +48,11 @@ TEST_F(EconomyTest, PacksFollowTheirRowsWeightsAndGuarantees) {
 
     for (int type = 0; type < Pack::kPackTypeCount; ++type) {
         for (int tier = 0; tier < HockeyConstants::kNumberOfTiers; ++tier) {
-            const PackRow* row = Manager().PackDefinitions->FindRow(Pack::PackType{type}, tier);
+            const PackRow* row = Pack::FindRow(Pack::PackType{type}, tier);
             ASSERT_TRUE(row);
             EXPECT_NEAR(row->TotalChance(), 1, 1e-4);
         }
-        const PackRow& row = *Manager().PackDefinitions->FindRow(Pack::PackType{type}, type % 6);
+        const PackRow& row = *Pack::FindRow(Pack::PackType{type}, type % 6);
         Tally tally{};
         for (int i = 0; i < kPacks; ++i)
             Count(*Pack::GeneratePack(row, settings, &players, Manager().TeamSource.get()), tally);
@@ -97,9 +97,35 @@ TEST_F(EconomyTest, OddRowsNeitherHangNorGiveWhatTheyDoNotList) {
     EXPECT_EQ(Pack::GetPackTypeFromPrefixMatch("ClubPaidPack"), Pack::PackType::Club);
 }
 
+TEST_F(EconomyTest, APackIsDrawnFromTheRowOfItsKindAndTierOrNotAtAll) {
+    const int size = Manager().GetEconomyPackSettings().PackSize;
+    const std::pair<Pack::PackType, int> kindsAndTiers[] = {
+        {Pack::PackType::Free, 0}, {Pack::PackType::Club, 3}, {Pack::PackType::Legendary, 5}};
+    for (const auto& [kind, tier] : kindsAndTiers) {
+        const PackRow* row = Pack::FindRow(kind, tier);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Type, kind);
+        EXPECT_EQ(row->Tier, tier);
+        const auto pack = Pack::GenerateCardPack(kind, tier);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->Type, kind);
+        EXPECT_EQ(pack->Tier, tier);
+        EXPECT_EQ(std::ssize(pack->Cards), std::max(size, row->TotalGuaranteedCards()));
+        EXPECT_GE(std::ranges::count_if(pack->Cards,
+                                        [](const auto& card) {
+                                            return card->RarityType() == Card::Rarity::Legendary;
+                                        }),
+                  row->LegendaryLower);
+    }
+    EXPECT_FALSE(Pack::GenerateCardPack(Pack::PackType::Gold, HockeyConstants::kNumberOfTiers));
+    Manager().PackDefinitions.reset();
+    EXPECT_FALSE(Pack::FindRow(Pack::PackType::Gold, 0));
+    EXPECT_FALSE(Pack::GenerateCardPack(Pack::PackType::Gold, 0));
+}
+
 TEST_F(EconomyTest, APackIsAppliedOnceAndSaved) {
     const auto cash = EconomyController::Instance()->GetCashCurrency()->Balance();
-    const auto pack = Manager().GenerateCardPack(Pack::PackType::Gold, 0);
+    const auto pack = Pack::GenerateCardPack(Pack::PackType::Gold, 0);
     auto& star = dynamic_cast<PlayerCard&>(*pack->Cards[0]);
     star.ShirtNumber = Club().Squad().At(0)->ShirtNumber;
     EXPECT_TRUE(Club().PackHasPlayersGoodEnoughForSquad(*pack));

@@ -7,6 +7,8 @@
 #include "club/cards/player_card.h"
 #include "competitions/hockey/player_rating.h"
 #include "competitions/tournament_runner.h"
+#include "economy/economy_controller.h"
+#include "economy/store/currency_received_popup.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +34,7 @@ using Club::PlayerCard;
 namespace {
 
 using State = PackOpening::State;
+using CurrencyPair = Tolvane::Economy::Currency::CurrencyPair;
 
 class PackOpeningTest : public Testing::FrontEndTest {
 protected:
@@ -80,6 +83,23 @@ TEST_F(PackOpeningTest, AnOpenedPackIsTheUsersBeforeItIsShown) {
     // A game killed now keeps the cards, once.
     Relaunch();
     EXPECT_EQ(Club().Cards().size(), before + players);
+}
+
+TEST_F(PackOpeningTest, APackWithoutARowStaysShutAndItsCurrenciesWaitForTheNextClose) {
+    const auto cash = Economy::EconomyController::Instance()->GetCashCurrency();
+    screen.OpenPack(Pack::PackType::Gold, Championship::HockeyConstants::kNumberOfTiers,
+                    Metrics::PackSource::Online, std::vector{CurrencyPair{cash, 75}});
+    EXPECT_FALSE(screen.Object().IsActiveSelf());
+    EXPECT_FALSE(screen.ShownPack());
+
+    const auto& received = *screen.ReceivedPopup;
+    screen.OpenPack(Pack::PackType::Bronze, 0, Metrics::PackSource::Bought);
+    screen.TearCardPack();
+    ASSERT_TRUE(RunUntil([&] { return screen.CurrentState() == State::Finished; }, 6));
+    EXPECT_FALSE(received.Object().IsActiveSelf());
+    screen.ButtonPressed();
+    EXPECT_TRUE(received.Object().IsActiveSelf());
+    EXPECT_EQ(received.CurrencyAmount->Value(), "x75");
 }
 
 TEST_F(PackOpeningTest, ASwipeOfThreeHundredPixelsEitherWayTears) {

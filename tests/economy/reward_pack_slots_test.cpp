@@ -73,7 +73,7 @@ TEST_F(RewardPackSlotsTest, WinsFillTheFirstThreeSlotsAndAPromotionTheLast) {
 TEST_F(RewardPackSlotsTest, AChanceBelowOnePerCentReadsAsSuchNotAsNone) {
     // A free pack of a club promoted once can hold a gold card, rarely.
     ASSERT_EQ(Slots::AddPack(Type::Free, 1), 0);
-    const Economy::PackRow& row = *Manager().PackDefinitions->FindRow(Type::Free, 1);
+    const Economy::PackRow& row = *Pack::FindRow(Type::Free, 1);
     const float chance = Economy::PackRow::GetChanceOfCardInDraw(
         row.GoldChance, Manager().GetEconomyPackSettings().PackSize, row.TotalGuaranteedCards());
     ASSERT_GT(chance, 0.001f);

@@ -295,10 +295,8 @@ void Objective::SetRewardFrom(const ObjectiveDefinition& definition) {
         Reward.CurrencyAmount = reward.Amount;
     } else if (reward.RewardType == RewardKind::CurrencyFromPack) {
         FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-        const PackRow* row = manager && manager->PackDefinitions
-                                 ? manager->PackDefinitions->FindRow(
-                                       reward.PackType, manager->GetFranchise().Data->Tier)
-                                 : nullptr;
+        const PackRow* row =
+            manager ? Pack::FindRow(reward.PackType, manager->GetFranchise().Data->Tier) : nullptr;
         if (row) Reward.CurrencyAmount = LowerBoundOf(*row, reward.CurrencyType);
     }
 }

@@ -162,8 +162,7 @@ void CardPackPopup::ContentsIcons::Collect() {
 }
 
 void CardPackPopup::ContentsIcons::Refresh(Pack::PackType type, int tier) {
-    const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
-    const PackRow* row = definitions ? definitions->FindRow(type, tier) : nullptr;
+    const PackRow* row = Pack::FindRow(type, tier);
     if (!row) return;
     Guaranteed ? ShowGuarantees(*row) : ShowOdds(*row);
 }

@@ -118,8 +118,7 @@ void DailySpecialPackPopup::OnDisable() {
 }
 
 void DailySpecialPackPopup::FillContents() {
-    const auto& definitions = FranchiseTeamManager::Instance()->PackDefinitions;
-    const PackRow* row = definitions ? definitions->FindRow(RewardPackType, ClubTier()) : nullptr;
+    const PackRow* row = Pack::FindRow(RewardPackType, ClubTier());
     if (!row) return;
     // An amount sits in a group with its currency's icon; the group goes when the pack has none.
     const auto fill = [](Engine::UI::Text* text, int amount) {

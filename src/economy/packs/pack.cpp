@@ -158,6 +158,20 @@ std::optional<Card::Rarity> Pack::RarityOf(PackCard kind) {
     return found == rows.end() ? std::nullopt : found->rarity;
 }
 
+const PackRow* Pack::FindRow(PackType packType, int tier) {
+    const FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+    return manager && manager->PackDefinitions ? manager->PackDefinitions->FindRow(packType, tier)
+                                               : nullptr;
+}
+
+std::shared_ptr<Pack> Pack::GenerateCardPack(PackType packType, int tier) {
+    const PackRow* row = FindRow(packType, tier);
+    if (!row) return nullptr;
+    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
+    return GeneratePack(*row, manager.GetEconomyPackSettings(), manager.SearchData.get(),
+                        manager.TeamSource.get());
+}
+
 std::shared_ptr<Pack> Pack::GeneratePack(const PackRow& spec,
                                          const EconomyPackSettings& packOptions,
                                          const PlayerSearchList* searchList,

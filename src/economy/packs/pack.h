@@ -65,6 +65,11 @@ public:
     std::vector<std::shared_ptr<Club::Card>> Cards;
     int Cash = 0, Pucks = 0;  ///< beside the cards
 
+    /// Every pack is drawn here: from the club's row for the kind and tier, with the club's pack
+    /// settings and player databases. Null without such a row, or as `GeneratePack` gives.
+    static std::shared_ptr<Pack> GenerateCardPack(PackType packType, int tier);
+    /// The row that `GenerateCardPack` draws from, for showing what a pack holds; null if none.
+    static const PackRow* FindRow(PackType packType, int tier);
     /// The guaranteed cards, then random ones up to the pack size. Null if the row can give players
     /// and a database is missing.
     static std::shared_ptr<Pack> GeneratePack(const PackRow& spec,

@@ -161,8 +161,7 @@ void PackOpening::OpenPack(
 }
 
 bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSource source) {
-    const std::shared_ptr<Pack> pack =
-        FranchiseTeamManager::Instance()->GenerateCardPack(packType, tier);
+    const std::shared_ptr<Pack> pack = Pack::GenerateCardPack(packType, tier);
     if (!pack) return false;
     Metrics::PackReceived(packType, source, tier);
     Metrics::PackOpened(*pack, source);

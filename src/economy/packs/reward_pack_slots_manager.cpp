@@ -270,8 +270,7 @@ void RewardPackSlotsManager::ReadyToOpenPackSlotIndexPressed(int slot) {
     if (!packName) return;
     const auto inventorySlot = SlotOf(slot);
     if (!inventorySlot || inventorySlot->IsEmpty()) return;
-    const auto pack = FranchiseTeamManager::Instance()->GenerateCardPack(
-        GetPackTypeFromName(*packName), GetSlotTier(slot));
+    const auto pack = Pack::GenerateCardPack(GetPackTypeFromName(*packName), GetSlotTier(slot));
     if (!pack) return;
     {
         // The pack leaves its slot and is given in one store, so that a kill can neither lose it

@@ -92,9 +92,7 @@ Franchise& UserClub() {
 }
 
 const PackRow* RowOf(Pack::PackType type) {
-    FranchiseTeamManager& manager = *FranchiseTeamManager::Instance();
-    return manager.PackDefinitions ? manager.PackDefinitions->FindRow(type, UserClub().Data->Tier)
-                                   : nullptr;
+    return Pack::FindRow(type, UserClub().Data->Tier);
 }
 
 int CardsOfRarity(Card::Rarity rarity) {

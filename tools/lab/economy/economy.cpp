@@ -182,12 +182,7 @@ public:
         return holdings;
     }
 
-    static const PackRow* RowOf(const Work& work) {
-        const FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-        return manager && manager->PackDefinitions
-                   ? manager->PackDefinitions->FindRow(work.pack, work.tier)
-                   : nullptr;
-    }
+    static const PackRow* RowOf(const Work& work) { return Pack::FindRow(work.pack, work.tier); }
 
     /// Before an operation, in a journal.
     void Note(const Work& work) {

@@ -224,7 +224,7 @@ private:
         Franchise& franchise = club.GetFranchise();
         if (Engine::Random::Value() < 0.5f) {
             if (const auto pack =
-                    club.GenerateCardPack(Pack::PackType::Daily, franchise.Data->Tier)) {
+                    Pack::GenerateCardPack(Pack::PackType::Daily, franchise.Data->Tier)) {
                 pack->Apply();
                 for (const auto& card : franchise.Cards())
                     if (card) club.AddPlayerToSquadIfBetter(*card);
