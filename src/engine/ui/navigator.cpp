@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text_field.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace Engine::UI {
 
@@ -297,6 +298,36 @@ Control* Navigator::Pick(const Box* lostPlace) {
     return first == _candidates.end() ? nullptr : first->control;
 }
 
+/// The next of the marked toggle's own group straight that way, such as the tab beyond one that is
+/// locked: a row of tabs or choices is walked along, never left for a control on a slant.
+Control* Navigator::AlongGroup(const Candidate& from, Command direction) const {
+    const auto* toggle = dynamic_cast<const Toggle*>(from.control);
+    const ToggleGroup* group =
+        toggle ? toggle->Object().GetComponentInParent<ToggleGroup>() : nullptr;
+    if (!group) return nullptr;
+    const Vector2 way = DirectionOf(static_cast<int>(direction));
+    const Vector2 side = glm::abs(Vector2{way.y, way.x});
+    const Box& here = from.rect;
+    Control* best = nullptr;
+    float bestAhead = 0.0f;
+    for (const Candidate& candidate : _candidates) {
+        const auto* other = dynamic_cast<const Toggle*>(candidate.control);
+        if (!other || other == toggle ||
+            other->Object().GetComponentInParent<ToggleGroup>() != group)
+            continue;
+        const Box& there = candidate.rect;
+        const float ahead = Dot(there.Center() - here.Center(), way);
+        const bool inBand = Dot(side, there.Min) <= Dot(side, here.Max) &&
+                            Dot(side, here.Min) <= Dot(side, there.Max);
+        if (ahead <= 1.0f || !inBand) continue;
+        if (!best || ahead < bestAhead) {
+            best = candidate.control;
+            bestAhead = ahead;
+        }
+    }
+    return best;
+}
+
 /// The nearest control that way. What overlaps the marked control's band that way is straight
 /// ahead and costs only its distance; what lies outside the band costs, besides, how far it stands
 /// from the band's middle, so that a wide control does not take a neighbour on a slant for one
@@ -306,6 +337,7 @@ Control* Navigator::Pick(const Box* lostPlace) {
 Control* Navigator::Beside(Command direction) const {
     const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
     if (from == _candidates.end()) return nullptr;
+    if (Control* along = AlongGroup(*from, direction)) return along;
     const Vector2 way = DirectionOf(static_cast<int>(direction));
     const Vector2 across{way.y, way.x};
     const Box& here = from->rect;

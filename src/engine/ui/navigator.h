@@ -62,6 +62,7 @@ private:
     bool IsCandidate(const Control* control) const;
     Control* Pick(const Box* lostPlace = nullptr);
     Control* Beside(Command direction) const;
+    Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* Following(int step) const;
     bool Adjusts(Command command) const;
     void ShowMark();

@@ -97,6 +97,18 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
       - {name: Card, from: ui/button, with: {at: [0, -300], size: [200, 300]}}
       - {name: Filter, from: ui/button, with: {at: [400, -300], size: [150, 80]}}
       - {name: Balance, from: ui/button, with: {at: [340, -160], size: [200, 80]}})";
+    // A row of tabs whose third is locked, under a button on a slant nearer than the tab beyond.
+    constexpr const char* kTabs = R"(
+      - {name: Above, from: ui/button, with: {at: [300, 150], size: [200, 80]}}
+      - name: Tabs
+        from: ui/tabs
+        with: {size: [1400, 96]}
+        children:
+          - {name: First, from: ui/tab, with: {isOn: true}}
+          - {name: Second, from: ui/tab}
+          - {name: Locked, from: ui/tab}
+          - {name: Fourth, from: ui/tab}
+      - {name: Below, from: ui/button, with: {at: [0, -300], size: [300, 100]}})";
     struct Step {
         const char* layout;
         const char* from;
@@ -111,18 +123,24 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
         {kSides, "A2", Key::Up, "A1"},          {kSides, "A3", Key::Down, "Card"},
         {kSides, "Filter", Key::Left, "Card"},  // level with it, not the one above reaching back
         {kSides, "Filter", Key::Up, "Balance"},
+        {kTabs, "Second", Key::Right, "Fourth"},  // along the row, over the locked tab
+        {kTabs, "Fourth", Key::Left, "Second"},   {kTabs, "First", Key::Left, "First"},
+        {kTabs, "Fourth", Key::Up, "Above"},      {kTabs, "Second", Key::Down, "Below"},
     };
-    for (const char* layout : {kTable, kSides}) {
+    for (const char* layout : {kTable, kSides, kTabs}) {
         if (screen) Engine::DestroyImmediate(screen.Get());
-        const std::string name = layout == kTable ? "trial/table" : "trial/sides";
+        const std::string name = layout == kTable  ? "trial/table"
+                                 : layout == kSides ? "trial/sides"
+                                                    : "trial/tabs";
         WriteContent(name + ".yaml", fmt::format("from: ui/canvas\nchildren:\n{}", layout));
         screen = &Engine::Instantiate(name);
+        if (layout == kTabs) Get<Control>("Locked").Interactable = false;
         RunFrames();
         Press(Key::Down);
         for (const auto& [shown, from, key, to] : steps) {
             if (shown != layout) continue;
             SCOPED_TRACE(fmt::format("from {}", from));
-            Navigator::Instance().Focus(Get<Button>(from));
+            Navigator::Instance().Focus(Get<Control>(from));
             Press(key);
             EXPECT_EQ(Marked(), to);
         }
