@@ -52,6 +52,9 @@ Driver::~Driver() {
 
 void Driver::Restart() {
     OnFrame.Clear();
+    // A pad left plugged in is there again when the game starts anew, as on a real machine.
+    const bool padPlugged = Pad != nullptr;
+    Pad.reset();
     _application.reset();
 
     Engine::ApplicationOptions options{Options.dataFolder, Engine::ShippedContentFolders(),
@@ -66,6 +69,7 @@ void Driver::Restart() {
 
     Engine::Screen::SetSize(Options.size.x, Options.size.y);
     if (Options.quality) ForceQuality(*Options.quality);
+    if (padPlugged) Pad = std::make_unique<Engine::VirtualDevices::Pad>();
     RunSetUps(*this);
 }
 
