@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual display, by keys alone, from an empty data folder:
-# the tutorial's first minute, the pause menu, the club's founding, the team screen, leaving by the
-# hub's exit popup, and a second start that must open on the hub. It takes a picture at each step.
+# the tutorial's first minute, the pause menu, the club's founding, the team screen, the play-offs'
+# tab, leaving by the hub's exit popup, and a second start that must open on the hub. It takes a
+# picture at each step.
 # Needs Xvfb, xdotool and ImageMagick's import. Usage: scripts/window.sh [PICTURE FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,9 +74,14 @@ sleep 2.5
 shot 9-team-screen
 press Escape
 sleep 1.5
+# The modes' tabs by the arrows: up to the top bar, down onto the last tab, and left along the row
+# over the locked online tab.
+press Tab Up Up Up Up Up Up Down Left Return
+sleep 1.5
+shot 10-play-offs-tab
 press Escape
 sleep 1
-shot 10-leave-the-game
+shot 11-leave-the-game
 press Right Return
 sleep 3
 if kill -0 "$game" 2>/dev/null; then
@@ -85,7 +91,7 @@ fi
 
 start
 sleep 8
-shot 11-back-on-the-hub
+shot 12-back-on-the-hub
 kill "$game"
 grep -E ' (warning|error): ' "$folder/hockey.log" || true
 echo "Pictures in $out"
