@@ -155,7 +155,9 @@ Navigator::Command Navigator::ReadCommand() {
         const bool back = KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift);
         return back ? Command::Previous : Command::Next;
     }
-    if (Input::ButtonDown("Submit")) return Command::Submit;
+    // The match's "Submit" also takes the pass keys, which a player still presses as a match ends:
+    // in the menus only Return, Space and A choose.
+    if (KeyDown(Key::Return) || KeyDown(Key::Space) || KeyDown(Key::PadA)) return Command::Submit;
 
     const float stickX = Input::RawAxis("PadLeftX");
     const float stickY = Input::RawAxis("PadLeftY");

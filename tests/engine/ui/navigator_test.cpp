@@ -117,19 +117,25 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
     };
     const Step steps[] = {
         {kTable, "Plus", Key::Down, "Fix1"},  // into the row just below, not past every row
-        {kTable, "Fix1", Key::Down, "Fix2"},    {kTable, "Fix3", Key::Down, "Close"},
-        {kTable, "Plus", Key::Right, "FixAll"}, {kTable, "Close", Key::Right, "Fix3"},
-        {kSides, "A1", Key::Down, "A2"},        {kSides, "A1", Key::Right, "Lone"},
-        {kSides, "A2", Key::Up, "A1"},          {kSides, "A3", Key::Down, "Card"},
+        {kTable, "Fix1", Key::Down, "Fix2"},
+        {kTable, "Fix3", Key::Down, "Close"},
+        {kTable, "Plus", Key::Right, "FixAll"},
+        {kTable, "Close", Key::Right, "Fix3"},
+        {kSides, "A1", Key::Down, "A2"},
+        {kSides, "A1", Key::Right, "Lone"},
+        {kSides, "A2", Key::Up, "A1"},
+        {kSides, "A3", Key::Down, "Card"},
         {kSides, "Filter", Key::Left, "Card"},  // level with it, not the one above reaching back
         {kSides, "Filter", Key::Up, "Balance"},
         {kTabs, "Second", Key::Right, "Fourth"},  // along the row, over the locked tab
-        {kTabs, "Fourth", Key::Left, "Second"},   {kTabs, "First", Key::Left, "First"},
-        {kTabs, "Fourth", Key::Up, "Above"},      {kTabs, "Second", Key::Down, "Below"},
+        {kTabs, "Fourth", Key::Left, "Second"},
+        {kTabs, "First", Key::Left, "First"},
+        {kTabs, "Fourth", Key::Up, "Above"},
+        {kTabs, "Second", Key::Down, "Below"},
     };
     for (const char* layout : {kTable, kSides, kTabs}) {
         if (screen) Engine::DestroyImmediate(screen.Get());
-        const std::string name = layout == kTable  ? "trial/table"
+        const std::string name = layout == kTable   ? "trial/table"
                                  : layout == kSides ? "trial/sides"
                                                     : "trial/tabs";
         WriteContent(name + ".yaml", fmt::format("from: ui/canvas\nchildren:\n{}", layout));
@@ -159,6 +165,10 @@ TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsM
     EXPECT_EQ(Marked(), "TopLeft");
     Press(Key::Right);
     Press(Key::Return);
+    EXPECT_EQ(clicks, 1);
+    // The pass keys, pressed on as a match ends, choose nothing.
+    Press(Key::J);
+    Press(Key::Z);
     EXPECT_EQ(clicks, 1);
 
     Get("Popup").Object().SetActive(true);
