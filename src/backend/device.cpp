@@ -9,7 +9,7 @@ Device::Device(std::string name, std::filesystem::path folder, bool heard, Host&
 void Device::Tick(float elapsedSeconds) {
     requests.Tick(elapsedSeconds);
     logins.Tick();
-    economy.Settle();
+    economy.Tick(elapsedSeconds);
     saves.Tick(elapsedSeconds);
     store.Tick();
     analytics.Tick(elapsedSeconds);

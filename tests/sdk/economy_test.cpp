@@ -44,6 +44,41 @@ TEST_F(EconomyTest, AnExchangeIsAllOrNothing) {
     EXPECT_EQ(refill->TakenCurrency().Currency, Money("Pucks"));
 }
 
+TEST_F(EconomyTest, CashEarnedOnAFullDiskIsPaidAtOnceAndStoredOnceOnlyWhenThereIsRoom) {
+    struct Case {
+        const char* then;
+        std::function<void()> work;
+        int64_t cash;
+    };
+    for (const Case& trial : {
+             Case{"a few seconds pass", [this] { RunSeconds(6); }, 1050},
+             Case{"something is spent", [] { Money("Cash")->DeductCurrency("Train", 10); }, 1040},
+             Case{"the game closes", [this] { Reopen(); }, 1050},
+             Case{"nothing happens", [] {}, 1000},
+         }) {
+        SCOPED_TRACE(trial.then);
+        Shutdown();
+        RunAndKill([&] {
+            ASSERT_EQ(Balance("Cash"), 1000);
+            Native::tolvaneSimulation_setDiskFull(true);
+            EXPECT_EQ(Money("Cash")->AwardCurrency("PostMatch", 50, false), 1050);
+            // A payment waits for room, and leaves what was earned standing.
+            EXPECT_EQ(Money("Cash")->DeductCurrency("Train", 10), 1050);
+            RunSeconds(6);
+            Native::tolvaneSimulation_setDiskFull(false);
+            trial.work();
+        });
+        // The first start after the kill finds it stored, or not; the next pays nothing again.
+        for (int restart = 0; restart < 2; ++restart) {
+            Reopen();
+            EXPECT_EQ(Balance("Cash"), trial.cash);
+        }
+        Reopen();
+        Native::tolvaneSimulation_setDiskFull(false);
+        Money("Cash")->DeductCurrency("Reset", Balance("Cash") - 1000);
+    }
+}
+
 TEST_F(EconomyTest, AKillInsideASaveGroupKeepsNoneOfItAndAfterItAll) {
     // A payment, and a record of what it paid for, as a pack's price and its cards.
     struct Kill {

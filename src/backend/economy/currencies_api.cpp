@@ -46,7 +46,9 @@ int64_t MoveBalance(Handle currency, int64_t amount, bool boosted, Utf8 details,
                 ledger.AddToBalance(definition,
                                     boosted ? ledger.Boosted(definition, amount) : amount);
                 return amount != 0;
-            });
+            },
+            // What is earned stands on a full disk too; what is spent waits for room.
+            amount > 0 ? Economy::Unstored::Kept : Economy::Unstored::Refused);
         return device.economy.View().PurseOf(definition).balance;
     });
 }

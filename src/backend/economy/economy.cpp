@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/content/content.h"
 #include "backend/core/log.h"
@@ -20,13 +21,17 @@ Ledger Economy::View() {
     return {catalogue, _holdings, _saves.User(), *_settledAt};
 }
 
-bool Economy::Change(const std::string& note, const std::function<bool(Ledger&)>& work) {
+bool Economy::Change(const std::string& note, const std::function<bool(Ledger&)>& work,
+                     Unstored unstored) {
     Settle();
     Holdings draft = _holdings;
     Ledger ledger(catalogue, draft, _saves.User(), *_settledAt);
     if (!work(ledger)) return false;
     ledger.Settle();
-    if (!Store(draft)) return false;
+    if (!Store(draft) && unstored == Unstored::Refused) {
+        _unstored = _holdings.ToDocument() != _storedDocument;
+        return false;
+    }
     _holdings = std::move(draft);
     Raise(ledger);
     AppendToJournal(_context.folder / "economy.log", ledger.now, ledger.user + " " + note);
@@ -53,6 +58,14 @@ void Economy::Settle() {
     Raise(ledger);
 }
 
+void Economy::Tick(float elapsedSeconds) {
+    constexpr float kSecondsBetweenAttempts = 5;
+    Settle();
+    if (!_unstored || (_secondsToCatchUp -= elapsedSeconds) > 0) return;
+    _secondsToCatchUp = kSecondsBetweenAttempts;
+    Store(_holdings);
+}
+
 void Economy::Stop() {
     Settle();
     // The time reached is kept with every change; this keeps what has passed since the last one.
@@ -73,6 +86,7 @@ void Economy::Load() {
         _holdings = {};
     }
     _storedDocument = document;
+    _unstored = false;
     _dataId = _saves.DataId();
     _settledAt.reset();
 }
@@ -82,9 +96,13 @@ bool Economy::Store(const Holdings& holdings) {
         std::string document = holdings.ToDocument();
         _saves.SetDocument(Documents::kEconomy, document);
         _storedDocument = std::move(document);
+        if (std::exchange(_unstored, false))
+            Log::Info("Balances and items, which could not be saved before, are saved now.");
         return true;
     } catch (const StoreError& error) {
-        Log::Warning(std::string("Balances and items could not be saved: ") + error.what());
+        // Said once until they are stored again; the attempts in between are no news.
+        if (!std::exchange(_unstored, true))
+            Log::Warning(std::string("Balances and items could not be saved: ") + error.what());
         return false;
     }
 }

@@ -9,21 +9,30 @@
 namespace Backend {
 
 /// Keeps the current user's holdings: up to date with the clock at every look, and on disk after
-/// every change.
+/// every change (or, for what was earned on a full disk, once there is room).
 class Economy {
 public:
     Economy(Context& context, SaveGame& saves);
 
+    /// What a change that cannot be stored, as on a full disk, comes to.
+    enum class Unstored {
+        Refused,  ///< nothing happens: what is bought or handed over has to be on disk first
+        Kept,     ///< it stands, and is stored once there is room: for what the user has earned
+    };
+
     /// For reading, and for escrow, which is not stored.
     Ledger View();
-    /// Runs `work` on a copy. If it returns true and the copy can be stored, the copy becomes the
-    /// holdings and its events are raised; otherwise nothing has happened. `note` goes to the
-    /// journal.
-    bool Change(const std::string& note, const std::function<bool(Ledger&)>& work);
+    /// Runs `work` on a copy. If it returns true and the copy can be stored, or is to be kept
+    /// until it can, the copy becomes the holdings and its events are raised; otherwise nothing
+    /// has happened. `note` goes to the journal.
+    bool Change(const std::string& note, const std::function<bool(Ledger&)>& work,
+                Unstored unstored = Unstored::Refused);
     /// Gives something that the cloud hands out, unless this `claim` was honoured before. The claim
     /// is stored with the goods, so a crash before the cloud hears of it cannot give them twice.
     bool GiveOnce(const std::string& claim, const std::vector<Grant>& grants);
     void Settle();
+    /// Every few seconds, stores holdings that could not be stored before.
+    void Tick(float elapsedSeconds);
     /// Stores what the holdings have come to, before the game closes.
     void Stop();
 
@@ -40,6 +49,8 @@ private:
     std::string _dataId;          ///< of the save that the holdings came from
     std::string _storedDocument;  ///< the holdings as they were last read or stored
     std::optional<Instant> _settledAt;
+    bool _unstored = false;  ///< the holdings differ from what the store holds
+    float _secondsToCatchUp = 0;
 };
 
 /// The journal's line for an operation.

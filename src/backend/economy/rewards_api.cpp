@@ -64,13 +64,16 @@ Handle WithTypeOf(Handle reward, RewardType* type) {
 
 int32_t zqEconomyLevel_awardXP(int32_t amount, Bool applyMultiplier) {
     return Enter([&](Device& device) {
-        device.economy.Change(NoteOf("xp", std::to_string(amount)), [&](Ledger& ledger) {
-            const double earned =
-                std::round(amount * double{applyMultiplier ? ledger.XPMultiplier() : 1});
-            ledger.AwardXP(static_cast<int64_t>(
-                std::clamp<double>(earned, 0, std::numeric_limits<int32_t>::max())));
-            return amount > 0;
-        });
+        device.economy.Change(
+            NoteOf("xp", std::to_string(amount)),
+            [&](Ledger& ledger) {
+                const double earned =
+                    std::round(amount * double{applyMultiplier ? ledger.XPMultiplier() : 1});
+                ledger.AwardXP(static_cast<int64_t>(
+                    std::clamp<double>(earned, 0, std::numeric_limits<int32_t>::max())));
+                return amount > 0;
+            },
+            Economy::Unstored::Kept);
         return device.economy.View().holdings.xp;
     });
 }
