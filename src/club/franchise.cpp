@@ -44,7 +44,7 @@ bool Franchise::Load(const std::optional<std::string>& filename) {
 
 bool Franchise::Save() {
     const auto status = DataObjectManager::SaveDataObject(Data, _saveDataMeta);
-    _saveFailureUntold = status != DataObjectManager::Status::SaveSuccessful;
+    _lastSaveFailed = _saveFailureUntold = status != DataObjectManager::Status::SaveSuccessful;
     if (!_saveFailureUntold) return true;
     Engine::Log::Error("The club could not be saved: status {}", static_cast<int>(status));
     return false;

@@ -58,6 +58,8 @@ public:
     bool Save();
     /// Whether a save has failed since the last that succeeded, and nobody has been told yet.
     bool TakeSaveFailureNotice() { return std::exchange(_saveFailureUntold, false); }
+    /// Whether the last save failed, told or not.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
 
     FranchiseTeamInfo& TeamInfo() const { return Data->TeamInfo; }
     FranchiseStadium& StadiumInfo() const { return Data->Stadium; }
@@ -89,6 +91,7 @@ public:
 private:
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;
     bool _saveFailureUntold = false;
+    bool _lastSaveFailed = false;
 };
 
 }  // namespace Club
