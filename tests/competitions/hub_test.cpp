@@ -298,6 +298,38 @@ TEST_F(HubTest, TheSpecialOfferWaitsForThreeMatchesAndForTheLessonsThenComesOnce
     EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
 }
 
+// The offers take one turn a visit between them: the special offer, once shown, keeps the day's
+// free rewards for the next visit.
+TEST_F(HubTest, OneOfferAVisitTheSpecialOfferKeepsTheFreeRewardsBack) {
+    CompleteMatchesUpTo(3);
+    Club().Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
+    Club().Tutorials().AddEvent("hubPlay");
+    tolvaneSimulation_setKeyValue("freeRewardPopupActive", 1);
+    FreeRewardsController::Instance()->Progress().DaysSinceInstallWhenPopupLastShown =
+        Tolvane::Cloud::CloudServices::DaysSinceInstall() - 1;
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("SpecialOfferPopup"));
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("FreeRewardsPopup"));
+    EXPECT_FALSE(IsOpen("OffersAvailablePopup"));
+    EXPECT_FALSE(IsOpen("SpecialOfferPopup"));
+}
+
+// The order in which the popups come is the game's: a test moved in the list changes what the
+// user sees first.
+TEST(HubPopupQueue, KeepsItsOrder) {
+    std::vector<std::string_view> names;
+    for (const FranchiseHub::QueuedPopup& entry : FranchiseHub::PopupQueue())
+        names.push_back(entry.Name);
+    EXPECT_THAT(names,
+                testing::ElementsAre("ClubUnsaved", "Trophy", "TooManyPlayers", "RewardPacks",
+                                     "PlayOffsFinished", "OnlinePeriodEnded", "SpecialOffer",
+                                     "DailySpecialPack", "BuildCompleted", "AdTracking",
+                                     "FreeRewards", "DailyBonus", "OnlineIntroduction",
+                                     "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
+}
+
 TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {
     SpecialOfferController::Instance()->TriggerOffer();
     tolvaneSimulation_setKeyValue("minMatchesForSpecialDaily", 1000);

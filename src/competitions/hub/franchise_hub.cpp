@@ -437,29 +437,51 @@ void FranchiseHub::DelayedPopupClose() {
     _forceRefresh = true;
 }
 
+/// The queue, in the order in which its popups come. A popup that its own record does not hold
+/// back comes again on every visit while its test holds.
+const FranchiseHub::QueuedPopup FranchiseHub::kPopupQueue[] = {
+    // The save failure's notice is taken as it is read.
+    {"ClubUnsaved", &FranchiseHub::CheckUnsavedClub, HeldBack::ByItsOwnRecord},
+    // The user's stats mark the title seen.
+    {"Trophy", &FranchiseHub::CheckTrophy, HeldBack::ByItsOwnRecord},
+    // Until players have been sold.
+    {"TooManyPlayers", &FranchiseHub::CheckTooManyPlayers, HeldBack::ByItsOwnRecord},
+    // The awards manager's due flags are cleared.
+    {"RewardPacks", &FranchiseHub::ProcessRewardPacksAwarded, HeldBack::ByItsOwnRecord},
+    // The play-off mode keeps its ended popup as seen.
+    {"PlayOffsFinished", &FranchiseHub::CheckPlayOffsEnded, HeldBack::ByItsOwnRecord},
+    // The online page takes the reward messages one by one.
+    {"OnlinePeriodEnded", &FranchiseHub::CheckOnlinePeriodEnded, HeldBack::ByItsOwnRecord},
+    {"SpecialOffer", &FranchiseHub::CheckSpecialOffer, HeldBack::ByTheVisitsOffer},
+    {"DailySpecialPack", &FranchiseHub::CheckDailySpecialPack, HeldBack::ByTheVisitsOffer},
+    // The stadium's build item is cleared.
+    {"BuildCompleted", &FranchiseHub::CheckBuildCompleted, HeldBack::ByItsOwnRecord},
+    // The popup keeps its own answer.
+    {"AdTracking", &FranchiseHub::CheckAdTracking, HeldBack::ByItsOwnRecord},
+    {"FreeRewards", &FranchiseHub::CheckFreeRewards, HeldBack::ByTheVisitsOffer},
+    {"DailyBonus", &FranchiseHub::CheckDailyBonus, HeldBack::ByTheVisitsOffer},
+    // The user's settings: seen once, ever.
+    {"OnlineIntroduction", &FranchiseHub::CheckOnlineIntroduction, HeldBack::ByItsOwnRecord},
+    // The user's settings, and only on a visit that has shown no other popup.
+    {"FacebookSignIn", &FranchiseHub::CheckFacebookSignIn, HeldBack::ByItsOwnRecord},
+    // Each advert keeps when it was last shown.
+    {"GamesAdvert", &FranchiseHub::CheckGamesAdvert, HeldBack::ByItsOwnRecord},
+    {"NewVersionAdvert", &FranchiseHub::CheckNewVersionAdvert, HeldBack::ByItsOwnRecord},
+};
+
+std::span<const FranchiseHub::QueuedPopup> FranchiseHub::PopupQueue() {
+    return kPopupQueue;
+}
+
 void FranchiseHub::ProcessPopupQueue() {
     if (_showingPopup || _popupShownThisFrame) return;
-    // In order; the first that opens a popup ends this refresh.
-    const std::function<bool()> checks[] = {
-        [this] { return CheckUnsavedClub(); },
-        [this] { return CheckTrophy(); },
-        [this] { return CheckTooManyPlayers(); },
-        [this] { return ProcessRewardPacksAwarded(); },
-        [this] { return CheckPlayOffsEnded(); },
-        [this] { return CheckOnlinePeriodEnded(); },
-        [this] { return CheckSpecialOffer(); },
-        [this] { return CheckDailySpecialPack(); },
-        [this] { return CheckBuildCompleted(); },
-        [this] { return CheckAdTracking(); },
-        [this] { return CheckFreeRewards(); },
-        [this] { return CheckDailyBonus(); },
-        [this] { return CheckOnlineIntroduction(); },
-        [this] { return CheckFacebookSignIn(); },
-        [this] { return CheckGamesAdvert(); },
-        [this] { return CheckNewVersionAdvert(); },
-    };
-    for (const auto& check : checks) {
-        if (check()) return;
+    // The first that opens a popup ends this refresh.
+    for (const QueuedPopup& entry : kPopupQueue) {
+        const bool offer = entry.Seen == HeldBack::ByTheVisitsOffer;
+        if (offer && _deferOtherPopups) continue;
+        if (!(this->*entry.ShowIfDue)()) continue;
+        if (offer) _deferOtherPopups = true;
+        return;
     }
 }
 
@@ -480,13 +502,12 @@ bool FranchiseHub::CheckOnlinePeriodEnded() {
 
 bool FranchiseHub::CheckSpecialOffer() {
     SpecialOfferController* offers = SpecialOfferController::Instance();
-    if (!SpecialOfferPopup || _deferOtherPopups || !offers || HasActiveTutorial(Tutorials) ||
+    if (!SpecialOfferPopup || !offers || HasActiveTutorial(Tutorials) ||
         UserStatsAccessor::Instance().MatchesCompleted() <
             Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialOffer", 0) ||
         !offers->ShouldShowPopup())
         return false;
     ShowPopup(SpecialOfferPopup);
-    _deferOtherPopups = true;
     return true;
 }
 
@@ -527,9 +548,7 @@ bool FranchiseHub::CheckAdTracking() {
 
 bool FranchiseHub::CheckFreeRewards() {
     auto* rewards = FreeRewardsController::Instance();
-    if (_deferOtherPopups || !rewards || !rewards->IsInitialised() ||
-        !rewards->HasAllRewardsAvailable())
-        return false;
+    if (!rewards || !rewards->IsInitialised() || !rewards->HasAllRewardsAvailable()) return false;
     const auto& progress = rewards->Progress();
     if (progress.DaysSinceInstallWhenPopupLastShown >= CloudServices::DaysSinceInstall() ||
         progress.ShortTermRewardCollected)
@@ -538,29 +557,27 @@ bool FranchiseHub::CheckFreeRewards() {
         Tolvane::Economy::KeyValues::GetKeyValue("freeRewardPopupActive", 0) == 1
             ? FreeRewardsPopup
             : OffersAvailablePopup;
+    if (!popup) return false;
     ShowPopup(popup);
-    _deferOtherPopups = true;
-    return static_cast<bool>(popup);
+    return true;
 }
 
 bool FranchiseHub::CheckDailySpecialPack() {
-    if (!DailySpecialPopup || _deferOtherPopups || !DailySpecialPopup->IsDueToday() ||
+    if (!DailySpecialPopup || !DailySpecialPopup->IsDueToday() ||
         UserStatsAccessor::Instance().MatchesCompleted() <
             Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialDaily", 0))
         return false;
     ShowPopup(&DailySpecialPopup->Object());
-    _deferOtherPopups = true;
     return true;
 }
 
 /// The store's daily pack is ready again: like the other offers, one a visit.
 bool FranchiseHub::CheckDailyBonus() {
-    if (!DailyBonusPopup || _deferOtherPopups || !DailyBonusReadyPopup::IsDue() ||
+    if (!DailyBonusPopup || !DailyBonusReadyPopup::IsDue() ||
         UserStatsAccessor::Instance().MatchesCompleted() <
             Tolvane::Economy::KeyValues::GetKeyValue("minMatchesForSpecialDaily", 0))
         return false;
     ShowPopup(&DailyBonusPopup->Object());
-    _deferOtherPopups = true;
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "controls/tutorials/menu_tutorials.h"
@@ -151,7 +153,26 @@ public:
     /// Every second while the hub is open, and on demand.
     void Refresh();
 
+    /// What keeps a popup of the queue from coming again.
+    enum class HeldBack {
+        /// Its test reads a record that showing it changes.
+        ByItsOwnRecord,
+        /// One offer a visit: once one of these has come, the others wait for the next visit.
+        ByTheVisitsOffer,
+    };
+    /// A popup of the queue: its name, the test that opens it when it is due (and says whether
+    /// it did), and what keeps it from coming again.
+    struct QueuedPopup {
+        std::string_view Name;
+        bool (FranchiseHub::*ShowIfDue)();
+        HeldBack Seen;
+    };
+    /// The popups of the queue in the order in which they come.
+    static std::span<const QueuedPopup> PopupQueue();
+
 private:
+    static const QueuedPopup kPopupQueue[];
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
