@@ -39,6 +39,8 @@ class StoreArena;
 
 namespace Championship {
 
+class ChampionshipBase;
+class ChampionshipManager;
 class HubButton;
 class TrophyAwardedPopup;
 
@@ -53,57 +55,66 @@ public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
 
+    // The hub as a whole: the club's name, the onboarding steps and the navigation.
     std::vector<Engine::Ref<Engine::UI::Text>> TeamName;
     WexmoorGameControls::TutorialCollection Tutorials;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
+
+    // The mode tabs, their buttons and the screens that these lead to.
+    ObjectRef ScrollViewFranchise, ScrollViewOnline, ScrollViewPlayoffs, ScrollViewWinterGames;
+    ToggleRef SimpleToggleFranchise, SimpleToggleOnline, SimpleTogglePlayoffs,
+        SimpleToggleWinterGames;
+    std::vector<Engine::Ref<HubButton>> HubButtons;
+    /// Shown over the online tab until the league has been left once by promotion.
+    ObjectRef OnlineLocked;
+    /// Behind the hub: the club and its next opponent.
+    Engine::Ref<Shell::TitleStage> Stage;
+    Engine::Ref<Engine::UI::Text> LeagueName;
+    /// The squad screen that comes before every match.
+    ObjectRef TeamManagement;
+    ObjectRef StandingsMenu, OnlineStandingsMenu;
+    /// The brackets of the play-offs and of the winter games' knockout.
+    ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
+    /// The online tab's flow: the introduction and the popup of an ended period are its own.
+    Engine::Ref<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage> OnlinePage;
+
+    // The shortcuts around the tabs and their badges.
     ObjectRef ObjectiveNotification, FreeRewardsNotification;
     /// Signs in to the platform's scores service, or, once signed in, opens its page of the
     /// settings.
     ObjectRef GooglePlayButton;
-    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
-    ObjectRef TooManyPlayersPopup;
     Engine::Ref<Economy::PackOpening> PackOpening;
     Engine::Ref<Economy::Store> Store;
     Engine::Ref<Economy::StoreArena> ArenaStore;
+    ObjectRef Settings;
+
+    // The popups of the queue.
+    ObjectRef TooManyPlayersPopup;
     /// The word before the system's tracking question; its answer lets the consent question come.
     ObjectRef AdTrackingPopup;
-    /// The squad screen that comes before every match.
-    ObjectRef TeamManagement;
-    ObjectRef Settings;
     Engine::Ref<Economy::CardPackAwardedPopup> CardPackAwardedPopup;
     Engine::Ref<Economy::CardPackNotAwardedPopup> CardPackNotAwardedPopup;
     Engine::Ref<TrophyAwardedPopup> TrophyPopup;
     Engine::Ref<Economy::BuildingCompletePopup> BuildCompletedPopup;
     ObjectRef PlayOffsFinishedPopup;
     ObjectRef FacebookLogInPopup;
-    ObjectRef NewSaveDataPopup, DeviceClashPopup;
-    /// Asks before a sign-in moves the device onto another account's club.
-    ObjectRef AccountSwitchPopup;
-    ObjectRef UpdateRequiredPopup;
-    ObjectRef StandingsMenu, OnlineStandingsMenu;
-    /// The brackets of the play-offs and of the winter games' knockout.
-    ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
     ObjectRef FreeRewardsPopup;
     /// Queued in place of the free rewards when the live values ask for it.
     ObjectRef OffersAvailablePopup;
     ObjectRef SpecialOfferPopup;
-    /// The online tab's flow: the introduction and the popup of an ended period are its own.
-    Engine::Ref<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage> OnlinePage;
     ObjectRef OnlineCompetitionInfoPopup;
     Engine::Ref<Economy::GamesAdvertPopup> GamesAdvertPopup;
     Engine::Ref<Economy::NewVersionAdPopup> NewVersionAdvertPopup;
     Engine::Ref<Economy::DailySpecialPackPopup> DailySpecialPopup;
     Engine::Ref<Economy::DailyBonusReadyPopup> DailyBonusPopup;
-    std::vector<Engine::Ref<HubButton>> HubButtons;
     int AfterMatchCanShowOnlinePopup = 7;
     int AfterMatchCanShowFacebookPopup = 8;
-    ObjectRef ScrollViewFranchise, ScrollViewOnline, ScrollViewPlayoffs, ScrollViewWinterGames;
-    ToggleRef SimpleToggleFranchise, SimpleToggleOnline, SimpleTogglePlayoffs,
-        SimpleToggleWinterGames;
-    /// Shown over the online tab until the league has been left once by promotion.
-    ObjectRef OnlineLocked;
-    /// Behind the hub: the club and its next opponent.
-    Engine::Ref<Shell::TitleStage> Stage;
-    Engine::Ref<Engine::UI::Text> LeagueName;
+
+    // The cloud's popups, shown as soon as the cloud asks.
+    ObjectRef NewSaveDataPopup, DeviceClashPopup;
+    /// Asks before a sign-in moves the device onto another account's club.
+    ObjectRef AccountSwitchPopup;
+    ObjectRef UpdateRequiredPopup;
 
     std::optional<Tab> TargetTab() const { return _targetTab; }
     /// Shows it at once while the hub is open.
@@ -171,23 +182,42 @@ public:
     static std::span<const QueuedPopup> PopupQueue();
 
 private:
-    static const QueuedPopup kPopupQueue[];
-
+    // The hub as a whole (franchise_hub.cpp).
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
-
-    void ShowTargetTabIfSet();
     void OnCloudDataReloaded(Tolvane::Cloud::CloudServices::CloudDataChangeReason reason,
                              const std::optional<std::string>& userId);
+    /// A club that has just been founded gets its name, and its first season begins.
+    void BeginCareerIfNew();
+    void RunTutorials();
+    void EvaluateTutorials();
+    static bool HasActiveTutorial(const WexmoorGameControls::TutorialCollection& tutorials);
+    static void SetActive(const ObjectRef& object, bool active);
+
+    // The mode tabs and the stage behind them (franchise_hub_modes.cpp).
+    void ShowTargetTabIfSet();
+    void UnlockOnlineIfDue();
+    void GoToTeamManagement();
+    /// Dresses the stage for the user's next match, when it has changed.
+    void ShowStage();
+    static ChampionshipManager* Championships();
+    /// Makes it the championship that the screens after the hub show and play.
+    static void MakeActive(std::shared_ptr<ChampionshipBase> championship);
+
+    // The shortcuts (franchise_hub_shortcuts.cpp).
+    /// Over every popup; the visit counts only when the store was not already open.
+    void ShowStoreIfNotActive();
+    void ShowStoreTab(Economy::Store::Tab tab);
+
+    // The popup queue (franchise_hub_popups.cpp).
+    static const QueuedPopup kPopupQueue[];
     void OnPopupsClosed();
     /// After the last popup has closed, the queue may open the next.
     void DelayedPopupClose();
     void OnPopupShown();
-    void RunTutorials();
-    void EvaluateTutorials();
     /// Opens the next popup that is due, if none is open.
     void ProcessPopupQueue();
     /// Tells the user once when the club could not be saved.
@@ -196,47 +226,45 @@ private:
     bool CheckTooManyPlayers();
     /// After a pack has been opened, as in the queue.
     void CheckForTooManyPlayers() { CheckTooManyPlayers(); }
-    /// Over every popup; the visit counts only when the store was not already open.
-    void ShowStoreIfNotActive();
-    void ShowStoreTab(Economy::Store::Tab tab);
+    /// Places the packs that a promotion or a win has earned, and says so.
+    bool ProcessRewardPacksAwarded();
     bool CheckPlayOffsEnded();
     bool CheckOnlinePeriodEnded();
     /// The bundle for money, once the club has played a while, and never over a menu lesson.
     bool CheckSpecialOffer();
-    bool CheckOnlineIntroduction();
+    bool CheckDailySpecialPack();
     /// An arena item whose building has finished since the last visit.
     bool CheckBuildCompleted();
     bool CheckAdTracking();
     bool CheckFreeRewards();
-    bool CheckDailySpecialPack();
     bool CheckDailyBonus();
+    bool CheckOnlineIntroduction();
     bool CheckFacebookSignIn();
     bool CheckGamesAdvert();
     bool CheckNewVersionAdvert();
-    /// Places the packs that a promotion or a win has earned, and says so.
-    bool ProcessRewardPacksAwarded();
-    void UnlockOnlineIfDue();
-    static bool HasActiveTutorial(const WexmoorGameControls::TutorialCollection& tutorials);
-    void GoToTeamManagement();
-    /// A club that has just been founded gets its name, and its first season begins.
-    void BeginCareerIfNew();
-    /// Dresses the stage for the user's next match, when it has changed.
-    void ShowStage();
 
+    // The hub as a whole.
     bool _forceRefresh = true;
-    bool _showingPopup = false;
-    bool _popupShownThisFrame = false;
-    bool _deferOtherPopups = false;
-    bool _allowFacebookPopup = true;
     Engine::Ref<WexmoorGameControls::BaseTutorial> _currentTutorial;
-    bool _storeTutorialActive = false;
+    Engine::RoutineHandle _refreshing;
+
+    // The mode tabs.
     std::optional<Tab> _targetTab;
     Tab _selectedTab = Tab::Franchise;
-    Engine::RoutineHandle _refreshing, _closing;
     /// What the stage shows: the mode and its fixture, so that it is dressed again only on a
     /// change.
     const void* _stageMode = nullptr;
     std::pair<int, int> _stageFixture{-1, -1};
+
+    // The shortcuts.
+    bool _storeTutorialActive = false;
+
+    // The popup queue.
+    bool _showingPopup = false;
+    bool _popupShownThisFrame = false;
+    bool _deferOtherPopups = false;
+    bool _allowFacebookPopup = true;
+    Engine::RoutineHandle _closing;
 };
 
 }  // namespace Championship
