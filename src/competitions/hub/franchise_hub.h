@@ -166,7 +166,8 @@ public:
 
     /// What keeps a popup of the queue from coming again.
     enum class HeldBack {
-        /// Its test reads a record that showing it changes.
+        /// Its own test: it reads a record that showing the popup changes, or the state that the
+        /// popup tells of.
         ByItsOwnRecord,
         /// One offer a visit: once one of these has come, the others wait for the next visit.
         ByTheVisitsOffer,
