@@ -28,12 +28,19 @@ protected:
     GameCamera* OnScreen() const { return presenter->Mixer->Mixes().back().Camera; }
     Engine::SceneObject& Output() const { return presenter->Mixer->Camera->Object(); }
 
-    /// In a 4:3 picture, the narrowest there is.
-    bool IsInPicture(Vector3 point) const {
+    /// Where a point is seen in a picture of that shape, the narrowest by default: across and
+    /// down from the top left, 0 to 1 within the picture.
+    Engine::Vector2 InPicture(Vector3 point, float aspect = 4.0f / 3) const {
         const Vector3 local = Output().InverseTransformPoint(point);
         const float halfHeight =
             local.z * std::tan(presenter->Mixer->Camera->FieldOfView / 2 * Engine::kDegToRad);
-        return std::abs(local.y) < halfHeight && std::abs(local.x) < halfHeight * 4 / 3;
+        return {0.5f + 0.5f * local.x / (halfHeight * aspect), 0.5f - 0.5f * local.y / halfHeight};
+    }
+    /// In a 4:3 picture, and in front of the camera.
+    bool IsInPicture(Vector3 point) const {
+        const Engine::Vector2 seen = InPicture(point);
+        return Output().InverseTransformPoint(point).z > 0 && seen.x > 0 && seen.x < 1 &&
+               seen.y > 0 && seen.y < 1;
     }
 
     void ScoreAndWaitForReplay(Player& scorer) {
@@ -132,14 +139,12 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
             const Vector3 feet = Home().Object().Position();
             const Vector3 eye = Output().Position();
             for (const float height : {0.0f, kHeadHeight}) {
-                const Vector3 local = Output().InverseTransformPoint(feet + Vector3(0, height, 0));
-                const float halfHeight = local.z * std::tan(presenter->Mixer->Camera->FieldOfView /
-                                                            2 * Engine::kDegToRad);
-                const float fromTop = 0.5f - 0.5f * local.y / halfHeight;
+                const Vector3 point = feet + Vector3(0, height, 0);
+                const float fromTop = InPicture(point).y;
                 EXPECT_GT(fromTop, kHighest);
                 EXPECT_LT(fromTop, kLowest);
                 for (const float aspect : kAspects) {
-                    const float across = 0.5f + 0.5f * local.x / (halfHeight * aspect);
+                    const float across = InPicture(point, aspect).x;
                     EXPECT_GT(across, kSideMargin) << aspect;
                     EXPECT_LT(across, 1 - kSideMargin) << aspect;
                 }
@@ -168,15 +173,11 @@ TEST_F(MatchPresenterTest, BehindTheGoalEveryFollowHeightKeepsTheCarrierNearTheM
                                             << spot.x << ", " << spot.y);
             GivePuck(Home(), spot * forward);
             RunSeconds(2);
-            const Vector3 local = Output().InverseTransformPoint(Home().Object().Position());
-            const float halfHeight =
-                local.z * std::tan(presenter->Mixer->Camera->FieldOfView / 2 * Engine::kDegToRad);
-            const float fromTop = 0.5f - 0.5f * local.y / halfHeight;
-            const float across = 0.5f + 0.5f * local.x / (halfHeight * 4 / 3);
-            EXPECT_GT(fromTop, 0.35f);
-            EXPECT_LT(fromTop, 0.65f);
-            EXPECT_GT(across, 0.2f);
-            EXPECT_LT(across, 0.8f);
+            const Engine::Vector2 seen = InPicture(Home().Object().Position());
+            EXPECT_GT(seen.y, 0.35f);
+            EXPECT_LT(seen.y, 0.65f);
+            EXPECT_GT(seen.x, 0.2f);
+            EXPECT_LT(seen.x, 0.8f);
         }
     }
 }
