@@ -65,6 +65,11 @@ Franchise* FranchiseTeamManager::UserClub() {
     return manager ? &manager->GetFranchise() : nullptr;
 }
 
+int FranchiseTeamManager::UserTier() {
+    const Franchise* club = UserClub();
+    return club ? club->Data->Tier : 0;
+}
+
 Franchise& FranchiseTeamManager::GetFranchise() {
     return _franchise ? *_franchise : LoadOrCreateFranchise();
 }

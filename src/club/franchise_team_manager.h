@@ -53,6 +53,9 @@ public:
     Franchise& GetFranchise();
     /// The same, or null while there is no manager.
     static Franchise* UserClub();
+    /// The user's club's tier of the franchise league, 0 while there is no manager. Only the
+    /// league moves it, when it sets up a season.
+    static int UserTier();
     Franchise& LoadOrCreateFranchise(const std::optional<std::string>& filename = std::nullopt);
     FranchiseDeck& GetDeck() { return _franchiseDeck; }
     /// A new match team.

@@ -397,8 +397,7 @@ int Metrics::ActiveModeDifficulty() {
         if (const std::optional<int> level = mode->GetModeDifficulty()) return *level;
     }
     constexpr int kHardestOfTheClub = 2;
-    Club::FranchiseTeamManager* manager = Club::FranchiseTeamManager::Instance();
-    return manager ? Engine::Clamp(manager->GetFranchise().Data->Tier, 0, kHardestOfTheClub) : 0;
+    return Engine::Clamp(Club::FranchiseTeamManager::UserTier(), 0, kHardestOfTheClub);
 }
 
 int Metrics::ActiveModeLeagueLevel() {

@@ -112,8 +112,7 @@ ModeRules RulesOfActiveMode(int humanTeamId) {
     using Championship::ChampionshipManager;
     const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
     ModeRules mode;
-    if (FranchiseTeamManager* club = FranchiseTeamManager::Instance())
-        mode.tier = club->GetFranchise().Data->Tier;
+    mode.tier = FranchiseTeamManager::UserTier();
     // The online league plays at its own tier's band, and a picked-team mode at the level chosen.
     if (const auto* active = ChampionshipManager::Active<HockeyChampionshipBase>()) {
         if (const std::optional<int> level = active->GetModeDifficulty()) mode.tier = *level;

@@ -864,4 +864,23 @@ TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsU
     EXPECT_EQ(Engine::Scenes::FindComponent<HockeyBase::Match>(), nullptr);
 }
 
+TEST_F(ClubScreensTest, APackAwardedAsAMessageClosesGoesToTheClubAsItStands) {
+    Franchise& club = Club();
+    club.Data->Tier = 2;
+    const std::string name = "Unsaved Name";
+    club.Data->TeamInfo.TeamName = name;
+    Shell::GenericErrorPopup& popup = *Navigation().GenericErrorPopup;
+    // Only the club is looked at here, not the pack's screen.
+    popup.PackOpening = nullptr;
+    popup.SetAwardPackOnClose(Pack::PackType::Bronze);
+    popup.ShowKind(Shell::GenericErrorPopup::Kind::PurchaseSuccessful);
+    RunFrames(2);
+    ASSERT_TRUE(popup.Object().IsActiveSelf());
+    popup.Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(&Club(), &club);
+    EXPECT_EQ(FranchiseTeamManager::UserTier(), 2);
+    EXPECT_EQ(Club().Data->TeamInfo.TeamName, name);
+}
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(FranchiseLeagueTest, TheTopTwoGoUpTogetherAndTheOthersAreLeftBehind) {
     Runner().OnTournamentPlayClicked();
     EXPECT_EQ(League().GetLevel(), 2);
     EXPECT_EQ(Teams().size(), 6u);
-    EXPECT_EQ(FranchiseTeamManager::Instance()->GetFranchise().Data->Tier, 1);
+    EXPECT_EQ(FranchiseTeamManager::UserTier(), 1);
     EXPECT_EQ(FranchiseTeamManager::Instance()->GetFranchise().Data->PreviousTier, 0);
 }
 

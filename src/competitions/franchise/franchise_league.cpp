@@ -97,11 +97,6 @@ const char* NameOf(Status status) {
     return index < std::size(kStatusNames) ? kStatusNames[index] : "None";
 }
 
-int ClubTier() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? manager->GetFranchise().Data->Tier : 0;
-}
-
 void SetLeagueScore(int score) {
     const auto scores = Tolvane::Social::SocialServices::PrimaryScoresService();
     if (scores) scores->GetLeaderboard(SocialInterface::kLeaderboardsLeague)->SetScore(score, 0);
@@ -358,13 +353,13 @@ void FranchiseLeague::CheckLeagueTrophy() {
     for (int position = 0; position < places; ++position) {
         if (finishing[position] != GetUserTeamId()) continue;
         UserStatsAccessor::LogTrophyWon(position, SaveData->SeasonsPlayed, SaveData->Level,
-                                        ClubTier());
+                                        FranchiseTeamManager::UserTier());
     }
 }
 
 void FranchiseLeague::LogSeasonHistory() {
     const LeagueBase* table = GetLeague(0);
-    History.LogSeason(SaveData->SeasonsPlayed, SaveData->Level, ClubTier(),
+    History.LogSeason(SaveData->SeasonsPlayed, SaveData->Level, FranchiseTeamManager::UserTier(),
                       table ? table->GetNumberOfRows() : 0, GetUserLeagueTeam());
 }
 
@@ -457,8 +452,8 @@ std::string FranchiseLeague::GetLeagueName(int group, bool term) const {
     const std::string text = Engine::Localization::Translate(kLeagueNameTerm);
     if (text.empty()) return ChampionshipBase::GetLeagueName(group, term);
     const std::string level = std::to_string(SaveData->Level + 1);
-    const std::string tier =
-        Engine::Localization::Translate("Standings/Tier" + std::to_string(ClubTier() + 1) + "Name");
+    const std::string tier = Engine::Localization::Translate(
+        "Standings/Tier" + std::to_string(FranchiseTeamManager::UserTier() + 1) + "Name");
     return Engine::Localization::ApplyParameters(
         text, {{"NUM", level}, {"LEVNUM", level}, {"TIERNUM", tier}});
 }

@@ -294,9 +294,9 @@ void Objective::SetRewardFrom(const ObjectiveDefinition& definition) {
     if (reward.RewardType == RewardKind::CurrencyAmount) {
         Reward.CurrencyAmount = reward.Amount;
     } else if (reward.RewardType == RewardKind::CurrencyFromPack) {
-        FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-        const PackRow* row =
-            manager ? Pack::FindRow(reward.PackType, manager->GetFranchise().Data->Tier) : nullptr;
+        const PackRow* row = FranchiseTeamManager::Instance()
+                                 ? Pack::FindRow(reward.PackType, FranchiseTeamManager::UserTier())
+                                 : nullptr;
         if (row) Reward.CurrencyAmount = LowerBoundOf(*row, reward.CurrencyType);
     }
 }

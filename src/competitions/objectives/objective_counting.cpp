@@ -351,7 +351,7 @@ void Objective::CountSeasonTitles() {
         }
     }
     if (TargetType == Type::Champions && IsInProgress() && FranchiseTeamManager::Instance() &&
-        FranchiseTeamManager::UserClub()->Data->Tier > CompareValue)
+        FranchiseTeamManager::UserTier() > CompareValue)
         Status = Status::Expired;
 }
 
@@ -388,8 +388,8 @@ void Objective::OnSeasonEnded(FranchiseLeague* league) {
     } else if (TargetType == Type::Promotion) {
         if (promoted) Add(1);
     } else if (TargetType == Type::Champions) {
-        const Franchise* club = FranchiseTeamManager::UserClub();
-        if (!club || club->Data->Tier != CompareValue) return;
+        if (!FranchiseTeamManager::Instance() || FranchiseTeamManager::UserTier() != CompareValue)
+            return;
         if (team->Position == 0) return Add(1);
         if (!promoted) return;
         // Going up without the title leaves this tier for good.

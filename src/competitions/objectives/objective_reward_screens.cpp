@@ -16,9 +16,7 @@ using Club::FranchiseTeamManager;
 
 bool OpenRewardPack(Pack::PackType type, PackOpening* screen) {
     if (!screen) return false;
-    const FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    const int tier = club ? const_cast<FranchiseTeamManager*>(club)->GetFranchise().Data->Tier : 0;
-    screen->OpenPack(type, tier, Metrics::PackSource::Other);
+    screen->OpenPack(type, FranchiseTeamManager::UserTier(), Metrics::PackSource::Other);
     return true;
 }
 

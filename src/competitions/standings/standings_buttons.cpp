@@ -79,8 +79,7 @@ std::string TierName(int tierNumber) {
 }
 
 int ClubTier() {
-    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    return club ? club->GetFranchise().Data->Tier : 0;
+    return FranchiseTeamManager::UserTier();
 }
 
 }  // namespace

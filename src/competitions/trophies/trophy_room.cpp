@@ -57,7 +57,7 @@ DebugOption TitleOption(const char* name, int sort, int position) {
                 if (!club || !league) return;
                 UserStatsAccessor::LogTrophyWon(position, league->SaveData->SeasonsPlayed,
                                                 league->GetLevel(),
-                                                club->GetFranchise().Data->Tier);
+                                                FranchiseTeamManager::UserTier());
             }};
 }
 
@@ -101,8 +101,7 @@ void TrophyRoom::Populate() {
             title->Tier < std::ssize(promotions))
             ++promotions[title->Tier];
     }
-    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    const int tier = club ? club->GetFranchise().Data->Tier : 0;
+    const int tier = FranchiseTeamManager::UserTier();
     for (int t = 0; t < std::ssize(TrophyPanels); ++t) {
         const TierPanel& panel = TrophyPanels[t];
         const bool known = t < std::ssize(trophies);

@@ -37,8 +37,7 @@ void TutorialRecap::OnFaceOffEnded() {
 }
 
 void TutorialRecap::ProcessFaceoffFailed() {
-    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    if (club && club->GetFranchise().Data->Tier > 0) return;
+    if (FranchiseTeamManager::UserTier() > 0) return;
     const int failuresForRepeat = Tolvane::Economy::KeyValues::GetKeyValue(
         "numFailedFaceoffForTutorial", kDefaultFailuresForRepeat);
     if (++_consecutiveLostFaceOffCount != failuresForRepeat) return;

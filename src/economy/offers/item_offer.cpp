@@ -82,7 +82,7 @@ void ShowPrice(const Currency::CurrencyPair& price, Engine::UI::Image* icon, Eng
 }
 
 int ClubTier() {
-    return FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+    return FranchiseTeamManager::UserTier();
 }
 
 }  // namespace

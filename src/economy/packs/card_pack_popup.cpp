@@ -95,7 +95,7 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 }
 
 int ClubTier() {
-    return FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+    return FranchiseTeamManager::UserTier();
 }
 
 void ShowPrice(Engine::UI::Text* text, Engine::UI::Image* icon,

@@ -53,8 +53,7 @@ ENGINE_TYPE(DailyBonusReadyPopup, Engine::Component)
 namespace {
 
 int ClubTier() {
-    const Franchise* club = FranchiseTeamManager::UserClub();
-    return club ? club->Data->Tier : 0;
+    return FranchiseTeamManager::UserTier();
 }
 
 void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {

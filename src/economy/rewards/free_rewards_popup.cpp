@@ -111,7 +111,7 @@ void FreeRewardsPopup::ClaimRow() {
     const auto& configuration = controller.GetRewardRowConfiguration(row);
     if (configuration.IsPack()) {
         if (PackOpening) {
-            const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+            const int tier = FranchiseTeamManager::UserTier();
             PackOpening->OpenPack(controller.PackType(), tier, Metrics::PackSource::Daily);
         }
         return;

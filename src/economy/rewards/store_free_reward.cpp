@@ -246,7 +246,7 @@ void StoreFreeReward::OnNonShortTermRewardedAdSuccessfullyCompleted() {
     rewards.AdvanceClaimedRow("NonShortRewardCompleted");
     if (configuration.IsPack()) {
         if (PackOpening) {
-            const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+            const int tier = FranchiseTeamManager::UserTier();
             PackOpening->OpenPack(rewards.PackType(), tier, Metrics::PackSource::Daily);
         }
     } else {

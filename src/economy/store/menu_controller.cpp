@@ -104,7 +104,7 @@ bool MenuController::GrantOffer(const std::string& productId, bool showPackNow) 
     offers->OnPurchasedOffer(offer->UniqueId);
     offer->AwardCurrencyRewards();
     if (Opening && !packItem.empty()) {
-        const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+        const int tier = FranchiseTeamManager::UserTier();
         if (Opening->GivePack(Pack::GetPackTypeFromPrefixMatch(packItem), tier,
                               Metrics::PackSource::SpecialOfferIAP)) {
             if (showPackNow) {

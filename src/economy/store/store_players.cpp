@@ -92,7 +92,7 @@ Franchise& UserClub() {
 }
 
 const PackRow* RowOf(Pack::PackType type) {
-    return Pack::FindRow(type, UserClub().Data->Tier);
+    return Pack::FindRow(type, FranchiseTeamManager::UserTier());
 }
 
 int CardsOfRarity(Card::Rarity rarity) {
@@ -385,7 +385,7 @@ bool PlayerPackEntry::Buy() {
 
 void PlayerPackEntry::Open(bool daily) {
     if (Opening)
-        Opening->OpenPack(PackType, UserClub().Data->Tier,
+        Opening->OpenPack(PackType, FranchiseTeamManager::UserTier(),
                           daily ? Metrics::PackSource::Daily : Metrics::PackSource::Bought);
 }
 

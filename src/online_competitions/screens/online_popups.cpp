@@ -357,9 +357,7 @@ void Ended::ClosePopup() {
 
 void Ended::ProcessRewards() {
     if (_awardPackOnClose && PackOpeningScreen) {
-        const int tier = FranchiseTeamManager::Instance()
-                             ? FranchiseTeamManager::Instance()->GetFranchise().Data->Tier
-                             : 0;
+        const int tier = FranchiseTeamManager::UserTier();
         PackOpeningScreen->OpenPack(_awardPackType, tier, Metrics::PackSource::Online,
                                     _showCurrencyReceivedCurrencyPairs);
         _awardPackOnClose = _showCurrencyReceivedPopupOnClose = false;

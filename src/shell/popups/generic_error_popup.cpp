@@ -106,9 +106,8 @@ void GenericErrorPopup::SetAwardPackOnClose(Pack::PackType packType) {
 
 void GenericErrorPopup::OnDisable() {
     if (_awardPackOnClose) {
-        int tier = 0;
-        if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
-            tier = manager->LoadOrCreateFranchise().Data->Tier;
+        // The club as it stands: loading it again here would drop what is not saved yet.
+        const int tier = FranchiseTeamManager::UserTier();
         // The currencies go with the pack, and are not shown on their own as well.
         std::optional<std::vector<CurrencyPair>> currencies;
         if (_showCurrencyReceivedPopupOnClose) currencies = _showCurrencyReceivedCurrencyPairs;

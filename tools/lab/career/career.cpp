@@ -183,7 +183,7 @@ int Career(int count, char** arguments) {
         for (int i = 0; i < league.GetNumberOfTeams(); ++i) ids.push_back(league.GetTeamId(i));
         const int forbidden = ForbiddenIds(ids, previous ? &*previous : nullptr);
         const int level = league.GetLevel();
-        const int tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier;
+        const int tier = FranchiseTeamManager::UserTier();
         const int rounds = league.GetNumberOfRounds();
 
         while (league.GetStatus() != Status::SeasonEnded) {

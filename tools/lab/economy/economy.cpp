@@ -383,7 +383,7 @@ public:
                   .currency = IdOf(price),
                   .amount = price.Amount,
                   .pack = entry.PackType,
-                  .tier = FranchiseTeamManager::Instance()->GetFranchise().Data->Tier});
+                  .tier = FranchiseTeamManager::UserTier()});
         }
         entry.OnBuyButtonClick();
     }

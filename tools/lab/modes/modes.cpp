@@ -223,8 +223,8 @@ private:
         ObjectiveManager& objectives = *ObjectiveManager::Instance();
         Franchise& franchise = club.GetFranchise();
         if (Engine::Random::Value() < 0.5f) {
-            if (const auto pack =
-                    Pack::GenerateCardPack(Pack::PackType::Daily, franchise.Data->Tier)) {
+            if (const auto pack = Pack::GenerateCardPack(Pack::PackType::Daily,
+                                                         FranchiseTeamManager::UserTier())) {
                 pack->Apply();
                 for (const auto& card : franchise.Cards())
                     if (card) club.AddPlayerToSquadIfBetter(*card);
