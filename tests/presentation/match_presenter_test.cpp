@@ -1,5 +1,8 @@
 #include "presentation/match_presenter.h"
 
+#include <functional>
+#include <span>
+
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -41,6 +44,24 @@ protected:
         const Engine::Vector2 seen = InPicture(point);
         return Output().InverseTransformPoint(point).z > 0 && seen.x > 0 && seen.x < 1 &&
                seen.y > 0 && seen.y < 1;
+    }
+
+    /// Under each follow height in turn, gives the home carrier the puck at each spot, as his team
+    /// sees the rink, and checks the picture two seconds on.
+    void FollowTheCarrierAt(std::span<const Engine::Vector2> spots,
+                            const std::function<void()>& check) {
+        StartStagedPlay();
+        const float forward = home->forwardZValue;
+        for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
+            presenter->SetFollowCamera(type);
+            for (const Engine::Vector2 spot : spots) {
+                SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " at "
+                                                << spot.x << ", " << spot.y);
+                GivePuck(Home(), spot * forward);
+                RunSeconds(2);
+                check();
+            }
+        }
     }
 
     void ScoreAndWaitForReplay(Player& scorer) {
@@ -127,36 +148,27 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
     // As the user's team sees the rink: across, then along.
     const Engine::Vector2 spots[] = {{0, -29.5f},  {4, -30}, {-9, -28},   {3, -27}, {3, -24},
                                      {12.5f, -20}, {0, 0},   {-12.5f, 5}, {6, 22},  {0, 29}};
-    StartStagedPlay();
-    const float forward = home->forwardZValue;
-    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
-        presenter->SetFollowCamera(type);
-        for (const Engine::Vector2 spot : spots) {
-            SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " at "
-                                            << spot.x << ", " << spot.y);
-            GivePuck(Home(), spot * forward);
-            RunSeconds(2);
-            const Vector3 feet = Home().Object().Position();
-            const Vector3 eye = Output().Position();
-            for (const float height : {0.0f, kHeadHeight}) {
-                const Vector3 point = feet + Vector3(0, height, 0);
-                const float fromTop = InPicture(point).y;
-                EXPECT_GT(fromTop, kHighest);
-                EXPECT_LT(fromTop, kLowest);
-                for (const float aspect : kAspects) {
-                    const float across = InPicture(point, aspect).x;
-                    EXPECT_GT(across, kSideMargin) << aspect;
-                    EXPECT_LT(across, 1 - kSideMargin) << aspect;
-                }
-            }
-            // Where the sight line to his skates crosses the end boards behind him.
-            const float boardsZ = -kHalfRinkLength * forward;
-            if (std::abs(eye.z) > kHalfRinkLength) {
-                const float share = (boardsZ - eye.z) / (feet.z - eye.z);
-                EXPECT_GT(Engine::Lerp(eye, feet, share).y, kBoardHeight);
+    FollowTheCarrierAt(spots, [&] {
+        const Vector3 feet = Home().Object().Position();
+        const Vector3 eye = Output().Position();
+        for (const float height : {0.0f, kHeadHeight}) {
+            const Vector3 point = feet + Vector3(0, height, 0);
+            const float fromTop = InPicture(point).y;
+            EXPECT_GT(fromTop, kHighest);
+            EXPECT_LT(fromTop, kLowest);
+            for (const float aspect : kAspects) {
+                const float across = InPicture(point, aspect).x;
+                EXPECT_GT(across, kSideMargin) << aspect;
+                EXPECT_LT(across, 1 - kSideMargin) << aspect;
             }
         }
-    }
+        // Where the sight line to his skates crosses the end boards behind him.
+        const float boardsZ = -kHalfRinkLength * home->forwardZValue;
+        if (std::abs(eye.z) > kHalfRinkLength) {
+            const float share = (boardsZ - eye.z) / (feet.z - eye.z);
+            EXPECT_GT(Engine::Lerp(eye, feet, share).y, kBoardHeight);
+        }
+    });
 }
 
 // Behind the goal that the user attacks, the carrier stays near the middle of the picture, with
@@ -164,22 +176,13 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
 TEST_F(MatchPresenterTest, BehindTheGoalEveryFollowHeightKeepsTheCarrierNearTheMiddle) {
     const Engine::Vector2 spots[] = {{-7.5f, 28.8f}, {-5, 29.8f},   {0, 29.8f},
                                      {5, 29.8f},     {7.5f, 28.8f}, {10, 27.5f}};
-    StartStagedPlay();
-    const float forward = home->forwardZValue;
-    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
-        presenter->SetFollowCamera(type);
-        for (const Engine::Vector2 spot : spots) {
-            SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " at "
-                                            << spot.x << ", " << spot.y);
-            GivePuck(Home(), spot * forward);
-            RunSeconds(2);
-            const Engine::Vector2 seen = InPicture(Home().Object().Position());
-            EXPECT_GT(seen.y, 0.35f);
-            EXPECT_LT(seen.y, 0.65f);
-            EXPECT_GT(seen.x, 0.2f);
-            EXPECT_LT(seen.x, 0.8f);
-        }
-    }
+    FollowTheCarrierAt(spots, [&] {
+        const Engine::Vector2 seen = InPicture(Home().Object().Position());
+        EXPECT_GT(seen.y, 0.35f);
+        EXPECT_LT(seen.y, 0.65f);
+        EXPECT_GT(seen.x, 0.2f);
+        EXPECT_LT(seen.x, 0.8f);
+    });
 }
 
 TEST_F(MatchPresenterTest, AReplayShowsSkatersAndTheirLimbsAsTheyWere) {
