@@ -1,5 +1,6 @@
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "engine/text/regex.h"
 #include "support/application_test.h"
@@ -12,8 +13,9 @@ struct Include {
     std::string file, header;
 };
 
-std::vector<Include> AllIncludes() {
-    const fs::path sources = fs::canonical(Testing::TestFile("")).parent_path() / "src";
+/// Every include of the files under `folder` of the project, named from that folder.
+std::vector<Include> AllIncludes(std::string_view folder = "src") {
+    const fs::path sources = fs::canonical(Testing::TestFile("")).parent_path() / folder;
     const Engine::Regex directive(R"(^#include ["<](.+)[">])");
     std::vector<Include> includes;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
@@ -101,6 +103,56 @@ TEST(IncludeRules, TheMatchAndThePlayersStayClearOfWhatShowsAndSteersThem) {
             }
         }
     }
+}
+
+/// The game's folders above the match, lowest first. A folder includes only itself and those
+/// below it; where a lower one must reach a higher one, it asks through an interface or an event
+/// that the higher one answers. The baker, which runs while the game is built, reaches no higher
+/// than the shell; the lab, like `app`, may include anything.
+constexpr const char* kStoreys[] = {
+    "match|players",       "shell", "online",  "controls",
+    "presentation",        "club",  "economy", "competitions",
+    "online_competitions", "app",
+};
+
+int StoreyOf(const std::string& folder) {
+    for (int storey = 0; storey < int(std::size(kStoreys)); ++storey) {
+        const Engine::Regex names(std::string("^(") + kStoreys[storey] + ")$");
+        if (names.Matches(folder)) return storey;
+    }
+    return -1;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find('/'));
+}
+
+/// The includes that still break the order, as `file > header`; each is to go, and a line whose
+/// include has gone is to be struck off.
+std::set<std::string> IncludesNotYetInOrder() {
+    std::ifstream list(Testing::TestFile("architecture/out_of_order.txt"));
+    std::set<std::string> lines;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') lines.insert(line);
+    return lines;
+}
+
+TEST(IncludeRules, EachGameFolderIncludesOnlyTheFoldersBelowIt) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [file, header] : AllIncludes()) found.emplace_back(file, header);
+    const int bakerReach = StoreyOf("shell");
+    for (const auto& [file, header] : AllIncludes("tools/bake"))
+        if (StoreyOf(FolderOf(header)) > bakerReach)
+            found.emplace_back("../tools/bake/" + file, header);
+    std::set<std::string> listed = IncludesNotYetInOrder();
+    for (const auto& [file, header] : found) {
+        const int from = StoreyOf(FolderOf(file)), to = StoreyOf(FolderOf(header));
+        if (!file.starts_with("../") && (from < 0 || to <= from)) continue;
+        const std::string road = file + " > " + header;
+        EXPECT_TRUE(listed.erase(road) == 1) << road << " reaches a higher storey";
+    }
+    for (const std::string& gone : listed)
+        ADD_FAILURE() << gone << " is listed but no longer there";
 }
 
 }  // namespace
