@@ -21,11 +21,11 @@
 #include "shell/formatting.h"
 
 using Championship::FranchiseHub;
-using Championship::HubButton;
 using Economy::ArenaButton;
 using Economy::EconomyController;
 using Economy::FreeRewardsButton;
 using Economy::FreeRewardsController;
+using Shell::HubButton;
 
 namespace {
 

@@ -17,7 +17,7 @@ using Championship::HockeyConstants;
 
 namespace Club {
 
-ENGINE_TYPE(TeamButton, Championship::HubButton)
+ENGINE_TYPE(TeamButton, Shell::HubButton)
     .Method("Refresh", &TeamButton::Refresh)
     .Field("TeamOverall", &TeamButton::TeamOverall)
     .Field("Line1Overall", &TeamButton::Line1Overall)

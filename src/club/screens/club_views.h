@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/screens/player_card_view.h"
-#include "competitions/hub/hub_button.h"
+#include "shell/menus/hub_button.h"
 
 namespace Engine::UI {
 class Image;
@@ -13,7 +13,7 @@ class Toggle;
 namespace Club {
 
 /// The hub's button for the user's team: its overall, the overall of each line, and its shirt.
-class TeamButton : public Championship::HubButton {
+class TeamButton : public Shell::HubButton {
 public:
     Engine::Ref<Engine::UI::Text> TeamOverall, Line1Overall, Line2Overall, Line3Overall,
         Line4Overall;

@@ -7,7 +7,6 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hub/hub_button.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -38,6 +37,7 @@
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/economy/virtual_item.h"
+#include "shell/menus/hub_button.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
 

@@ -16,6 +16,7 @@ class OnlineHubPage;
 }  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
 
 namespace Shell {
+class HubButton;
 class MenuNavigation;
 class TitleStage;
 }  // namespace Shell
@@ -41,7 +42,6 @@ namespace Championship {
 
 class ChampionshipBase;
 class ChampionshipManager;
-class HubButton;
 class TrophyAwardedPopup;
 
 /// The menu between matches: the club's name, a tab for each mode with the buttons that start its
@@ -64,7 +64,7 @@ public:
     ObjectRef ScrollViewFranchise, ScrollViewOnline, ScrollViewPlayoffs, ScrollViewWinterGames;
     ToggleRef SimpleToggleFranchise, SimpleToggleOnline, SimpleTogglePlayoffs,
         SimpleToggleWinterGames;
-    std::vector<Engine::Ref<HubButton>> HubButtons;
+    std::vector<Engine::Ref<Shell::HubButton>> HubButtons;
     /// Shown over the online tab until the league has been left once by promotion.
     ObjectRef OnlineLocked;
     /// Behind the hub: the club and its next opponent.

@@ -6,7 +6,7 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/franchise_hub.h"
-#include "competitions/hub/hub_button.h"
+#include "competitions/hub/mode_buttons.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
@@ -169,7 +169,7 @@ void FranchiseHub::OnStandingsButtonPressedWinterGames() {
 }
 
 void FranchiseHub::StandingsButtonPressed(const ObjectRef& source) {
-    const HubButton* button = source ? source->GetComponent<HubButton>() : nullptr;
+    const ModeButton* button = source ? source->GetComponent<ModeButton>() : nullptr;
     const auto championship = button ? button->GetChampionship() : nullptr;
     if (TournamentRunner::Instance() && championship) MakeActive(championship);
     if (!MenuNavigation || !StandingsMenu || !championship) return;

@@ -12,7 +12,7 @@ using Shell::GetCountdownString;
 
 namespace Championship {
 
-ENGINE_TYPE(GoalsButton, HubButton)
+ENGINE_TYPE(GoalsButton, Shell::HubButton)
     .Field("NormalContainer", &GoalsButton::NormalContainer)
     .Field("HighlightContainer", &GoalsButton::HighlightContainer)
     .Field("CompletedNumber", &GoalsButton::CompletedNumber)

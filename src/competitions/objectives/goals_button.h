@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "competitions/hub/hub_button.h"
+#include "shell/menus/hub_button.h"
 
 namespace Championship {
 
 /// The hub's way to the objectives: a mark while rewards wait or objectives are new, how many
 /// rewards wait, how many objectives are done, and the time to the next day's.
-class GoalsButton : public HubButton {
+class GoalsButton : public Shell::HubButton {
 public:
     ObjectRef NormalContainer, HighlightContainer;
     std::vector<TextRef> CompletedNumber;

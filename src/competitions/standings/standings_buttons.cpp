@@ -19,7 +19,7 @@ namespace Championship {
 
 using Club::FranchiseTeamManager;
 
-ENGINE_TYPE(StandingsButton, HubButton)
+ENGINE_TYPE(StandingsButton, ModeButton)
     .Field("Container", &StandingsButton::Container)
     .Field("LevelNumber", &StandingsButton::LevelNumber)
     .Field("LeaguePosition", &StandingsButton::LeaguePosition)
@@ -35,7 +35,7 @@ ENGINE_TYPE(StandingsButton, HubButton)
     .Field("Trophies", &StandingsButton::Trophies)
     .Field("ProgressSlider", &StandingsButton::ProgressSlider);
 
-ENGINE_TYPE(StandingsButtonPlayoffs, HubButton)
+ENGINE_TYPE(StandingsButtonPlayoffs, ModeButton)
     .Field("Container", &StandingsButtonPlayoffs::Container)
     .Field("NotStartedContainer", &StandingsButtonPlayoffs::NotStartedContainer)
     .Field("HomeTeamName", &StandingsButtonPlayoffs::HomeTeamName)
@@ -48,7 +48,7 @@ ENGINE_TYPE(StandingsButtonPlayoffs, HubButton)
     .Field("DifficultyIds", &StandingsButtonPlayoffs::DifficultyIds, Engine::kTerm)
     .Field("BestOfIds", &StandingsButtonPlayoffs::BestOfIds, Engine::kTerm);
 
-ENGINE_TYPE(StandingsButtonWinterGames, HubButton)
+ENGINE_TYPE(StandingsButtonWinterGames, ModeButton)
     .Field("Container", &StandingsButtonWinterGames::Container)
     .Field("NotStartedContainer", &StandingsButtonWinterGames::NotStartedContainer)
     .Field("GroupContainer", &StandingsButtonWinterGames::GroupContainer)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "competitions/hub/hub_button.h"
+#include "competitions/hub/mode_buttons.h"
 
 namespace Championship {
 
@@ -13,7 +13,7 @@ class LeagueBase;
 
 /// The league's place on the hub: level, tier and the trophies either side of it, the user's
 /// place, played, won, points and games left, and how far the club is towards the next tier.
-class StandingsButton : public HubButton {
+class StandingsButton : public ModeButton {
 public:
     ObjectRef Container;
     TextRef LevelNumber, LeaguePosition, CurrentTierText, ProgressToNextTierText;
@@ -31,7 +31,7 @@ public:
 };
 
 /// The user's tie in the play-offs: the two teams and their wins, the round and the rules chosen.
-class StandingsButtonPlayoffs : public HubButton {
+class StandingsButtonPlayoffs : public ModeButton {
 public:
     ObjectRef Container, NotStartedContainer;
     TextRef HomeTeamName, AwayTeamName, HomeWins, AwayWins, GamesRemaining, CurrentRound, Rules;
@@ -46,7 +46,7 @@ public:
 };
 
 /// The user's winter-games group, or the stage of its knockout.
-class StandingsButtonWinterGames : public HubButton {
+class StandingsButtonWinterGames : public ModeButton {
 public:
     ObjectRef Container, NotStartedContainer, GroupContainer, KnockoutContainer;
     TextRef LeaguePosition, Played, Won, Points, GamesRemaining, Header, StageName;

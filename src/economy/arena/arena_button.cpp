@@ -18,7 +18,7 @@ namespace Economy {
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 
-ENGINE_TYPE(ArenaButton, Championship::HubButton)
+ENGINE_TYPE(ArenaButton, Shell::HubButton)
     .Field("BuildingContainer", &ArenaButton::BuildingContainer)
     .Field("CurrentContainer", &ArenaButton::CurrentContainer)
     .Field("BuildTime", &ArenaButton::BuildTime)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "competitions/hub/hub_button.h"
 #include "engine/ui/drawing/sprite.h"
+#include "shell/menus/hub_button.h"
 
 namespace Economy {
 
@@ -12,7 +12,7 @@ class StoreArena;
 /// The hub's way into the arena store: what is being built, with the time it has left and the
 /// price of finishing it now, or else the stadium that stands and what the arena adds to a home
 /// game's takings.
-class ArenaButton : public Championship::HubButton {
+class ArenaButton : public Shell::HubButton {
 public:
     static constexpr float kRefreshSeconds = 0.5f;
 

@@ -16,7 +16,7 @@ namespace Economy {
 
 using Engine::Localization::Translate;
 
-ENGINE_TYPE(FreeRewardsButton, Championship::HubButton)
+ENGINE_TYPE(FreeRewardsButton, Shell::HubButton)
     .Field("ResetTimerText", &FreeRewardsButton::ResetTimerText)
     .Field("AvailableRewardCountText", &FreeRewardsButton::AvailableRewardCountText)
     .Field("NotificationGameObject", &FreeRewardsButton::NotificationGameObject)

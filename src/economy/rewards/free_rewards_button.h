@@ -1,12 +1,12 @@
 #pragma once
 
-#include "competitions/hub/hub_button.h"
+#include "shell/menus/hub_button.h"
 
 namespace Economy {
 
 /// The hub's way to the free rewards: how many of today's are left to collect, or, once they are
 /// all taken, how long until the next ladder.
-class FreeRewardsButton : public Championship::HubButton {
+class FreeRewardsButton : public Shell::HubButton {
 public:
     TextRef ResetTimerText, AvailableRewardCountText;
     ObjectRef NotificationGameObject;

@@ -25,7 +25,7 @@ using Shell::MenuAssetReferences;
 
 using Championship::ShowFixtureSides;
 
-using Championship::HubButton;
+using Championship::ModeButton;
 
 using Club::Deck;
 
@@ -52,7 +52,7 @@ ENGINE_TYPE(OnlineButton::CompetitionInfo)
     .Field("SubTier", &Info::SubTier)
     .Field("Rank", &Info::Rank);
 
-ENGINE_TYPE(OnlineButton, HubButton)
+ENGINE_TYPE(OnlineButton, ModeButton)
     .Field("AssetReferences", &OnlineButton::AssetReferences)
     .Field("NotOptedInContainer", &OnlineButton::NotOptedInContainer)
     .Field("NextMatchContainer", &OnlineButton::NextMatchContainer)
@@ -82,7 +82,7 @@ ENGINE_TYPE(OnlineButton, HubButton)
     .Field("LastCompetition", &OnlineButton::LastCompetition)
     .Field("TimeOutTime", &OnlineButton::TimeOutTime);
 
-ENGINE_TYPE(StandingsButtonOnline, HubButton)
+ENGINE_TYPE(StandingsButtonOnline, ModeButton)
     .Field("Container", &StandingsButtonOnline::Container)
     .Field("NotStartedContainer", &StandingsButtonOnline::NotStartedContainer)
     .Field("LevelName", &StandingsButtonOnline::LevelName)

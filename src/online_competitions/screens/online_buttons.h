@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "competitions/hub/hub_button.h"
+#include "competitions/hub/mode_buttons.h"
 #include "engine/core/date_time.h"
 
 namespace Shell {
@@ -19,7 +19,7 @@ class OnlineModeDefinition;
 
 /// The online league's play button on the hub: locked, offline, waiting, not joined, between
 /// periods, or the next fixture with the tier badges of this period and the last.
-class OnlineButton : public Championship::HubButton {
+class OnlineButton : public Championship::ModeButton {
 public:
     /// A tier badge: its name on a coloured strip, an icon, stars, the number within the band and
     /// a rank. The standings and the period's-end popup show it too.
@@ -69,7 +69,7 @@ private:
 };
 
 /// A summary of the user's place in the current league, beside the play button.
-class StandingsButtonOnline : public Championship::HubButton {
+class StandingsButtonOnline : public Championship::ModeButton {
 public:
     ObjectRef Container, NotStartedContainer;
     TextRef LevelName, TierText;

@@ -4,37 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
-
-namespace Engine::UI {
-class Image;
-class Text;
-}  // namespace Engine::UI
+#include "shell/menus/hub_button.h"
 
 namespace Championship {
 
 class HockeyChampionshipBase;
 
-/// A button of the hub that stands for one mode, and redraws itself when the hub refreshes.
-class HubButton : public Engine::Component {
+/// A button of the hub that stands for one mode.
+class ModeButton : public Shell::HubButton {
 public:
     enum class ChampionshipType { Franchise, Online, PlayOffs, WinterGames };
 
     ChampionshipType GameMode = ChampionshipType::Franchise;
 
-    virtual void Refresh() {}
     /// The runner's mode of this kind; null while it has not been made.
     std::shared_ptr<HockeyChampionshipBase> GetChampionship() const;
-
-protected:
-    using TextRef = Engine::Ref<Engine::UI::Text>;
-    using ImageRef = Engine::Ref<Engine::UI::Image>;
-    using ObjectRef = Engine::Ref<Engine::SceneObject>;
 };
 
 /// The franchise league's next match, or how its season ended.
-class PlayButton : public HubButton {
+class PlayButton : public ModeButton {
 public:
     ObjectRef NextMatchContainer, EndOfSeasonContainer;
     TextRef ButtonName;
@@ -53,7 +42,7 @@ private:
 };
 
 /// A knockout mode: not begun, under way with the user's next tie, or won or lost.
-class PlayOffButton : public HubButton {
+class PlayOffButton : public ModeButton {
 public:
     ObjectRef NotStartedContainer, InProgressContainer, FinishedContainer;
     ObjectRef WonContainer;

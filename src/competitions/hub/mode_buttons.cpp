@@ -1,4 +1,4 @@
-#include "competitions/hub/hub_button.h"
+#include "competitions/hub/mode_buttons.h"
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
@@ -26,11 +26,12 @@ using Club::FranchiseTeamManager;
 using Engine::Localization::Translate;
 using RoundType = ChampionshipBase::RoundType;
 
-ENGINE_ENUM(HubButton::ChampionshipType).Values({"Franchise", "Online", "PlayOffs", "WinterGames"});
+ENGINE_ENUM(ModeButton::ChampionshipType)
+    .Values({"Franchise", "Online", "PlayOffs", "WinterGames"});
 
-ENGINE_TYPE(HubButton, Engine::Component).Field("GameMode", &HubButton::GameMode);
+ENGINE_TYPE(ModeButton, Shell::HubButton).Field("GameMode", &ModeButton::GameMode);
 
-ENGINE_TYPE(PlayButton, HubButton)
+ENGINE_TYPE(PlayButton, ModeButton)
     .Field("NextMatchContainer", &PlayButton::NextMatchContainer)
     .Field("EndOfSeasonContainer", &PlayButton::EndOfSeasonContainer)
     .Field("ButtonName", &PlayButton::ButtonName)
@@ -45,7 +46,7 @@ ENGINE_TYPE(PlayButton, HubButton)
     .Field("MatchNumber", &PlayButton::MatchNumber)
     .Field("Message", &PlayButton::Message);
 
-ENGINE_TYPE(PlayOffButton, HubButton)
+ENGINE_TYPE(PlayOffButton, ModeButton)
     .Field("NotStartedContainer", &PlayOffButton::NotStartedContainer)
     .Field("InProgressContainer", &PlayOffButton::InProgressContainer)
     .Field("FinishedContainer", &PlayOffButton::FinishedContainer)
@@ -100,7 +101,7 @@ ClubLeagueTeam* UserLeagueTeam(HockeyChampionshipBase& championship) {
 
 }  // namespace
 
-std::shared_ptr<HockeyChampionshipBase> HubButton::GetChampionship() const {
+std::shared_ptr<HockeyChampionshipBase> ModeButton::GetChampionship() const {
     if (const TournamentRunner* runner = TournamentRunner::Instance()) {
         switch (GameMode) {
             case ChampionshipType::Franchise: return runner->GetLeague();
