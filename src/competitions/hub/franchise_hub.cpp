@@ -33,7 +33,6 @@
 #include "online/gdpr_consent_controller.h"
 #include "online/rate_and_share/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
-#include "online_competitions/screens/online_popups.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/economy/virtual_item.h"

@@ -11,10 +11,6 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
-namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
-class OnlineHubPage;
-}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
-
 namespace Shell {
 class HubButton;
 class MenuNavigation;
@@ -42,6 +38,7 @@ namespace Championship {
 
 class ChampionshipBase;
 class ChampionshipManager;
+class HubOnlineLeague;
 class TrophyAwardedPopup;
 
 /// The menu between matches: the club's name, a tab for each mode with the buttons that start its
@@ -75,8 +72,9 @@ public:
     ObjectRef StandingsMenu, OnlineStandingsMenu;
     /// The brackets of the play-offs and of the winter games' knockout.
     ObjectRef PlayOffTreeMenu, WinterGamesTreeMenu;
-    /// The online tab's flow: the introduction and the popup of an ended period are its own.
-    Engine::Ref<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage> OnlinePage;
+    /// Holds the online league's answer to the hub (`HubOnlineLeague`): its play button, and the
+    /// popup of an ended period.
+    ObjectRef OnlinePage;
 
     // The shortcuts around the tabs and their badges.
     ObjectRef ObjectiveNotification, FreeRewardsNotification;
@@ -205,6 +203,7 @@ private:
     /// Dresses the stage for the user's next match, when it has changed.
     void ShowStage();
     static ChampionshipManager* Championships();
+    HubOnlineLeague* OnlineLeague() const;
     /// Makes it the championship that the screens after the hub show and play.
     static void MakeActive(std::shared_ptr<ChampionshipBase> championship);
 

@@ -6,6 +6,7 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/hub/hub_online_league.h"
 #include "competitions/hub/mode_buttons.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
@@ -14,15 +15,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
-#include "online_competitions/online_competition_controller.h"
-#include "online_competitions/screens/online_popups.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
 
 // The mode tabs: which is shown, what their play and standings buttons start, and the stage of the
 // next match behind them.
-
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
 
 using Shell::MenuNavigation;
 
@@ -36,6 +33,10 @@ namespace Log = Engine::Log;
 
 ChampionshipManager* FranchiseHub::Championships() {
     return ChampionshipManager::Instance();
+}
+
+HubOnlineLeague* FranchiseHub::OnlineLeague() const {
+    return OnlinePage ? OnlinePage->GetComponent<HubOnlineLeague>() : nullptr;
 }
 
 void FranchiseHub::MakeActive(std::shared_ptr<ChampionshipBase> championship) {
@@ -146,13 +147,10 @@ void FranchiseHub::OnWinterGamesButtonPressed() {
 }
 
 void FranchiseHub::OnNextMatchButtonPressedOnline() {
-    auto* controller = OnlineCompetitionController::Instance();
-    if (!controller || !controller->IsReady()) return Log::Info("Button not ready yet");
-    if (controller->IsLocked()) return Log::Info("Online mode is locked");
-    if (controller->IsOptedIn()) {
-        if (OnlinePage) OnlinePage->PlayOnlineMode(false);
-        return;
-    }
+    HubOnlineLeague* league = OnlineLeague();
+    if (!league || !league->IsReady()) return Log::Info("Button not ready yet");
+    if (league->IsLocked()) return Log::Info("Online mode is locked");
+    if (league->IsOptedIn()) return league->PlayNextMatch();
     ShowPopup(OnlineCompetitionInfoPopup);
 }
 

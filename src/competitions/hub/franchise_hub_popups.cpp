@@ -2,6 +2,7 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/hub/hub_online_league.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
@@ -20,8 +21,6 @@
 #include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
 #include "online/privacy/ad_tracking_popup.h"
-#include "online_competitions/online_competition_controller.h"
-#include "online_competitions/screens/online_popups.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
@@ -29,8 +28,6 @@
 #include "shell/settings/user_settings_accessor.h"
 
 // The queue of popups that tell what happened since the last visit, and how one follows another.
-
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
 
 using Shell::UserSettingsAccessor;
 
@@ -153,7 +150,8 @@ bool FranchiseHub::CheckPlayOffsEnded() {
 }
 
 bool FranchiseHub::CheckOnlinePeriodEnded() {
-    return OnlinePage && OnlinePage->CheckPeriodEnded();
+    HubOnlineLeague* league = OnlineLeague();
+    return league && league->ShowPeriodEndedIfDue();
 }
 
 bool FranchiseHub::CheckSpecialOffer() {
@@ -168,10 +166,10 @@ bool FranchiseHub::CheckSpecialOffer() {
 }
 
 bool FranchiseHub::CheckOnlineIntroduction() {
-    auto* controller = OnlineCompetitionController::Instance();
+    const HubOnlineLeague* league = OnlineLeague();
     UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
-    if (_showingPopup || !OnlineCompetitionInfoPopup || !controller || controller->IsLocked() ||
-        settings.SeenOnlinePopup() || controller->IsOptedIn() ||
+    if (_showingPopup || !OnlineCompetitionInfoPopup || !league || league->IsLocked() ||
+        settings.SeenOnlinePopup() || league->IsOptedIn() ||
         UserStatsAccessor::Instance().MatchesCompleted() < AfterMatchCanShowOnlinePopup)
         return false;
     settings.SetSeenOnlinePopup(true);

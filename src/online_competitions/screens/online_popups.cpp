@@ -520,7 +520,22 @@ void OnlineHubPage::Update() {
         controller->SetUnlocked();
 }
 
-bool OnlineHubPage::CheckPeriodEnded() {
+bool OnlineHubPage::IsReady() const {
+    const auto* controller = OnlineCompetitionController::Instance();
+    return controller && controller->IsReady();
+}
+
+bool OnlineHubPage::IsLocked() const {
+    auto* controller = OnlineCompetitionController::Instance();
+    return !controller || controller->IsLocked();
+}
+
+bool OnlineHubPage::IsOptedIn() const {
+    const auto* controller = OnlineCompetitionController::Instance();
+    return controller && controller->IsOptedIn();
+}
+
+bool OnlineHubPage::ShowPeriodEndedIfDue() {
     if (!Hub || Hub->IsShowingPopup() || !EndedPopup || EndedPopup->IsActiveSelf()) return false;
     auto* controller = OnlineCompetitionController::Instance();
     const auto mode = RunnersMode();

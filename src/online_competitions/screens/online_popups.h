@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/hub/hub_online_league.h"
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "online_competitions/reward_data.h"
@@ -135,7 +136,7 @@ private:
 
 /// The hub's online tab: starts the league's next match for the hub's play button, opens the
 /// table and the popups, and tells the user once of each period that ended.
-class OnlineHubPage : public Engine::Component {
+class OnlineHubPage : public Engine::Component, public Championship::HubOnlineLeague {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
@@ -149,8 +150,13 @@ public:
     /// or the table while no opponent is ready.
     void PlayOnlineMode(bool sendTeam);
     static bool IsOnlineTeamExperienced();
-    /// The ended-period popup, when one is due; a step of the hub's popup queue.
-    bool CheckPeriodEnded();
+
+    // What the hub asks of the league.
+    bool IsReady() const override;
+    bool IsLocked() const override;
+    bool IsOptedIn() const override;
+    void PlayNextMatch() override { PlayOnlineMode(false); }
+    bool ShowPeriodEndedIfDue() override;
 
 private:
     /// A club that has neither been locked out nor let in is locked until its first promotion.
