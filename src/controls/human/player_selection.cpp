@@ -11,9 +11,9 @@
 #include "match/teams/team.h"
 #include "players/brain/human_controller.h"
 #include "players/brain/player_state_manager.h"
+#include "players/object_highlighter.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "presentation/atmosphere/markers/object_highlighter.h"
 
 using namespace HockeyBase;
 

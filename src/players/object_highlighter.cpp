@@ -1,4 +1,4 @@
-#include "presentation/atmosphere/markers/object_highlighter.h"
+#include "players/object_highlighter.h"
 
 #include "engine/core/type_table.h"
 #include "engine/render/renderers/renderer.h"
