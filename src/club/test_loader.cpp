@@ -1,4 +1,4 @@
-#include "presentation/characters/test_loader.h"
+#include "club/test_loader.h"
 
 #include "club/team_list.h"
 #include "engine/core/type_table.h"
@@ -11,7 +11,10 @@
 #include "match/teams/team_data.h"
 #include "match/teams/team_difficulty_settings.h"
 
-namespace HockeyBase {
+using HockeyBase::MatchGenerator;
+using HockeyBase::TeamData;
+
+namespace Club {
 
 ENGINE_TYPE(TestLoader, Engine::Component)
     .Field("MatchGeneratorTemplate", &TestLoader::MatchGeneratorTemplate)
@@ -92,4 +95,4 @@ void TestLoader::PlayMatch() {
     _matchGenerator->GenerateMatch(false, false);
 }
 
-}  // namespace HockeyBase
+}  // namespace Club

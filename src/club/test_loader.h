@@ -6,27 +6,27 @@
 
 #include "engine/scene/component.h"
 
-namespace Club {
-class TeamList;
-}  // namespace Club
-
 namespace Engine::UI {
 class Dropdown;
 class Toggle;
 }  // namespace Engine::UI
 
 namespace HockeyBase {
-
 class MatchGenerator;
 class TeamDifficultySettings;
 class TimeProfile;
+}  // namespace HockeyBase
+
+namespace Club {
+
+class TeamList;
 
 /// The developer's scene "GeneratorTest": starts a match chosen from lists, and comes back after.
 class TestLoader : public Engine::Component {
 public:
-    Engine::Ref<MatchGenerator> MatchGeneratorTemplate;
+    Engine::Ref<HockeyBase::MatchGenerator> MatchGeneratorTemplate;
     std::vector<std::string> StadiumScenes;
-    std::shared_ptr<Club::TeamList> Teams;
+    std::shared_ptr<TeamList> Teams;
     std::vector<std::shared_ptr<HockeyBase::TeamDifficultySettings>> TeamDifficultySettings;
     std::vector<std::shared_ptr<HockeyBase::TimeProfile>> TimeProfiles;
 
@@ -44,7 +44,7 @@ private:
     void TakeOverGenerator();
     void FillDropdowns();
 
-    Engine::Ref<MatchGenerator> _matchGenerator;
+    Engine::Ref<HockeyBase::MatchGenerator> _matchGenerator;
 };
 
-}  // namespace HockeyBase
+}  // namespace Club
