@@ -4,7 +4,6 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
-#include "club/position_names.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
 #include "engine/core/time.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "presentation/position_names.h"
 #include "shell/menus/menu_navigation.h"
 
 namespace Club {

@@ -4,7 +4,6 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
-#include "club/position_names.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/team_management.h"
 #include "club/team_list.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "match/teams/kit_data.h"
+#include "presentation/position_names.h"
 #include "shell/assets/menu_asset_references.h"
 
 using Championship::HockeyConstants;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "club/franchise_team_manager.h"
-#include "club/position_names.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/drag_drop.h"
 #include "economy/economy_controller.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "online/metrics.h"
+#include "presentation/position_names.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"

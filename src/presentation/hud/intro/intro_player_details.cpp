@@ -1,7 +1,5 @@
 #include "presentation/hud/intro/intro_player_details.h"
 
-#include "club/player_overall.h"
-#include "club/position_names.h"
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -10,8 +8,8 @@
 #include "players/player.h"
 #include "players/player_data.h"
 #include "presentation/match_presenter.h"
-
-using Club::PositionShortName;
+#include "presentation/player_overall.h"
+#include "presentation/position_names.h"
 
 namespace HockeyBase {
 
@@ -64,7 +62,7 @@ void MatchHUDIntroPlayerDetails::ShowPlayer(bool home, HockeyBase::PlayerPositio
     PlayerPosition->SetValue(PositionShortName(player.position));
     ShowNumber(PlayerShirtNumber, player.ShirtNumber);
     // The number on his card, which the team screen showed a moment ago.
-    const float overall = Club::CardOverall(player);
+    const float overall = CardOverall(player);
     ShowNumber(PlayerOverallRatingNumber, Engine::ToInt(overall));
     PlayerOverallRatingImage->FillAmount = overall / PlayerData::MAXIMUM_ATTRIBUTE_VALUE;
     // Each new card slides in afresh.

@@ -1,12 +1,12 @@
-#include "club/player_overall.h"
+#include "presentation/player_overall.h"
 
 #include "competitions/hockey/player_rating.h"
 #include "players/player_data.h"
 
-namespace Club {
+namespace HockeyBase {
 
-float CardOverall(const HockeyBase::PlayerData& player) {
+float CardOverall(const PlayerData& player) {
     return Championship::OverallRating(Championship::AttributesOf(player), player.position);
 }
 
-}  // namespace Club
+}  // namespace HockeyBase

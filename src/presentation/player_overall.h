@@ -1,13 +1,11 @@
 #pragma once
 
 namespace HockeyBase {
-class PlayerData;
-}  // namespace HockeyBase
 
-namespace Club {
+class PlayerData;
 
 /// The overall on a player's card: his attributes by the weights of his own position. What the
 /// club's screens show of him, and so what the match's presentation shows too.
-float CardOverall(const HockeyBase::PlayerData& player);
+float CardOverall(const PlayerData& player);
 
-}  // namespace Club
+}  // namespace HockeyBase

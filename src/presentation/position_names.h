@@ -4,9 +4,9 @@
 
 #include "players/player_position.h"
 
-namespace Club {
+namespace HockeyBase {
 
 /// In the current language: "LW". Empty for what is not one of the six positions.
-std::string PositionShortName(HockeyBase::PlayerPosition position);
+std::string PositionShortName(PlayerPosition position);
 
-}  // namespace Club
+}  // namespace HockeyBase

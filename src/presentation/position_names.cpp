@@ -1,11 +1,11 @@
-#include "club/position_names.h"
+#include "presentation/position_names.h"
 
 #include "engine/text/localization.h"
 
-namespace Club {
+namespace HockeyBase {
 
-std::string PositionShortName(HockeyBase::PlayerPosition position) {
-    using enum HockeyBase::PlayerPosition;
+std::string PositionShortName(PlayerPosition position) {
+    using enum PlayerPosition;
     using Engine::Localization::Translate;
     switch (position) {
         case Center: return Translate("PlayerCardDetails/Center");
@@ -18,4 +18,4 @@ std::string PositionShortName(HockeyBase::PlayerPosition position) {
     }
 }
 
-}  // namespace Club
+}  // namespace HockeyBase
