@@ -31,6 +31,8 @@ public:
     virtual void EndGoalLights() {}
     /// A player hit the glass at this world point, changing his velocity by so much (m/s).
     virtual void ShakeGlass(Engine::Vector3 /*point*/, Engine::Vector3 /*velocityChange*/) {}
+    /// Play starts afresh after a cut: the follow camera takes up its place behind it at once.
+    virtual void ResetFollowCamera() {}
 
     virtual void PlayIntro() {}
     virtual bool IntroPlaying() const { return false; }

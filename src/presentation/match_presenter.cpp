@@ -224,6 +224,10 @@ void MatchPresenter::SetFollowCamera(FollowType type) {
     Mixer->LinearBlendToCamera(CurrentFollowCamera(), CameraFollowSwitchTime, true);
 }
 
+void MatchPresenter::ResetFollowCamera() {
+    if (GameCamera* camera = CurrentFollowCamera()) camera->ForceReset();
+}
+
 void MatchPresenter::CycleFollowCamera(int step) {
     const int current = static_cast<int>(CameraFollowType);
     if (current < 0 || current >= kFollowTypeCount) return;

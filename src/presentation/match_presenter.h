@@ -62,6 +62,7 @@ public:
     void StartGoalLights(Player& scorer, Goal& goal) override;
     void EndGoalLights() override;
     void ShakeGlass(Engine::Vector3 point, Engine::Vector3 velocityChange) override;
+    void ResetFollowCamera() override;
     void PlayIntro() override;
     bool IntroPlaying() const override;
     void SkipIntro() override;

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/match_generator.h"
+#include "match/match_presentation.h"
 #include "match/rink/goal.h"
 #include "match/rink/goal_puck_collider.h"
 #include "match/rink/layer.h"
@@ -31,8 +32,6 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "presentation/cameras/game_camera.h"
-#include "presentation/match_presenter.h"
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 
@@ -134,7 +133,7 @@ Routine TutorialMatch::PreparePeriodOne() {
     TimeoutOf(kEndPeriodState).ExitStateName = "Exit";
     co_await WaitForMatchState(kIntroState, Trigger::Exit);
 
-    if (GameCamera* camera = PresenterOf(*GetMatch()).CurrentFollowCamera()) camera->ForceReset();
+    GetMatch()->Presentation().ResetFollowCamera();
     ResetPlayersForPeriodOne();
     SuspendRulesAndClock();
     _humanGameControls->PossessionOverrideLayoutRinkzoneNonOffensive = "PossessionPassOnly";
