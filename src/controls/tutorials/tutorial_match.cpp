@@ -1,10 +1,9 @@
 #include "controls/tutorials/tutorial_match.h"
 
-#include "club/franchise.h"
-#include "club/franchise_team_manager.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/game_controls.h"
+#include "controls/tutorials/tutorial_club.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
@@ -41,9 +40,6 @@ using Shell::UserSettingsAccessor;
 using Online::Metrics;
 
 using Economy::EconomyController;
-
-using Club::Franchise;
-using Club::FranchiseTeamManager;
 
 namespace WexmoorGameControls {
 
@@ -102,9 +98,9 @@ void TutorialMatch::OnStart() {
 }
 
 void TutorialMatch::OnDestroy() {
-    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
-        Franchise& club = manager->GetFranchise();
-        club.Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
+    const TutorialClub& club = TutorialClub::Answer();
+    if (TutorialProgressData* log = club.Log()) {
+        log->AddEvent(TutorialEvents::kMatchPlayed);
         club.Save();
     }
     SendTackleMetrics();

@@ -1,15 +1,13 @@
 #include "controls/tutorials/tutorial_recap.h"
 
-#include "club/franchise.h"
-#include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
+#include "controls/tutorials/tutorial_club.h"
 #include "engine/core/type_table.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "sdk/economy/key_values.h"
 
-using Club::FranchiseTeamManager;
 using Club::UserStatsAccessor;
 
 namespace WexmoorGameControls {
@@ -37,7 +35,7 @@ void TutorialRecap::OnFaceOffEnded() {
 }
 
 void TutorialRecap::ProcessFaceoffFailed() {
-    if (FranchiseTeamManager::UserTier() > 0) return;
+    if (TutorialClub::Answer().Tier() > 0) return;
     const int failuresForRepeat = Tolvane::Economy::KeyValues::GetKeyValue(
         "numFailedFaceoffForTutorial", kDefaultFailuresForRepeat);
     if (++_consecutiveLostFaceOffCount != failuresForRepeat) return;
