@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "club/screens/menu_tutorials.h"
 #include "club/screens/player_card_view.h"
-#include "controls/tutorials/menu_tutorials.h"
 #include "engine/core/event.h"
 
 namespace Shell {
@@ -71,7 +71,7 @@ public:
     /// Holds the rules button.
     Engine::Ref<Economy::CurrencyOverlay> Overlay;
     /// The onboarding steps of this screen; each that holds runs when the one before is done.
-    WexmoorGameControls::TutorialCollection Tutorials;
+    TutorialCollection Tutorials;
     Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;
 
     // The title and what the active mode shows.
@@ -266,7 +266,7 @@ private:
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false, _opponentsListened = false;
-    Engine::Ref<WexmoorGameControls::BaseTutorial> _lastTutorial;
+    Engine::Ref<BaseTutorial> _lastTutorial;
 };
 
 }  // namespace Club

@@ -19,8 +19,6 @@ using Shell::UserSettingsAccessor;
 
 using Championship::TournamentRunner;
 using Economy::EconomyController;
-using WexmoorGameControls::BaseTutorial;
-using WexmoorGameControls::ButtonTriggerTutorial;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 

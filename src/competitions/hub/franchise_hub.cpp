@@ -51,11 +51,11 @@ using Economy::RewardPackSlotsManager;
 
 namespace Championship {
 
+using Club::BaseTutorial;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using Club::TutorialCollection;
 using Club::UserStatsAccessor;
-using WexmoorGameControls::BaseTutorial;
-using WexmoorGameControls::TutorialCollection;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/tutorials/menu_tutorials.h"
+#include "club/screens/menu_tutorials.h"
 #include "economy/store/store.h"
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
@@ -54,7 +54,7 @@ public:
 
     // The hub as a whole: the club's name, the onboarding steps and the navigation.
     std::vector<Engine::Ref<Engine::UI::Text>> TeamName;
-    WexmoorGameControls::TutorialCollection Tutorials;
+    Club::TutorialCollection Tutorials;
     Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     // The mode tabs, their buttons and the screens that these lead to.
@@ -193,7 +193,7 @@ private:
     void BeginCareerIfNew();
     void RunTutorials();
     void EvaluateTutorials();
-    static bool HasActiveTutorial(const WexmoorGameControls::TutorialCollection& tutorials);
+    static bool HasActiveTutorial(const Club::TutorialCollection& tutorials);
     static void SetActive(const ObjectRef& object, bool active);
 
     // The mode tabs and the stage behind them (franchise_hub_modes.cpp).
@@ -245,7 +245,7 @@ private:
 
     // The hub as a whole.
     bool _forceRefresh = true;
-    Engine::Ref<WexmoorGameControls::BaseTutorial> _currentTutorial;
+    Engine::Ref<Club::BaseTutorial> _currentTutorial;
     Engine::RoutineHandle _refreshing;
 
     // The mode tabs.

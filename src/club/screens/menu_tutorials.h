@@ -4,18 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "online/metrics.h"
-
-namespace Economy {
-class PackOpening;
-}  // namespace Economy
-
-namespace Club {
-class DragDropPlayerContainer;
-class TeamManagement;
-}  // namespace Club
 
 namespace Engine {
 class Animator;
@@ -28,8 +18,13 @@ class Toggle;
 }  // namespace Engine::UI
 
 namespace WexmoorGameControls {
-
 class TutorialProgressData;
+}  // namespace WexmoorGameControls
+
+namespace Club {
+
+class DragDropPlayerContainer;
+class TeamManagement;
 
 /// One step of the menus' onboarding. It holds while the club's tutorial log has all of `IfEvent`
 /// and none of `UnlessEvent`; run, it changes the screen so that only its one control is left to
@@ -44,7 +39,7 @@ public:
     std::vector<ObjectRef> ObjectsToHide, ObjectsToShow;
     std::vector<ControlRef> ButtonsToDisable;
     /// Player places whose cards cannot be lifted while the step runs.
-    std::vector<Engine::Ref<Club::DragDropPlayerContainer>> DragDropsToDisable;
+    std::vector<Engine::Ref<DragDropPlayerContainer>> DragDropsToDisable;
     std::vector<std::string> EventsToSet, EventsToClear;
     std::vector<Online::Metrics::UsageGoal> MetricsGoals;
 
@@ -57,7 +52,7 @@ public:
 
 protected:
     /// Null without a club, or while tutorials are off.
-    static TutorialProgressData* Log();
+    static WexmoorGameControls::TutorialProgressData* Log();
     /// Adds the names and saves the club once, if there are any.
     static void SetEvents(const std::vector<std::string>& names);
     void Finish(const std::vector<std::string>& eventsToSetOnPress);
@@ -124,7 +119,7 @@ public:
 /// line players are out of reach, and a finger taps on his.
 class SelectPlayerTutorial : public ToggleTriggerTutorial {
 public:
-    Engine::Ref<Club::TeamManagement> ManagementMenu;
+    Engine::Ref<TeamManagement> ManagementMenu;
     /// One for each place of a line, in the line's order.
     std::vector<ObjectRef> PlayerHighlights;
     ObjectRef TapAnimation;
@@ -145,7 +140,7 @@ public:
     /// While it is shown, the finger rests.
     ObjectRef AnimationStopObject;
     ObjectRef TargetPlayerHighlight;
-    Engine::Ref<Club::TeamManagement> ManagementMenu;
+    Engine::Ref<TeamManagement> ManagementMenu;
 
     void RunAction() override;
     void ReverseUIActions() override;
@@ -160,23 +155,11 @@ private:
     bool KeepAnimating();
     void EnterPhase(Phase phase);
 
-    Engine::Ref<Club::DragDropPlayerContainer> _source, _destination;
+    Engine::Ref<DragDropPlayerContainer> _source, _destination;
     bool _stopAnimation = false;
     Phase _phase = Phase::Off;
     float _phaseTime = 0;
     bool _firstFrame = false;
 };
 
-/// Opens a pack on the pack-opening screen, once, as a gift of the onboarding.
-class GrantCardPackTutorial : public BaseTutorial {
-public:
-    Engine::Ref<Economy::PackOpening> PackOpeningScreen;
-    /// Shown over the screen, in place of its own hints.
-    ObjectRef PackTutorialPopup;
-    Economy::Pack::PackType PackType = Economy::Pack::PackType::Bronze;
-    int Tier = 0;
-
-    void RunAction() override;
-};
-
-}  // namespace WexmoorGameControls
+}  // namespace Club

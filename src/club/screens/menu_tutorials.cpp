@@ -1,10 +1,9 @@
-#include "controls/tutorials/menu_tutorials.h"
+#include "club/screens/menu_tutorials.h"
 
 #include "club/franchise_team_manager.h"
 #include "club/screens/drag_drop.h"
 #include "club/screens/team_management.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/packs/pack_opening.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,13 +17,9 @@
 
 using Online::Metrics;
 
-using Club::DragDropPlayerContainer;
-using Club::Franchise;
-using Club::FranchiseTeamManager;
-using Club::PlayerCardView;
-using Club::TeamManagement;
+using WexmoorGameControls::TutorialProgressData;
 
-namespace WexmoorGameControls {
+namespace Club {
 
 ENGINE_TYPE(TutorialCollection).Field("Steps", &TutorialCollection::Steps);
 
@@ -73,12 +68,6 @@ ENGINE_TYPE(PlayerSwapTutorial, BaseTutorial)
     .Field("AnimationStopObject", &PlayerSwapTutorial::AnimationStopObject)
     .Field("TargetPlayerHighlight", &PlayerSwapTutorial::TargetPlayerHighlight)
     .Field("ManagementMenu", &PlayerSwapTutorial::ManagementMenu);
-
-ENGINE_TYPE(GrantCardPackTutorial, BaseTutorial)
-    .Field("PackOpeningScreen", &GrantCardPackTutorial::PackOpeningScreen)
-    .Field("PackTutorialPopup", &GrantCardPackTutorial::PackTutorialPopup)
-    .Field("PackType", &GrantCardPackTutorial::PackType)
-    .Field("Tier", &GrantCardPackTutorial::Tier);
 
 using HockeyBase::kPlayer5ManLineup;
 
@@ -445,14 +434,4 @@ void PlayerSwapTutorial::Update() {
     }
 }
 
-void GrantCardPackTutorial::RunAction() {
-    if (!PackOpeningScreen) return;
-    PackOpeningScreen->OpenPack(PackType, Tier, Metrics::PackSource::Other);
-    if (PackTutorialPopup) {
-        PackTutorialPopup->SetActive(true);
-        PackOpeningScreen->OnTutorialShow();
-    }
-    BaseTutorial::RunAction();
-}
-
-}  // namespace WexmoorGameControls
+}  // namespace Club

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "club/screens/drag_drop.h"
+#include "club/screens/menu_tutorials.h"
 #include "club/screens/team_management.h"
-#include "controls/tutorials/menu_tutorials.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_tutorial.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -14,18 +15,18 @@
 #include "fixtures/front_end_test.h"
 #include "players/player_tuning.h"
 
+using Economy::GrantCardPackTutorial;
 using Economy::PackOpening;
 
+using Club::BaseTutorial;
+using Club::ButtonTriggerTutorial;
 using Club::DragDropPlayerContainer;
 using Club::PlayerCard;
+using Club::PlayerSwapTutorial;
+using Club::SelectPlayerTutorial;
 using Club::TeamManagement;
-using WexmoorGameControls::BaseTutorial;
-using WexmoorGameControls::ButtonTriggerTutorial;
-using WexmoorGameControls::GrantCardPackTutorial;
-using WexmoorGameControls::PlayerSwapTutorial;
-using WexmoorGameControls::SelectPlayerTutorial;
-using WexmoorGameControls::ToggleTriggerTutorial;
-using WexmoorGameControls::TutorialCollection;
+using Club::ToggleTriggerTutorial;
+using Club::TutorialCollection;
 using WexmoorGameControls::TutorialProgressData;
 
 namespace {
