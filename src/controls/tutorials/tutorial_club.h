@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/answered.h"
+
 namespace WexmoorGameControls {
 
 class TutorialProgressData;
 
 /// What the tutorials inside a match ask of the user's club, which keeps their log and saves it.
-/// The club answers, once at start-up; with no club, as in a match that the tools start, there is
-/// no log and the club counts as one of the lowest tier.
-class TutorialClub {
+/// The club answers; with no club, as in a match that the tools start, there is no log and the
+/// club counts as one of the lowest tier.
+class TutorialClub : public Engine::Answered<TutorialClub> {
 public:
     virtual ~TutorialClub() = default;
 
@@ -17,14 +19,6 @@ public:
     virtual void Save() const {}
     /// The club's tier of the franchise league; 0 is the lowest.
     virtual int Tier() const { return 0; }
-
-    /// Whatever answers now.
-    static const TutorialClub& Answer();
-
-    /// Answers from now on, in place of any answer before. The answer lasts as long as the process.
-    struct Answering {
-        explicit Answering(const TutorialClub& answer);
-    };
 };
 
 }  // namespace WexmoorGameControls

@@ -3,9 +3,9 @@
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/game_controls.h"
+#include "controls/tutorials/starting_rules.h"
 #include "controls/tutorials/tutorial_club.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -31,15 +31,12 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "players/team_ai.h"
-#include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
 
 using Online::Metrics;
-
-using Economy::EconomyController;
 
 namespace WexmoorGameControls {
 
@@ -276,19 +273,13 @@ void TutorialMatch::SendTackleMetrics() {
 }
 
 void TutorialMatch::ForceRuleDefaults() {
-    if (!EconomyController::Instance()) return;
-    const EconomyController& economy = *EconomyController::Instance();
-    const auto isSet = [](const std::string& key) {
-        return Tolvane::Economy::KeyValues::GetKeyValue(key, 0) != 0;
-    };
-    const UserSettings::RulesSettings rules{
-        !isSet(economy.RulesSinglePeriodDefault), isSet(economy.RulesPenaltiesDefault),
-        isSet(economy.RulesOffsideDefault), isSet(economy.RulesIcingDefault)};
+    const std::optional<UserSettings::RulesSettings> rules = StartingRules::Answer().Read();
+    if (!rules) return;
     UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
-    settings.SetFranchiseRules(rules);
+    settings.SetFranchiseRules(*rules);
     settings.SetOnlineRules({true, true, true, true});
     settings.Save();
-    Metrics::RuleChange(rules, true);
+    Metrics::RuleChange(*rules, true);
 }
 
 MatchStateManager& TutorialMatch::States() const {

@@ -8,6 +8,8 @@
 #include "engine/scene/instantiate.h"
 #include "match/states/faceoff_states.h"
 #include "players/brain/player_state_manager.h"
+#include "sdk/economy/key_values.h"
+#include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettings;
 
@@ -270,6 +272,26 @@ TEST_F(TutorialTest, QuittingCountsAsPlayedAndSeenHintsStaySeenAfterARestart) {
     StartPlay();
     Bridge().GetGameControls()->EnableButtonPanel("PossessionClearance");
     EXPECT_FALSE(Shows("ClearanceTip"));
+}
+
+TEST_F(TutorialTest, HoweverItEndsItLeavesTheLiveRuleDefaultsAndEveryOnlineRule) {
+    Engine::Instantiate("economy/economy_controller");
+    using Tolvane::Economy::KeyValues;
+    KeyValues::SetForTesting("RulesSinglePeriodDefault", 1);
+    KeyValues::SetForTesting("RulesPenaltiesDefault", 0);
+    KeyValues::SetForTesting("RulesOffsideDefault", 1);
+    KeyValues::SetForTesting("RulesIcingDefault", 0);
+    Shell::UserSettingsAccessor& settings = Shell::UserSettingsAccessor::Instance();
+    settings.SetFranchiseRules({true, true, false, true});
+    settings.SetOnlineRules({});
+    StartPlay();
+    generator->EndMatch(Match::MatchEndReason::Quit, true);
+    RunSeconds(1);
+    EXPECT_EQ(
+        settings.FranchiseRules(),
+        (UserSettings::RulesSettings{
+            .ThreePeriods = false, .PenaltiesOn = false, .OffSidesOn = true, .IcingOn = false}));
+    EXPECT_EQ(settings.OnlineRules(), (UserSettings::RulesSettings{true, true, true, true}));
 }
 
 class TutorialRecapTest : public Testing::HumanMatchTest {
