@@ -1,9 +1,11 @@
-// The economy answers what the tutorial asks of it.
+// The economy answers what the tutorial and the rewards screen ask of it.
 
 #include "controls/tutorials/starting_rules.h"
 #include "economy/economy_controller.h"
+#include "presentation/hud/rewards/reward_currencies.h"
 #include "sdk/economy/key_values.h"
 
+using HockeyBase::RewardCurrencies;
 using WexmoorGameControls::StartingRules;
 
 namespace Economy {
@@ -24,8 +26,22 @@ public:
     }
 };
 
+class EconomyRewardCurrencies final : public RewardCurrencies {
+public:
+    Currency Cash() const override {
+        const EconomyController* economy = EconomyController::Instance();
+        return economy ? economy->GetCashCurrency() : nullptr;
+    }
+    Currency Contracts() const override {
+        const EconomyController* economy = EconomyController::Instance();
+        return economy ? economy->GetContractsCurrency() : nullptr;
+    }
+};
+
 const EconomyStartingRules kStartingRules;
 const StartingRules::Answering kAnsweringStartingRules(kStartingRules);
+const EconomyRewardCurrencies kRewardCurrencies;
+const RewardCurrencies::Answering kAnsweringRewardCurrencies(kRewardCurrencies);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "economy/adverts/ad_provider.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
-#include "economy/economy_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -22,12 +21,12 @@
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
 #include "presentation/hud/match_hud.h"
+#include "presentation/hud/rewards/reward_currencies.h"
 #include "sdk/economy/currency.h"
 
 using Economy::AdProvider;
 using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;
-using Economy::EconomyController;
 
 using Club::UserStatsAccessor;
 
@@ -191,9 +190,8 @@ bool Screen::PaysContracts() const {
 }
 
 std::shared_ptr<Tolvane::Economy::Currency> Screen::ModeCurrency() const {
-    const EconomyController* economy = EconomyController::Instance();
-    if (!economy) return nullptr;
-    return PaysContracts() ? economy->GetContractsCurrency() : economy->GetCashCurrency();
+    const RewardCurrencies& currencies = RewardCurrencies::Answer();
+    return PaysContracts() ? currencies.Contracts() : currencies.Cash();
 }
 
 float Screen::Elapsed() const {
