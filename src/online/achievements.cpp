@@ -13,9 +13,4 @@ void CompleteAchievement(const std::string& name) {
     if (!achievement->IsComplete()) achievement->CompleteAchievement();
 }
 
-void SignInToScoresService() {
-    const auto scores = SocialServices::PrimaryScoresService();
-    if (scores && !scores->IsAuthenticated()) scores->Authenticate(false);
-}
-
 }  // namespace Online

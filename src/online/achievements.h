@@ -22,7 +22,4 @@ struct SocialInterface {
 /// open.
 void CompleteAchievement(const std::string& name);
 
-/// Asks the platform's scores service to sign in, unprompted, unless it already has.
-void SignInToScoresService();
-
 }  // namespace Online

@@ -2,10 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
-#include "online/achievements.h"
 #include "shell/link_opener.h"
+#include "shell/startup/scores_sign_in.h"
 
 using Shell::LinkOpener;
+using Shell::SignInToScoresService;
 
 namespace Online {
 

@@ -6,14 +6,8 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "online/achievements.h"
 #include "shell/settings/language_choice.h"
-
-namespace Shell {
-
-using Online::SignInToScoresService;
-
-}  // namespace Shell
+#include "shell/startup/scores_sign_in.h"
 
 namespace Scenes = Engine::Scenes;
 
