@@ -3,24 +3,24 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-namespace Online {
-class CloudIdentityLoginController;
-}  // namespace Online
-
 namespace Engine::UI {
 class Button;
 }
 
 namespace Shell {
-
 class MenuNavigation;
+}  // namespace Shell
+
+namespace Online {
+
+class CloudIdentityLoginController;
 
 /// Signs in with fixed test identities of both providers, or goes back to the account that a
 /// switch left behind, without any provider's dialog. Offered to testers from the debug console.
 class CloudIdentityLoginTestLogin : public Engine::Component {
 public:
-    Engine::Ref<MenuNavigation> MenuNavigation;
-    Engine::Ref<Online::CloudIdentityLoginController> IdentityController;
+    Engine::Ref<Shell::MenuNavigation> MenuNavigation;
+    Engine::Ref<CloudIdentityLoginController> IdentityController;
     Engine::Ref<Engine::UI::Button> FacebookLogin1Button, FacebookLogin2Button, AppleLogin1Button,
         AppleLogin2Button, SwitchToOrphanButton;
 
@@ -40,4 +40,4 @@ private:
     bool _loginTriggered = false;
 };
 
-}  // namespace Shell
+}  // namespace Online

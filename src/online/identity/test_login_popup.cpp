@@ -1,4 +1,4 @@
-#include "shell/debug/test_login_popup.h"
+#include "online/identity/test_login_popup.h"
 
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -9,9 +9,9 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
-namespace Shell {
+namespace Online {
 
-using Online::CloudIdentityLoginController;
+using Shell::DebugOptions;
 
 using Tolvane::Cloud::CloudServices;
 using TestLogin = CloudIdentityLoginTestLogin;
@@ -109,4 +109,4 @@ void CloudIdentityLoginTestLogin::OnClose() {
     if (MenuNavigation) MenuNavigation->PopupNavigateBack(true);
 }
 
-}  // namespace Shell
+}  // namespace Online
