@@ -19,6 +19,10 @@ Engine::Ref<MixerController>& LiveController() {
     return Engine::PerApplication<Engine::Ref<MixerController>>();
 }
 
+const Shell::GameSound::Answering kMixerAnswers([]() -> Shell::GameSound* {
+    return MixerController::Instance();
+});
+
 }  // namespace
 
 ENGINE_TYPE(MixerController, Engine::Component)

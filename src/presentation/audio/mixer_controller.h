@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "shell/game_sound.h"
 
 namespace Engine {
 class AudioMixerSnapshot;
@@ -12,7 +13,7 @@ class AudioSource;
 namespace HockeyBase {
 
 /// How the game sounds as a whole: in the menus, while loading, in a match, or not at all.
-class MixerController : public Engine::Component {
+class MixerController : public Engine::Component, public Shell::GameSound {
 public:
     using Snapshot = std::shared_ptr<Engine::AudioMixerSnapshot>;
 
@@ -30,12 +31,12 @@ public:
     static MixerController* Instance();
 
     /// While muted, these only choose what will be heard later.
-    void SetInMenu();
+    void SetInMenu() override;
     void SetInTransition();
     void SetInGame();
 
     bool Muted() const { return _muted; }
-    void SetMuted(bool muted);
+    void SetMuted(bool muted) override;
 
     /// The listener's volume also covers the sources that pass the mixer by.
     void EnableNonMixerSound() { SetNonMixerVolume(1.0f); }

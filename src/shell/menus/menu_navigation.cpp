@@ -14,7 +14,7 @@
 #include "engine/ui/modifier.h"
 #include "engine/ui/navigator.h"
 #include "online/metrics.h"
-#include "presentation/audio/mixer_controller.h"
+#include "shell/game_sound.h"
 #include "shell/popups/generic_error_popup.h"
 
 namespace Shell {
@@ -157,7 +157,7 @@ void MenuNavigation::OnStart() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
         manager->MenuNavigation = this;
     if (!HasPlayedTutorialMatch()) return TutorialMatchSetup();
-    if (auto* mixer = HockeyBase::MixerController::Instance()) mixer->SetInMenu();
+    if (GameSound* sound = GameSound::Current()) sound->SetInMenu();
     SelectStartingMenu(false);
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
         manager && GenericErrorPopup && manager->TakeLostClubNotice()) {

@@ -13,11 +13,11 @@
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/tolvane_cloud_controller.h"
-#include "presentation/audio/mixer_controller.h"
 #include "sdk/community/device/capabilities.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
+#include "shell/game_sound.h"
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/language_choice.h"
@@ -171,7 +171,7 @@ void SettingsPopup::OnEnableSound(bool on) {
     if (on == settings.SoundOn()) return;
     settings.SetSoundOn(on);
     settings.Save();
-    if (auto* mixer = HockeyBase::MixerController::Instance()) mixer->SetMuted(!on);
+    if (GameSound* sound = GameSound::Current()) sound->SetMuted(!on);
 }
 
 void SettingsPopup::OnPrivacyPolicyPressed() {
