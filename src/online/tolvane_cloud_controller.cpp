@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "shell/debug/debug_access.h"
 #include "shell/link_opener.h"
 #include "shell/startup/scores_sign_in.h"
 
@@ -11,6 +12,25 @@ using Shell::SignInToScoresService;
 namespace Online {
 
 using Tolvane::Cloud::CloudServices;
+
+namespace {
+
+/// The controller's grant, for the shell's debug console and its button.
+class DebugAccessAnswer final : public Shell::DebugAccess {
+public:
+    bool Granted() const override { return Controller().DebuggerEnabled(); }
+    Engine::Event<>& OnGranted() override { return Controller().DebugEnabledEvent; }
+
+private:
+    static TolvaneCloudController& Controller() { return *TolvaneCloudController::Instance(); }
+};
+
+const Shell::DebugAccess::Answering kDebugAccessAnswers([]() -> Shell::DebugAccess* {
+    static DebugAccessAnswer answer;
+    return TolvaneCloudController::Instance() ? &answer : nullptr;
+});
+
+}  // namespace
 
 ENGINE_TYPE(TolvaneCloudController, Engine::Component)
     .Field("UseLiveServer", &TolvaneCloudController::UseLiveServer)

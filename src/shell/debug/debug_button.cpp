@@ -4,30 +4,19 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/navigator.h"
-#include "online/tolvane_cloud_controller.h"
+#include "shell/debug/debug_access.h"
 #include "shell/debug/debug_console.h"
 
 namespace Shell {
 
-using Online::TolvaneCloudController;
-
 ENGINE_TYPE(DebugButton, Engine::Component).Method("OnClick", &DebugButton::OnClick);
 
-namespace {
-
-bool HasDebugAccess() {
-    const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    return cloud && cloud->DebuggerEnabled();
-}
-
-}  // namespace
-
 void DebugButton::OnStart() {
-    Object().SetActive(HasDebugAccess());
+    Object().SetActive(DebugAccess::IsGranted());
     OnSceneLoaded();
     Engine::Scenes::OnLoaded().Add(this, &DebugButton::OnSceneLoaded);
-    if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
-        cloud->DebugEnabledEvent.Add(this, &DebugButton::Show);
+    if (DebugAccess* access = DebugAccess::Current())
+        access->OnGranted().Add(this, &DebugButton::Show);
 }
 
 void DebugButton::OnSceneLoaded() {
@@ -40,8 +29,7 @@ void DebugButton::OnSceneLoaded() {
 
 void DebugButton::OnDestroy() {
     Engine::Scenes::OnLoaded().Remove(this);
-    if (TolvaneCloudController* cloud = TolvaneCloudController::Instance())
-        cloud->DebugEnabledEvent.Remove(this);
+    if (DebugAccess* access = DebugAccess::Current()) access->OnGranted().Remove(this);
 }
 
 void DebugButton::Show() {
@@ -49,7 +37,7 @@ void DebugButton::Show() {
 }
 
 void DebugButton::OnClick() {
-    if (DebugConsole* console = DebugConsole::Instance(); console && HasDebugAccess())
+    if (DebugConsole* console = DebugConsole::Instance(); console && DebugAccess::IsGranted())
         console->Open();
 }
 

@@ -10,12 +10,10 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
-#include "online/tolvane_cloud_controller.h"
+#include "shell/debug/debug_access.h"
 #include "shell/debug/debug_options.h"
 
 namespace Shell {
-
-using Online::TolvaneCloudController;
 
 ENGINE_TYPE(DebugConsole, Engine::Component)
     .Field("Panel", &DebugConsole::Panel, Engine::kRequired)
@@ -46,8 +44,7 @@ bool DebugConsole::IsOpen() const {
 }
 
 void DebugConsole::Open() {
-    const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    if (!cloud || !cloud->DebuggerEnabled()) return;
+    if (!DebugAccess::IsGranted()) return;
     const bool wasOpen = IsOpen();
     Panel->SetActive(true);
     if (!wasOpen) Engine::OnDebugPanelVisibilityChanged()(true);

@@ -12,11 +12,11 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online/gdpr_consent_controller.h"
-#include "online/tolvane_cloud_controller.h"
 #include "sdk/community/device/capabilities.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
+#include "shell/debug/debug_access.h"
 #include "shell/game_sound.h"
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
@@ -26,7 +26,6 @@
 namespace Shell {
 
 using Online::GDPRConsentController;
-using Online::TolvaneCloudController;
 
 using Engine::Localization::Translate;
 
@@ -122,8 +121,7 @@ void SettingsPopup::UpdateCreditsText() {
         Engine::ReplaceAll(Translate("Settings/CreditList"), "{UserID}", DisplayUserId());
     credits =
         Engine::ReplaceAll(credits, "{VersionNumber}", std::string(Engine::Application::kVersion));
-    const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
-    if (ShowCapabilities || (cloud && cloud->DebuggerEnabled()))
+    if (ShowCapabilities || DebugAccess::IsGranted())
         credits += "\n Capabilities \n" + CapabilityNames();
     Credits->SetValue(credits);
 }
