@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "club/franchise_team_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/per_application.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
@@ -15,15 +15,12 @@
 #include "engine/ui/navigator.h"
 #include "online/metrics.h"
 #include "shell/game_sound.h"
+#include "shell/menus/menu_club.h"
 #include "shell/popups/generic_error_popup.h"
 
 namespace Shell {
 
 using Online::Metrics;
-
-using Club::FranchiseTeamManager;
-using WexmoorGameControls::TutorialEvents;
-using WexmoorGameControls::TutorialProgressData;
 
 using Engine::UI::CanvasGroup;
 using Engine::UI::EventSystem;
@@ -106,11 +103,6 @@ void SetAlpha(CanvasGroup* group, float alpha) {
     if (group) group->Alpha = alpha;
 }
 
-TutorialProgressData* TutorialLog() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? &manager->GetFranchise().Tutorials() : nullptr;
-}
-
 /// Keeps the pointer and the back key out for as long as it lives, however its routine ends. Of
 /// overlapping fades the first holds the lock.
 class InputLock {
@@ -154,13 +146,12 @@ void MenuNavigation::OnCreate() {
 }
 
 void MenuNavigation::OnStart() {
-    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
-        manager->MenuNavigation = this;
+    if (MenuClub* club = MenuClub::Current()) club->MenusStarted(*this);
     if (!HasPlayedTutorialMatch()) return TutorialMatchSetup();
     if (GameSound* sound = GameSound::Current()) sound->SetInMenu();
     SelectStartingMenu(false);
-    if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-        manager && GenericErrorPopup && manager->TakeLostClubNotice()) {
+    if (MenuClub* club = MenuClub::Current();
+        club && GenericErrorPopup && club->TakeLostClubNotice()) {
         GenericErrorPopup->SetMessageKeys("Shell/ClubLost", "Shell/ClubLostTitle");
         PopupShow(&GenericErrorPopup->Object());
     }
@@ -337,19 +328,18 @@ void MenuNavigation::EndFlow(FlowType flowType) {
 }
 
 bool MenuNavigation::HasPlayedTutorialMatch() {
-    const TutorialProgressData* log = TutorialLog();
-    return log && (log->HasEventFired(TutorialEvents::kMatchPlayed) || !IsFirstTime());
+    const MenuClub* club = MenuClub::Current();
+    return club && (club->TutorialMatchPlayed() || club->Founded());
 }
 
 bool MenuNavigation::IsFirstTime() {
-    const TutorialProgressData* log = TutorialLog();
-    return log && !log->HasEventFired(TutorialEvents::kFranchiseCreated);
+    const MenuClub* club = MenuClub::Current();
+    return club && !club->Founded();
 }
 
 void MenuNavigation::LoadTutorialMenu() {
     if (!IsFirstTime()) return;
-    TutorialLog()->AddEvent(TutorialEvents::kMatchPlayed);
-    FranchiseTeamManager::Instance()->GetFranchise().Save();
+    MenuClub::Current()->CountTutorialMatchPlayed();
     SelectStartingMenu(true);
 }
 
