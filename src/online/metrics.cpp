@@ -413,7 +413,7 @@ void Metrics::GenericException(const std::string& exception) {
 
 namespace {
 
-/// The players' failures are told as any other, wherever the game runs a match.
+/// The players' and the menus' failures are told as any other, wherever the game runs.
 const HockeyBase::FailureReports::Answering kPlayersFailures(&Metrics::GenericException);
 
 }  // namespace

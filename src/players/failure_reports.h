@@ -4,9 +4,9 @@
 
 namespace HockeyBase {
 
-/// Where the players tell of something that should have been there and was not, and that they
-/// played on without. The game's analytics answer, once at start-up; a match without them, as in a
-/// simulation, plays the same and the failure goes untold.
+/// Where the players, and the menus, tell of something that should have been there and was not,
+/// and that they went on without. The game's analytics answer, once at start-up; a match without
+/// them, as in a simulation, plays the same and the failure goes untold.
 class FailureReports {
 public:
     using Answer = void (*)(const std::string& failure);

@@ -13,14 +13,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/modifier.h"
 #include "engine/ui/navigator.h"
-#include "online/metrics.h"
+#include "players/failure_reports.h"
 #include "shell/game_sound.h"
 #include "shell/menus/menu_club.h"
 #include "shell/popups/generic_error_popup.h"
 
 namespace Shell {
-
-using Online::Metrics;
 
 using Engine::UI::CanvasGroup;
 using Engine::UI::EventSystem;
@@ -370,12 +368,12 @@ Engine::Routine MenuNavigation::Transition(ScreenRef originMenu, ScreenRef nextM
 
 Engine::Routine MenuNavigation::FadeIn(ScreenRef originMenu, ScreenRef nextMenu) {
     if (originMenu && !nextMenu)
-        Metrics::GenericException("SetAlphaOfNextMenu nextMenu is null, originMenu = " +
-                                  originMenu->Name());
+        HockeyBase::FailureReports::Report("SetAlphaOfNextMenu nextMenu is null, originMenu = " +
+                                           originMenu->Name());
     if (!nextMenu) co_return;
     if (!originMenu)
-        Metrics::GenericException("SetAlphaOfNextMenu originMenu is null, nextMenu = " +
-                                  nextMenu->Name());
+        HockeyBase::FailureReports::Report("SetAlphaOfNextMenu originMenu is null, nextMenu = " +
+                                           nextMenu->Name());
 
     const CanvasGroup* group = nextMenu->GetComponent<CanvasGroup>();
     if (group) SetAlphaOfMenu(*nextMenu, originMenu, nextMenu, 0);
