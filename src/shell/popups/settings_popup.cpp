@@ -11,7 +11,6 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
-#include "online/gdpr_consent_controller.h"
 #include "sdk/community/device/capabilities.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
@@ -21,11 +20,10 @@
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/language_choice.h"
+#include "shell/settings/privacy_consent.h"
 #include "shell/settings/user_settings_accessor.h"
 
 namespace Shell {
-
-using Online::GDPRConsentController;
 
 using Engine::Localization::Translate;
 
@@ -101,8 +99,8 @@ void SettingsPopup::Populate() {
     if (found != LanguageNames.end() && index < LanguageToggles.size() && LanguageToggles[index])
         LanguageToggles[index]->SetIsOn(true);
 
-    const GDPRConsentController* consent = GDPRConsentController::Instance();
-    const bool inEU = consent && consent->InEU() == GDPRConsentController::InEUStatus::kInEU;
+    const PrivacyConsent* consent = PrivacyConsent::Current();
+    const bool inEU = consent && consent->InEU();
     if (SendStatsContainer && PrivacyPolicyContainer) {
         SendStatsContainer->SetActive(!inEU);
         PrivacyPolicyContainer->SetActive(inEU);
@@ -173,8 +171,7 @@ void SettingsPopup::OnEnableSound(bool on) {
 }
 
 void SettingsPopup::OnPrivacyPolicyPressed() {
-    if (GDPRConsentController* consent = GDPRConsentController::Instance())
-        consent->ShowPromptForConsent();
+    if (PrivacyConsent* consent = PrivacyConsent::Current()) consent->ShowPromptForConsent();
 }
 
 void SettingsPopup::ToggleLanguage(int index) {
