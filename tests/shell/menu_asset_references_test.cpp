@@ -10,14 +10,13 @@
 #include "support/application_test.h"
 
 using Shell::MenuAssetReferences;
+using Shell::PackType;
 
 using Championship::HockeyConstants;
-using Economy::Pack;
 
 namespace {
 
 using Country = HockeyConstants::Country;
-using PackType = Pack::PackType;
 using Tolvane::Economy::VirtualItemInfoCollection;
 
 class MenuAssetReferencesTest : public Testing::ApplicationTest {
@@ -101,7 +100,7 @@ TEST_F(MenuAssetReferencesTest, TheGameHasArtAndTextsForEveryCurrencyPackAndCoun
         EXPECT_TRUE(Engine::Localization::HasTerm(assets.GetCurrencyI2Term(currency))) << currency;
         EXPECT_TRUE(Tolvane::Economy::CurrencyCollection::GetCurrency(currency)) << currency;
     }
-    for (int type = 0; type < Pack::kPackTypeCount; ++type) {
+    for (int type = 0; type < Shell::kPackTypeCount; ++type) {
         const auto packType = static_cast<PackType>(type);
         const MenuAssetReferences::PackImageLookup* entry = assets.GetPackImageLookup(packType);
         ASSERT_TRUE(entry) << type;

@@ -32,9 +32,6 @@ namespace Log = Engine::Log;
 
 namespace Economy {
 
-ENGINE_ENUM(Pack::PackType)
-    .StoredAs("Pack+PackType")
-    .Values({"Free", "Club", "Bronze", "Silver", "Gold", "Legendary", "Daily", "ClubPaid"});
 ENGINE_ENUM(PackCard).Values({"CommonPlayer", "BronzePlayer", "SilverPlayer", "GoldPlayer",
                               "LegendaryPlayer", "Cash", "Pucks", "Arena", "Training", "Medical",
                               "Contracts", "Strategy"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/cards/card.h"
+#include "shell/pack_type.h"
 
 namespace Club {
 class PlayerSearchList;
@@ -21,8 +22,8 @@ struct PackRow;
 /// A pack whose cards have been drawn. Nothing changes hands until it is applied.
 class Pack {
 public:
-    enum class PackType { Free, Club, Bronze, Silver, Gold, Legendary, Daily, ClubPaid };
-    static constexpr int kPackTypeCount = 8;
+    using PackType = Shell::PackType;
+    static constexpr int kPackTypeCount = Shell::kPackTypeCount;
 
     /// What one draw can give.
     enum class PackCard {

@@ -12,8 +12,6 @@
 
 namespace Shell {
 
-using Economy::Pack;
-
 using Lookups = MenuAssetReferences;
 
 ENGINE_TYPE(MenuAssetReferences::CurrencyIconLookup)
@@ -66,8 +64,8 @@ auto* First(const List& list, Matches matches) {
     return found == list.end() ? nullptr : &*found;
 }
 
-std::string PackTypeName(Pack::PackType type) {
-    return Engine::TypeOf<Pack::PackType>().EnumName(static_cast<std::int64_t>(type));
+std::string PackTypeName(PackType type) {
+    return Engine::TypeOf<PackType>().EnumName(static_cast<std::int64_t>(type));
 }
 
 /// The same in every language: only A to Z change.
@@ -150,12 +148,11 @@ const Lookups::PackImageLookup* MenuAssetReferences::GetPackImageLookup(
     return info ? GetPackImageLookup(*info) : nullptr;
 }
 
-const Lookups::PackImageLookup* MenuAssetReferences::GetPackImageLookup(
-    Pack::PackType packType) const {
+const Lookups::PackImageLookup* MenuAssetReferences::GetPackImageLookup(PackType packType) const {
     return FindPack(PackTypeName(packType));
 }
 
-const Pack::PackType* MenuAssetReferences::GetPackType(const VirtualItemInfo& info) const {
+const PackType* MenuAssetReferences::GetPackType(const VirtualItemInfo& info) const {
     const PackImageLookup* entry = GetPackImageLookup(info);
     return entry ? &entry->PackType : nullptr;
 }
@@ -170,12 +167,12 @@ Lookups::Sprite MenuAssetReferences::GetPackSprite(const VirtualItem& item) cons
     return entry ? entry->Sprite : Sprite{};
 }
 
-Lookups::Sprite MenuAssetReferences::GetPackSprite(Pack::PackType packType) const {
+Lookups::Sprite MenuAssetReferences::GetPackSprite(PackType packType) const {
     const PackImageLookup* entry = GetPackImageLookup(packType);
     return entry ? entry->Sprite : Sprite{};
 }
 
-Lookups::MaterialPtr MenuAssetReferences::GetPackMaterial(Pack::PackType packType) const {
+Lookups::MaterialPtr MenuAssetReferences::GetPackMaterial(PackType packType) const {
     const PackImageLookup* entry = GetPackImageLookup(packType);
     return entry ? entry->Material : nullptr;
 }
@@ -185,7 +182,7 @@ std::string MenuAssetReferences::GetPackI2Term(const VirtualItemInfo& info) cons
     return entry ? entry->I2Term : "";
 }
 
-std::string MenuAssetReferences::GetPackI2Term(Pack::PackType packType) const {
+std::string MenuAssetReferences::GetPackI2Term(PackType packType) const {
     const PackImageLookup* entry = GetPackImageLookup(packType);
     return entry ? entry->I2Term : "";
 }

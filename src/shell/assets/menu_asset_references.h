@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "competitions/hockey/player_rating.h"
-#include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
+#include "shell/pack_type.h"
 
 namespace Engine {
 class Material;
@@ -41,7 +41,7 @@ public:
         Engine::UI::Sprite FancyStackSprite;  ///< optional
     };
     struct PackImageLookup {
-        Economy::Pack::PackType PackType = Economy::Pack::PackType::Free;
+        Shell::PackType PackType = Shell::PackType::Free;
         Engine::UI::Sprite Sprite;
         MaterialPtr Material;
         std::string I2Term;
@@ -87,15 +87,15 @@ public:
     // Packs match on the first four letters of their type's name, which begin the item ids too.
     const PackImageLookup* GetPackImageLookup(const VirtualItemInfo& info) const;
     const PackImageLookup* GetPackImageLookup(const VirtualItem& item) const;
-    const PackImageLookup* GetPackImageLookup(Economy::Pack::PackType packType) const;
+    const PackImageLookup* GetPackImageLookup(PackType packType) const;
     /// Null without a match.
-    const Economy::Pack::PackType* GetPackType(const VirtualItemInfo& info) const;
+    const PackType* GetPackType(const VirtualItemInfo& info) const;
     Sprite GetPackSprite(const VirtualItemInfo& info) const;
     Sprite GetPackSprite(const VirtualItem& item) const;
-    Sprite GetPackSprite(Economy::Pack::PackType packType) const;
-    MaterialPtr GetPackMaterial(Economy::Pack::PackType packType) const;
+    Sprite GetPackSprite(PackType packType) const;
+    MaterialPtr GetPackMaterial(PackType packType) const;
     std::string GetPackI2Term(const VirtualItemInfo& info) const;
-    std::string GetPackI2Term(Economy::Pack::PackType packType) const;
+    std::string GetPackI2Term(PackType packType) const;
 
     const StoreItemLookup* GetStoreItemLookup(std::string_view economyName) const;
     Sprite GetStoreItemSprite(std::string_view economyName) const;

@@ -14,8 +14,6 @@ namespace Shell {
 
 using Online::Metrics;
 
-using Economy::Pack;
-
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;
@@ -99,7 +97,7 @@ void GenericErrorPopup::SetShowCurrenciesReceivedOnClose(std::vector<CurrencyPai
     _showCurrencyReceivedCurrencyPairs = std::move(currencies);
 }
 
-void GenericErrorPopup::SetAwardPackOnClose(Pack::PackType packType) {
+void GenericErrorPopup::SetAwardPackOnClose(PackType packType) {
     _awardPackOnClose = true;
     _awardPackType = packType;
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/packs/pack.h"
 #include "engine/scene/component.h"
 #include "sdk/economy/currency.h"
+#include "shell/pack_type.h"
 
 namespace Economy {
 class CurrencyReceivedPopup;
@@ -49,7 +49,7 @@ public:
                         const std::string& button = "");
     void SetShowCurrencyReceivedOnClose(const CurrencyPair& currencyPair);
     void SetShowCurrenciesReceivedOnClose(std::vector<CurrencyPair> currencies);
-    void SetAwardPackOnClose(Economy::Pack::PackType packType);
+    void SetAwardPackOnClose(PackType packType);
 
     /// Each kind of message the store can give, for the debug console.
     enum class Kind {
@@ -75,7 +75,7 @@ private:
     bool _showCurrencyReceivedPopupOnClose = false;
     std::vector<CurrencyPair> _showCurrencyReceivedCurrencyPairs;
     bool _awardPackOnClose = false;
-    Economy::Pack::PackType _awardPackType = Economy::Pack::PackType::Bronze;
+    PackType _awardPackType = PackType::Bronze;
 };
 
 }  // namespace Shell
