@@ -1,20 +1,12 @@
 #include "shell/popups/generic_error_popup.h"
 
-#include "club/franchise.h"
-#include "club/franchise_team_manager.h"
-#include "economy/packs/pack_opening.h"
-#include "economy/store/currency_received_popup.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
-#include "online/metrics.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/popups/purchase_handover.h"
 
 namespace Shell {
-
-using Online::Metrics;
-
-using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;
 
@@ -103,20 +95,18 @@ void GenericErrorPopup::SetAwardPackOnClose(PackType packType) {
 }
 
 void GenericErrorPopup::OnDisable() {
+    PurchaseHandover* handover = PurchaseHandover::Current();
     if (_awardPackOnClose) {
-        // The club as it stands: loading it again here would drop what is not saved yet.
-        const int tier = FranchiseTeamManager::UserTier();
         // The currencies go with the pack, and are not shown on their own as well.
         std::optional<std::vector<CurrencyPair>> currencies;
         if (_showCurrencyReceivedPopupOnClose) currencies = _showCurrencyReceivedCurrencyPairs;
         ClearCloseActions();
-        if (PackOpening)
-            PackOpening->OpenPack(_awardPackType, tier, Metrics::PackSource::SpecialOfferIAP,
-                                  std::move(currencies));
+        if (handover) handover->OpenPack(PackOpening.Get(), _awardPackType, std::move(currencies));
     } else if (_showCurrencyReceivedPopupOnClose && !_showCurrencyReceivedCurrencyPairs.empty()) {
         _showCurrencyReceivedPopupOnClose = false;
-        if (CurrencyReceivedPopup)
-            CurrencyReceivedPopup->Show(std::vector(_showCurrencyReceivedCurrencyPairs));
+        if (CurrencyReceivedPopup && handover)
+            handover->ShowCurrencies(*CurrencyReceivedPopup,
+                                     std::vector(_showCurrencyReceivedCurrencyPairs));
     }
 }
 

@@ -7,11 +7,6 @@
 #include "sdk/economy/currency.h"
 #include "shell/pack_type.h"
 
-namespace Economy {
-class CurrencyReceivedPopup;
-class PackOpening;
-}  // namespace Economy
-
 namespace Engine::UI {
 class Text;
 }
@@ -31,9 +26,9 @@ public:
     using InAppPurchase = Tolvane::Economy::InAppPurchase;
 
     Engine::Ref<Engine::UI::Text> Header, Message, Button;
-    /// What closing it may show.
-    Engine::Ref<Economy::CurrencyReceivedPopup> CurrencyReceivedPopup;
-    Engine::Ref<Economy::PackOpening> PackOpening;
+    /// What closing it may show, through the store's `PurchaseHandover`: a popup of currencies
+    /// received, and the pack opening screen.
+    Engine::Ref<Engine::SceneObject> CurrencyReceivedPopup, PackOpening;
 
     void SetCannotConnectToStore();
     /// Neither the purchase nor the code is shown.
