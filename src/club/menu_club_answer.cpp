@@ -1,3 +1,5 @@
+// The user's club answers what the menus ask of it.
+
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
 #include "controls/tutorials/tutorial_progress_data.h"
@@ -10,33 +12,46 @@ namespace {
 
 using WexmoorGameControls::TutorialEvents;
 
-/// The user's club, as its manager holds it, for the menus.
 class MenuClubAnswer final : public Shell::MenuClub {
 public:
-    void MenusStarted(Shell::MenuNavigation& navigation) override {
-        Manager().MenuNavigation = &navigation;
+    void MenusStarted(Shell::MenuNavigation& navigation) const override {
+        if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
+            manager->MenuNavigation = &navigation;
     }
 
-    bool Founded() const override { return Fired(TutorialEvents::kFranchiseCreated); }
-    bool TutorialMatchPlayed() const override { return Fired(TutorialEvents::kMatchPlayed); }
-    void CountTutorialMatchPlayed() override {
-        Club().Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
-        Club().Save();
+    bool HasPlayedTutorialMatch() const override {
+        const Franchise* club = FranchiseTeamManager::UserClub();
+        return club && (Fired(*club, TutorialEvents::kMatchPlayed) ||
+                        Fired(*club, TutorialEvents::kFranchiseCreated));
+    }
+    bool IsFirstTime() const override {
+        const Franchise* club = FranchiseTeamManager::UserClub();
+        return club && !Fired(*club, TutorialEvents::kFranchiseCreated);
+    }
+    void CountTutorialMatchPlayed() const override {
+        Franchise* club = FranchiseTeamManager::UserClub();
+        if (!club) return;
+        club->Tutorials().AddEvent(TutorialEvents::kMatchPlayed);
+        club->Save();
     }
 
-    bool TakeLostClubNotice() override { return Manager().TakeLostClubNotice(); }
-    bool LastSaveFailed() const override { return Club().LastSaveFailed(); }
+    bool TakeLostClubNotice() const override {
+        FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        return manager && manager->TakeLostClubNotice();
+    }
+    bool LastSaveFailed() const override {
+        const Franchise* club = FranchiseTeamManager::UserClub();
+        return club && club->LastSaveFailed();
+    }
 
 private:
-    static FranchiseTeamManager& Manager() { return *FranchiseTeamManager::Instance(); }
-    static Franchise& Club() { return Manager().GetFranchise(); }
-    static bool Fired(const char* event) { return Club().Tutorials().HasEventFired(event); }
+    static bool Fired(const Franchise& club, const char* event) {
+        return club.Tutorials().HasEventFired(event);
+    }
 };
 
-const Shell::MenuClub::Answering kClubAnswers([]() -> Shell::MenuClub* {
-    static MenuClubAnswer answer;
-    return FranchiseTeamManager::Instance() ? &answer : nullptr;
-});
+const MenuClubAnswer kMenuClubAnswer;
+const Shell::MenuClub::Answering kAnswering(kMenuClubAnswer);
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+// The consent controller answers the settings' question of the privacy choice.
+
 #include "online/gdpr_consent_controller.h"
 #include "shell/settings/privacy_consent.h"
 
@@ -5,22 +7,20 @@ namespace Online {
 
 namespace {
 
-/// The consent controller's answer, for the settings.
 class PrivacyConsentAnswer final : public Shell::PrivacyConsent {
 public:
     bool InEU() const override {
-        return Controller().InEU() == GDPRConsentController::InEUStatus::kInEU;
+        const GDPRConsentController* consent = GDPRConsentController::Instance();
+        return consent && consent->InEU() == GDPRConsentController::InEUStatus::kInEU;
     }
-    void ShowPromptForConsent() override { Controller().ShowPromptForConsent(); }
-
-private:
-    static GDPRConsentController& Controller() { return *GDPRConsentController::Instance(); }
+    void ShowPromptForConsent() const override {
+        if (GDPRConsentController* consent = GDPRConsentController::Instance())
+            consent->ShowPromptForConsent();
+    }
 };
 
-const Shell::PrivacyConsent::Answering kConsentAnswers([]() -> Shell::PrivacyConsent* {
-    static PrivacyConsentAnswer answer;
-    return GDPRConsentController::Instance() ? &answer : nullptr;
-});
+const PrivacyConsentAnswer kPrivacyConsentAnswer;
+const Shell::PrivacyConsent::Answering kAnswering(kPrivacyConsentAnswer);
 
 }  // namespace
 

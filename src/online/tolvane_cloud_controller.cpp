@@ -18,17 +18,18 @@ namespace {
 /// The controller's grant, for the shell's debug console and its button.
 class DebugAccessAnswer final : public Shell::DebugAccess {
 public:
-    bool Granted() const override { return Controller().DebuggerEnabled(); }
-    Engine::Event<>& OnGranted() override { return Controller().DebugEnabledEvent; }
-
-private:
-    static TolvaneCloudController& Controller() { return *TolvaneCloudController::Instance(); }
+    bool Granted() const override {
+        const TolvaneCloudController* cloud = TolvaneCloudController::Instance();
+        return cloud && cloud->DebuggerEnabled();
+    }
+    Engine::Event<>* OnGranted() const override {
+        TolvaneCloudController* cloud = TolvaneCloudController::Instance();
+        return cloud ? &cloud->DebugEnabledEvent : nullptr;
+    }
 };
 
-const Shell::DebugAccess::Answering kDebugAccessAnswers([]() -> Shell::DebugAccess* {
-    static DebugAccessAnswer answer;
-    return TolvaneCloudController::Instance() ? &answer : nullptr;
-});
+const DebugAccessAnswer kDebugAccessAnswer;
+const Shell::DebugAccess::Answering kAnswering(kDebugAccessAnswer);
 
 }  // namespace
 

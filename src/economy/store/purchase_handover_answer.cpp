@@ -1,3 +1,5 @@
+// The store answers what the message popup hands over as it closes.
+
 #include "club/franchise_team_manager.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/store/currency_received_popup.h"
@@ -9,11 +11,10 @@ namespace Economy {
 
 namespace {
 
-/// The store's answer to what a closing message hands over.
 class PurchaseHandoverAnswer final : public Shell::PurchaseHandover {
 public:
     void OpenPack(Engine::SceneObject* packOpening, Shell::PackType packType,
-                  std::optional<std::vector<CurrencyPair>> currencies) override {
+                  std::optional<std::vector<CurrencyPair>> currencies) const override {
         // The club as it stands: loading it again here would drop what is not saved yet.
         const int tier = Club::FranchiseTeamManager::UserTier();
         if (auto* opening = packOpening ? packOpening->GetComponent<PackOpening>() : nullptr)
@@ -22,16 +23,14 @@ public:
     }
 
     void ShowCurrencies(Engine::SceneObject& received,
-                        std::vector<CurrencyPair> currencies) override {
+                        std::vector<CurrencyPair> currencies) const override {
         if (auto* popup = received.GetComponent<CurrencyReceivedPopup>())
             popup->Show(std::move(currencies));
     }
 };
 
-const Shell::PurchaseHandover::Answering kStoreAnswers([]() -> Shell::PurchaseHandover* {
-    static PurchaseHandoverAnswer answer;
-    return &answer;
-});
+const PurchaseHandoverAnswer kPurchaseHandoverAnswer;
+const Shell::PurchaseHandover::Answering kAnswering(kPurchaseHandoverAnswer);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "shell/game_sound.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettingsAccessor;
@@ -19,9 +20,19 @@ Engine::Ref<MixerController>& LiveController() {
     return Engine::PerApplication<Engine::Ref<MixerController>>();
 }
 
-const Shell::GameSound::Answering kMixerAnswers([]() -> Shell::GameSound* {
-    return MixerController::Instance();
-});
+/// The mixer's answer to how the menus want the game to sound.
+class MixerSound final : public Shell::GameSound {
+public:
+    void SetInMenu() const override {
+        if (MixerController* mixer = MixerController::Instance()) mixer->SetInMenu();
+    }
+    void SetMuted(bool muted) const override {
+        if (MixerController* mixer = MixerController::Instance()) mixer->SetMuted(muted);
+    }
+};
+
+const MixerSound kMixerSound;
+const Shell::GameSound::Answering kAnswering(kMixerSound);
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "shell/game_sound.h"
 
 namespace Engine {
 class AudioMixerSnapshot;
@@ -13,7 +12,7 @@ class AudioSource;
 namespace HockeyBase {
 
 /// How the game sounds as a whole: in the menus, while loading, in a match, or not at all.
-class MixerController : public Engine::Component, public Shell::GameSound {
+class MixerController : public Engine::Component {
 public:
     using Snapshot = std::shared_ptr<Engine::AudioMixerSnapshot>;
 
@@ -31,12 +30,12 @@ public:
     static MixerController* Instance();
 
     /// While muted, these only choose what will be heard later.
-    void SetInMenu() override;
+    void SetInMenu();
     void SetInTransition();
     void SetInGame();
 
     bool Muted() const { return _muted; }
-    void SetMuted(bool muted) override;
+    void SetMuted(bool muted);
 
     /// The listener's volume also covers the sources that pass the mixer by.
     void EnableNonMixerSound() { SetNonMixerVolume(1.0f); }

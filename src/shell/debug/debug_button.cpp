@@ -12,11 +12,11 @@ namespace Shell {
 ENGINE_TYPE(DebugButton, Engine::Component).Method("OnClick", &DebugButton::OnClick);
 
 void DebugButton::OnStart() {
-    Object().SetActive(DebugAccess::IsGranted());
+    Object().SetActive(DebugAccess::Answer().Granted());
     OnSceneLoaded();
     Engine::Scenes::OnLoaded().Add(this, &DebugButton::OnSceneLoaded);
-    if (DebugAccess* access = DebugAccess::Current())
-        access->OnGranted().Add(this, &DebugButton::Show);
+    if (Engine::Event<>* granted = DebugAccess::Answer().OnGranted())
+        granted->Add(this, &DebugButton::Show);
 }
 
 void DebugButton::OnSceneLoaded() {
@@ -29,7 +29,7 @@ void DebugButton::OnSceneLoaded() {
 
 void DebugButton::OnDestroy() {
     Engine::Scenes::OnLoaded().Remove(this);
-    if (DebugAccess* access = DebugAccess::Current()) access->OnGranted().Remove(this);
+    if (Engine::Event<>* granted = DebugAccess::Answer().OnGranted()) granted->Remove(this);
 }
 
 void DebugButton::Show() {
@@ -37,7 +37,8 @@ void DebugButton::Show() {
 }
 
 void DebugButton::OnClick() {
-    if (DebugConsole* console = DebugConsole::Instance(); console && DebugAccess::IsGranted())
+    if (DebugConsole* console = DebugConsole::Instance();
+        console && DebugAccess::Answer().Granted())
         console->Open();
 }
 

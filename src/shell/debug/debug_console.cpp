@@ -44,7 +44,7 @@ bool DebugConsole::IsOpen() const {
 }
 
 void DebugConsole::Open() {
-    if (!DebugAccess::IsGranted()) return;
+    if (!DebugAccess::Answer().Granted()) return;
     const bool wasOpen = IsOpen();
     Panel->SetActive(true);
     if (!wasOpen) Engine::OnDebugPanelVisibilityChanged()(true);

@@ -144,12 +144,11 @@ void MenuNavigation::OnCreate() {
 }
 
 void MenuNavigation::OnStart() {
-    if (MenuClub* club = MenuClub::Current()) club->MenusStarted(*this);
+    MenuClub::Answer().MenusStarted(*this);
     if (!HasPlayedTutorialMatch()) return TutorialMatchSetup();
-    if (GameSound* sound = GameSound::Current()) sound->SetInMenu();
+    GameSound::Answer().SetInMenu();
     SelectStartingMenu(false);
-    if (MenuClub* club = MenuClub::Current();
-        club && GenericErrorPopup && club->TakeLostClubNotice()) {
+    if (GenericErrorPopup && MenuClub::Answer().TakeLostClubNotice()) {
         GenericErrorPopup->SetMessageKeys("Shell/ClubLost", "Shell/ClubLostTitle");
         PopupShow(&GenericErrorPopup->Object());
     }
@@ -326,18 +325,16 @@ void MenuNavigation::EndFlow(FlowType flowType) {
 }
 
 bool MenuNavigation::HasPlayedTutorialMatch() {
-    const MenuClub* club = MenuClub::Current();
-    return club && (club->TutorialMatchPlayed() || club->Founded());
+    return MenuClub::Answer().HasPlayedTutorialMatch();
 }
 
 bool MenuNavigation::IsFirstTime() {
-    const MenuClub* club = MenuClub::Current();
-    return club && !club->Founded();
+    return MenuClub::Answer().IsFirstTime();
 }
 
 void MenuNavigation::LoadTutorialMenu() {
     if (!IsFirstTime()) return;
-    MenuClub::Current()->CountTutorialMatchPlayed();
+    MenuClub::Answer().CountTutorialMatchPlayed();
     SelectStartingMenu(true);
 }
 

@@ -95,18 +95,18 @@ void GenericErrorPopup::SetAwardPackOnClose(PackType packType) {
 }
 
 void GenericErrorPopup::OnDisable() {
-    PurchaseHandover* handover = PurchaseHandover::Current();
+    const PurchaseHandover& handover = PurchaseHandover::Answer();
     if (_awardPackOnClose) {
         // The currencies go with the pack, and are not shown on their own as well.
         std::optional<std::vector<CurrencyPair>> currencies;
         if (_showCurrencyReceivedPopupOnClose) currencies = _showCurrencyReceivedCurrencyPairs;
         ClearCloseActions();
-        if (handover) handover->OpenPack(PackOpening.Get(), _awardPackType, std::move(currencies));
+        handover.OpenPack(PackOpening.Get(), _awardPackType, std::move(currencies));
     } else if (_showCurrencyReceivedPopupOnClose && !_showCurrencyReceivedCurrencyPairs.empty()) {
         _showCurrencyReceivedPopupOnClose = false;
-        if (CurrencyReceivedPopup && handover)
-            handover->ShowCurrencies(*CurrencyReceivedPopup,
-                                     std::vector(_showCurrencyReceivedCurrencyPairs));
+        if (CurrencyReceivedPopup)
+            handover.ShowCurrencies(*CurrencyReceivedPopup,
+                                    std::vector(_showCurrencyReceivedCurrencyPairs));
     }
 }
 

@@ -9,8 +9,8 @@ namespace Shell {
 ENGINE_TYPE(LeavePopup, Engine::Component).Field("Detail", &LeavePopup::Detail, Engine::kRequired);
 
 void LeavePopup::OnEnable() {
-    const MenuClub* club = MenuClub::Current();
-    Detail->SetTerm(club && club->LastSaveFailed() ? "Shell/LeaveUnsaved" : "Shell/LeaveDetail");
+    Detail->SetTerm(MenuClub::Answer().LastSaveFailed() ? "Shell/LeaveUnsaved"
+                                                        : "Shell/LeaveDetail");
 }
 
 }  // namespace Shell

@@ -99,8 +99,7 @@ void SettingsPopup::Populate() {
     if (found != LanguageNames.end() && index < LanguageToggles.size() && LanguageToggles[index])
         LanguageToggles[index]->SetIsOn(true);
 
-    const PrivacyConsent* consent = PrivacyConsent::Current();
-    const bool inEU = consent && consent->InEU();
+    const bool inEU = PrivacyConsent::Answer().InEU();
     if (SendStatsContainer && PrivacyPolicyContainer) {
         SendStatsContainer->SetActive(!inEU);
         PrivacyPolicyContainer->SetActive(inEU);
@@ -119,7 +118,7 @@ void SettingsPopup::UpdateCreditsText() {
         Engine::ReplaceAll(Translate("Settings/CreditList"), "{UserID}", DisplayUserId());
     credits =
         Engine::ReplaceAll(credits, "{VersionNumber}", std::string(Engine::Application::kVersion));
-    if (ShowCapabilities || DebugAccess::IsGranted())
+    if (ShowCapabilities || DebugAccess::Answer().Granted())
         credits += "\n Capabilities \n" + CapabilityNames();
     Credits->SetValue(credits);
 }
@@ -167,11 +166,11 @@ void SettingsPopup::OnEnableSound(bool on) {
     if (on == settings.SoundOn()) return;
     settings.SetSoundOn(on);
     settings.Save();
-    if (GameSound* sound = GameSound::Current()) sound->SetMuted(!on);
+    GameSound::Answer().SetMuted(!on);
 }
 
 void SettingsPopup::OnPrivacyPolicyPressed() {
-    if (PrivacyConsent* consent = PrivacyConsent::Current()) consent->ShowPromptForConsent();
+    PrivacyConsent::Answer().ShowPromptForConsent();
 }
 
 void SettingsPopup::ToggleLanguage(int index) {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "shell/asked.h"
+#include "engine/core/answered.h"
 
 namespace Shell {
 
 /// The consent to personalised adverts, where the settings offer it in place of the statistics
-/// switch. The consent controller answers.
-class PrivacyConsent : public Asked<PrivacyConsent> {
+/// switch. The consent controller answers; without it nobody is known to be in the EU.
+class PrivacyConsent : public Engine::Answered<PrivacyConsent> {
 public:
     virtual ~PrivacyConsent() = default;
 
     /// The user is known to be in the EU, where consent must be asked.
-    virtual bool InEU() const = 0;
+    virtual bool InEU() const { return false; }
     /// Asks for it again.
-    virtual void ShowPromptForConsent() = 0;
+    virtual void ShowPromptForConsent() const {}
 };
 
 }  // namespace Shell
