@@ -9,9 +9,9 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
-using Championship::HockeyConstants;
 using Championship::HockeyPlayerData;
 using Economy::Pack;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

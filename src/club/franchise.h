@@ -27,7 +27,7 @@ public:
     static constexpr const char* kDefaultSaveDataName = "franchise";
     static constexpr int kTotalMaximumPlayers = 90;
     static constexpr int kMaximumCollectionPlayers =
-        kTotalMaximumPlayers - Championship::HockeyConstants::kTeamPlayerCount;
+        kTotalMaximumPlayers - HockeyBase::HockeyConstants::kTeamPlayerCount;
 
     struct SaveData : Tolvane::Cloud::CloudSaveData::IDataObject {
         FranchiseTeamInfo TeamInfo;

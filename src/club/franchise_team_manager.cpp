@@ -17,11 +17,11 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
-using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlots;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

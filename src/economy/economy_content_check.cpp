@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "competitions/hockey/player_rating.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/arena/store_arena.h"
 #include "economy/economy_controller.h"
@@ -19,13 +18,14 @@
 #include "engine/content/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
+#include "players/player_rating.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/reward.h"
 #include "sdk/economy/virtual_item_info.h"
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Economy {
 

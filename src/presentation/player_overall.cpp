@@ -1,12 +1,12 @@
 #include "presentation/player_overall.h"
 
-#include "competitions/hockey/player_rating.h"
 #include "players/player_data.h"
+#include "players/player_rating.h"
 
 namespace HockeyBase {
 
 float CardOverall(const PlayerData& player) {
-    return Championship::OverallRating(Championship::AttributesOf(player), player.position);
+    return OverallRating(AttributesOf(player), player.position);
 }
 
 }  // namespace HockeyBase

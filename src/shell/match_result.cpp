@@ -25,9 +25,9 @@ namespace Shell {
 using Championship::FranchiseLeague;
 using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
-using Championship::HockeyConstants;
 using Championship::ObjectiveManager;
 using Economy::RewardPackAwardsManager;
+using HockeyBase::HockeyConstants;
 using Online::CompleteAchievement;
 using Online::Metrics;
 using Online::SocialInterface;

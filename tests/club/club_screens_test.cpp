@@ -39,9 +39,9 @@
 using Shell::MenuAssetReferences;
 using Shell::MenuNavigation;
 
-using Championship::HockeyConstants;
 using Economy::EconomyController;
 using Economy::Pack;
+using HockeyBase::HockeyConstants;
 
 using Club::Card;
 using Club::Deck;
@@ -769,7 +769,7 @@ protected:
                               ->CreateCard(Rarity::Bronze, 2, manager.TeamSource.get());
         HockeyConstants::AttributeValues attributes;
         attributes.fill(overall);
-        Championship::SetAttributes(*card, attributes);
+        HockeyBase::SetAttributes(*card, attributes);
         card->ShirtNumber = manager.GetDeck().AssignShirtNumber(card->ShirtNumber);
         manager.GetFranchise().Cards().push_back(card);
         return *card;

@@ -14,8 +14,8 @@
 #include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
-using Championship::HockeyConstants;
 using Economy::EconomyController;
+using HockeyBase::HockeyConstants;
 
 using Club::Card;
 using Club::Deck;
@@ -30,7 +30,7 @@ using Club::TransferableDeck;
 namespace {
 
 using enum HockeyBase::PlayerPosition;
-using SquadRole = Championship::HockeyConstants::SquadRole;
+using SquadRole = HockeyBase::HockeyConstants::SquadRole;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -9,10 +9,10 @@
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
-using Championship::HockeyConstants;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::PackRow;
+using HockeyBase::HockeyConstants;
 
 using Club::Card;
 using Club::CurrencyCard;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "club/cards/player_card.h"
-#include "competitions/hockey/player_rating.h"
 #include "competitions/tournament_runner.h"
 #include "economy/economy_controller.h"
 #include "economy/store/currency_received_popup.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "online_competitions/mode/online_mode.h"
+#include "players/player_rating.h"
 
 using Online::Metrics;
 
@@ -52,9 +52,9 @@ protected:
                 star = player;
         }
         if (!star) throw std::runtime_error("a Bronze pack without a player");
-        Championship::HockeyConstants::AttributeValues attributes;
+        HockeyBase::HockeyConstants::AttributeValues attributes;
         attributes.fill(99);
-        Championship::SetAttributes(*star, attributes);
+        HockeyBase::SetAttributes(*star, attributes);
         screen.TearCardPack();
         if (!RunUntil([&] { return screen.CurrentState() == State::Finished; }, 6))
             throw std::runtime_error("the pack never finished opening");
@@ -87,7 +87,7 @@ TEST_F(PackOpeningTest, AnOpenedPackIsTheUsersBeforeItIsShown) {
 
 TEST_F(PackOpeningTest, APackWithoutARowStaysShutAndItsCurrenciesWaitForTheNextClose) {
     const auto cash = Economy::EconomyController::Instance()->GetCashCurrency();
-    screen.OpenPack(Pack::PackType::Gold, Championship::HockeyConstants::kNumberOfTiers,
+    screen.OpenPack(Pack::PackType::Gold, HockeyBase::HockeyConstants::kNumberOfTiers,
                     Metrics::PackSource::Online, std::vector{CurrencyPair{cash, 75}});
     EXPECT_FALSE(screen.Object().IsActiveSelf());
     EXPECT_FALSE(screen.ShownPack());

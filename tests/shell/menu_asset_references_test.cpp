@@ -12,7 +12,7 @@
 using Shell::MenuAssetReferences;
 using Shell::PackType;
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace {
 

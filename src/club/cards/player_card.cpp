@@ -20,8 +20,8 @@ using Online::SocialInterface;
 
 namespace Club {
 
-using Championship::AttributesOf;
-using Championship::SetAttributes;
+using HockeyBase::AttributesOf;
+using HockeyBase::SetAttributes;
 
 namespace {
 
@@ -173,7 +173,7 @@ bool PlayerCard::UpdateFromPlayerCard(const PlayerCard& other, bool ignoreStatsA
 }
 
 float PlayerCard::Overall() const {
-    return Championship::OverallRating(AttributesOf(*this), Position);
+    return HockeyBase::OverallRating(AttributesOf(*this), Position);
 }
 
 int PlayerCard::GetThresholdPotential() const {

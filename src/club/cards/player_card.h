@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "club/cards/card.h"
-#include "competitions/hockey/player_rating.h"
+#include "players/player_rating.h"
 
 namespace Championship {
 class HockeyPlayerData;
@@ -30,7 +30,7 @@ struct EconomyPackSettings;
 /// Cards are compared by identity.
 class PlayerCard : public Card {
 public:
-    using SquadRole = Championship::HockeyConstants::SquadRole;
+    using SquadRole = HockeyBase::HockeyConstants::SquadRole;
     static constexpr int kUnlimitedContracts = -1;
     static constexpr int kMaximumAttribute = 100;
 
@@ -60,8 +60,7 @@ public:
     int OriginalPlayerId = 0, OriginalTeamId = 0;
     bool Initialized = false;  ///< it has copied its source player
     std::string FirstName, LastName, OriginalTeamName;
-    Championship::HockeyConstants::Country HomeCountry =
-        Championship::HockeyConstants::Country::None;
+    HockeyBase::HockeyConstants::Country HomeCountry = HockeyBase::HockeyConstants::Country::None;
     HockeyBase::PlayerPosition Position = HockeyBase::PlayerPosition::Center;
     int ShirtNumber = 0;
     int Speed = 0, Stamina = 0, Control = 0, Passing = 0, Shooting = 0, Checking = 0;

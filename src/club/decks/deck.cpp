@@ -13,9 +13,9 @@
 #include "engine/core/stable_sort.h"
 
 using Championship::HockeyChampionshipBase;
-using Championship::HockeyConstants;
 using Championship::HockeyPlayerData;
 using Championship::HockeyTeamData;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 
@@ -155,7 +155,7 @@ void Deck::FillSquadFromTeam(const HockeyTeamData& team, bool ignoreAchievements
     for (const auto& player : team.PlayerData) {
         if (!dynamic_cast<const HockeyPlayerData*>(player.get())) continue;
         const float overall =
-            Championship::OverallRating(Championship::AttributesOf(*player), player->position);
+            HockeyBase::OverallRating(HockeyBase::AttributesOf(*player), player->position);
         const auto card = std::make_shared<PlayerCard>(GetRarityForOverall(overall, settings),
                                                        ignoreAchievements);
         card->OriginalPlayerId = player->PlayerId;

@@ -21,7 +21,7 @@ class PlayerSearchList;
 /// the squad or in the collection, never both, and a provisional card is never in the squad.
 class Deck {
 public:
-    using SquadRole = Championship::HockeyConstants::SquadRole;
+    using SquadRole = HockeyBase::HockeyConstants::SquadRole;
     using Formation = FranchiseLineStrategy::Formation;
 
     static constexpr std::array kCaptaincies{SquadRole::Captain, SquadRole::AlternateCaptain,

@@ -9,7 +9,7 @@
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_of.h"
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

@@ -7,13 +7,13 @@
 #include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 
-using Championship::HockeyConstants;
 using Economy::EconomyController;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 
 using enum HockeyBase::PlayerPosition;
-using SquadRole = Championship::HockeyConstants::SquadRole;
+using SquadRole = HockeyBase::HockeyConstants::SquadRole;
 
 ENGINE_TYPE(FranchiseSquad::HockeyTeamAverages, HockeyBase::TeamData::TeamAverages)
     .StoredAs("FranchiseSquad+HockeyTeamAverages")

@@ -21,7 +21,7 @@ public:
     static constexpr int kLeftWingStart = 10, kRightWingStart = 14, kCenterStart = 18;
 
     struct HockeyTeamAverages : HockeyBase::TeamData::TeamAverages {
-        std::array<float, Championship::HockeyConstants::kStandardLineCount> LineOverall{};
+        std::array<float, HockeyBase::HockeyConstants::kStandardLineCount> LineOverall{};
 
         void Clear();
         /// 0 to 1; 0 for what is not a line.

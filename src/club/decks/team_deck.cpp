@@ -3,8 +3,8 @@
 #include "club/team_list.h"
 #include "engine/core/type_table.h"
 
-using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

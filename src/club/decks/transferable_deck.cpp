@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
-using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 
@@ -32,7 +32,7 @@ bool IsSound(const PlayerCard* card, int slot, const TeamList& dataSource) {
     const bool needsGoalie =
         FranchiseSquad::GetPositionForPlayerIndex(slot) == PlayerPosition::Goalie;
     return source && (source->position == PlayerPosition::Goalie) == needsGoalie &&
-           std::ranges::all_of(Championship::AttributesOf(*card), isInRange);
+           std::ranges::all_of(HockeyBase::AttributesOf(*card), isInRange);
 }
 
 bool IsKnown(Deck::Formation formation) {

@@ -13,7 +13,7 @@
 #include "presentation/characters/kits/kit_art.h"
 #include "shell/menus/menu_navigation.h"
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

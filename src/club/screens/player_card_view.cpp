@@ -22,7 +22,7 @@
 #include "presentation/position_names.h"
 #include "shell/assets/menu_asset_references.h"
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Club {
 

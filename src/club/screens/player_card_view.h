@@ -34,15 +34,14 @@ public:
     static constexpr char kDirectory[] = "ui/flags";
 
     struct FlagPair {
-        Championship::HockeyConstants::Country Country =
-            Championship::HockeyConstants::Country::None;
+        HockeyBase::HockeyConstants::Country Country = HockeyBase::HockeyConstants::Country::None;
         std::string SpriteName;
     };
 
     std::vector<FlagPair> Flags;
 
     /// The first flag of the country; empty if it has none, or its name is empty.
-    Engine::UI::Sprite GetFlag(Championship::HockeyConstants::Country country) const;
+    Engine::UI::Sprite GetFlag(HockeyBase::HockeyConstants::Country country) const;
 };
 
 /// A player card on screen: the player's side with his portrait, and the attribute side. The card

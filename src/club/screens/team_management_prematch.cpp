@@ -23,8 +23,8 @@ using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 using Shell::MenuNavigation;
 
-using Championship::HockeyConstants;
 using Championship::TournamentRunner;
+using HockeyBase::HockeyConstants;
 using Online::Metrics;
 using WexmoorGameControls::TutorialEvents;
 

@@ -10,9 +10,9 @@
 #include "competitions/franchise/franchise_league_history.h"
 #include "competitions/hockey/club_league_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/player_rating.h"
 #include "competitions/stages/league_stage.h"
 #include "competitions/user_team.h"
+#include "players/player_rating.h"
 #include "sdk/core/data_object_manager.h"
 
 namespace Championship {

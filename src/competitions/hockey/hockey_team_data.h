@@ -4,16 +4,16 @@
 
 #include "club/franchise_team_info.h"
 #include "competitions/framework/championship_data.h"
-#include "competitions/hockey/player_rating.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
+#include "players/player_rating.h"
 
 namespace Championship {
 
 /// A player of the team database.
 class HockeyPlayerData : public HockeyBase::PlayerData {
 public:
-    HockeyConstants::Country HomeCountry = HockeyConstants::Country::None;
+    HockeyBase::HockeyConstants::Country HomeCountry = HockeyBase::HockeyConstants::Country::None;
     int PadsId = 0;
     int HelmetId = 0;
     int Potential = 0;  ///< the highest overall that he can be trained to

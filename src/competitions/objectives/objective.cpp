@@ -114,7 +114,7 @@ namespace {
 using Type = Objective::ObjectiveType;
 using Kind = Objective::EventHandlerType;
 using Status = Objective::ObjectiveStatus;
-using SquadRole = HockeyConstants::SquadRole;
+using SquadRole = HockeyBase::HockeyConstants::SquadRole;
 
 int ModifiedIdOf(SquadRole role) {
     const PlayerCard* card = Franchise::GetAsDeck().GetPlayerForRole(role);

@@ -40,6 +40,7 @@ using Club::FranchiseTeamManager;
 using Club::PlayerCard;
 using Club::UserStats;
 using Club::UserStatsAccessor;
+using HockeyBase::HockeyConstants;
 
 namespace {
 

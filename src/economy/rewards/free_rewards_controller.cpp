@@ -17,7 +17,7 @@
 #include "sdk/economy/key_values.h"
 
 using Championship::FranchiseLeague;
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Economy {
 

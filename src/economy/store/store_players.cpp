@@ -31,7 +31,7 @@
 
 using Shell::GetCountdownString;
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 using Online::Metrics;
 
 namespace Economy {

@@ -11,9 +11,9 @@
 #include "engine/serial/nrbf.h"
 #include "engine/text/unicode.h"
 
-using Championship::HockeyConstants;
 using Championship::HockeyPlayerData;
 using Championship::HockeyTeamData;
+using HockeyBase::HockeyConstants;
 
 namespace Online {
 
@@ -42,12 +42,12 @@ void BringToRating(TransferableDeck& deck, float rating) {
         const float overall = SquadOverall(deck);
         if (overall <= 0 || std::abs(overall - rating) < 0.5f) return;
         for (const auto& card : deck.Squad()) {
-            HockeyConstants::AttributeValues values = Championship::AttributesOf(*card);
+            HockeyConstants::AttributeValues values = HockeyBase::AttributesOf(*card);
             for (int& value : values) {
                 value = std::clamp(static_cast<int>(std::lround(value * rating / overall)), 1,
                                    PlayerCard::kMaximumAttribute);
             }
-            Championship::SetAttributes(*card, values);
+            HockeyBase::SetAttributes(*card, values);
             card->Potential = std::max(card->Potential, Engine::ToInt(card->Overall()));
         }
     }

@@ -16,9 +16,9 @@ namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::MatchLoader;
 
-using Championship::HockeyConstants;
 using Championship::HockeyTeamData;
 using Economy::EconomyController;
+using HockeyBase::HockeyConstants;
 
 using Club::CardCollection;
 using Club::Franchise;

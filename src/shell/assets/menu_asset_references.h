@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "competitions/hockey/player_rating.h"
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
+#include "players/player_rating.h"
 #include "shell/pack_type.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ class MenuAssetReferences : public Engine::Component {
 public:
     using Sprite = Engine::UI::Sprite;
     using MaterialPtr = std::shared_ptr<Engine::Material>;
-    using Country = Championship::HockeyConstants::Country;
+    using Country = HockeyBase::HockeyConstants::Country;
     using VirtualItemInfo = Tolvane::Economy::VirtualItemInfo;
     using VirtualItem = Tolvane::Economy::VirtualItem;
 
@@ -52,8 +52,7 @@ public:
         Engine::UI::Sprite Sprite;
     };
     struct FlagImageLookup {
-        Championship::HockeyConstants::Country Country =
-            Championship::HockeyConstants::Country::None;
+        HockeyBase::HockeyConstants::Country Country = HockeyBase::HockeyConstants::Country::None;
         Engine::UI::Sprite Sprite;
         std::string ISOCountryCode;  ///< lower case
     };

@@ -10,7 +10,7 @@
 namespace Bake {
 
 using enum HockeyBase::PlayerPosition;
-using AttributeValues = Championship::HockeyConstants::AttributeValues;
+using AttributeValues = HockeyBase::HockeyConstants::AttributeValues;
 
 namespace {
 
@@ -60,7 +60,7 @@ AttributeValues SquadMaker::Attributes(HockeyBase::PlayerPosition position, int 
                               : kDefenceStyles;
     AttributeValues values = styles[_random.Range(0, static_cast<int>(styles.size()))];
     for (int& value : values) value += _random.Range(-3, 4);
-    const int lift = overall - Engine::RoundToInt(Championship::OverallRating(values, position));
+    const int lift = overall - Engine::RoundToInt(HockeyBase::OverallRating(values, position));
     for (int& value : values) value = std::clamp(value + lift, 10, 99);
     if (position != Goalie) values[kSavingHigh] = values[kSavingLow] = kSkatersSaving;
     return values;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "competitions/hockey/player_rating.h"
 #include "engine/content/reading/node.h"
 #include "engine/core/random.h"
+#include "players/player_rating.h"
 
 namespace Bake {
 
@@ -13,11 +13,11 @@ struct InventedPlayer {
     std::string firstName, lastName, country;
     HockeyBase::PlayerPosition position;
     int shirtNumber, potential;
-    Championship::HockeyConstants::AttributeValues attributes;
+    HockeyBase::HockeyConstants::AttributeValues attributes;
     float height;
     std::string appearance;  ///< in YAML
 
-    float Overall() const { return Championship::OverallRating(attributes, position); }
+    float Overall() const { return HockeyBase::OverallRating(attributes, position); }
 };
 
 /// Invents squads: 22 players in slot order, the first line the best, each with a style of his own.
@@ -31,8 +31,8 @@ public:
 
 private:
     void Name(InventedPlayer& player);
-    Championship::HockeyConstants::AttributeValues Attributes(HockeyBase::PlayerPosition position,
-                                                              int overall);
+    HockeyBase::HockeyConstants::AttributeValues Attributes(HockeyBase::PlayerPosition position,
+                                                            int overall);
     std::string Appearance(bool isGoalie);
     const std::string& AnyOf(const Engine::Node& list);
 

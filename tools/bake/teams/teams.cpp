@@ -10,7 +10,7 @@
 #include "engine/content/reading/value_reader.h"
 #include "engine/text/unicode.h"
 
-using Championship::HockeyConstants;
+using HockeyBase::HockeyConstants;
 
 namespace Bake {
 namespace {

@@ -7,8 +7,8 @@
 #include "lab/drive/command.h"
 #include "sdk/economy/currency.h"
 
-using Championship::HockeyConstants;
 using Economy::EconomyController;
+using HockeyBase::HockeyConstants;
 
 using Club::Card;
 using Club::Franchise;
@@ -43,7 +43,7 @@ const DriveCommand kSign(
                 rarity, 2, manager->TeamSource.get());
             HockeyConstants::AttributeValues attributes;
             attributes.fill(overall);
-            Championship::SetAttributes(*card, attributes);
+            HockeyBase::SetAttributes(*card, attributes);
             card->Potential = std::max(card->Potential, overall + 10);
             card->ShirtNumber = manager->GetDeck().AssignShirtNumber(card->ShirtNumber);
             club.Cards().push_back(card);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Championship {
+namespace HockeyBase {
 
 /// What cards, squads and competitions agree on about a hockey squad: its sizes, the roles of its
 /// captains, the countries that its players come from, and how each position weighs the ten
@@ -61,4 +61,4 @@ struct HockeyConstants {
     static constexpr AttributeValues OffenceAttributeWeights{20, 10, 20, 15, 25, 10, 0, 0, 0, 0};
 };
 
-}  // namespace Championship
+}  // namespace HockeyBase

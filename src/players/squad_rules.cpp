@@ -1,8 +1,8 @@
-#include "competitions/hockey/squad_rules.h"
+#include "players/squad_rules.h"
 
 #include "engine/core/type_table.h"
 
-namespace Championship {
+namespace HockeyBase {
 
 ENGINE_ENUM(HockeyConstants::SquadRole)
     .StoredAs("HockeyConstants+SquadRole")
@@ -17,4 +17,4 @@ ENGINE_ENUM(HockeyConstants::Country)
              "Sweden",       "Switzerland",   "Ukraine",   "UnitedStates", "Poland",   "Hungary",
              "Kazakhstan",   "Turkey",        "Portugal"});
 
-}  // namespace Championship
+}  // namespace HockeyBase

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "competitions/hockey/squad_rules.h"
 #include "players/player_position.h"
+#include "players/squad_rules.h"
 
 // A player's ten attributes, and the overall rating that they make at his position.
-namespace Championship {
+namespace HockeyBase {
 
-constexpr const HockeyConstants::AttributeValues& AttributeWeightsFor(
-    HockeyBase::PlayerPosition position) {
-    using enum HockeyBase::PlayerPosition;
+constexpr const HockeyConstants::AttributeValues& AttributeWeightsFor(PlayerPosition position) {
+    using enum PlayerPosition;
     if (position == Goalie) return HockeyConstants::GoalieAttributeWeights;
     return position == LeftDefend || position == RightDefend
                ? HockeyConstants::DefenceAttributeWeights
@@ -17,7 +16,7 @@ constexpr const HockeyConstants::AttributeValues& AttributeWeightsFor(
 
 /// The overall rating, 0 to 100, that cards, searches and averages go by.
 constexpr float OverallRating(const HockeyConstants::AttributeValues& attributes,
-                              HockeyBase::PlayerPosition position) {
+                              PlayerPosition position) {
     long long sum = 0;
     for (std::size_t i = 0; i < attributes.size(); ++i)
         sum += 1LL * attributes[i] * AttributeWeightsFor(position)[i];
@@ -38,4 +37,4 @@ void SetAttributes(Player& p, const HockeyConstants::AttributeValues& values) {
     for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i];
 }
 
-}  // namespace Championship
+}  // namespace HockeyBase
