@@ -9,7 +9,6 @@
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
-using Championship::HockeyPlayerData;
 using Economy::Pack;
 using HockeyBase::HockeyConstants;
 

@@ -86,7 +86,7 @@ public:
     void MarkPlayersAsSeen();
 
     /// The slot's player for a match; null if the slot is empty.
-    std::shared_ptr<Championship::HockeyPlayerData> GetPlayerDataByIndex(int index) const;
+    std::shared_ptr<HockeyPlayerData> GetPlayerDataByIndex(int index) const;
 
 private:
     std::shared_ptr<Tolvane::Cloud::CloudSaveData::DataObjectMetaData> _saveDataMeta;

@@ -17,7 +17,6 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
-using Championship::HockeyTeamData;
 using Economy::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlots;

@@ -26,7 +26,7 @@ namespace Club {
 class FranchiseTeamManager : public Engine::Service<FranchiseTeamManager> {
 public:
     /// The club's kits, line sets and first formations come from this team.
-    std::shared_ptr<Championship::HockeyTeamData> BaseTeam;
+    std::shared_ptr<HockeyTeamData> BaseTeam;
     std::shared_ptr<TeamList> TeamSource;
     std::shared_ptr<PlayerSearchList> SearchData;
     std::shared_ptr<Economy::PackSpecification> PackDefinitions;
@@ -59,7 +59,7 @@ public:
     Franchise& LoadOrCreateFranchise(const std::optional<std::string>& filename = std::nullopt);
     FranchiseDeck& GetDeck() { return _franchiseDeck; }
     /// A new match team.
-    std::shared_ptr<Championship::HockeyTeamData> GetTeamData();
+    std::shared_ptr<HockeyTeamData> GetTeamData();
 
     const EconomyPackSettings& GetEconomyPackSettings();
     /// Draws a Bronze pack of the first tier and gives it at once.

@@ -4,8 +4,6 @@
 
 #include "engine/core/type_table.h"
 
-using Championship::HockeyTeamData;
-
 namespace Club {
 
 ENGINE_TYPE(TeamList, Engine::Asset).Field("Teams", &TeamList::Teams);

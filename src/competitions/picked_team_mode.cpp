@@ -67,7 +67,7 @@ void PickedTeamMode::SetTeamID(int index, int teamId) {
 }
 
 PickedTeamMode::TeamType PickedTeamMode::GetTeamType(int teamId) const {
-    const auto team = std::dynamic_pointer_cast<HockeyTeamData>(GetOriginalTeamData(teamId));
+    const auto team = std::dynamic_pointer_cast<Club::HockeyTeamData>(GetOriginalTeamData(teamId));
     return team ? team->Type : TeamType::International;
 }
 
@@ -222,7 +222,7 @@ void PickedTeamMode::SimulateTournament() {
 
 std::shared_ptr<ITeamData> PickedTeamMode::GetTeamData(int teamId) {
     const auto original = GetOriginalTeamData(teamId);
-    const auto team = std::dynamic_pointer_cast<HockeyTeamData>(original);
+    const auto team = std::dynamic_pointer_cast<Club::HockeyTeamData>(original);
     const HockeyChampionshipData* definition = Definition();
     if (teamId != GetUserTeamId() || !team || !definition || !definition->EligibleTeams ||
         !GetDeck())
@@ -235,7 +235,7 @@ Deck* PickedTeamMode::GetDeck() {
     if (!Progress()->UserDeck) Progress()->UserDeck = std::make_shared<TeamDeck>();
     TeamDeck& deck = *Progress()->UserDeck;
     const auto team =
-        std::dynamic_pointer_cast<HockeyTeamData>(GetOriginalTeamData(GetUserTeamId()));
+        std::dynamic_pointer_cast<Club::HockeyTeamData>(GetOriginalTeamData(GetUserTeamId()));
     const bool empty =
         std::ranges::none_of(deck.Squad(), [](const auto& card) { return card != nullptr; });
     if (empty && GetUserTeamId() >= 0 && team) deck.CreateSquadFromTeam(*team);

@@ -1,12 +1,12 @@
 #include "shell/match_loader.h"
 
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/winter_games/winter_games_mode.h"
 #include "economy/economy_controller.h"
@@ -37,9 +37,9 @@ namespace Shell {
 
 using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;
-using Championship::HockeyTeamData;
 using Championship::PlayOffMode;
 using Championship::WinterGamesMode;
+using Club::HockeyTeamData;
 using Economy::EconomyController;
 using Online::Metrics;
 

@@ -9,7 +9,7 @@
 #include "match/match_generator.h"
 #include "shell/settings/user_settings.h"
 
-namespace Championship {
+namespace Club {
 class HockeyTeamData;
 }
 

@@ -5,6 +5,7 @@
 
 #include "backend/api/simulation.h"
 #include "club/decks/deck.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/club_views.h"
 #include "club/screens/drag_drop.h"
 #include "club/screens/squad_problems.h"
@@ -13,7 +14,6 @@
 #include "club/screens/team_management.h"
 #include "club/screens/training.h"
 #include "club/search/player_search.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
 #include "engine/animation/animator.h"

@@ -29,10 +29,10 @@ using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
 using Championship::FranchiseLeagueDefinition;
 using Championship::GameModeConstants;
-using Championship::HockeyTeamData;
 using Championship::TournamentRunner;
 using Championship::TrophyAwardedPopup;
 using Championship::TrophyPicture;
+using Club::HockeyTeamData;
 using Economy::RewardPackAwardsManager;
 
 using Club::Franchise;

@@ -33,7 +33,6 @@ using Shell::UserSettingsAccessor;
 using Championship::FranchiseHub;
 using Championship::FranchiseLeague;
 using Championship::GoalsButton;
-using Championship::HockeyTeamData;
 using Championship::Objective;
 using Championship::ObjectiveManager;
 using Championship::PlayOffMode;
@@ -47,6 +46,7 @@ using Championship::TrophyPicture;
 using Championship::TrophyRoom;
 using Championship::WinterGamesMode;
 using Championship::WinterGamesModeDefinition;
+using Club::HockeyTeamData;
 
 using Club::UserStats;
 using Club::UserStatsAccessor;

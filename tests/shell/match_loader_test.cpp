@@ -3,12 +3,12 @@
 #include "competitions/user_team.h"
 #include "shell/match_loader.h"
 
+#include "club/hockey_team_data.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_championship_data.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/core/time.h"

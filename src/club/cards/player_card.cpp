@@ -13,8 +13,6 @@
 #include "online/achievements.h"
 
 using Championship::HockeyChampionshipBase;
-using Championship::HockeyPlayerData;
-using Championship::HockeyTeamData;
 using Online::CompleteAchievement;
 using Online::SocialInterface;
 

@@ -8,14 +8,6 @@
 #include "club/cards/card.h"
 #include "players/player_rating.h"
 
-namespace Championship {
-class HockeyPlayerData;
-}
-
-namespace Championship {
-class HockeyTeamData;
-}
-
 namespace Tolvane::Economy {
 class VirtualItemInfo;
 }
@@ -23,6 +15,8 @@ class VirtualItemInfo;
 namespace Club {
 
 class Deck;
+class HockeyPlayerData;
+class HockeyTeamData;
 class TeamList;
 struct EconomyPackSettings;
 
@@ -77,13 +71,12 @@ public:
     // Identity.
     /// Copies the source player, once. Throws if he is not there.
     void InitializeCard(const TeamList& dataSource);
-    void InitializeCard(const Championship::HockeyTeamData& team);
-    std::shared_ptr<Championship::HockeyTeamData> GetOriginalTeam(const TeamList* dataSource) const;
-    std::shared_ptr<Championship::HockeyPlayerData> GetOriginalPlayer(
-        const TeamList& dataSource) const;
+    void InitializeCard(const HockeyTeamData& team);
+    std::shared_ptr<HockeyTeamData> GetOriginalTeam(const TeamList* dataSource) const;
+    std::shared_ptr<HockeyPlayerData> GetOriginalPlayer(const TeamList& dataSource) const;
     /// The source player with this card's name and attributes, for a match; null if he is unknown.
-    std::shared_ptr<Championship::HockeyPlayerData> CreatePlayerData(const TeamList& dataSource,
-                                                                     int playerId) const;
+    std::shared_ptr<HockeyPlayerData> CreatePlayerData(const TeamList& dataSource,
+                                                       int playerId) const;
     std::string FullName() const;
     /// Tells apart two cards of one player, within one club.
     int ModifiedPlayerId() const;

@@ -13,8 +13,6 @@
 #include "engine/core/stable_sort.h"
 
 using Championship::HockeyChampionshipBase;
-using Championship::HockeyPlayerData;
-using Championship::HockeyTeamData;
 using HockeyBase::HockeyConstants;
 
 namespace Club {

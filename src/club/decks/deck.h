@@ -79,14 +79,13 @@ public:
     static Card::Rarity GetRarityForOverall(float overall, const EconomyPackSettings* packSettings);
 
     /// The slot's player for a match, under his modified id; null if the slot is empty.
-    std::shared_ptr<Championship::HockeyPlayerData> GetPlayerDataByIndex(
-        int index, const TeamList& dataSource);
+    std::shared_ptr<HockeyPlayerData> GetPlayerDataByIndex(int index, const TeamList& dataSource);
     /// Gives a team the squad's averages and the strategy's formations; also the boosts, if asked.
     void ApplyToTeamData(HockeyBase::TeamData& team, bool withLineBoosts);
 
 protected:
     /// A card for each of the team's players, in its order.
-    void FillSquadFromTeam(const Championship::HockeyTeamData& team, bool ignoreAchievements);
+    void FillSquadFromTeam(const HockeyTeamData& team, bool ignoreAchievements);
     void AppointCaptains(std::vector<PlayerCard*> candidates);
     PlayerCard* FindFranchisePlayer(int playerId);
     /// Credits the scorer and the assists of one goal.

@@ -3,7 +3,6 @@
 #include "club/team_list.h"
 #include "engine/core/type_table.h"
 
-using Championship::HockeyTeamData;
 using HockeyBase::HockeyConstants;
 
 namespace Club {

@@ -14,11 +14,11 @@ public:
     FranchiseLineStrategy& Strategy() override { return _strategy; }
 
     /// The team's players must be in slot order.
-    void CreateSquadFromTeam(const Championship::HockeyTeamData& teamData);
+    void CreateSquadFromTeam(const HockeyTeamData& teamData);
     void UnlockAllStrategies();
     /// A copy of `baseTeam` with this deck's players and formations.
-    std::shared_ptr<Championship::HockeyTeamData> GetTeamData(
-        const Championship::HockeyTeamData& baseTeam, const TeamList& dataSource);
+    std::shared_ptr<HockeyTeamData> GetTeamData(const HockeyTeamData& baseTeam,
+                                                const TeamList& dataSource);
 
 private:
     template <class>

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
-using Championship::HockeyTeamData;
 using HockeyBase::HockeyConstants;
 
 namespace Club {

@@ -20,12 +20,12 @@ public:
 
     /// Copies the line-up that the user plays online with, under the club's name and colours.
     void CreateFromOnlineDeck(Deck& deck);
-    void CreateFromTeamData(const Championship::HockeyTeamData& teamData);
+    void CreateFromTeamData(const HockeyTeamData& teamData);
 
     /// The match team, numbered by slot. Null if the deck is not 22 sound cards of known players
     /// with known formations: it may come from anyone.
-    std::shared_ptr<Championship::HockeyTeamData> GetTeamData(
-        const Championship::HockeyTeamData& baseTeam, const TeamList& dataSource);
+    std::shared_ptr<HockeyTeamData> GetTeamData(const HockeyTeamData& baseTeam,
+                                                const TeamList& dataSource);
 
 private:
     template <class>

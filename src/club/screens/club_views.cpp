@@ -2,7 +2,7 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
-#include "competitions/hockey/hockey_team_data.h"
+#include "club/hockey_team_data.h"
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scene_object.h"

@@ -4,10 +4,10 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/team_management.h"
 #include "club/team_list.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

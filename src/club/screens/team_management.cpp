@@ -8,6 +8,7 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/club_views.h"
 #include "club/screens/drag_drop.h"
@@ -18,7 +19,6 @@
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "economy/store/currency_overlay.h"
 #include "engine/animation/animator.h"
 #include "engine/core/per_application.h"

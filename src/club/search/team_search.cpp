@@ -6,7 +6,6 @@
 
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyChampionshipData;
-using Championship::HockeyTeamData;
 
 namespace Club {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "club/hockey_team_data.h"
 #include "club/search/narrowing_search.h"
-#include "competitions/hockey/hockey_team_data.h"
 
 namespace Championship {
 class HockeyChampionshipBase;
@@ -14,7 +14,7 @@ namespace Club {
 class TeamList;
 
 /// Draws opponents from the clubs of a list: never a national, all-star or test team.
-class TeamSearch : public NarrowingSearch<std::shared_ptr<Championship::HockeyTeamData>> {
+class TeamSearch : public NarrowingSearch<std::shared_ptr<HockeyTeamData>> {
 public:
     static constexpr int kEasternAllStars = 25, kWesternAllStars = 61;
 
@@ -23,7 +23,7 @@ public:
     explicit TeamSearch(const Championship::HockeyChampionshipBase& teamSource);
 
     int FilterByTier(int tier);
-    int FilterByTeamType(Championship::HockeyTeamData::TeamType teamType, bool exclude);
+    int FilterByTeamType(HockeyTeamData::TeamType teamType, bool exclude);
     int FilterByTeamType(FranchiseTeamInfo::Region region, bool exclude);
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "club/named_team.h"
 #include "competitions/framework/championship_basics.h"
 #include "engine/content/asset.h"
 
@@ -12,14 +13,8 @@ class ChampionshipBase;
 class Fixture;
 class FixtureResultTeam;
 
-/// A team as far as the framework knows it.
-class ITeamData {
-public:
-    virtual ~ITeamData() = default;
-
-    virtual int GetTeamId() const = 0;
-    virtual std::string GetName() const = 0;
-};
+/// The framework's teams are the club's.
+using Club::ITeamData;
 
 /// The definition of a mode, and the maker of its fixtures.
 class ChampionshipData : public Engine::Asset,

@@ -4,11 +4,11 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/team_list.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_fixture.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/objectives/objective_manager.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/content/asset.h"
@@ -58,7 +58,7 @@ namespace {
 /// club wears the crest.
 std::shared_ptr<ITeamData> OutOfTheClubsPattern(std::shared_ptr<ITeamData> team) {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    const auto* other = dynamic_cast<const HockeyTeamData*>(team.get());
+    const auto* other = dynamic_cast<const Club::HockeyTeamData*>(team.get());
     if (!manager || !other) return team;
     const std::vector<std::string>& home = manager->KitTextureNames;
     const std::vector<std::string>& away = manager->AwayKitTextureNames;

@@ -121,7 +121,7 @@ std::vector<int> FranchiseLeagueDefinition::GetTeamIDsForLevel(
     for (const int id : includeTeams) {
         if (id <= 0 || !draw.HasRoom()) continue;
         ids.push_back(id);
-        const auto team = std::dynamic_pointer_cast<HockeyTeamData>(champ.GetTeamData(id));
+        const auto team = std::dynamic_pointer_cast<Club::HockeyTeamData>(champ.GetTeamData(id));
         if (!team) continue;
         --(team->Tier >= row.Tier ? tierTeams : lowerTierTeams);
         if (team->IsInRegion(home)) --localTeams;

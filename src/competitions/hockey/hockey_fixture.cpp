@@ -1,8 +1,8 @@
 #include "competitions/hockey/hockey_fixture.h"
 
+#include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
@@ -32,7 +32,7 @@ struct Side {
 Side LookUp(int teamId) {
     auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
     const auto team =
-        std::dynamic_pointer_cast<HockeyTeamData>(mode ? mode->GetTeamData(teamId) : nullptr);
+        std::dynamic_pointer_cast<Club::HockeyTeamData>(mode ? mode->GetTeamData(teamId) : nullptr);
     if (!team) return {ChampionshipManager::GetTeamName(teamId)};
     const auto& averages = team->TeamAttributes;
     return {team->DisplayName(), averages.NormalisedAttack(), averages.NormalisedDefence(),

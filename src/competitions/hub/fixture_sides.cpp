@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "club/hockey_team_data.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "engine/math/scalar.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -31,7 +31,8 @@ void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int away
     for (const auto& [id, side, homeKit] :
          {std::tuple{homeId, &home, true}, std::tuple{awayId, &away, false}}) {
         if (side->name) side->name->SetValue(championship.GetTeamName(id));
-        const auto team = std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
+        const auto team =
+            std::dynamic_pointer_cast<Club::HockeyTeamData>(championship.GetTeamData(id));
         const float overall = userPlays && id == userId ? userOverall
                               : team                    ? team->TeamAttributes.Overall
                                                         : 0.0f;
@@ -40,7 +41,7 @@ void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int away
     }
 }
 
-void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
+void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const Club::HockeyTeamData* team,
                bool homeKit) {
     if (!image || !team) return;
     image->Sprite = GetKit2DSprite(*team, homeKit);

@@ -7,10 +7,13 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Club {
+class HockeyTeamData;
+}
+
 namespace Championship {
 
 class HockeyChampionshipBase;
-class HockeyTeamData;
 
 /// One side of a fixture as a screen shows it.
 struct FixtureSide {
@@ -25,7 +28,7 @@ struct FixtureSide {
 void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int awayId,
                       float userOverall, const FixtureSide& home, const FixtureSide& away);
 /// The team's home or away shirt; nothing without a team.
-void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const HockeyTeamData* team,
+void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const Club::HockeyTeamData* team,
                bool homeKit);
 
 }  // namespace Championship

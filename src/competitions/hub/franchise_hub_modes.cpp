@@ -1,10 +1,10 @@
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/team_management.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/franchise_hub.h"
 #include "competitions/hub/hub_online_league.h"
 #include "competitions/hub/mode_buttons.h"
@@ -215,7 +215,7 @@ void FranchiseHub::ShowStage() {
     const std::pair ids{fixture->HomeTeamId(), fixture->AwayTeamId()};
     if (ids == _stageFixture && _stageMode == mode.get()) return;
     const bool userIsHome = ids.first == mode->GetUserTeamId();
-    const auto opponent = std::dynamic_pointer_cast<HockeyTeamData>(
+    const auto opponent = std::dynamic_pointer_cast<Club::HockeyTeamData>(
         mode->GetTeamData(userIsHome ? ids.second : ids.first));
     if (!opponent) return;
     _stageFixture = ids;

@@ -2,12 +2,12 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/club_league_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/fixture_sides.h"
 #include "competitions/stages/league.h"
 #include "competitions/tournament_runner.h"
@@ -88,8 +88,8 @@ void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value
     if (text) text->SetValue(value);
 }
 
-std::shared_ptr<HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship, int id) {
-    return std::dynamic_pointer_cast<HockeyTeamData>(championship.GetTeamData(id));
+std::shared_ptr<Club::HockeyTeamData> HockeyTeam(HockeyChampionshipBase& championship, int id) {
+    return std::dynamic_pointer_cast<Club::HockeyTeamData>(championship.GetTeamData(id));
 }
 
 /// The user's club team in the championship's first league, if it holds one.

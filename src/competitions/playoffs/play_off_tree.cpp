@@ -1,8 +1,8 @@
 #include "competitions/playoffs/play_off_tree.h"
 
 #include "club/decks/deck.h"
+#include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/fixture_sides.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
@@ -76,8 +76,8 @@ namespace {
 
 constexpr float kCentre = 0.5f, kRight = 1.0f, kLeft = 0.0f;
 
-std::shared_ptr<HockeyTeamData> TeamDataOf(PickedTeamMode& mode, int teamId) {
-    return std::dynamic_pointer_cast<HockeyTeamData>(mode.GetTeamData(teamId));
+std::shared_ptr<Club::HockeyTeamData> TeamDataOf(PickedTeamMode& mode, int teamId) {
+    return std::dynamic_pointer_cast<Club::HockeyTeamData>(mode.GetTeamData(teamId));
 }
 
 void SetActive(Engine::SceneObject* object, bool active) {

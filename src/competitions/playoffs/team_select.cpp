@@ -97,7 +97,7 @@ int TeamSelect::TeamCount() const {
     return _teamList ? static_cast<int>(_teamList->Teams.size()) : 0;
 }
 
-const HockeyTeamData* TeamSelect::SelectedTeam() const {
+const Club::HockeyTeamData* TeamSelect::SelectedTeam() const {
     return _teamIndex < TeamCount() ? _teamList->Teams[_teamIndex].get() : nullptr;
 }
 
@@ -113,7 +113,7 @@ void TeamSelect::SetInitialValues(int teamId, int difficulty, int bestOf) {
     for (int index = 0; index < TeamCount(); ++index) {
         if (_teamList->Teams[index]->TeamId == teamId) _teamIndex = index;
     }
-    if (const HockeyTeamData* team = SelectedTeam()) {
+    if (const Club::HockeyTeamData* team = SelectedTeam()) {
         const auto group = std::ranges::find(Groups, team->Type, &GroupLookup::Value);
         if (group != Groups.end()) _groupIndex = static_cast<int>(group - Groups.begin());
     }
@@ -146,7 +146,7 @@ void TeamSelect::OnEnable() {
 }
 
 void TeamSelect::UpdateTeamInformation() {
-    const HockeyTeamData* team = SelectedTeam();
+    const Club::HockeyTeamData* team = SelectedTeam();
     if (!team) return;
     const auto group = std::ranges::find(Groups, team->Type, &GroupLookup::Value);
     if (group != Groups.end()) _groupIndex = static_cast<int>(group - Groups.begin());
@@ -166,7 +166,7 @@ void TeamSelect::SetBarText(Engine::SceneObject* bar, const std::string& text) {
 }
 
 void TeamSelect::UpdateBarTexts() {
-    if (const HockeyTeamData* team = SelectedTeam()) SetBarText(TeamBar, team->GetName());
+    if (const Club::HockeyTeamData* team = SelectedTeam()) SetBarText(TeamBar, team->GetName());
     if (_groupIndex < std::ssize(Groups)) {
         const GroupLookup& group = Groups[_groupIndex];
         SetBarText(GroupBar, TextOf(group.I2Key, NameOf(group.Value)));
@@ -181,7 +181,7 @@ void TeamSelect::UpdateBarTexts() {
 }
 
 void TeamSelect::ChangeIndex(bool down) {
-    const HockeyTeamData* before = SelectedTeam();
+    const Club::HockeyTeamData* before = SelectedTeam();
     if (!before) return;
     const bool inGroup =
         _groupIndex < std::ssize(Groups) && before->Type == Groups[_groupIndex].Value;
@@ -232,7 +232,7 @@ void TeamSelect::SwipeObjectRight(Engine::SceneObject* button) {
 }
 
 void TeamSelect::AdvanceButton() {
-    const HockeyTeamData* team = SelectedTeam();
+    const Club::HockeyTeamData* team = SelectedTeam();
     auto* mode = ChampionshipManager::Active<PickedTeamMode>();
     if (!team || !mode) return BackButtonPressed();
     const int difficulty =

@@ -13,6 +13,7 @@ class TitleStage;
 }  // namespace Shell
 
 namespace Club {
+class HockeyTeamData;
 class TeamList;
 }  // namespace Club
 
@@ -24,7 +25,6 @@ class Text;
 namespace Championship {
 
 class FranchiseHub;
-class HockeyTeamData;
 class PickedTeamMode;
 class ChampionshipData;
 
@@ -83,7 +83,7 @@ public:
     void AdvanceButton();
     void BackButtonPressed();
 
-    const HockeyTeamData* SelectedTeam() const;
+    const Club::HockeyTeamData* SelectedTeam() const;
     int GetGroupIndex() const { return _groupIndex; }
     int GetBestOfIndex() const { return _bestOfIndex; }
     int GetDifficultyIndex() const { return _difficultyIndex; }

@@ -11,8 +11,8 @@
 #include "engine/serial/nrbf.h"
 #include "engine/text/unicode.h"
 
-using Championship::HockeyPlayerData;
-using Championship::HockeyTeamData;
+using Club::HockeyPlayerData;
+using Club::HockeyTeamData;
 using HockeyBase::HockeyConstants;
 
 namespace Online {

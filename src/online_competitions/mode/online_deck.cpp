@@ -16,7 +16,7 @@ namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::MatchLoader;
 
-using Championship::HockeyTeamData;
+using Club::HockeyTeamData;
 using Economy::EconomyController;
 using HockeyBase::HockeyConstants;
 

@@ -7,12 +7,9 @@
 
 namespace Club {
 class Franchise;
+class HockeyTeamData;
 class TeamList;
 }  // namespace Club
-
-namespace Championship {
-class HockeyTeamData;
-}
 
 namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
@@ -41,8 +38,8 @@ public:
     using Club::Deck::UnlockStrategyForLine;
 
     /// The online team as it plays; null while a slot is empty, since it could not take the ice.
-    std::shared_ptr<Championship::HockeyTeamData> GetTeamData(
-        const Championship::HockeyTeamData& baseTeam, const Club::TeamList& dataSource);
+    std::shared_ptr<Club::HockeyTeamData> GetTeamData(const Club::HockeyTeamData& baseTeam,
+                                                      const Club::TeamList& dataSource);
     /// Mends slots whose card has left the club. True if one was mended or the deck was made.
     bool UpdateFromFranchise(Club::Franchise& franchise);
     void CreateFromFranchise(Club::Franchise& franchise);

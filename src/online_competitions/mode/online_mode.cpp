@@ -20,7 +20,7 @@ namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyChampionshipData;
 using Championship::HockeyFixture;
-using Championship::HockeyTeamData;
+using Club::HockeyTeamData;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;
@@ -260,7 +260,7 @@ void OnlineMode::SetTournamentEndedPopupSeen() {
 // ---------------------------------------------------------------------------------------------
 // Teams
 
-std::shared_ptr<Championship::ITeamData> OnlineMode::GetOriginalTeamData(int teamId) const {
+std::shared_ptr<Club::ITeamData> OnlineMode::GetOriginalTeamData(int teamId) const {
     if (teamId == kDummyOpponentId) return const_cast<OnlineMode&>(*this).GetNextOpponentTeamData();
     if (teamId == GetUserTeamId()) {
         FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
@@ -274,7 +274,7 @@ std::shared_ptr<Championship::ITeamData> OnlineMode::GetOriginalTeamData(int tea
     return HockeyChampionshipBase::GetOriginalTeamData(teamId);
 }
 
-std::shared_ptr<Championship::ITeamData> OnlineMode::GetTeamData(int teamId) {
+std::shared_ptr<Club::ITeamData> OnlineMode::GetTeamData(int teamId) {
     if (teamId == GetUserTeamId() && !FranchiseTeamManager::Instance())
         return GetEligibleTeamById(1);
     return GetOriginalTeamData(teamId);

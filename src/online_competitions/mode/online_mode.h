@@ -80,8 +80,8 @@ public:
     bool Save(const FileName&) override { return !_progress.IsStored() || _progress.Save(); }
     bool Delete(const FileName&) override { return !_progress.IsStored() || _progress.Delete(); }
 
-    std::shared_ptr<Championship::ITeamData> GetOriginalTeamData(int teamId) const override;
-    std::shared_ptr<Championship::ITeamData> GetTeamData(int teamId) override;
+    std::shared_ptr<Club::ITeamData> GetOriginalTeamData(int teamId) const override;
+    std::shared_ptr<Club::ITeamData> GetTeamData(int teamId) override;
     std::string GetTeamName(int teamId) override;
     Club::Deck* GetDeck() override;
     void SaveDeck() override;
@@ -107,13 +107,12 @@ public:
     /// Reads the record's bytes with the bounded reader and keeps them only if they make a team.
     bool ExtractDownloadedOpponent(const Opponent& opponentData);
     void FilterPlayerNames(Club::TransferableDeck& deck);
-    std::shared_ptr<Championship::HockeyTeamData> GetNextOpponentTeamData();
+    std::shared_ptr<Club::HockeyTeamData> GetNextOpponentTeamData();
     /// The milliseconds between two clock readings, as the log reports a filter's cost.
     static int64_t ElapsedMilliseconds(Engine::DateTime start, Engine::DateTime end);
 
 private:
-    std::shared_ptr<Championship::HockeyTeamData> OpponentTeamOf(
-        Club::TransferableDeck& deck) const;
+    std::shared_ptr<Club::HockeyTeamData> OpponentTeamOf(Club::TransferableDeck& deck) const;
     /// The opponent's record from the client, if ready.
     Opponent ReadyOpponent() const;
 

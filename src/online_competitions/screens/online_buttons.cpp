@@ -1,7 +1,7 @@
 #include "online_competitions/screens/online_buttons.h"
 
 #include "club/franchise_team_manager.h"
-#include "competitions/hockey/hockey_team_data.h"
+#include "club/hockey_team_data.h"
 #include "competitions/hub/fixture_sides.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/hub/fixture_sides.h"
 #include "economy/packs/pack.h"
 #include "engine/core/log.h"
@@ -31,7 +31,7 @@ using Shell::MenuNavigation;
 
 using Championship::ShowFixtureSides;
 
-using Championship::HockeyTeamData;
+using Club::HockeyTeamData;
 using Economy::Pack;
 
 using Club::Deck;

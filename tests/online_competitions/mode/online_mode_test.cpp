@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "club/franchise_team_manager.h"
-#include "competitions/hockey/hockey_team_data.h"
+#include "club/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"

@@ -9,6 +9,7 @@
 
 #include "app/first_scene.h"
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/drag_drop.h"
 #include "club/screens/team_management.h"
 #include "club/search/player_search.h"
@@ -16,7 +17,6 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/store/store_button.h"
@@ -44,8 +44,8 @@
 using Shell::MenuNavigation;
 
 using Championship::FranchiseLeague;
-using Championship::HockeyTeamData;
 using Championship::TournamentRunner;
+using Club::HockeyTeamData;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::StoreButton;

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "club/franchise_team_manager.h"
+#include "club/hockey_team_data.h"
 #include "club/search/team_search.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_fixture.h"
-#include "competitions/hockey/hockey_team_data.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/core/log.h"
@@ -30,8 +30,8 @@
 using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
 using Championship::HockeyMatchUserResult;
-using Championship::HockeyTeamData;
 using Championship::TournamentRunner;
+using Club::HockeyTeamData;
 
 using Club::FranchiseTeamInfo;
 using Club::FranchiseTeamManager;

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "club/franchise_team_info.h"
-#include "competitions/framework/championship_data.h"
+#include "club/named_team.h"
 #include "match/teams/team_data.h"
 #include "players/player_data.h"
-#include "players/player_rating.h"
+#include "players/squad_rules.h"
 
-namespace Championship {
+namespace Club {
 
 /// A player of the team database.
 class HockeyPlayerData : public HockeyBase::PlayerData {
@@ -22,14 +22,12 @@ public:
 /// A team of the database, or one built from a deck.
 class HockeyTeamData : public HockeyBase::TeamData, public ITeamData {
 public:
-    static bool IsTypeInRegion(TeamType type, Club::FranchiseTeamInfo::Region region);
+    static bool IsTypeInRegion(TeamType type, FranchiseTeamInfo::Region region);
 
     int GetTeamId() const override { return TeamId; }
     std::string GetName() const override { return DisplayName(); }
-    bool IsInRegion(Club::FranchiseTeamInfo::Region region) const {
-        return IsTypeInRegion(Type, region);
-    }
+    bool IsInRegion(FranchiseTeamInfo::Region region) const { return IsTypeInRegion(Type, region); }
     std::shared_ptr<HockeyPlayerData> FindPlayerById(int playerId) const;
 };
 
-}  // namespace Championship
+}  // namespace Club

@@ -1,10 +1,8 @@
-#include "competitions/hockey/hockey_team_data.h"
+#include "club/hockey_team_data.h"
 
 #include "engine/core/type_table.h"
 
-namespace Championship {
-
-using Club::FranchiseTeamInfo;
+namespace Club {
 
 ENGINE_TYPE(HockeyPlayerData, HockeyBase::PlayerData)
     .Field("HomeCountry", &HockeyPlayerData::HomeCountry)
@@ -35,4 +33,4 @@ std::shared_ptr<HockeyPlayerData> HockeyTeamData::FindPlayerById(int playerId) c
     return nullptr;
 }
 
-}  // namespace Championship
+}  // namespace Club
