@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
 using Shell::DebugOption;
 using Shell::DebugOptions;
-
-using Economy::EconomyController;
 
 namespace Club {
 

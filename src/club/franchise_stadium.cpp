@@ -1,10 +1,8 @@
 #include "club/franchise_stadium.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/type_table.h"
 #include "sdk/economy/virtual_item.h"
-
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/search/player_search.h"
 #include "club/team_list.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,7 +17,6 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
-using Economy::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlots;
 using HockeyBase::HockeyConstants;

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "club/economy_controller.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_specification.h"
@@ -28,6 +28,8 @@
 using HockeyBase::HockeyConstants;
 
 namespace Economy {
+
+using Club::EconomyController;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "shell/match_loader.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
 #include "club/user_stats_accessor.h"
@@ -9,7 +10,6 @@
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/winter_games/winter_games_mode.h"
-#include "economy/economy_controller.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -39,8 +39,8 @@ using Championship::FranchiseLeague;
 using Championship::HockeyChampionshipBase;
 using Championship::PlayOffMode;
 using Championship::WinterGamesMode;
+using Club::EconomyController;
 using Club::HockeyTeamData;
-using Economy::EconomyController;
 using Online::Metrics;
 
 using Club::FranchiseTeamManager;

@@ -5,6 +5,7 @@
 
 #include "backend/api/simulation.h"
 #include "club/decks/deck.h"
+#include "club/economy_controller.h"
 #include "club/hockey_team_data.h"
 #include "club/screens/club_views.h"
 #include "club/screens/drag_drop.h"
@@ -14,7 +15,6 @@
 #include "club/screens/team_management.h"
 #include "club/screens/training.h"
 #include "club/search/player_search.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/instantiate.h"
@@ -39,7 +39,7 @@
 using Shell::MenuAssetReferences;
 using Shell::MenuNavigation;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 using HockeyBase::HockeyConstants;
 

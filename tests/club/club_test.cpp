@@ -5,16 +5,16 @@
 #include "backend/api/simulation.h"
 #include "club/decks/team_deck.h"
 #include "club/decks/transferable_deck.h"
+#include "club/economy_controller.h"
 #include "club/search/player_search.h"
 #include "club/search/team_search.h"
 #include "club/team_list.h"
-#include "economy/economy_controller.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
 #include "match/teams/kit_data.h"
 #include "sdk/economy/currency.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using HockeyBase::HockeyConstants;
 
 using Club::Card;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/screens/club_views.h"
 #include "competitions/hub/franchise_hub.h"
 #include "economy/arena/arena_button.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/free_rewards_button.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "engine/scene/scene_object.h"
@@ -21,8 +21,8 @@
 #include "shell/formatting.h"
 
 using Championship::FranchiseHub;
+using Club::EconomyController;
 using Economy::ArenaButton;
-using Economy::EconomyController;
 using Economy::FreeRewardsButton;
 using Economy::FreeRewardsController;
 using Shell::HubButton;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
+#include "club/economy_controller.h"
 #include "club/screens/player_card_view.h"
 #include "club/screens/team_management.h"
 #include "club/user_stats_accessor.h"
@@ -14,7 +15,6 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -47,7 +47,7 @@ using Championship::PlayOffMode;
 using Championship::PlayOffsEndedPopup;
 using Championship::TournamentRunner;
 using Championship::TrophyAwardedPopup;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::FreeRewardsController;
 using Economy::RewardPackAwardsManager;
 using Economy::RewardPackSlotsManager;

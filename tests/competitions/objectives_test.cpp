@@ -3,13 +3,13 @@
 #include <map>
 #include <set>
 
+#include "club/economy_controller.h"
 #include "club/screens/strategy_popup.h"
 #include "club/screens/team_management.h"
 #include "competitions/objectives/objective_controller.h"
 #include "competitions/objectives/objective_definition.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
-#include "economy/economy_controller.h"
 #include "engine/content/resources.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -24,7 +24,7 @@ using Championship::ObjectiveDefinition;
 using Championship::ObjectiveList;
 using Championship::ObjectiveManager;
 using Championship::ObjectivesPopup;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Shell::MenuNavigation;
 
 using Club::CurrencyCard;

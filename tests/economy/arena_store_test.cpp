@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "club/economy_controller.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/modifier.h"
@@ -14,7 +14,7 @@
 
 using Shell::MenuNavigation;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::StoreArena;
 using Economy::StoreArenaTabBase;
 

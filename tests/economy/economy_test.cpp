@@ -2,14 +2,14 @@
 
 #include <set>
 
+#include "club/economy_controller.h"
 #include "club/search/player_search.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_specification.h"
 #include "engine/core/random.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 using Economy::PackRow;
 using HockeyBase::HockeyConstants;

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
+#include "club/economy_controller.h"
 #include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/playoffs/team_select.h"
-#include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_display.h"
 #include "economy/energy/energy_shop_popup.h"
@@ -22,7 +22,7 @@
 using Shell::MenuNavigation;
 
 using Championship::TeamSelect;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::EnergyController;
 using Economy::EnergyDisplay;
 using Economy::EnergyShopPopup;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "club/cards/player_card.h"
+#include "club/economy_controller.h"
 #include "competitions/tournament_runner.h"
-#include "economy/economy_controller.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
@@ -86,7 +86,7 @@ TEST_F(PackOpeningTest, AnOpenedPackIsTheUsersBeforeItIsShown) {
 }
 
 TEST_F(PackOpeningTest, APackWithoutARowStaysShutAndItsCurrenciesWaitForTheNextClose) {
-    const auto cash = Economy::EconomyController::Instance()->GetCashCurrency();
+    const auto cash = Club::EconomyController::Instance()->GetCashCurrency();
     screen.OpenPack(Pack::PackType::Gold, HockeyBase::HockeyConstants::kNumberOfTiers,
                     Metrics::PackSource::Online, std::vector{CurrencyPair{cash, 75}});
     EXPECT_FALSE(screen.Object().IsActiveSelf());

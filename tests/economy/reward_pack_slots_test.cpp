@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
@@ -19,10 +19,10 @@ using Shell::MenuNavigation;
 
 using Online::Metrics;
 
+using Club::EconomyController;
 using Economy::CardPackAwardedPopup;
 using Economy::CardPackNotAwardedPopup;
 using Economy::CardPackPopup;
-using Economy::EconomyController;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::RewardPackSlotsManager;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
 #include "economy/packs/pack.h"
@@ -22,7 +22,7 @@
 
 using Shell::MenuNavigation;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::MenuController;
 using Economy::PretendPaymentPopup;
 using Economy::SpecialOffer;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "club/economy_controller.h"
 #include "economy/arena/arena_popups.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
 #include "economy/offers/offers_available_popup.h"
 #include "economy/packs/card_pack_popup.h"
@@ -29,9 +29,9 @@
 using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
 
+using Club::EconomyController;
 using Economy::CannotAffordPurchasePopup;
 using Economy::CardPackPopup;
-using Economy::EconomyController;
 using Economy::FreeRewardsController;
 using Economy::ItemOffer;
 using Economy::MenuController;

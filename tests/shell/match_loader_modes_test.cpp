@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "club/economy_controller.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/picked_team_mode.h"
 #include "competitions/playoffs/team_select.h"
-#include "economy/economy_controller.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/career_test.h"
 #include "match/match_generator.h"
@@ -15,7 +15,7 @@ using Shell::MatchLoader;
 using Championship::PickedTeamMode;
 using Championship::TeamSelect;
 using Championship::TournamentRunner;
-using Economy::EconomyController;
+using Club::EconomyController;
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include "club/economy_controller.h"
 #include "competitions/objectives/objective_controller.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
 #include "economy/packs/pack_opening.h"
 #include "engine/core/type_of.h"
@@ -23,7 +23,7 @@ using Championship::ObjectiveEntry;
 using Championship::ObjectiveManager;
 using Championship::ObjectivesPopup;
 using Championship::ObjectiveTypeStyle;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 
 namespace {

@@ -1,12 +1,10 @@
 // What it costs to train, keep, heal, promote and rename a card, and what it sells for.
 
 #include "club/cards/player_card.h"
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/log.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/key_values.h"
-
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -1,12 +1,10 @@
 #include "club/decks/franchise_deck.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "match/match_stats.h"
 #include "players/player.h"
 #include "players/player_data.h"
-
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/type_table.h"
-
-using Economy::EconomyController;
 
 namespace Club {
 

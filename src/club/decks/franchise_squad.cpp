@@ -4,10 +4,9 @@
 
 #include "club/cards/economy_settings.h"
 #include "club/decks/deck.h"
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/type_table.h"
 
-using Economy::EconomyController;
 using HockeyBase::HockeyConstants;
 
 namespace Club {

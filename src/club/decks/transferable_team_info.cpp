@@ -1,15 +1,13 @@
 #include "club/decks/transferable_team_info.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise.h"
-#include "economy/economy_controller.h"
 #include "engine/core/type_table.h"
 #include "match/rink/stadium.h"
 #include "match/teams/kit_data.h"
 #include "shell/match_loader.h"
 
 using Shell::MatchLoader;
-
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/drag_drop.h"
-#include "economy/economy_controller.h"
 #include "economy/store/store.h"
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
@@ -32,7 +32,6 @@ using Shell::LocalisedNumber;
 
 using Online::Metrics;
 
-using Economy::EconomyController;
 using Economy::Store;
 
 namespace Club {

@@ -4,8 +4,8 @@
 
 #include "club/decks/deck.h"
 #include "club/decks/team_deck.h"
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -22,8 +22,6 @@
 #include "shell/menus/menu_navigation.h"
 
 using Shell::LocalisedNumber;
-
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/team_management.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
@@ -27,7 +27,6 @@
 using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
 
-using Economy::EconomyController;
 using Online::Metrics;
 using WexmoorGameControls::TutorialEvents;
 

@@ -2,6 +2,7 @@
 // treatment, renaming, strategy and arranging.
 
 #include "club/decks/deck.h"
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/club_views.h"
@@ -11,7 +12,6 @@
 #include "club/screens/training.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scene_object.h"
@@ -26,7 +26,6 @@
 using Shell::LocalisedNumber;
 
 using Championship::HockeyChampionshipBase;
-using Economy::EconomyController;
 
 namespace Club {
 

@@ -1,6 +1,7 @@
 // The team screen's onboarding: when the strategy, training and rules steps are due, and running
 // the screen's steps one after another.
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/strategy_popup.h"
@@ -8,7 +9,6 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/tournament_runner.h"
-#include "economy/economy_controller.h"
 #include "economy/store/currency_overlay.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
@@ -18,7 +18,6 @@
 using Shell::UserSettingsAccessor;
 
 using Championship::TournamentRunner;
-using Economy::EconomyController;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_popups.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
@@ -23,7 +23,6 @@
 using Shell::LocalisedNumber;
 using Shell::MenuAssetReferences;
 
-using Economy::EconomyController;
 using WexmoorGameControls::TutorialEvents;
 
 namespace Club {

@@ -1,5 +1,6 @@
 #include "competitions/hub/franchise_hub.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/team_management.h"
 #include "club/user_stats_accessor.h"
@@ -14,7 +15,6 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/card_pack_awarded_popup.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
@@ -45,7 +45,7 @@ using Online::GDPRConsentController;
 using Online::SocialInterface;
 using Online::TolvaneCloudController;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::FreeRewardsController;
 using Economy::RewardPackSlotsManager;
 

@@ -1,6 +1,6 @@
+#include "club/economy_controller.h"
 #include "competitions/hub/franchise_hub.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/store/store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/toggle.h"
@@ -19,7 +19,7 @@ using Shell::SettingsPopup;
 
 using Online::Metrics;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 
 namespace Championship {
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/objectives/objective_definition.h"
 #include "competitions/objectives/objective_manager.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_specification.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
@@ -18,8 +18,8 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 
+using Club::EconomyController;
 using Economy::CurrencyReceivedPopup;
-using Economy::EconomyController;
 using Economy::Pack;
 using Economy::PackOpening;
 using Economy::PackRow;

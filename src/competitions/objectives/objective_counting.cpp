@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
 #include "club/user_stats_accessor.h"
@@ -14,7 +15,6 @@
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/winter_games/winter_games_mode.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/math/scalar.h"
 #include "match/match.h"
@@ -28,7 +28,7 @@
 
 using Online::Metrics;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 
 namespace Championship {

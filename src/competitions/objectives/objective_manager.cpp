@@ -1,13 +1,13 @@
 #include "competitions/objectives/objective_manager.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 
 namespace Championship {
 

@@ -1,8 +1,8 @@
 #include "economy/arena/arena_button.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +15,7 @@
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 

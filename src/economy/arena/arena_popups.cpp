@@ -1,8 +1,8 @@
 #include "economy/arena/arena_popups.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/arena/store_arena.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/currency_received_popup.h"
@@ -28,6 +28,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 

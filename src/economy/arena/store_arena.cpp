@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/arena/arena_popups.h"
-#include "economy/economy_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/store_tabs.h"
@@ -37,6 +37,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 

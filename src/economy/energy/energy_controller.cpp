@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/user_stats_accessor.h"
 #include "economy/adverts/advertisement_controller.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +28,7 @@ using Shell::GetCountdownString;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::UserStatsAccessor;
 
 using namespace Tolvane::Economy;

@@ -1,6 +1,6 @@
 #include "economy/energy/energy_shop_popup.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
@@ -22,6 +22,8 @@
 using Shell::MenuAssetReferences;
 
 namespace Economy {
+
+using Club::EconomyController;
 
 ENGINE_TYPE(EnergyShopPopup, Engine::Component)
     .Field("MenuNavigation", &EnergyShopPopup::MenuNavigation)

@@ -1,7 +1,7 @@
 #include "economy/offers/item_offer.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
@@ -31,6 +31,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::FranchiseTeamManager;
 
 using namespace Tolvane::Economy;

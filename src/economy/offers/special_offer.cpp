@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/economy_controller.h"
 #include "club/user_stats_accessor.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
@@ -21,6 +21,7 @@ using Shell::GameClock;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::UserStatsAccessor;
 
 using namespace Tolvane::Economy;

@@ -1,6 +1,6 @@
 #include "economy/offers/special_offer_popup.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
@@ -25,6 +25,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Action = Metrics::StoreActionType;
 
 ENGINE_TYPE(SpecialOfferDisplay, Engine::Component)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -29,6 +29,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;

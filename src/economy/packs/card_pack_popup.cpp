@@ -1,7 +1,7 @@
 #include "economy/packs/card_pack_popup.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/item_offer.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
@@ -32,6 +32,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;

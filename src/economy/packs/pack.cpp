@@ -1,8 +1,8 @@
 #include "economy/packs/pack.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/search/player_search.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_specification.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,6 +14,7 @@ namespace Economy {
 
 using Club::Card;
 using Club::CurrencyCard;
+using Club::EconomyController;
 using Club::EconomyPackSettings;
 using Club::Franchise;
 using Club::FranchiseTeamManager;

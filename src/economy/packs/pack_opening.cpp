@@ -4,12 +4,12 @@
 
 #include "club/cards/player_card.h"
 #include "club/decks/franchise_squad.h"
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/player_card_view.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/tournament_runner.h"
 #include "controls/input/control_wording.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_art.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -37,6 +37,7 @@ namespace Economy {
 
 using Club::Card;
 using Club::CurrencyCard;
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;

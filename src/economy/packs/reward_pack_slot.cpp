@@ -1,6 +1,6 @@
 #include "economy/packs/reward_pack_slot.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/animation/animator.h"
@@ -20,6 +20,8 @@ using Shell::GetCountdownString;
 using Online::Metrics;
 
 namespace Economy {
+
+using Club::EconomyController;
 
 ENGINE_TYPE(RewardPackSlot, Engine::Component)
     .Method("Pressed", &RewardPackSlot::Pressed)

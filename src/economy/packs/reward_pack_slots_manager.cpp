@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/objectives/objective_manager.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slot.h"
@@ -27,6 +27,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;

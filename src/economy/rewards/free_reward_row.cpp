@@ -1,7 +1,7 @@
 #include "economy/rewards/free_reward_row.h"
 
+#include "club/economy_controller.h"
 #include "economy/adverts/advertisement_controller.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
@@ -14,6 +14,8 @@
 using Shell::LocalisedNumber;
 
 namespace Economy {
+
+using Club::EconomyController;
 
 ENGINE_TYPE(FreeRewardRow, Engine::Component)
     .Field("CollectedGameObject", &FreeRewardRow::CollectedGameObject)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +14,7 @@
 
 namespace Economy {
 
+using Club::EconomyController;
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(FreeRewardsButton, Shell::HubButton)

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "economy/adverts/advertisement_controller.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,6 +22,7 @@ using HockeyBase::HockeyConstants;
 namespace Economy {
 
 using Club::Card;
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;

@@ -1,8 +1,8 @@
 #include "economy/rewards/free_rewards_popup.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/adverts/advertisement_controller.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_reward_row.h"
@@ -26,6 +26,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::FranchiseTeamManager;
 
 ENGINE_TYPE(FreeRewardsPopup, Engine::Component)

@@ -1,10 +1,10 @@
 #include "economy/rewards/store_free_reward.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/adverts/ad_provider.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -29,6 +29,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Club::FranchiseTeamManager;
 
 }  // namespace Economy

@@ -1,6 +1,6 @@
 #include "economy/store/cannot_afford_purchase_popup.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +15,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Engine::Localization::Translate;
 
 ENGINE_TYPE(CannotAffordPurchasePopup, Engine::Component)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/screens/team_management.h"
 #include "competitions/tournament_runner.h"
-#include "economy/economy_controller.h"
 #include "economy/store/store.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -20,6 +20,8 @@ using Championship::TournamentRunner;
 using Online::Metrics;
 
 namespace Economy {
+
+using Club::EconomyController;
 
 ENGINE_TYPE(CurrencyOverlay, Engine::Component)
     .Method("OnButtonPressedPuck", &CurrencyOverlay::OnButtonPressedPuck)

@@ -1,6 +1,6 @@
 #include "economy/store/pretend_payment_popup.h"
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/store/menu_controller.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +14,7 @@ using Shell::LocalisedNumber;
 
 namespace Economy {
 
+using Club::EconomyController;
 using Tolvane::Economy::PretendStore;
 
 ENGINE_TYPE(PretendPaymentPopup, Engine::Component)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
@@ -27,6 +27,7 @@ using Online::Metrics;
 
 namespace Economy {
 
+using Club::EconomyController;
 using namespace Tolvane::Economy;
 using Action = Metrics::StoreActionType;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
 #include "economy/packs/card_pack_popup.h"
@@ -37,6 +37,7 @@ using Online::Metrics;
 namespace Economy {
 
 using Club::Card;
+using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
@@ -12,7 +13,6 @@
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/stages/league.h"
 #include "competitions/stages/league_team.h"
-#include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/rewards/free_reward_configuration.h"
@@ -43,7 +43,7 @@ using Championship::HockeyChampionshipBase;
 using Championship::ObjectiveManager;
 
 namespace Online {
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::EnergyController;
 using Economy::FreeRewardsController;
 using Economy::RewardPackSlotsManager;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
 #include "club/team_list.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
@@ -16,8 +16,8 @@ namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Shell::MatchLoader;
 
+using Club::EconomyController;
 using Club::HockeyTeamData;
-using Economy::EconomyController;
 using HockeyBase::HockeyConstants;
 
 using Club::CardCollection;

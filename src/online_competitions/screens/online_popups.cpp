@@ -1,11 +1,11 @@
 #include "online_competitions/screens/online_popups.h"
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hub/franchise_hub.h"
 #include "competitions/tournament_runner.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -32,7 +32,7 @@ using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
 
 using Championship::TournamentRunner;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 using Online::Metrics;
 

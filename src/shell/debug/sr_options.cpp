@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/objectives/objective_manager.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/economy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_of.h"
@@ -38,7 +38,7 @@
 namespace Shell {
 
 using Championship::ObjectiveManager;
-using Economy::EconomyController;
+using Club::EconomyController;
 
 using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;

@@ -2,13 +2,13 @@
 
 #include <thread>
 
+#include "club/economy_controller.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/ad_watch_limiter_interstitial.h"
 #include "economy/adverts/ad_watch_limiter_rewarded.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
 #include "economy/adverts/local/local_ad_network.h"
-#include "economy/economy_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
 #include "engine/core/time.h"
@@ -27,6 +27,7 @@ using Shell::DebugOptions;
 using Online::ClientSideMetricsController;
 using Online::GDPRConsentController;
 
+using Club::EconomyController;
 using Economy::AdFetchControl;
 using Economy::AdNetwork;
 using Economy::AdProvider;
@@ -35,7 +36,6 @@ using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;
 using Economy::AdWatchLimiterInterstitial;
 using Economy::AdWatchLimiterRewarded;
-using Economy::EconomyController;
 using Economy::EnergyController;
 using Economy::FreeRewardsPopup;
 using Economy::LocalAdNetwork;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/simulation.h"
+#include "club/economy_controller.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/games_advert_popup.h"
 #include "economy/rewards/new_version_ad_popup.h"
 #include "engine/core/random.h"
@@ -18,7 +18,7 @@
 using Shell::LinkOpener;
 using Shell::MenuNavigation;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::GamesAdvertPopup;
 using Economy::NewVersionAdPopup;
 using WexmoorGameControls::TutorialEvents;

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "club/economy_controller.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/local/local_ad_network.h"
-#include "economy/economy_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_reward_row.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -17,9 +17,9 @@
 
 using Shell::MenuNavigation;
 
+using Club::EconomyController;
 using Economy::AdProviderAdMob;
 using Economy::AdvertisementController;
-using Economy::EconomyController;
 using Economy::FreeRewardRow;
 using Economy::FreeRewardsController;
 using Economy::FreeRewardsPopup;

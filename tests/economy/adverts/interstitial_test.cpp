@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "club/economy_controller.h"
 #include "club/user_stats_accessor.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/local/local_ad_network.h"
-#include "economy/economy_controller.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "fixtures/front_end_test.h"
@@ -14,8 +14,8 @@
 
 using Online::ClientSideMetricsController;
 
+using Club::EconomyController;
 using Economy::AdProviderAdMob;
-using Economy::EconomyController;
 using Economy::LocalAdNetwork;
 
 using Club::UserStatsAccessor;

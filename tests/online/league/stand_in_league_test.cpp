@@ -3,10 +3,10 @@
 #include <set>
 
 #include "club/decks/transferable_deck.h"
+#include "club/economy_controller.h"
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/tournament_runner.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/pack.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
@@ -25,7 +25,7 @@ using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionControl
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 using Championship::TournamentRunner;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 using Online::MakeStandInLeagueTeam;
 

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "backend/api/simulation.h"
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/franchise/franchise_league_definition.h"
 #include "competitions/objectives/objective_list.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/stages/league_team.h"
-#include "economy/economy_controller.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/scene/application.h"
 #include "fixtures/career_test.h"
@@ -18,7 +18,7 @@
 #include "sdk/economy/currency.h"
 
 using Championship::ObjectiveManager;
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::Pack;
 using Economy::RewardPackSlotsManager;
 using Online::NotificationHandler;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <tuple>
 
+#include "club/economy_controller.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/tournament_runner.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/local/local_ad_network.h"
-#include "economy/economy_controller.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
@@ -13,8 +13,8 @@
 #include "presentation/hud/rewards/post_match_rewards.h"
 #include "sdk/economy/currency.h"
 
+using Club::EconomyController;
 using Economy::AdProviderAdMob;
-using Economy::EconomyController;
 using Economy::LocalAdNetwork;
 
 namespace HockeyBase {

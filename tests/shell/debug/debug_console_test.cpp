@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/time.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scenes.h"
@@ -27,7 +27,7 @@ using Shell::SROptions;
 
 using Online::TolvaneCloudController;
 
-using Economy::EconomyController;
+using Club::EconomyController;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Words that stage the user's club: cards of a chosen kind in the collection.
 
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/search/player_search.h"
-#include "economy/economy_controller.h"
 #include "engine/core/type_of.h"
 #include "lab/drive/command.h"
 #include "sdk/economy/currency.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using HockeyBase::HockeyConstants;
 
 using Club::Card;

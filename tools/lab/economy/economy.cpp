@@ -11,9 +11,9 @@
 #include "backend/api/simulation.h"
 #include "club/cards/card.h"
 #include "club/cards/player_card.h"
+#include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/economy_controller.h"
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
 #include "economy/packs/pack_opening.h"
@@ -41,7 +41,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 using Economy::MenuController;
 using Economy::Pack;
 using Economy::PackOpening;

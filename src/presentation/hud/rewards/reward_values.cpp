@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "club/economy_controller.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/winter_games/winter_games_mode.h"
-#include "economy/economy_controller.h"
 #include "engine/math/scalar.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -15,7 +15,7 @@
 #include "online_competitions/mode/online_mode.h"
 #include "sdk/economy/key_values.h"
 
-using Economy::EconomyController;
+using Club::EconomyController;
 
 namespace HockeyBase {
 namespace {

@@ -1,4 +1,4 @@
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
@@ -13,20 +13,17 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/virtual_item.h"
 
-namespace Economy {
-
-using Club::CurrencyCard;
-using Club::EconomyTeamSettings;
+namespace Club {
 
 using namespace Tolvane::Economy;
 using HockeyBase::EconomyDerivedMatchData;
 using ItemPtr = EconomyController::ItemPtr;
 
-}  // namespace Economy
+}  // namespace Club
 
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Club {
 
 ENGINE_TYPE(EconomyController, Engine::Component)
     .Field("CashCurrencyName", &EconomyController::CashCurrencyName)
@@ -381,4 +378,4 @@ Engine::Color EconomyController::GetPriceColour(const CurrencyPtr& currency,
     return currency && currency->DisplayBalance() >= amount ? AffordColour : CannotAffordColour;
 }
 
-}  // namespace Economy
+}  // namespace Club

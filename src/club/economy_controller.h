@@ -22,7 +22,7 @@ class VirtualItemInAppPurchase;
 class VirtualItemInfo;
 }  // namespace Tolvane::Economy
 
-namespace Economy {
+namespace Club {
 
 /// The game's front door to the economy: its names for currencies, items and live values, buying,
 /// and what the user's arena is worth. A look-up of something unknown gives null.
@@ -60,7 +60,7 @@ public:
     Engine::Event<const std::string&> OnStorePurchase, OnItemDelivered;
 
     // Look-ups.
-    CurrencyPtr GetCurrency(Club::CurrencyCard::CurrencyType type) const;
+    CurrencyPtr GetCurrency(CurrencyCard::CurrencyType type) const;
     /// One of the seven that can be spent.
     CurrencyPtr GetCurrency(const std::string& name) const;
     CurrencyPtr GetCashCurrency() const { return FindCurrency(CashCurrencyName); }
@@ -85,7 +85,7 @@ public:
     std::shared_ptr<Tolvane::Economy::VirtualItemInAppPurchase> GetItemIAP(
         Tolvane::Economy::VirtualItemInfo& itemInfo, const std::string& iapName);
     /// Read from the live values once.
-    const Club::EconomyTeamSettings& GetEconomyTeamSettings();
+    const EconomyTeamSettings& GetEconomyTeamSettings();
     /// Reads them again at the next use, after a tester changed a live value.
     void ForgetEconomyTeamSettings() { _teamSettings.reset(); }
 
@@ -128,7 +128,7 @@ public:
     /// A spendable currency under the name of its card: the field that holds its id, and the term
     /// of its name.
     struct SpendableRow {
-        Club::CurrencyCard::CurrencyType type;
+        CurrencyCard::CurrencyType type;
         std::string EconomyController::* name;
         std::string_view term;
     };
@@ -144,7 +144,7 @@ private:
         _currencyProducts;
     std::map<std::string, std::shared_ptr<Tolvane::Economy::VirtualItemInAppPurchase>>
         _itemProducts;
-    std::optional<Club::EconomyTeamSettings> _teamSettings;
+    std::optional<EconomyTeamSettings> _teamSettings;
 };
 
-}  // namespace Economy
+}  // namespace Club
