@@ -4,12 +4,10 @@
 
 #include "club/cards/economy_settings.h"
 #include "club/franchise_team_manager.h"
-#include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 
-using Economy::Pack;
 using HockeyBase::HockeyConstants;
 
 namespace Club {
@@ -89,8 +87,9 @@ bool Franchise::HasNewPlayerGoodEnoughForSquad() const {
     });
 }
 
-bool Franchise::PackHasPlayersGoodEnoughForSquad(const Pack& pack) const {
-    return std::ranges::any_of(pack.Cards, [this](const auto& card) {
+bool Franchise::PackHasPlayersGoodEnoughForSquad(
+    std::span<const std::shared_ptr<Card>> packCards) const {
+    return std::ranges::any_of(packCards, [this](const auto& card) {
         const auto* player = dynamic_cast<const PlayerCard*>(card.get());
         return player && Squad().IsPlayerGoodEnoughForSquad(*player);
     });

@@ -2,19 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "club/decks/franchise_line_strategy.h"
 #include "club/decks/franchise_squad.h"
 #include "club/franchise_stadium.h"
 #include "club/franchise_team_info.h"
+#include "club/reward_pack_slots.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/packs/reward_pack_slots.h"
 #include "sdk/core/data_object.h"
-
-namespace Economy {
-class Pack;
-}  // namespace Economy
 
 namespace Club {
 
@@ -37,8 +34,8 @@ public:
         FranchiseLineStrategy Strategy;
         int Tier = 0;  ///< of the franchise league, 0 to 5
         int PreviousTier = 0;
-        std::shared_ptr<Economy::RewardPackSlots> RewardPackSlots =
-            std::make_shared<Economy::RewardPackSlots>();
+        std::shared_ptr<Club::RewardPackSlots> RewardPackSlots =
+            std::make_shared<Club::RewardPackSlots>();
         WexmoorGameControls::TutorialProgressData Tutorials;
         bool SilverCardPacksUnlocked = false;
         bool GoldCardPacksUnlocked = false;
@@ -82,7 +79,7 @@ public:
     bool ConfirmPlayers();
     bool HasNewPlayers() const;
     bool HasNewPlayerGoodEnoughForSquad() const;
-    bool PackHasPlayersGoodEnoughForSquad(const Economy::Pack& pack) const;
+    bool PackHasPlayersGoodEnoughForSquad(std::span<const std::shared_ptr<Card>> packCards) const;
     void MarkPlayersAsSeen();
 
     /// The slot's player for a match; null if the slot is empty.

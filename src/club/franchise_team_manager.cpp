@@ -5,7 +5,6 @@
 #include "club/economy_controller.h"
 #include "club/search/player_search.h"
 #include "club/team_list.h"
-#include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
@@ -17,8 +16,6 @@
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 
-using Economy::Pack;
-using Economy::RewardPackSlots;
 using HockeyBase::HockeyConstants;
 
 namespace Club {
@@ -157,9 +154,22 @@ std::shared_ptr<HockeyTeamData> FranchiseTeamManager::GetTeamData() {
     return team;
 }
 
+namespace {
+
+void (*&DebugPackGiver())() {
+    static void (*give)() = nullptr;
+    return give;
+}
+
+}  // namespace
+
+FranchiseTeamManager::GivingDebugPacks::GivingDebugPacks(void (*give)()) {
+    DebugPackGiver() = give;
+}
+
 void FranchiseTeamManager::OnDebugGenerateCardPack() {
     Info("Generating a Bronze 0 Card Pack and awarding.");
-    if (const auto pack = Pack::GenerateCardPack(Pack::PackType::Bronze, 0)) pack->Apply();
+    if (DebugPackGiver()) DebugPackGiver()();
 }
 
 bool FranchiseTeamManager::AddPlayerToSquadIfBetter(PlayerCard& player) {

@@ -62,8 +62,13 @@ public:
     std::shared_ptr<HockeyTeamData> GetTeamData();
 
     const EconomyPackSettings& GetEconomyPackSettings();
-    /// Draws a Bronze pack of the first tier and gives it at once.
+    /// Draws a Bronze pack of the first tier and gives it at once, as the packs answer below.
     void OnDebugGenerateCardPack();
+    /// How the packs, which stand above the club, answer that button: once at start-up. Without
+    /// an answer it gives nothing.
+    struct GivingDebugPacks {
+        explicit GivingDebugPacks(void (*give)());
+    };
 
     // These three do not save.
     bool SwapPlayers(PlayerCard* playerA, PlayerCard* playerB) {

@@ -128,7 +128,7 @@ TEST_F(EconomyTest, APackIsAppliedOnceAndSaved) {
     const auto pack = Pack::GenerateCardPack(Pack::PackType::Gold, 0);
     auto& star = dynamic_cast<PlayerCard&>(*pack->Cards[0]);
     star.ShirtNumber = Club().Squad().At(0)->ShirtNumber;
-    EXPECT_TRUE(Club().PackHasPlayersGoodEnoughForSquad(*pack));
+    EXPECT_TRUE(Club().PackHasPlayersGoodEnoughForSquad(pack->Cards));
     pack->Apply();
     pack->Apply();
 

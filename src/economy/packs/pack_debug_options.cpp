@@ -1,6 +1,9 @@
 // The debug console's way to the reward packs: a pack won as a match or a promotion would win it,
-// announced by the hub as it would be after the match.
+// announced by the hub as it would be after the match; and the pack that the club's debug button
+// gives.
 
+#include "club/franchise_team_manager.h"
+#include "economy/packs/pack.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "shell/debug/debug_options.h"
 
@@ -37,6 +40,10 @@ const DebugOptions::Registration kPackOptions({
                  empty += RewardPackSlotsManager::IsSlotEmpty(slot);
              return std::to_string(empty);
          }},
+});
+
+const Club::FranchiseTeamManager::GivingDebugPacks kDebugPacks([] {
+    if (const auto pack = Pack::GenerateCardPack(Pack::PackType::Bronze, 0)) pack->Apply();
 });
 
 }  // namespace

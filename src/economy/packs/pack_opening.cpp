@@ -422,7 +422,7 @@ void PackOpening::EnterFinished() {
         club.Save();
         shown = false;
     }
-    if (!club.PackHasPlayersGoodEnoughForSquad(*_rewardPack)) {
+    if (!club.PackHasPlayersGoodEnoughForSquad(_rewardPack->Cards)) {
         Engine::Log::Info(
             "Hide Add to Squad button because the pack does not have players good "
             "enough");

@@ -30,6 +30,7 @@ namespace Economy {
 using Club::EconomyController;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
+using Club::RewardPackSlots;
 using WexmoorGameControls::TutorialEvents;
 
 using namespace Tolvane::Economy;

@@ -1,8 +1,8 @@
-#include "economy/packs/reward_pack_slots.h"
+#include "club/reward_pack_slots.h"
 
 #include "engine/core/type_table.h"
 
-namespace Economy {
+namespace Club {
 
 ENGINE_TYPE(RewardPackSlots)
     .Field("RewardPackSlotTimerIndex", &RewardPackSlots::RewardPackSlotTimerIndex)
@@ -11,4 +11,4 @@ ENGINE_TYPE(RewardPackSlots)
     .Field("RewardPackSlot3Tier", &RewardPackSlots::RewardPackSlot3Tier)
     .Field("RewardPackSlot4Tier", &RewardPackSlots::RewardPackSlot4Tier);
 
-}  // namespace Economy
+}  // namespace Club

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Economy {
+namespace Club {
 
 /// What the club's save remembers of its four reward pack slots. -1 is none.
 struct RewardPackSlots {
@@ -9,4 +9,4 @@ struct RewardPackSlots {
     int RewardPackSlot3Tier = -1, RewardPackSlot4Tier = -1;
 };
 
-}  // namespace Economy
+}  // namespace Club
