@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "club/economy_controller.h"
+#include "club/screens/club_popups.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/offers/item_offer.h"
 #include "economy/offers/offers_available_popup.h"
@@ -85,9 +86,11 @@ TEST_F(StoreTest, AShortCurrencyLeadsToTheTabThatSellsIt) {
         EXPECT_EQ(popup.MappedTab(), tab) << currency->ID();
     }
 
-    // The store opens at that tab.
+    // The store opens at that tab, as the club's screens show the popup.
     auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
-    popup.SetTakenCurrency(economy.GetMedicalCurrency());
+    ASSERT_TRUE(Club::ShowCannotAfford(Engine::Scenes::FindComponent<MenuNavigation>(),
+                                       &popup.Object(), economy.GetMedicalCurrency(), false));
+    EXPECT_EQ(popup.MappedTab(), Tab::Medical);
     popup.JumpToStoreTab();
     ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
     EXPECT_EQ(store.SelectedTab(), Tab::Medical);

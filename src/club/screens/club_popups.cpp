@@ -1,6 +1,5 @@
 #include "club/screens/club_popups.h"
 
-#include "economy/store/cannot_afford_purchase_popup.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "shell/menus/menu_navigation.h"
@@ -8,15 +7,13 @@
 
 using Shell::MenuNavigation;
 
-using Economy::CannotAffordPurchasePopup;
-
 namespace Club {
 
 bool ShowCannotAfford(MenuNavigation* navigation, Engine::SceneObject* popup,
                       const std::shared_ptr<Tolvane::Economy::Currency>& currency,
                       bool overCurrentPopup) {
     if (!navigation || !popup) return false;
-    if (auto* cannotAfford = popup->GetComponent<CannotAffordPurchasePopup>())
+    if (auto* cannotAfford = popup->GetComponent<ICurrencyShortPopup>())
         cannotAfford->SetTakenCurrency(currency);
     if (overCurrentPopup) {
         navigation->PopupNavigateForward(popup);

@@ -20,6 +20,16 @@ class Currency;
 // The menus' shared popups, as the club screens use them.
 namespace Club {
 
+/// A popup that tells the user which currency is short, and where to get more. The store has one;
+/// the club's screens tell it the currency.
+class ICurrencyShortPopup {
+public:
+    virtual ~ICurrencyShortPopup() = default;
+
+    /// The currency that a purchase wanted more of than the user has.
+    virtual void SetTakenCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency) = 0;
+};
+
 /// Tells what currency is short, over whatever popup is open. False without the popup.
 bool ShowCannotAfford(Shell::MenuNavigation* navigation, Engine::SceneObject* popup,
                       const std::shared_ptr<Tolvane::Economy::Currency>& currency,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "club/screens/club_popups.h"
 #include "economy/store/store.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +22,7 @@ class Text;
 namespace Economy {
 
 /// Tells the user which currency is short and offers the store tab that sells it.
-class CannotAffordPurchasePopup : public Engine::Component {
+class CannotAffordPurchasePopup : public Engine::Component, public Club::ICurrencyShortPopup {
 public:
     Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::UI::Text> MessageText;
@@ -29,7 +30,7 @@ public:
     Engine::Ref<Engine::SceneObject> FreeRewardsButton;
 
     /// Remembers the currency, with the tab and the name to show for it.
-    void SetTakenCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency);
+    void SetTakenCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency) override;
     void SetCurrency(const std::shared_ptr<Tolvane::Economy::Currency>& currency);
     /// Opens the store at the tab, without the popup.
     void JumpToStoreTab() { JumpTo(_tab); }
