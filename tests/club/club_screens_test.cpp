@@ -16,6 +16,7 @@
 #include "club/screens/training.h"
 #include "club/search/player_search.h"
 #include "economy/packs/pack.h"
+#include "economy/store/store.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -454,6 +455,23 @@ TEST_F(ClubScreensTest, TheIneligiblePopupListsEveryPlayerAndLeavesOutAnEmptyTab
     EXPECT_TRUE(popup.Object().IsActiveSelf());
     EXPECT_FALSE(popup.InjuredTable->Object().IsActiveSelf());
     EXPECT_LT(Engine::UI::RectTransform::Of(*popup.Frame).Size.y, frame);
+}
+
+TEST_F(ClubScreensTest, EachIneligibleTableSendsTheUserToTheStoreTabThatSellsItsFix) {
+    OpenTeamScreen();
+    IneligiblePlayersPopup& popup = Of<IneligiblePlayersPopup>("IneligiblePopup");
+    popup.SetInjuredPlayers(PlayerCards{});
+    popup.SetOutOfContractPlayers(PlayerCards{});
+    auto& store = *Engine::Scenes::FindComponent<Economy::Store>(Engine::Inactive::Include);
+    using enum Economy::Store::Tab;
+    // The second goes there from the store itself, which turns to its tab at once.
+    for (const auto& [table, tab] :
+         {std::pair{popup.InjuredTable, Medical}, std::pair{popup.OutOfContractTable, Contracts}}) {
+        table->OnAddCurrencyButtonPressed();
+        ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
+        RunFrames(2);
+        EXPECT_EQ(store.SelectedTab(), tab);
+    }
 }
 
 TEST_F(ClubScreensTest, TrainingPaysLevelByLevelAndRefundsWhatALimitLeaves) {

@@ -7,7 +7,7 @@
 #include "club/franchise_team_manager.h"
 #include "club/screens/club_popups.h"
 #include "club/screens/drag_drop.h"
-#include "economy/store/store.h"
+#include "club/screens/store_front.h"
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "online/metrics.h"
 #include "presentation/position_names.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
@@ -29,10 +28,6 @@
 #include "shell/menus/menu_navigation.h"
 
 using Shell::LocalisedNumber;
-
-using Online::Metrics;
-
-using Economy::Store;
 
 namespace Club {
 
@@ -461,10 +456,8 @@ bool IneligiblePlayerTable::ShowCannotAffordPopup() {
 void IneligiblePlayerTable::OnAddCurrencyButtonPressed() {
     Engine::Log::Info("Add currency pressed.");
     if (!MenuNavigation || !StoreMenu) return;
-    const auto tab = static_cast<Store::Tab>(StoreTab);
-    if (auto* store = StoreMenu->GetComponent<Store>()) store->SetTargetTab(tab);
-    Metrics::StoreAction(Metrics::StoreActionType::VisitStore, "IneligiblePlayersPopup",
-                         Store::TabName(tab));
+    if (auto* store = StoreMenu->GetComponent<IStoreFront>())
+        store->ExpectVisit(StoreTab, "IneligiblePlayersPopup");
     MenuNavigation->NavigateForward(StoreMenu);
 }
 

@@ -44,6 +44,13 @@ void Store::SetTargetTab(std::optional<Tab> tab) {
     ShowTargetTabIfSet();
 }
 
+void Store::ExpectVisit(int tab, const std::string& from) {
+    const auto target = static_cast<Tab>(tab);
+    SetTargetTab(target);
+    Online::Metrics::StoreAction(Online::Metrics::StoreActionType::VisitStore, from,
+                                 TabName(target));
+}
+
 void Store::MetricsChangeTabs(Tab destination) {
     ChangeStoreTab(_selectedTab, destination, &TabName);
 }

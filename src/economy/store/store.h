@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "club/screens/store_front.h"
 #include "engine/scene/component.h"
 
 namespace Shell {
@@ -17,7 +18,7 @@ class Toggle;
 namespace Economy {
 
 /// The store: seven tabs, one of which shows. Others choose the tab before they open it.
-class Store : public Engine::Component {
+class Store : public Engine::Component, public Club::IStoreFront {
 public:
     enum class Tab { Offers, Players, Pucks, Cash, Contracts, Training, Medical };
     static constexpr int kTabCount = 7;
@@ -32,6 +33,7 @@ public:
     std::optional<Tab> TargetTab() const { return _targetTab; }
     /// Shows the tab at once if the store is open, else when it opens.
     void SetTargetTab(std::optional<Tab> tab);
+    void ExpectVisit(int tab, const std::string& from) override;
     Tab SelectedTab() const { return _selectedTab; }
     void MetricsChangeTabs(Tab destination);
     void ShowTargetTabIfSet();
