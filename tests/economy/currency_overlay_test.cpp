@@ -23,7 +23,8 @@ namespace {
 class CurrencyOverlayTest : public Testing::CareerTest {
 protected:
     CurrencyOverlayTest()
-        : bar(*Engine::Scenes::FindComponent<TeamManagement>(Engine::Inactive::Include)->Overlay),
+        : bar(dynamic_cast<CurrencyOverlay&>(
+              *Engine::Scenes::FindComponent<TeamManagement>(Engine::Inactive::Include)->Overlay)),
           cash(*bar.Object().Find("Cash")),
           energy(*bar.EnergyGroup) {
         bar.ConditionalCurrencies = {&cash};

@@ -19,7 +19,6 @@
 #include "club/team_list.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
-#include "economy/store/currency_overlay.h"
 #include "engine/animation/animator.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
@@ -180,7 +179,7 @@ void TeamManagement::OnEnable() {
     }
     // The button is there before the onboarding steps note what they lock.
     const bool rules = AreRulesAvailable();
-    if (Overlay && Overlay->RulesButton) Overlay->RulesButton->SetActive(rules);
+    if (Overlay) Overlay->ShowRulesButton(rules);
     CheckTutorials();
     if (rules) ApplyRulesTutorial();
 }
@@ -202,7 +201,7 @@ void TeamManagement::OnDisable() {
         if (step && step->IsActive()) step->ReverseUIActions();
     }
     _lastTutorial = nullptr;
-    if (Overlay && Overlay->RulesButton) Overlay->RulesButton->SetActive(false);
+    if (Overlay) Overlay->ShowRulesButton(false);
 }
 
 void TeamManagement::OnDestroy() {

@@ -5,16 +5,13 @@
 
 #include "club/screens/menu_tutorials.h"
 #include "club/screens/player_card_view.h"
+#include "club/screens/team_screen_bar.h"
 #include "engine/core/event.h"
 
 namespace Shell {
 class MenuNavigation;
 class ScrollRectEnsureVisible;
 }  // namespace Shell
-
-namespace Economy {
-class CurrencyOverlay;
-}  // namespace Economy
 
 namespace Engine {
 class Animator;
@@ -69,7 +66,7 @@ public:
     Engine::Ref<Shell::MenuNavigation> MenuNavigation;
     Engine::Ref<Shell::MenuAssetReferences> MenuAssetReferences;
     /// Holds the rules button.
-    Engine::Ref<Economy::CurrencyOverlay> Overlay;
+    Engine::Ref<ITeamScreenBar> Overlay;
     /// The onboarding steps of this screen; each that holds runs when the one before is done.
     TutorialCollection Tutorials;
     Engine::Ref<PlayerCardView> LinePlayerPrefab, LineGoaliePrefab, SmallPlayerPrefab;

@@ -9,7 +9,6 @@
 #include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/tournament_runner.h"
-#include "economy/store/currency_overlay.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/key_values.h"

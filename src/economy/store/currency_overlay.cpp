@@ -23,7 +23,7 @@ namespace Economy {
 
 using Club::EconomyController;
 
-ENGINE_TYPE(CurrencyOverlay, Engine::Component)
+ENGINE_TYPE(CurrencyOverlay, Club::ITeamScreenBar)
     .Method("OnButtonPressedPuck", &CurrencyOverlay::OnButtonPressedPuck)
     .Method("OnButtonPressedCash", &CurrencyOverlay::OnButtonPressedCash)
     .Method("OnButtonPressedTraining", &CurrencyOverlay::OnButtonPressedTraining)
@@ -144,6 +144,10 @@ void CurrencyOverlay::OnButtonPressedLogin() {
 void CurrencyOverlay::OnButtonPressedRules() {
     ShowRulesTutorial(false);
     if (Navigation && RulesPopup) Navigation->PopupShow(RulesPopup);
+}
+
+void CurrencyOverlay::ShowRulesButton(bool shown) {
+    if (RulesButton) RulesButton->SetActive(shown);
 }
 
 void CurrencyOverlay::ShowRulesTutorial(bool show) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "club/screens/team_screen_bar.h"
 
 namespace Shell {
 class MenuNavigation;
@@ -22,7 +22,7 @@ class Store;
 
 /// The user's money along the top of the menus; a tap on an amount opens its store tab. Which
 /// parts of the bar show follows the menu shown, by the lists below.
-class CurrencyOverlay : public Engine::Component {
+class CurrencyOverlay : public Club::ITeamScreenBar {
 public:
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
@@ -53,7 +53,8 @@ public:
     void OnButtonPressedSettings();
     void OnButtonPressedRules();
     void OnButtonPressedLogin();
-    void ShowRulesTutorial(bool show);
+    void ShowRulesButton(bool shown) override;
+    void ShowRulesTutorial(bool show) override;
     void OnTeamManagementEnable(bool enabled);
     /// Shows what the menu now shown asks of the bar.
     void OnMenuChanged();
