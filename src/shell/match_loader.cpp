@@ -3,7 +3,6 @@
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
@@ -31,6 +30,7 @@
 #include "shell/match_result.h"
 #include "shell/quality/quality_settings_manager.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 #include "shell/startup/splash_screen.h"
 
 namespace Shell {
@@ -44,7 +44,6 @@ using Club::HockeyTeamData;
 using Online::Metrics;
 
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
 
 using HockeyBase::EarlyCareerEasing;
 using HockeyBase::MatchGenerator;

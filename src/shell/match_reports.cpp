@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/user_team.h"
@@ -14,14 +13,13 @@
 #include "online/metrics.h"
 #include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 namespace Shell {
 
 using Championship::FranchiseLeague;
 using Online::Metrics;
 using Online::MetricsMatchObserver;
-
-using Club::UserStatsAccessor;
 
 using namespace HockeyBase;
 using EndReason = Match::MatchEndReason;

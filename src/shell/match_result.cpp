@@ -3,7 +3,6 @@
 #include <map>
 
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
@@ -19,6 +18,7 @@
 #include "players/player.h"
 #include "players/player_data.h"
 #include "shell/match_reports.h"
+#include "shell/settings/user_stats_accessor.h"
 
 namespace Shell {
 
@@ -34,7 +34,6 @@ using Online::SocialInterface;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 using namespace HockeyBase;

@@ -7,7 +7,6 @@
 #include "club/franchise_team_manager.h"
 #include "club/search/team_search.h"
 #include "club/team_list.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
@@ -24,6 +23,7 @@
 #include "fixtures/career_test.h"
 #include "match/teams/kit_data.h"
 #include "sdk/community/social/social_services.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
@@ -40,8 +40,8 @@ using Club::FranchiseTeamManager;
 using Club::PlayerCard;
 using Club::TeamList;
 using Club::TeamSearch;
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 
 namespace {
 

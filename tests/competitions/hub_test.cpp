@@ -4,7 +4,6 @@
 #include "club/economy_controller.h"
 #include "club/screens/player_card_view.h"
 #include "club/screens/team_management.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
@@ -34,6 +33,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
 
@@ -56,8 +56,8 @@ using Economy::Store;
 using Economy::StoreArena;
 using Online::SocialInterface;
 
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "club/team_list.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hub/franchise_hub.h"
@@ -26,6 +25,7 @@
 #include "match/teams/team.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::MenuNavigation;
 using Shell::UserSettingsAccessor;
@@ -48,8 +48,8 @@ using Championship::WinterGamesMode;
 using Championship::WinterGamesModeDefinition;
 using Club::HockeyTeamData;
 
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "backend/api/simulation.h"
 #include "club/economy_controller.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/playoffs/team_select.h"
 #include "economy/energy/energy_controller.h"
@@ -18,6 +17,7 @@
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::MenuNavigation;
 
@@ -28,7 +28,7 @@ using Economy::EnergyDisplay;
 using Economy::EnergyShopPopup;
 using Economy::PurchaseConfirmPopup;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/content/resources.h"
 #include "players/on_puck/autoplay_states.h"
 #include "players/players_test.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
+using Shell::UserStatsAccessor;
 
-using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 
 namespace Testing {

@@ -4,7 +4,6 @@
 #include "shell/match_loader.h"
 
 #include "club/hockey_team_data.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/hockey/hockey_championship_base.h"
@@ -29,6 +28,7 @@
 #include "sdk/community/social/social_services.h"
 #include "shell/loading.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::Loading;
 using Shell::MatchLoader;
@@ -42,7 +42,7 @@ using Club::Deck;
 using Club::FranchiseSquad;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 namespace {

@@ -1,11 +1,10 @@
-#include "club/user_stats_accessor.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 #include "support/application_test.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
-
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -6,15 +6,16 @@
 #include "club/screens/club_modes.h"
 #include "club/screens/strategy_popup.h"
 #include "club/screens/team_management.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/tournament_runner.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettingsAccessor;
+using Shell::UserStatsAccessor;
 
 using Championship::TournamentRunner;
 using WexmoorGameControls::TutorialEvents;

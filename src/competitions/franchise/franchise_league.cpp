@@ -6,7 +6,6 @@
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
 #include "club/team_list.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_fixture.h"
 #include "competitions/objectives/objective_manager.h"
@@ -19,6 +18,7 @@
 #include "online/achievements.h"
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Online::CompleteAchievement;
 using Online::Metrics;
@@ -31,7 +31,7 @@ namespace Championship {
 using Club::Deck;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using Status = FranchiseLeague::FranchiseStatus;
 using Store = Tolvane::Cloud::CloudSaveData::DataObjectManager;
 namespace Log = Engine::Log;

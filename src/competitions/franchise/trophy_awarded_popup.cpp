@@ -9,7 +9,7 @@
 
 namespace Championship {
 
-using Club::UserStats;
+using Shell::UserStats;
 
 ENGINE_TYPE(TrophyAwardedPopup, Engine::Component)
     .Field("TrophyParent", &TrophyAwardedPopup::TrophyParent)

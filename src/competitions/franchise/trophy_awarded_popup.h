@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "club/user_stats.h"
 #include "engine/scene/component.h"
+#include "shell/settings/user_stats.h"
 
 namespace Shell {
 class MenuNavigation;
@@ -30,7 +30,7 @@ public:
     Engine::Ref<Shell::MenuNavigation> MenuNavigation;
 
     /// False, with nothing shown, if there is no trophy for it: then the popup is not opened.
-    bool SetTrophy(const Club::UserStats::LeagueChampionship& trophy);
+    bool SetTrophy(const Shell::UserStats::LeagueChampionship& trophy);
     void Close();
 
 private:

@@ -3,7 +3,6 @@
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/team_management.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
@@ -39,6 +38,7 @@
 #include "shell/menus/hub_button.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/menus/title_stage.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Online::CompleteAchievement;
 using Online::GDPRConsentController;
@@ -55,7 +55,7 @@ using Club::BaseTutorial;
 using Club::Franchise;
 using Club::FranchiseTeamManager;
 using Club::TutorialCollection;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 

@@ -1,5 +1,4 @@
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
 #include "competitions/hub/hub_online_league.h"
@@ -26,6 +25,7 @@
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 // The queue of popups that tell what happened since the last visit, and how one follows another.
 
@@ -48,7 +48,7 @@ using Club::Card;
 using Club::Franchise;
 using Club::FranchiseStadium;
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using Tolvane::Cloud::CloudServices;
 

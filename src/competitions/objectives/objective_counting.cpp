@@ -7,7 +7,6 @@
 #include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/franchise_league_definition.h"
@@ -25,6 +24,7 @@
 #include "players/player_tuning.h"
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Online::Metrics;
 
@@ -38,8 +38,8 @@ using Club::Franchise;
 using Club::FranchiseSquad;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 using HockeyBase::HockeyConstants;
 
 namespace {

@@ -1,7 +1,6 @@
 #include "competitions/trophies/trophy_room.h"
 
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -15,6 +14,7 @@
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::DebugOption;
 using Shell::DebugOptions;
@@ -26,8 +26,8 @@ using Online::Metrics;
 namespace Championship {
 
 using Club::FranchiseTeamManager;
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 
 ENGINE_TYPE(TrophyRoom::TierPanel)
     .StoredAs("TrophyRoom+TierPanel")

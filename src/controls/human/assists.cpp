@@ -1,6 +1,5 @@
 // How much of the skating `HumanGameControls` leaves to the game, by the user's assist level.
 
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/input/game_controls.h"
 #include "engine/core/log.h"
@@ -13,11 +12,11 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
-
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using namespace HockeyBase;
 

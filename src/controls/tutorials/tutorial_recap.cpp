@@ -1,14 +1,14 @@
 #include "controls/tutorials/tutorial_recap.h"
 
-#include "club/user_stats_accessor.h"
 #include "controls/tutorials/tutorial_club.h"
 #include "engine/core/type_table.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "sdk/economy/key_values.h"
+#include "shell/settings/user_stats_accessor.h"
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace WexmoorGameControls {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "club/economy_controller.h"
-#include "club/user_stats_accessor.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
@@ -20,6 +19,7 @@
 #include "sdk/economy/virtual_item.h"
 #include "sdk/economy/virtual_item_info.h"
 #include "shell/debug/debug_options.h"
+#include "shell/settings/user_stats_accessor.h"
 #include "shell/time/duration_texts.h"
 
 using Shell::DebugOption;
@@ -29,7 +29,7 @@ using Shell::GetCountdownString;
 namespace Economy {
 
 using Club::EconomyController;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using namespace Tolvane::Economy;
 using std::chrono::duration_cast;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "club/economy_controller.h"
-#include "club/user_stats_accessor.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
@@ -15,6 +14,7 @@
 #include "sdk/economy/key_values.h"
 #include "sdk/economy/reward.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/settings/user_stats_accessor.h"
 #include "shell/time/game_clock.h"
 
 using Shell::GameClock;
@@ -22,7 +22,7 @@ using Shell::GameClock;
 namespace Economy {
 
 using Club::EconomyController;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using namespace Tolvane::Economy;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;

@@ -1,6 +1,5 @@
 #include "economy/rewards/games_advert_popup.h"
 
-#include "club/user_stats_accessor.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/core/time.h"
@@ -16,12 +15,13 @@
 #include "sdk/economy/reward.h"
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::LinkOpener;
 
 namespace Economy {
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using Tolvane::Cloud::CloudServices;
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;

@@ -1,7 +1,6 @@
 #include "economy/rewards/new_version_ad_popup.h"
 
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -13,13 +12,14 @@
 #include "sdk/economy/key_values.h"
 #include "shell/link_opener.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::LinkOpener;
 
 namespace Economy {
 
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 using Tolvane::Economy::KeyValues;

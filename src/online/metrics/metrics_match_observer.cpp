@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/picked_team_mode.h"
 #include "competitions/user_team.h"
@@ -29,6 +28,7 @@
 #include "players/player.h"
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettingsAccessor;
 
@@ -38,7 +38,7 @@ using Championship::PickedTeamMode;
 
 namespace Online {
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::TutorialRecap;
 

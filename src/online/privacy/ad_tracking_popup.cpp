@@ -1,6 +1,5 @@
 #include "online/privacy/ad_tracking_popup.h"
 
-#include "club/user_stats_accessor.h"
 #include "engine/core/random.h"
 #include "engine/core/type_table.h"
 #include "engine/text/localization.h"
@@ -10,10 +9,11 @@
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 namespace Online {
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 using Tolvane::Economy::KeyValues;
 using Tolvane::Privacy::PrivacyManager;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -15,8 +14,9 @@
 #include "online/recording/gameplay_recorder.h"
 #include "players/brain/human_controller.h"
 #include "players/player.h"
+#include "shell/settings/user_stats_accessor.h"
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 
 namespace HockeyBase {

@@ -1,12 +1,10 @@
 #include "shell/settings/user_settings_accessor.h"
 
-#include "club/user_stats_accessor.h"
 #include "engine/core/log.h"
 #include "sdk/core/data_object_manager.h"
+#include "shell/settings/user_stats_accessor.h"
 
 namespace Shell {
-
-using Club::UserStatsAccessor;
 
 namespace {
 

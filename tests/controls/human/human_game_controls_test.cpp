@@ -1,4 +1,3 @@
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_match_test.h"
 #include "controls/human/ice_aiming.h"
 #include "controls/human/offscreen_marker.h"
@@ -8,8 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "match/rink/stadium.h"
 #include "players/brain/player_state_manager.h"
+#include "shell/settings/user_stats_accessor.h"
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::IceAiming;
 using WexmoorGameControls::OffscreenMarker;

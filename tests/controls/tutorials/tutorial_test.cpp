@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_match_test.h"
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
@@ -10,11 +9,12 @@
 #include "players/brain/player_state_manager.h"
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialProgressData;
 using WexmoorGameControls::TutorialRecap;
 

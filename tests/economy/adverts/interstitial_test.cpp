@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "club/economy_controller.h"
-#include "club/user_stats_accessor.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/local/local_ad_network.h"
 #include "engine/scene/instantiate.h"
@@ -11,6 +10,7 @@
 #include "presentation/hud/rewards/post_match_rewards.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/in_app_purchase.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Online::ClientSideMetricsController;
 
@@ -18,7 +18,7 @@ using Club::EconomyController;
 using Economy::AdProviderAdMob;
 using Economy::LocalAdNetwork;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "backend/api/simulation.h"
-#include "club/user_stats_accessor.h"
 #include "engine/content/formats/image.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/render_target.h"
@@ -23,6 +22,7 @@
 #include "sdk/core/file_transfers.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::MenuNavigation;
 using Shell::UserSettingsAccessor;
@@ -35,7 +35,7 @@ using Online::ProfilePictureCache;
 using Online::ProfilePictureCacheEntry;
 using Online::SignInDialog;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

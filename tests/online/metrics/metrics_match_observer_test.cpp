@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "engine/scene/scenes.h"
@@ -18,12 +17,13 @@
 #include "match/teams/team.h"
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettingsAccessor;
 
 using Online::MetricsMatchObserver;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

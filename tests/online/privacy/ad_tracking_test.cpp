@@ -1,5 +1,4 @@
 #include "backend/api/simulation.h"
-#include "club/user_stats_accessor.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
@@ -9,12 +8,13 @@
 #include "online/privacy/system_tracking_dialog.h"
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/economy/key_values.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Online::AdTrackingPopup;
 using Online::GDPRConsentController;
 using Online::SystemTrackingDialog;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "club/franchise_team_manager.h"
-#include "club/user_stats_accessor.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/adverts/ad_provider_admob.h"
 #include "economy/adverts/ad_watch_limiter_interstitial.h"
@@ -31,6 +30,7 @@
 #include "sdk/community/device/timing.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::MenuNavigation;
 
@@ -45,7 +45,7 @@ using Economy::LocalAdNetwork;
 using Economy::PackOpening;
 
 using Club::FranchiseTeamManager;
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace Lab {
 namespace {

@@ -13,7 +13,6 @@
 #include "club/screens/drag_drop.h"
 #include "club/screens/team_management.h"
 #include "club/search/player_search.h"
-#include "club/user_stats_accessor.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
@@ -40,6 +39,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::MenuNavigation;
 

@@ -1,6 +1,5 @@
 // Playing a match as its user, and seeing what his skater does.
 
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/tutorials/tutorial_base.h"
 #include "engine/animation/state_behaviour.h"
@@ -17,11 +16,12 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
+using Shell::UserStatsAccessor;
 
-using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::TutorialBase;
 

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "club/user_stats_accessor.h"
 #include "engine/animation/animator.h"
 #include "engine/content/files.h"
 #include "engine/core/log.h"
@@ -23,11 +22,11 @@
 #include "presentation/hud/match_hud.h"
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
-
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace Lab {
 namespace {

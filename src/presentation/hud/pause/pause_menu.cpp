@@ -1,6 +1,5 @@
 #include "presentation/hud/pause/pause_menu.h"
 
-#include "club/user_stats_accessor.h"
 #include "controls/human/human_game_controls.h"
 #include "controls/human/ice_aiming.h"
 #include "controls/input/control_wording.h"
@@ -15,11 +14,12 @@
 #include "presentation/hud/pause/confirm_quit.h"
 #include "presentation/match_presenter.h"
 #include "shell/settings/user_settings_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
+using Shell::UserStatsAccessor;
 
-using Club::UserStatsAccessor;
 using WexmoorGameControls::HumanGameControls;
 using WexmoorGameControls::IceAiming;
 

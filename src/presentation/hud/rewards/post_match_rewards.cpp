@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "club/user_stats_accessor.h"
 #include "economy/adverts/ad_provider.h"
 #include "economy/adverts/advertisement_controller.h"
 #include "economy/adverts/advertisement_placement.h"
@@ -23,12 +22,13 @@
 #include "presentation/hud/match_hud.h"
 #include "presentation/hud/rewards/reward_currencies.h"
 #include "sdk/economy/currency.h"
+#include "shell/settings/user_stats_accessor.h"
 
 using Economy::AdProvider;
 using Economy::AdvertisementController;
 using Economy::AdvertisementPlacement;
 
-using Club::UserStatsAccessor;
+using Shell::UserStatsAccessor;
 
 namespace HockeyBase {
 namespace {

@@ -1,8 +1,8 @@
-#include "club/user_stats_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 #include "support/application_test.h"
 
-using Club::UserStats;
-using Club::UserStatsAccessor;
+using Shell::UserStats;
+using Shell::UserStatsAccessor;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "club/user_stats.h"
+#include "shell/settings/user_stats.h"
 
 #include "engine/core/type_table.h"
 
-namespace Club {
+namespace Shell {
 
 ENGINE_ENUM(UserStats::TrophyType)
     .Values({"Champions", "Promotion"})
@@ -28,4 +28,4 @@ void UserStats::InitialiseToDefaults(Engine::Component*) {
     Trophies.resize(kTierCount);
 }
 
-}  // namespace Club
+}  // namespace Shell

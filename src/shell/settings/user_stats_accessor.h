@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/user_stats.h"
 #include "engine/core/per_application.h"
+#include "shell/settings/user_stats.h"
 
-namespace Club {
+namespace Shell {
 
 /// The one way to the user's statistics. Every change is saved.
 class UserStatsAccessor {
@@ -33,4 +33,4 @@ public:
     bool SetSeenUnseenTrophy(const Title& titleSeen);
 };
 
-}  // namespace Club
+}  // namespace Shell

@@ -5,7 +5,7 @@
 
 #include "sdk/core/data_object.h"
 
-namespace Club {
+namespace Shell {
 
 /// The user's matches and titles, as they are saved. The game goes through `UserStatsAccessor`.
 class UserStats : public Tolvane::Cloud::CloudSaveData::IDataObject {
@@ -43,4 +43,4 @@ private:
     bool _canSave = false;
 };
 
-}  // namespace Club
+}  // namespace Shell

@@ -1,4 +1,4 @@
-#include "club/user_stats_accessor.h"
+#include "shell/settings/user_stats_accessor.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/data_object_manager.h"
 
-namespace Club {
+namespace Shell {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool UserStatsAccessor::SetSeenUnseenTrophy(const Title& titleSeen) {
     return true;
 }
 
-}  // namespace Club
+}  // namespace Shell
