@@ -30,11 +30,6 @@
 
 namespace HockeyBase {
 
-// Saved, under the name it had when it was nested in the presenter.
-ENGINE_ENUM(CameraFollowType)
-    .StoredAs("HockeyBase.MatchPresenter+FollowType")
-    .Values({"Medium", "Low", "High"});
-
 ENGINE_TYPE(MatchPresenter, Engine::Component)
     .Field("MainFollowCamera", &MatchPresenter::MainFollowCamera, Engine::kRequired)
     .Field("ExtraFollowCamera1", &MatchPresenter::ExtraFollowCamera1, Engine::kRequired)

@@ -9,7 +9,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "match/match_presentation.h"
-#include "presentation/camera_follow_type.h"
+#include "shell/settings/camera_follow_type.h"
 
 namespace HockeyBase {
 
@@ -28,7 +28,7 @@ using MatchUIEvent = Engine::Event<Match*>;
 /// of the display.
 class MatchPresenter : public Engine::Component, public MatchPresentation {
 public:
-    using FollowType = CameraFollowType;
+    using FollowType = Shell::CameraFollowType;
 
     Engine::Ref<GameCamera> MainFollowCamera;    ///< medium
     Engine::Ref<GameCamera> ExtraFollowCamera1;  ///< low

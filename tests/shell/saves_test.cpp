@@ -11,8 +11,8 @@
 #include "engine/serial/nrbf.h"
 #include "engine/serial/nrbf_format.h"
 #include "engine/text/strings.h"
-#include "presentation/camera_follow_type.h"
 #include "sdk/core/data_object_manager.h"
+#include "shell/settings/camera_follow_type.h"
 #include "support/application_test.h"
 
 using Club::Franchise;
@@ -109,8 +109,7 @@ TEST(SavesTest, ThereAreSaveClassesAndEveryNestedTypeIsStoredWithAPlus) {
     const std::set<const TypeInfo*> saved = SavedTypes();
     EXPECT_GT(saved.size(), 20u);
     EXPECT_TRUE(saved.contains(&TypeOf<Franchise::SaveData>()));
-    EXPECT_EQ(TypeOf<HockeyBase::CameraFollowType>().storedName,
-              "HockeyBase.MatchPresenter+FollowType");
+    EXPECT_EQ(TypeOf<Shell::CameraFollowType>().storedName, "HockeyBase.MatchPresenter+FollowType");
     const auto spaces = NamespaceNames();
     for (const TypeInfo* type : saved) {
         if (!type->storedLibrary.empty()) continue;

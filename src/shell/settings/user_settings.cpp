@@ -15,6 +15,11 @@ int LiveValue(const char* key, int fallback = 0) {
 
 }  // namespace
 
+// Saved, under the name it had when it was nested in the presenter.
+ENGINE_ENUM(CameraFollowType)
+    .StoredAs("HockeyBase.MatchPresenter+FollowType")
+    .Values({"Medium", "Low", "High"});
+
 ENGINE_ENUM(UserSettings::AssistsLevelType)
     .Values({"Simplified", "Standard", "Advanced"})
     .StoredAs("UserSettings+AssistsLevelType");

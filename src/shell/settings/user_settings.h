@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/camera_follow_type.h"
 #include "sdk/core/data_object.h"
+#include "shell/settings/camera_follow_type.h"
 
 namespace Shell {
 
@@ -21,7 +21,7 @@ public:
 
     bool SoundOn = true;
     bool SendStats = true;
-    HockeyBase::CameraFollowType GameCamera = HockeyBase::CameraFollowType::Medium;
+    Shell::CameraFollowType GameCamera = Shell::CameraFollowType::Medium;
     bool EnableVisualAssist = true;
 
     // Live values, copied once so that the controls never change under a user's hands.

@@ -13,7 +13,7 @@ class UserSettingsAccessor : public Engine::Tracked {
 public:
     using AssistsLevelType = UserSettings::AssistsLevelType;
     using RulesSettings = UserSettings::RulesSettings;
-    using FollowType = HockeyBase::CameraFollowType;
+    using FollowType = Shell::CameraFollowType;
 
     static constexpr const char* kFilename = "Settings";
     static constexpr int kMatchesCompletedBeforeDisableDarkButtons = 2;

@@ -72,7 +72,7 @@ public:
         if (!toEnd) return;
 
         if (!_simulation.camera.empty()) {
-            const auto camera = Engine::ParseEnum<CameraFollowType>(_simulation.camera);
+            const auto camera = Engine::ParseEnum<Shell::CameraFollowType>(_simulation.camera);
             if (!camera) throw std::runtime_error("there is no camera " + _simulation.camera);
             PresenterOf(*_match).SetFollowCamera(*camera);
         }

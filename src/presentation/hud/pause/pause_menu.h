@@ -18,7 +18,7 @@ namespace HockeyBase {
 class MatchHUDPause : public MatchHUDPanel {
 public:
     using ToggleRef = Engine::Ref<Engine::UI::Toggle>;
-    using FollowType = CameraFollowType;
+    using FollowType = Shell::CameraFollowType;
     using AssistsLevelType = Shell::UserSettings::AssistsLevelType;
 
     ObjectRef ContentPanel;
