@@ -9,8 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "engine/text/strings.h"
-#include "online/rpc/cs_device_quality_settings.h"
 #include "sdk/core/cloud_services.h"
+#include "shell/quality/cs_device_quality_settings.h"
 #include "shell/quality/device_tables.h"
 #include "shell/quality/quality_field.h"
 #include "support/application_test.h"
@@ -95,9 +95,8 @@ TEST_F(QualitySettingsManagerTest, DescribesAPhoneAndATabletToTheServer) {
     const auto report = [](int width, int height, float dpi) {
         Engine::SystemInfo::Current() = {.platform = "Android", .verticalDpi = dpi};
         Engine::Screen::SetSize(width, height);
-        return Engine::ToJson(
-            Cloud::Rpc::CSDeviceQualitySettings::RpcRequestPutDeviceInfo::FromDeviceInfo(
-                DeviceInformationRetrieval::GetDeviceSpecifications()));
+        return Engine::ToJson(CSDeviceQualitySettings::RpcRequestPutDeviceInfo::FromDeviceInfo(
+            DeviceInformationRetrieval::GetDeviceSpecifications()));
     };
     EXPECT_TRUE(
         report(1080, 2340, 420)

@@ -5,9 +5,9 @@
 #include "engine/core/type_table.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/application.h"
-#include "online/rpc/cs_device_quality_settings.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/rpc.h"
+#include "shell/quality/cs_device_quality_settings.h"
 #include "shell/quality/device_database_accessor.h"
 #include "shell/quality/device_tables.h"
 
@@ -15,7 +15,7 @@ namespace WexmoorPackages::AutoQualitySettings {
 namespace {
 
 namespace Log = Engine::Log;
-namespace Report = ::Cloud::Rpc::CSDeviceQualitySettings;
+namespace Report = CSDeviceQualitySettings;
 using Tolvane::Cloud::CloudServices;
 
 /// From the launch. After this nothing waits for the server any more.

@@ -1,8 +1,8 @@
-#include "online/rpc/cs_device_quality_settings.h"
+#include "shell/quality/cs_device_quality_settings.h"
 
 #include "engine/core/type_table.h"
 
-namespace Cloud::Rpc::CSDeviceQualitySettings {
+namespace WexmoorPackages::AutoQualitySettings::CSDeviceQualitySettings {
 namespace {
 
 constexpr const char* kUnknown = "n/a";
@@ -70,4 +70,4 @@ RpcRequestPutDeviceInfo RpcRequestPutDeviceInfo::FromDeviceInfo(
             .DeviceFullInfo = full};
 }
 
-}  // namespace Cloud::Rpc::CSDeviceQualitySettings
+}  // namespace WexmoorPackages::AutoQualitySettings::CSDeviceQualitySettings

@@ -4,9 +4,7 @@
 #include "shell/quality/device_specifications.h"
 
 /// The messages of the device report. A text that the device does not give is sent as "n/a".
-namespace Cloud::Rpc::CSDeviceQualitySettings {
-
-using WexmoorPackages::AutoQualitySettings::DeviceSpecifications;
+namespace WexmoorPackages::AutoQualitySettings::CSDeviceQualitySettings {
 
 inline constexpr const char* kRpcClassName = "csdevicequalitysettings";
 inline constexpr const char* kRpcMethodPutDeviceInfo = "reportDeviceInfo";
@@ -31,7 +29,7 @@ struct RpcRequestPutDeviceInfo {
     RpcDeviceFullInfo DeviceFullInfo;
 };
 
-using RpcResponseRenderSettings = WexmoorPackages::AutoQualitySettings::DeviceRenderSettings;
+using RpcResponseRenderSettings = DeviceRenderSettings;
 
 struct RpcResponsePutDeviceInfo {
     std::optional<RpcResponseRenderSettings> RenderSettings;
@@ -39,4 +37,4 @@ struct RpcResponsePutDeviceInfo {
     bool Success = false;
 };
 
-}  // namespace Cloud::Rpc::CSDeviceQualitySettings
+}  // namespace WexmoorPackages::AutoQualitySettings::CSDeviceQualitySettings
