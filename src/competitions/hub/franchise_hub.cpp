@@ -32,12 +32,12 @@
 #include "online/gdpr_consent_controller.h"
 #include "online/rate_and_share/rate_and_share_manager.h"
 #include "online/tolvane_cloud_controller.h"
+#include "presentation/characters/menus/title_stage.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/hub_button.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/menus/title_stage.h"
 #include "shell/settings/user_stats_accessor.h"
 
 using Online::CompleteAchievement;

@@ -11,10 +11,13 @@
 #include "engine/scene/component.h"
 #include "sdk/core/cloud_services.h"
 
+namespace HockeyBase {
+class TitleStage;
+}  // namespace HockeyBase
+
 namespace Shell {
 class HubButton;
 class MenuNavigation;
-class TitleStage;
 }  // namespace Shell
 
 namespace Engine::UI {
@@ -65,7 +68,7 @@ public:
     /// Shown over the online tab until the league has been left once by promotion.
     ObjectRef OnlineLocked;
     /// Behind the hub: the club and its next opponent.
-    Engine::Ref<Shell::TitleStage> Stage;
+    Engine::Ref<HockeyBase::TitleStage> Stage;
     Engine::Ref<Engine::UI::Text> LeagueName;
     /// The squad screen that comes before every match.
     ObjectRef TeamManagement;

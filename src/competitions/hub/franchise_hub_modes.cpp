@@ -15,8 +15,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "presentation/characters/menus/title_stage.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/menus/title_stage.h"
 
 // The mode tabs: which is shown, what their play and standings buttons start, and the stage of the
 // next match behind them.

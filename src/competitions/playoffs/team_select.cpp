@@ -16,8 +16,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "presentation/characters/kits/kit_art.h"
+#include "presentation/characters/menus/title_stage.h"
 #include "shell/menus/menu_navigation.h"
-#include "shell/menus/title_stage.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettingsAccessor;

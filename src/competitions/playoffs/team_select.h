@@ -7,9 +7,12 @@
 #include "match/teams/team_data.h"
 #include "shell/layout/swipe_button.h"
 
+namespace HockeyBase {
+class TitleStage;
+}  // namespace HockeyBase
+
 namespace Shell {
 class MenuNavigation;
-class TitleStage;
 }  // namespace Shell
 
 namespace Club {
@@ -54,7 +57,7 @@ public:
     Engine::Ref<Engine::UI::Text> TeamOverallStat;
     Engine::Ref<Engine::UI::Image> TeamOverallRadial;
     /// The two preview skaters.
-    Engine::Ref<Shell::TitleStage> Stage;
+    Engine::Ref<HockeyBase::TitleStage> Stage;
     std::vector<Engine::Ref<Engine::SceneObject>> PlayOffModeObjects, WinterGamesModeObjects;
     std::vector<GroupLookup> Groups;
     std::vector<ValueLookup> BestOfs, Difficulties;  ///< games to a tie; difficulty 0, 1, 2 …

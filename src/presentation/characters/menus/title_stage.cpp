@@ -1,4 +1,4 @@
-#include "shell/menus/title_stage.h"
+#include "presentation/characters/menus/title_stage.h"
 
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -14,10 +14,7 @@
 #include "presentation/characters/menus/figure_parts.h"
 #include "presentation/characters/menus/menu_player.h"
 
-namespace Shell {
-
-using HockeyBase::PlayerAppearance;
-using HockeyBase::TeamData;
+namespace HockeyBase {
 
 ENGINE_TYPE(TitleStage, Engine::Component)
     .Field("ClubSkater", &TitleStage::ClubSkater, Engine::kRequired)
@@ -83,7 +80,6 @@ void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, 
     const auto skinMaterial = SkinMaterial->Copy();
     ApplySkin(appearance, *skinMaterial);
 
-    using HockeyBase::FigureParts;
     FigureParts::HideAll(figure);
     // His hair is under the helmet.
     FigureParts::Show(figure, {appearance.SkinPartPaths().front()}, skinMaterial);
@@ -101,4 +97,4 @@ void TitleStage::LateUpdate() {
         {0, std::fmod(row * HockeyBase::Crowd::kRowHeight, 1.0f)});
 }
 
-}  // namespace Shell
+}  // namespace HockeyBase

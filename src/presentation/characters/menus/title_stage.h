@@ -15,16 +15,14 @@ class Renderer;
 }  // namespace Engine
 
 namespace HockeyBase {
+
 class MenuPlayer;
 class TeamData;
-}  // namespace HockeyBase
-
-namespace Shell {
 
 /// What is behind the title screen: a skater of each side under a spotlight, in a darkened arena.
-class TitleStage : public Engine::Component, public HockeyBase::SkinTextures {
+class TitleStage : public Engine::Component, public SkinTextures {
 public:
-    Engine::Ref<HockeyBase::MenuPlayer> ClubSkater, OpponentSkater;
+    Engine::Ref<MenuPlayer> ClubSkater, OpponentSkater;
     std::shared_ptr<Engine::Material> KitMaterial, SkinMaterial;
     std::vector<std::string> KitObjectNames;
     std::vector<std::string> AccessoryNames;  ///< parts that keep their own material
@@ -39,16 +37,14 @@ public:
     /// the skaters stay over their name plates.
     float FieldOfView = 36.0f;
 
-    void Show(const HockeyBase::TeamData& club, const HockeyBase::TeamData& opponent,
-              bool clubIsHome);
+    void Show(const TeamData& club, const TeamData& opponent, bool clubIsHome);
     /// Between seasons, when there is nobody to face: the club's skater on the ice alone.
-    void ShowAlone(const HockeyBase::TeamData& club);
+    void ShowAlone(const TeamData& club);
 
 private:
     void OnCreate() override;
     void LateUpdate() override;
-    void Dress(const Engine::SceneObject& figure, const HockeyBase::TeamData& team,
-               bool isHome) const;
+    void Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const;
 };
 
-}  // namespace Shell
+}  // namespace HockeyBase
