@@ -26,8 +26,7 @@
 #include "presentation/audio/mixer_controller.h"
 #include "sdk/economy/key_values.h"
 #include "shell/loading.h"
-#include "shell/match_reports.h"
-#include "shell/match_result.h"
+#include "shell/match_records.h"
 #include "shell/quality/quality_settings_manager.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
@@ -201,7 +200,10 @@ void MatchLoader::CreateMatchGenerator() {
         Loading->Hide(true);
         TellMixer(&HockeyBase::MixerController::SetInGame);
     });
-    _matchGenerator->OnMatchEnded.Add(this, &RecordMatchResult);
+    _matchGenerator->OnMatchEnded.Add(
+        this, [](HockeyBase::Match* match, HockeyBase::Match::MatchEndReason endReason) {
+            MatchRecords::Answer().Ended(match, endReason);
+        });
     _matchGenerator->OnMatchDestroyed.Add(this, [this] { StartRoutine(ReloadFrontEnd()); });
 }
 
@@ -243,7 +245,7 @@ bool MatchLoader::SetUpMatch() {
     EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
 
     UserStatsAccessor::MatchStarted();
-    ReportMatchStart(generator);
+    MatchRecords::Answer().Started(generator);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/match_reports.h"
+#include "competitions/match_reports.h"
 
 #include <numeric>
 
@@ -15,11 +15,13 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
 
-namespace Shell {
+namespace Championship {
 
-using Championship::FranchiseLeague;
 using Online::Metrics;
 using Online::MetricsMatchObserver;
+
+using Shell::UserSettingsAccessor;
+using Shell::UserStatsAccessor;
 
 using namespace HockeyBase;
 using EndReason = Match::MatchEndReason;
@@ -27,7 +29,7 @@ using EndReason = Match::MatchEndReason;
 namespace {
 
 std::string ModeName() {
-    const auto* mode = Championship::ChampionshipManager::Active();
+    const auto* mode = ChampionshipManager::Active();
     return mode ? mode->GetInternalName() : "none";
 }
 
@@ -36,8 +38,7 @@ void DescribeSetUp(Metrics::StartGameOptions& record, const TeamData& user,
     const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
     record.AITeamName = computer.TeamName;
     // The club goes by the one name in its own league, and by its name elsewhere.
-    const bool inFranchise =
-        Championship::ChampionshipManager::Active<FranchiseLeague>() != nullptr;
+    const bool inFranchise = ChampionshipManager::Active<FranchiseLeague>() != nullptr;
     record.UserTeamName = inFranchise ? Metrics::kFranchiseTeamName : user.TeamName;
     record.GamePadConnected = !Engine::Input::JoystickNames().empty();
     record.ControlScheme = settings.AssistsLevel();
@@ -115,7 +116,7 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
     DescribePlay(record, match);
     if (match.Generator) record.MatchGUID = match.Generator->UniqueMatchId;
     // The club goes by its one name wherever it plays as itself.
-    if (user.teamData->TeamId == Championship::GameModeConstants::kUserTeamId)
+    if (user.teamData->TeamId == GameModeConstants::kUserTeamId)
         record.UserTeamName = Metrics::kFranchiseTeamName;
     record.GameMode = ModeName();
     record.Difficulty = Metrics::ActiveModeDifficulty();
@@ -136,4 +137,4 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
                      endReason == EndReason::Quit, &record);
 }
 
-}  // namespace Shell
+}  // namespace Championship

@@ -1,4 +1,4 @@
-#include "shell/match_result.h"
+#include "competitions/match_result.h"
 
 #include <map>
 
@@ -6,6 +6,7 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/match_reports.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/user_team.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -17,15 +18,11 @@
 #include "online/rate_and_share/rate_and_share_manager.h"
 #include "players/player.h"
 #include "players/player_data.h"
-#include "shell/match_reports.h"
+#include "shell/match_records.h"
 #include "shell/settings/user_stats_accessor.h"
 
-namespace Shell {
+namespace Championship {
 
-using Championship::FranchiseLeague;
-using Championship::GameModeConstants;
-using Championship::HockeyChampionshipBase;
-using Championship::ObjectiveManager;
 using Economy::RewardPackAwardsManager;
 using HockeyBase::HockeyConstants;
 using Online::CompleteAchievement;
@@ -34,17 +31,17 @@ using Online::SocialInterface;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;
+using Shell::UserStatsAccessor;
 using WexmoorGameControls::TutorialEvents;
 
 using namespace HockeyBase;
-using Championship::ChampionshipManager;
 using EndReason = Match::MatchEndReason;
 
-}  // namespace Shell
+}  // namespace Championship
 
 namespace Log = Engine::Log;
 
-namespace Shell {
+namespace Championship {
 
 namespace {
 
@@ -141,4 +138,20 @@ void RecordMatchResult(Match* match, EndReason endReason) {
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);
 }
 
-}  // namespace Shell
+namespace {
+
+/// The competitions' answer to the loader's news of the user's match.
+class MatchRecordsAnswer final : public Shell::MatchRecords {
+public:
+    void Started(const MatchGenerator& generator) const override { ReportMatchStart(generator); }
+    void Ended(Match* match, EndReason endReason) const override {
+        RecordMatchResult(match, endReason);
+    }
+};
+
+const MatchRecordsAnswer kMatchRecordsAnswer;
+const Shell::MatchRecords::Answering kAnswering(kMatchRecordsAnswer);
+
+}  // namespace
+
+}  // namespace Championship
