@@ -316,10 +316,6 @@ const DebugOptions::Registration kGameLogicOptions({
 
 const DebugOptions::Registration kMenuOptions({
     {.category = "Menus", .name = "Reset Daily Rewards", .press = SROptions::ResetAdProgress},
-    {.category = "Franchise",
-     .name = "League",
-     .kind = Kind::Panel,
-     .panel = "shell/debug/franchise_display"},
 });
 
 const DebugOptions::Registration kCloudOptions({

@@ -1,4 +1,4 @@
-#include "shell/debug/franchise_test_display.h"
+#include "competitions/franchise/franchise_test_display.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +17,7 @@ using FranchiseTestDisplayTest = Testing::CareerTest;
 
 TEST_F(FranchiseTestDisplayTest, ShowsTheSeasonItsFixturesAndTheTable) {
     Play(3, 1);
-    Engine::SceneObject& display = Engine::Instantiate("shell/debug/franchise_display");
+    Engine::SceneObject& display = Engine::Instantiate("competitions/franchise_display");
     const auto text = [&](const char* path) {
         return display.Find(path)->GetComponent<Engine::UI::Text>()->Value();
     };

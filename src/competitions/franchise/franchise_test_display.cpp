@@ -1,4 +1,4 @@
-#include "shell/debug/franchise_test_display.h"
+#include "competitions/franchise/franchise_test_display.h"
 
 #include <fmt/format.h>
 
@@ -13,11 +13,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "shell/debug/debug_options.h"
 
-namespace Shell {
-
-using Championship::ClubLeagueTeam;
-using Championship::FranchiseLeague;
+namespace Championship {
 
 ENGINE_TYPE(TestDisplay, Engine::Component)
     .Field("MainHeader", &TestDisplay::MainHeader, Engine::kRequired)
@@ -34,7 +32,7 @@ std::string FixturesOf(FranchiseLeague& league) {
     for (int round = 0; round < league.GetNumberOfRounds(); ++round) {
         text += fmt::format("Round {}\n", round + 1);
         for (int row = 0; row < league.GetNumberOfFixturesForRound(round); ++row) {
-            const Championship::Fixture* fixture = league.GetFixture(round, row);
+            const Fixture* fixture = league.GetFixture(round, row);
             if (!fixture) continue;
             text += league.GetTeamName(fixture->HomeTeamId()) + " ";
             text += fixture->IsPlayed() ? fmt::format("{} - {} ", fixture->HomeTeam().Score,
@@ -48,7 +46,7 @@ std::string FixturesOf(FranchiseLeague& league) {
 }
 
 std::string TableOf(FranchiseLeague& league) {
-    const Championship::LeagueBase* table = league.GetLeague(0);
+    const LeagueBase* table = league.GetLeague(0);
     if (!table) return "(No table)";
     std::string text = "Name                \tP\tW\tL\tOW\tOL\tPt\n";
     for (int row = 0; row < table->GetNumberOfRows(); ++row) {
@@ -61,10 +59,17 @@ std::string TableOf(FranchiseLeague& league) {
     return text;
 }
 
+const Shell::DebugOptions::Registration kLeagueView({
+    {.category = "Franchise",
+     .name = "League",
+     .kind = Shell::DebugOption::Kind::Panel,
+     .panel = "competitions/franchise_display"},
+});
+
 }  // namespace
 
 void TestDisplay::OnEnable() {
-    auto* league = Championship::ChampionshipManager::Active<FranchiseLeague>();
+    auto* league = ChampionshipManager::Active<FranchiseLeague>();
     if (!league) {
         MainHeader->SetValue("");
         Fixtures->SetValue("(No fixtures)");
@@ -89,4 +94,4 @@ void TestDisplay::Fit(Engine::SceneObject& object, const std::string& text) cons
     Engine::UI::RectTransform::Of(object).Size.y = static_cast<float>(lines) * LineHeight;
 }
 
-}  // namespace Shell
+}  // namespace Championship

@@ -6,7 +6,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Shell {
+namespace Championship {
 
 /// A tester's plain view of the franchise league: the season and level, every round's fixtures
 /// and results, and the table. It is filled whenever it is shown, and only for that league.
@@ -21,4 +21,4 @@ private:
     void Fit(Engine::SceneObject& object, const std::string& text) const;
 };
 
-}  // namespace Shell
+}  // namespace Championship
