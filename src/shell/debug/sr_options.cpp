@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "club/economy_controller.h"
-#include "club/franchise_team_manager.h"
-#include "competitions/objectives/objective_manager.h"
-#include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_of.h"
@@ -31,18 +27,10 @@
 #include "players/player_cheats.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/core/server_testing.h"
-#include "sdk/economy/currency.h"
 #include "shell/debug/debug_options.h"
 #include "shell/quality/quality_settings_manager.h"
 
 namespace Shell {
-
-using Championship::ObjectiveManager;
-using Club::EconomyController;
-
-using Club::FranchiseTeamManager;
-using WexmoorGameControls::TutorialEvents;
-using WexmoorGameControls::TutorialProgressData;
 
 using namespace HockeyBase;
 using Kind = DebugOption::Kind;
@@ -141,17 +129,6 @@ DebugOption Readout(const char* category, int sort, const char* name,
             .kind = Kind::Readout,
             .sort = sort,
             .read = std::move(read)};
-}
-
-void Award(const EconomyController::CurrencyPtr& currency, int amount, const char* reason) {
-    if (currency && amount > 0) currency->AwardCurrency(reason, amount);
-}
-
-void ResetClubTutorials(const std::function<void(TutorialProgressData&)>& change) {
-    FranchiseTeamManager* club = FranchiseTeamManager::Instance();
-    if (!club) return;
-    change(club->GetFranchise().Tutorials());
-    club->GetFranchise().Save();
 }
 
 const DebugOptions::Registration kMatchOptions({
@@ -304,20 +281,6 @@ const DebugOptions::Registration kQualityOptions({
      .setNumber = [](float level) { Engine::Quality().MaximumLodLevel = std::max(0, int(level)); }},
 });
 
-const DebugOptions::Registration kGameLogicOptions({
-    {.category = "Game Logic", .name = "ResetObjectives", .press = SROptions::ResetObjectives},
-    {.category = "Game Logic",
-     .name = "ResetTutorialsExceptMatch",
-     .press = SROptions::ResetTutorialsExceptMatch},
-    {.category = "Game Logic",
-     .name = "ResetSwapPlayersTutorial",
-     .press = SROptions::ResetSwapPlayersTutorial},
-});
-
-const DebugOptions::Registration kMenuOptions({
-    {.category = "Menus", .name = "Reset Daily Rewards", .press = SROptions::ResetAdProgress},
-});
-
 const DebugOptions::Registration kCloudOptions({
     Readout("Cloud", 0, "AppID", [] { return CloudServices::AppID().value_or(""); }),
     Readout("Cloud", 1, "URL",
@@ -380,69 +343,10 @@ const DebugOptions::Registration kServerOptions({
          }},
 });
 
-const DebugOptions::Registration kEconomyOptions({
-    {.category = "Economy",
-     .name = "Cash Amount",
-     .kind = Kind::Number,
-     .number = [] { return static_cast<float>(Options().CashAmount); },
-     .setNumber = [](float amount) { Options().CashAmount = std::max(0, int(amount)); },
-     .step = 1000},
-    {.category = "Economy",
-     .name = "Add Cash",
-     .sort = 1,
-     .press =
-         [] {
-             if (const auto* economy = EconomyController::Instance())
-                 Award(economy->GetCashCurrency(), Options().CashAmount, "CheatCash");
-         }},
-    {.category = "Economy",
-     .name = "Pucks Amount",
-     .kind = Kind::Number,
-     .sort = 2,
-     .number = [] { return static_cast<float>(Options().PucksAmount); },
-     .setNumber = [](float amount) { Options().PucksAmount = std::max(0, int(amount)); },
-     .step = 10},
-    {.category = "Economy",
-     .name = "Add Pucks",
-     .sort = 3,
-     .press =
-         [] {
-             if (const auto* economy = EconomyController::Instance())
-                 Award(economy->GetPucksCurrency(), Options().PucksAmount, "CheatPucks");
-         }},
-});
-
 }  // namespace
 
 void SROptions::DisableAITeamToggle() {
     ToggleTeam(false, false);
-}
-
-void SROptions::ResetObjectives() {
-    if (ObjectiveManager* objectives = ObjectiveManager::GetInstance()) {
-        objectives->Clear();
-        objectives->Save();
-    }
-}
-
-void SROptions::ResetTutorialsExceptMatch() {
-    ResetClubTutorials([](TutorialProgressData& log) {
-        log.EventLog.clear();
-        log.AddEvent(TutorialEvents::kMatchPlayed);
-    });
-}
-
-void SROptions::ResetSwapPlayersTutorial() {
-    ResetClubTutorials([](TutorialProgressData& log) {
-        for (const char* event : {"swapPlayers1", "swapPlayers2", TutorialEvents::kSwappedPlayers,
-                                  TutorialEvents::kPlayPressed})
-            log.RemoveEvent(event);
-    });
-}
-
-void SROptions::ResetAdProgress() {
-    if (const auto* economy = EconomyController::Instance())
-        Award(economy->GetFreeRewardsAvailableCurrency(), 1, "CheatResetRewards");
 }
 
 }  // namespace Shell

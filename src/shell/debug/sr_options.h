@@ -18,7 +18,6 @@ public:
 
     bool PenaltyIsHumanTeam = false;
     HockeyBase::PlayerPosition PenalisedPosition = HockeyBase::PlayerPosition::Center;
-    int CashAmount = 0, PucksAmount = 0;
 
     /// The match of the running scene; none in the menus.
     static HockeyBase::Match* RunningMatch();
@@ -27,12 +26,8 @@ public:
     /// In the chosen side, the one on the ice at the chosen position, or else the first skater.
     HockeyBase::Player* GetPenalisedPlayer() const;
 
-    // Buttons of the console; each does nothing where there is nothing to act on.
+    /// The console's button; it does nothing where there is no match.
     static void DisableAITeamToggle();
-    static void ResetObjectives();
-    static void ResetTutorialsExceptMatch();
-    static void ResetSwapPlayersTutorial();
-    static void ResetAdProgress();
 };
 
 }  // namespace Shell

@@ -67,15 +67,28 @@ TEST_F(DebugConsoleTest, WithoutDebugAccessThereIsNoButtonAndNothingOpens) {
     EXPECT_EQ(DebugConsole::Instance()->ChosenCategory(), DebugOptions::Categories().front());
 }
 
+// Each folder registers its own options; a category that several of them fill keeps its order
+// whichever registers first.
 TEST_F(DebugConsoleTest, CategoriesAreAlphabeticalAndOptionsInTheirOrder) {
     const std::vector<std::string> categories = DebugOptions::Categories();
     EXPECT_TRUE(std::ranges::is_sorted(categories));
-    std::vector<std::string> penalties;
-    for (const DebugOption* option : DebugOptions::In("Match - Penalties"))
-        penalties.push_back(option->name);
-    EXPECT_THAT(penalties,
-                testing::ElementsAre("Penalise Player Position", "Penalise Human Team?", "Offside",
-                                     "Icing", "Check From Behind", "Tripping", "Charging"));
+    const struct {
+        const char* category;
+        std::vector<std::string> names;
+    } kOrders[] = {
+        {"Match - Penalties",
+         {"Penalise Player Position", "Penalise Human Team?", "Offside", "Icing",
+          "Check From Behind", "Tripping", "Charging"}},
+        {"Game Logic",
+         {"ResetObjectives", "ResetTutorialsExceptMatch", "ResetSwapPlayersTutorial"}},
+        {"Economy",
+         {"Cash Amount", "Add Cash", "Pucks Amount", "Add Pucks", "Injury Chance (per 1000)"}},
+    };
+    for (const auto& [category, names] : kOrders) {
+        std::vector<std::string> found;
+        for (const DebugOption* option : DebugOptions::In(category)) found.push_back(option->name);
+        EXPECT_EQ(found, names) << category;
+    }
 }
 
 TEST_F(DebugConsoleTest, MatchOptionsInTheMenusDoNothing) {
