@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-#include "economy/economy_controller.h"
+#include "club/economy_controller.h"
 #include "engine/core/per_application.h"
 #include "sdk/economy/currency.h"
 #include "shell/debug/debug_options.h"
 
+using Club::EconomyController;
 using Shell::DebugOption;
 using Shell::DebugOptions;
 
