@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "economy/arena/store_arena.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/pack_art.h"
@@ -18,6 +17,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
+#include "online/adverts/advertisement_placement.h"
 #include "players/player_rating.h"
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/inventory.h"
@@ -26,6 +26,7 @@
 #include "sdk/economy/virtual_item_info.h"
 
 using HockeyBase::HockeyConstants;
+using Online::AdvertisementPlacement;
 
 namespace Economy {
 
@@ -172,7 +173,7 @@ void CheckArena(ContentReport& report) {
 }
 
 void CheckPlacements(ContentReport& report) {
-    Engine::SceneObject* adverts = Engine::Resources::LoadTemplate("economy/adverts");
+    Engine::SceneObject* adverts = Engine::Resources::LoadTemplate("online/adverts");
     bool found = false;
     if (adverts) {
         for (const AdvertisementPlacement* placement :

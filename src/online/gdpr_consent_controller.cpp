@@ -1,23 +1,19 @@
 #include "online/gdpr_consent_controller.h"
 
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/serial/json.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
 #include "sdk/community/analytics/vantrel.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/core/web_request.h"
 
 namespace Online {
-
-using Economy::AdProvider;
-using Economy::AdvertisementController;
-using Economy::AdvertisementPlacement;
 
 using Tolvane::Cloud::CloudSaveData::DataObjectManager;
 using InEU = GDPRData::GDPRInEUStatus;

@@ -11,12 +11,10 @@
 #include "engine/scene/service.h"
 #include "sdk/core/data_object.h"
 
-namespace Economy {
+namespace Online {
+
 class AdProvider;
 class AdvertisementPlacement;
-}  // namespace Economy
-
-namespace Online {
 
 /// The saved location and consent answer.
 class GDPRData : public Tolvane::Cloud::CloudSaveData::IDataObject {
@@ -82,8 +80,7 @@ public:
     /// Opens the consent popup, unless it is open already.
     void ShowPromptForConsent();
     /// Opens the popup and, once it is answered, shows the advert. False if a popup is up.
-    bool ShowPromptForConsentThenWatchAd(Economy::AdProvider& provider,
-                                         Economy::AdvertisementPlacement& placement,
+    bool ShowPromptForConsentThenWatchAd(AdProvider& provider, AdvertisementPlacement& placement,
                                          std::string location);
     /// The popup's answer.
     void HidePromptForConsent(bool consentGiven);
@@ -117,8 +114,8 @@ private:
     GDPRData::GDPRConsentStatus _previousConsentStatus =
         GDPRData::GDPRConsentStatus::kConsentUnknown;
     bool _postConsentAdWatchRequired = false;
-    Engine::Ref<Economy::AdProvider> _postConsentAdWatchProvider;
-    Engine::Ref<Economy::AdvertisementPlacement> _postConsentAdWatchPlacement;
+    Engine::Ref<AdProvider> _postConsentAdWatchProvider;
+    Engine::Ref<AdvertisementPlacement> _postConsentAdWatchPlacement;
     std::string _postConsentAdWatchLocation;
 };
 

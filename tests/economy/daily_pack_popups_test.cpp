@@ -4,9 +4,6 @@
 
 #include "club/screens/squad_problems.h"
 #include "competitions/hub/franchise_hub.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/advertisement_placement.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -16,6 +13,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/serial/preferences.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/advertisement_placement.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
@@ -25,15 +25,15 @@ using Shell::DebugOptions;
 using Shell::MenuNavigation;
 
 using Championship::FranchiseHub;
-using Economy::AdProviderAdMob;
-using Economy::AdvertisementPlacement;
 using Economy::DailyBonusReadyPopup;
 using Economy::DailySpecialPackPopup;
 using Economy::FreeRewardsController;
 using Economy::FreeRewardsPopup;
-using Economy::LocalAdNetwork;
 using Economy::Pack;
 using Economy::PackOpening;
+using Online::AdProviderAdMob;
+using Online::AdvertisementPlacement;
+using Online::LocalAdNetwork;
 
 using Club::Franchise;
 using Club::TooManyPlayersPopup;

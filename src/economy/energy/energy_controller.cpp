@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/advertisement_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/advertisement_controller.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/currency_exchange.h"
@@ -22,6 +22,7 @@
 #include "shell/settings/user_stats_accessor.h"
 #include "shell/time/duration_texts.h"
 
+using Online::AdvertisementController;
 using Shell::DebugOption;
 using Shell::DebugOptions;
 using Shell::GetCountdownString;

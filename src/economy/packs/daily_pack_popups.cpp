@@ -1,7 +1,6 @@
 #include "economy/packs/daily_pack_popups.h"
 
 #include "club/franchise_team_manager.h"
-#include "economy/adverts/advertisement_controller.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
@@ -13,12 +12,16 @@
 #include "engine/text/format.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/advertisement_controller.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/core/cloud_services.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::MenuNavigation;
 
+using Online::AdProvider;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 using Online::Metrics;
 
 namespace Economy {

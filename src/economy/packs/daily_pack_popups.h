@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "economy/packs/pack.h"
 #include "engine/scene/component.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/advertisement_placement.h"
 
 namespace Shell {
 class MenuNavigation;
@@ -51,7 +51,8 @@ private:
 
     void FillContents();
     void RefreshButton();
-    void OnRewardGiven(AdvertisementPlacement::AdRewardType type, const std::string& identifier);
+    void OnRewardGiven(Online::AdvertisementPlacement::AdRewardType type,
+                       const std::string& identifier);
     void OnAdFinished();
     void OnPackOpeningClosed();
 };

@@ -1,7 +1,6 @@
 #include "economy/rewards/free_reward_row.h"
 
 #include "club/economy_controller.h"
-#include "economy/adverts/advertisement_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
@@ -9,8 +8,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/advertisement_controller.h"
 #include "shell/formatting.h"
 
+using Online::AdvertisementController;
 using Shell::LocalisedNumber;
 
 namespace Economy {

@@ -6,18 +6,19 @@
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
-#include "economy/adverts/advertisement_controller.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "online/adverts/advertisement_controller.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 
 using Championship::FranchiseLeague;
 using HockeyBase::HockeyConstants;
+using Online::AdvertisementController;
 
 namespace Economy {
 

@@ -2,7 +2,6 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/adverts/advertisement_controller.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_reward_row.h"
@@ -14,6 +13,7 @@
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/advertisement_controller.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
@@ -22,6 +22,9 @@
 
 using Shell::GetCountdownString;
 
+using Online::AdProvider;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 using Online::Metrics;
 
 namespace Economy {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "economy/adverts/ad_provider.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "online/adverts/ad_provider.h"
 
 namespace Shell {
 class MenuNavigation;
@@ -49,7 +49,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnRewardGranted(AdvertisementPlacement* placement);
+    void OnRewardGranted(Online::AdvertisementPlacement* placement);
     void ClaimRow();
     void ClaimShortTerm();
 

@@ -2,9 +2,6 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/reward.h"
 #include "shell/formatting.h"
@@ -25,6 +25,9 @@
 using Shell::GetCountdownString;
 using Shell::LocalisedNumber;
 
+using Online::AdProvider;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 using Online::Metrics;
 
 namespace Economy {

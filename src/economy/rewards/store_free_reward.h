@@ -15,9 +15,12 @@ class Text;
 }  // namespace UI
 }  // namespace Engine
 
+namespace Online {
+class AdvertisementPlacement;
+}  // namespace Online
+
 namespace Economy {
 
-class AdvertisementPlacement;
 class CurrencyReceivedPopup;
 class FreeRewardConfiguration;
 class PackOpening;
@@ -74,7 +77,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetCurrentRewardIndex();
-    void OnRewardedAdGaveReward(AdvertisementPlacement* placement);
+    void OnRewardedAdGaveReward(Online::AdvertisementPlacement* placement);
     void OnNonShortTermRewardedAdSuccessfullyCompleted();
 
     int _rewardIndex = 0;

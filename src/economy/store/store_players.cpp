@@ -4,8 +4,6 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
 #include "economy/packs/card_pack_popup.h"
@@ -21,6 +19,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
 #include "online/metrics.h"
 #include "sdk/community/device/reachability.h"
 #include "sdk/core/save_group.h"
@@ -32,6 +32,8 @@
 using Shell::GetCountdownString;
 
 using HockeyBase::HockeyConstants;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 using Online::Metrics;
 
 namespace Economy {

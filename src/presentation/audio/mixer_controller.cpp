@@ -1,16 +1,16 @@
 #include "presentation/audio/mixer_controller.h"
 
-#include "economy/adverts/ad_provider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "online/adverts/ad_provider.h"
 #include "shell/game_sound.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettingsAccessor;
 
-using Economy::AdProvider;
+using Online::AdProvider;
 
 namespace HockeyBase {
 

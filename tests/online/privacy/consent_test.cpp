@@ -1,8 +1,8 @@
 #include "backend/api/analytics.h"
 #include "backend/api/simulation.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/scene/scenes.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
 #include "online/gdpr_consent_controller.h"
 #include "online/online_test.h"
 #include "online/privacy/gdpr_consent_popup.h"
@@ -13,8 +13,8 @@ using Online::GDPRConsentController;
 using Online::GDPRConsentPopup;
 using Online::GDPRData;
 
-using Economy::AdvertisementController;
-using Economy::AdvertisementPlacement;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 
 namespace {
 

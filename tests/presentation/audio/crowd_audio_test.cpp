@@ -1,13 +1,13 @@
 #include "presentation/audio/crowd_audio.h"
 
-#include "economy/adverts/ad_provider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
+#include "online/adverts/ad_provider.h"
 #include "support/application_test.h"
 
-using Economy::AdProvider;
+using Online::AdProvider;
 
 namespace HockeyBase {
 namespace {

@@ -1,15 +1,15 @@
 #include "presentation/audio/mixer_controller.h"
 
-#include "economy/adverts/ad_provider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
+#include "online/adverts/ad_provider.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "support/application_test.h"
 
 using Shell::UserSettingsAccessor;
 
-using Economy::AdProvider;
+using Online::AdProvider;
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include "club/economy_controller.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/tournament_runner.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "presentation/hud/rewards/post_match_rewards.h"
 #include "sdk/economy/currency.h"
 
 using Club::EconomyController;
-using Economy::AdProviderAdMob;
-using Economy::LocalAdNetwork;
+using Online::AdProviderAdMob;
+using Online::LocalAdNetwork;
 
 namespace HockeyBase {
 namespace {

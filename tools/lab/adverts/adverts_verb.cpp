@@ -8,12 +8,6 @@
 
 #include "club/franchise_team_manager.h"
 #include "controls/tutorials/tutorial_progress_data.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/ad_watch_limiter_interstitial.h"
-#include "economy/adverts/ad_watch_limiter_rewarded.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
@@ -26,6 +20,12 @@
 #include "engine/scene/scenes.h"
 #include "lab/match_setup.h"
 #include "lab/verb.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/ad_watch_limiter_interstitial.h"
+#include "online/adverts/ad_watch_limiter_rewarded.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/device/timing.h"
 #include "sdk/economy/in_app_purchase.h"
@@ -36,13 +36,13 @@ using Shell::MenuNavigation;
 
 using Online::ClientSideMetricsController;
 
-using Economy::AdvertisementController;
-using Economy::AdvertisementPlacement;
-using Economy::AdWatchLimiterRewarded;
 using Economy::FreeRewardsController;
 using Economy::FreeRewardsPopup;
-using Economy::LocalAdNetwork;
 using Economy::PackOpening;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
+using Online::AdWatchLimiterRewarded;
+using Online::LocalAdNetwork;
 
 using Club::FranchiseTeamManager;
 using Shell::UserStatsAccessor;

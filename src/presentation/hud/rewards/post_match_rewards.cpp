@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -19,14 +16,17 @@
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
 #include "presentation/hud/match_hud.h"
 #include "presentation/hud/rewards/reward_currencies.h"
 #include "sdk/economy/currency.h"
 #include "shell/settings/user_stats_accessor.h"
 
-using Economy::AdProvider;
-using Economy::AdvertisementController;
-using Economy::AdvertisementPlacement;
+using Online::AdProvider;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
 
 using Shell::UserStatsAccessor;
 

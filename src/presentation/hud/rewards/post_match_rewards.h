@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/adverts/ad_provider.h"
 #include "engine/ui/drawing/sprite.h"
+#include "online/adverts/ad_provider.h"
 #include "presentation/hud/match_hud_panel.h"
 #include "presentation/hud/rewards/reward_values.h"
 
@@ -109,8 +109,8 @@ public:
     void OnButtonContinue();
     void OnButtonDoubleReward();
     void OnButtonSkip();
-    void AdShowCompleted(Economy::AdvertisementPlacement* placement,
-                         Economy::AdProvider::AdFinishResult result);
+    void AdShowCompleted(Online::AdvertisementPlacement* placement,
+                         Online::AdProvider::AdFinishResult result);
 
     State CurrentState() const { return _state; }
     GameMode Mode() const { return _mode; }

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "online/client_side_metrics_controller.h"
 #include "presentation/hud/rewards/post_match_rewards.h"
 #include "sdk/economy/currency.h"
@@ -15,8 +15,8 @@
 using Online::ClientSideMetricsController;
 
 using Club::EconomyController;
-using Economy::AdProviderAdMob;
-using Economy::LocalAdNetwork;
+using Online::AdProviderAdMob;
+using Online::LocalAdNetwork;
 
 using Shell::UserStatsAccessor;
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/adverts/ad_network.h"
-#include "economy/adverts/local/callback_thread.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "online/adverts/ad_network.h"
+#include "online/adverts/local/callback_thread.h"
 
-namespace Economy {
+namespace Online {
 
 class PlaceholderAdvert;
 
@@ -85,4 +85,4 @@ private:
     bool _rewardEarned = false, _closable = false, _backTaken = false;
 };
 
-}  // namespace Economy
+}  // namespace Online

@@ -1,19 +1,19 @@
-#include "economy/adverts/local/local_ad_network.h"
+#include "online/adverts/local/local_ad_network.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "economy/adverts/local/placeholder_advert.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
 #include "engine/ui/navigator.h"
+#include "online/adverts/local/placeholder_advert.h"
 
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Online {
 
 using Kind = AdNetwork::Kind;
 
@@ -205,4 +205,4 @@ void LocalAdNetwork::EndShow() {
     if (Screen) Screen->Hide();
 }
 
-}  // namespace Economy
+}  // namespace Online

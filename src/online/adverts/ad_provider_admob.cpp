@@ -1,15 +1,13 @@
-#include "economy/adverts/ad_provider_admob.h"
+#include "online/adverts/ad_provider_admob.h"
 
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
-
-using Online::GDPRConsentController;
+#include "online/adverts/advertisement_placement.h"
 
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Online {
 
 using Kind = AdNetwork::Kind;
 using EventType = AdProviderEvent::ProviderEventType;
@@ -503,4 +501,4 @@ void AdProviderAdMob::Initialise() {
     FetchRewardedInterstitialAdvert(true);
 }
 
-}  // namespace Economy
+}  // namespace Online

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "sdk/core/data_object.h"
 
-namespace Economy {
+namespace Online {
 
 /// What one rewarded limiter remembers, saved as "AdLimiterSave_" and the limiter's identifier.
 /// Times are seconds since 2001 by the synchronised clock.
@@ -87,4 +87,4 @@ private:
     float _lastLook = -kSecondsBetweenLooks;  ///< real seconds
 };
 
-}  // namespace Economy
+}  // namespace Online

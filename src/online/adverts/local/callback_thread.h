@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace Economy {
+namespace Online {
 
 /// A thread of its own on which a network's callbacks run, as a real network's do. `Run` hands it
 /// a batch and waits until the batch is done, so that what the callbacks queue arrives in the same
@@ -31,4 +31,4 @@ private:
     std::thread _thread;
 };
 
-}  // namespace Economy
+}  // namespace Online

@@ -10,7 +10,7 @@ class Text;
 }
 }  // namespace Engine
 
-namespace Economy {
+namespace Online {
 
 /// The local network's full-screen advert: a made-up product, a countdown and a close button.
 class PlaceholderAdvert : public Engine::Component {
@@ -28,4 +28,4 @@ private:
     int _shownSeconds = -1;
 };
 
-}  // namespace Economy
+}  // namespace Online

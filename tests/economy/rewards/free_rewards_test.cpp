@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_reward_row.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -12,18 +9,21 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "sdk/economy/currency.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::MenuNavigation;
 
 using Club::EconomyController;
-using Economy::AdProviderAdMob;
-using Economy::AdvertisementController;
 using Economy::FreeRewardRow;
 using Economy::FreeRewardsController;
 using Economy::FreeRewardsPopup;
-using Economy::LocalAdNetwork;
+using Online::AdProviderAdMob;
+using Online::AdvertisementController;
+using Online::LocalAdNetwork;
 
 namespace {
 

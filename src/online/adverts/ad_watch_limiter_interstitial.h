@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Economy {
+namespace Online {
 
 /// Decides whether an interstitial may interrupt the user: never for payers, not before enough
 /// progress, and only after enough play since the last advert and below a daily target. Its times
@@ -34,4 +34,4 @@ public:
     bool EvaluateInterstitialConditions(float progressMeasure);
 };
 
-}  // namespace Economy
+}  // namespace Online

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "economy/adverts/ad_network.h"
-#include "economy/adverts/ad_provider.h"
 #include "engine/core/ref.h"
+#include "online/adverts/ad_network.h"
+#include "online/adverts/ad_provider.h"
 #include "online/gdpr_consent_controller.h"
 
-namespace Economy {
+namespace Online {
 
 /// Something that the network told the provider, queued from its thread for the main one.
 struct AdProviderEvent {
@@ -65,7 +65,7 @@ private:
 class AdProviderAdMob : public AdProvider {
 public:
     using Kind = AdNetwork::Kind;
-    using ConsentStatus = Online::GDPRConsentController::ConsentStatus;
+    using ConsentStatus = GDPRConsentController::ConsentStatus;
 
     static constexpr float kDelayedCloseDuration = 0.5f;           ///< real seconds
     static constexpr float kDelayedLoadNextAdvertDuration = 1.0f;  ///< real seconds
@@ -148,4 +148,4 @@ private:
     bool _isInstance = false;
 };
 
-}  // namespace Economy
+}  // namespace Online

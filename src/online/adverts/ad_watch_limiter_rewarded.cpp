@@ -1,4 +1,4 @@
-#include "economy/adverts/ad_watch_limiter_rewarded.h"
+#include "online/adverts/ad_watch_limiter_rewarded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,10 @@
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 
-using Online::ClientSideMetricsController;
 using Shell::DebugOption;
 using Shell::DebugOptions;
 
-namespace Economy {
+namespace Online {
 
 using Engine::RemoteSettings;
 using Tolvane::Cloud::CloudServices;
@@ -321,4 +320,4 @@ int AdWatchLimiterRewarded::GetRetainedDaysNotIncludingFirstDay() const {
     return data ? std::max(0, data->RetainedDays - 1) : 0;
 }
 
-}  // namespace Economy
+}  // namespace Online

@@ -1,4 +1,4 @@
-#include "economy/adverts/local/placeholder_advert.h"
+#include "online/adverts/local/placeholder_advert.h"
 
 #include <cmath>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 
-namespace Economy {
+namespace Online {
 
 ENGINE_TYPE(PlaceholderAdvert, Engine::Component)
     .Field("Countdown", &PlaceholderAdvert::Countdown)
@@ -32,4 +32,4 @@ void PlaceholderAdvert::Hide() {
     Object().SetActive(false);
 }
 
-}  // namespace Economy
+}  // namespace Online

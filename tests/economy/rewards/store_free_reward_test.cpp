@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/rewards/store_free_reward.h"
@@ -11,16 +8,19 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "sdk/economy/currency.h"
 
 using Club::EconomyController;
-using Economy::AdProviderAdMob;
-using Economy::AdvertisementController;
 using Economy::FreeRewardsController;
-using Economy::LocalAdNetwork;
 using Economy::StoreFreeReward;
 using Economy::StoreFreeRewardItem;
 using Economy::StoreFreeRewardShortTerm;
+using Online::AdProviderAdMob;
+using Online::AdvertisementController;
+using Online::LocalAdNetwork;
 
 namespace {
 

@@ -1,15 +1,13 @@
-#include "economy/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_controller.h"
 
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/ad_watch_limiter_rewarded.h"
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/ad_watch_limiter_rewarded.h"
+#include "online/adverts/advertisement_placement.h"
 #include "online/gdpr_consent_controller.h"
 
-using Online::GDPRConsentController;
-
-namespace Economy {
+namespace Online {
 
 using Availability = AdProvider::AdAvailabilityStatus;
 
@@ -121,4 +119,4 @@ void AdvertisementController::OnCreate() {
 
 void AdvertisementController::OnDestroy() {}
 
-}  // namespace Economy
+}  // namespace Online

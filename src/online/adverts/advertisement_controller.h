@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/service.h"
 
-namespace Economy {
+namespace Online {
 
 class AdProvider;
 class AdvertisementPlacement;
@@ -69,4 +69,4 @@ private:
     void OnDestroy() override;
 };
 
-}  // namespace Economy
+}  // namespace Online

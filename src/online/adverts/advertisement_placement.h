@@ -13,7 +13,7 @@ class Currency;
 class VirtualItemInfo;
 }  // namespace Tolvane::Economy
 
-namespace Economy {
+namespace Online {
 
 class AdProvider;
 class AdWatchLimiterInterstitial;
@@ -80,4 +80,4 @@ private:
     int _overriddenRewardAmount = 0;
 };
 
-}  // namespace Economy
+}  // namespace Online

@@ -1,6 +1,6 @@
-#include "economy/adverts/local/callback_thread.h"
+#include "online/adverts/local/callback_thread.h"
 
-namespace Economy {
+namespace Online {
 
 CallbackThread::CallbackThread() : _thread([this] { Loop(); }) {}
 
@@ -37,4 +37,4 @@ void CallbackThread::Loop() {
     }
 }
 
-}  // namespace Economy
+}  // namespace Online

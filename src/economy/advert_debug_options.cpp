@@ -1,8 +1,6 @@
 // The debug console's switches for adverts: how the local network behaves, a day passed, and the
 // popups that only live values or a day's wait would otherwise open.
 
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/offers/offers_available_popup.h"
 #include "economy/packs/daily_pack_popups.h"
 #include "economy/rewards/free_rewards_popup.h"
@@ -11,11 +9,15 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "sdk/community/device/timing.h"
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
 #include "shell/menus/menu_navigation.h"
 
+using Online::AdvertisementController;
+using Online::LocalAdNetwork;
 using Shell::DebugOption;
 using Shell::DebugOptions;
 using Shell::MenuNavigation;

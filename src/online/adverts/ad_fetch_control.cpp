@@ -1,4 +1,4 @@
-#include "economy/adverts/ad_fetch_control.h"
+#include "online/adverts/ad_fetch_control.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/core/type_table.h"
 #include "sdk/community/analytics/vantrel.h"
 
-namespace Economy {
+namespace Online {
 
 using Tolvane::Analytics::Vantrel;
 
@@ -66,4 +66,4 @@ void AdFetchControl::FetchEnded(FetchResult result) {
     }
 }
 
-}  // namespace Economy
+}  // namespace Online

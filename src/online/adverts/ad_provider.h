@@ -1,11 +1,11 @@
 #pragma once
 
-#include "economy/adverts/ad_fetch_control.h"
 #include "engine/core/event.h"
 #include "engine/core/per_application.h"
 #include "engine/scene/component.h"
+#include "online/adverts/ad_fetch_control.h"
 
-namespace Economy {
+namespace Online {
 
 class AdvertisementPlacement;
 
@@ -111,4 +111,4 @@ private:
     void FetchOf(AdFetchControl::AdType type, bool overrideRetryTime);
 };
 
-}  // namespace Economy
+}  // namespace Online

@@ -1,4 +1,4 @@
-#include "economy/adverts/ad_watch_limiter_interstitial.h"
+#include "online/adverts/ad_watch_limiter_interstitial.h"
 
 #include <fmt/format.h>
 
@@ -8,11 +8,9 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "sdk/economy/key_values.h"
 
-using Online::ClientSideMetricsController;
-
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Online {
 
 using Tolvane::Economy::KeyValues;
 
@@ -125,4 +123,4 @@ bool AdWatchLimiterInterstitial::EvaluateInterstitialConditions(float progressMe
     return !tooFewLoops && !tooSoon && !tooSoonAfterRewarded && !enoughToday;
 }
 
-}  // namespace Economy
+}  // namespace Online

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Economy {
+namespace Online {
 
 /// The loading of one kind of advert: whether a load is under way, and how long to wait after a
 /// failed one. Times are real seconds since start-up.
@@ -56,4 +56,4 @@ private:
 const char* ToString(AdFetchControl::AdType type);
 const char* ToString(AdFetchControl::FetchResult result);
 
-}  // namespace Economy
+}  // namespace Online

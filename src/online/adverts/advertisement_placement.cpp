@@ -1,21 +1,19 @@
-#include "economy/adverts/advertisement_placement.h"
+#include "online/adverts/advertisement_placement.h"
 
-#include "economy/adverts/ad_provider.h"
-#include "economy/adverts/ad_watch_limiter_interstitial.h"
-#include "economy/adverts/ad_watch_limiter_rewarded.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "online/adverts/ad_provider.h"
+#include "online/adverts/ad_watch_limiter_interstitial.h"
+#include "online/adverts/ad_watch_limiter_rewarded.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/community/analytics/vantrel.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/virtual_item_info.h"
 
-using Online::ClientSideMetricsController;
-
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Online {
 
 using Tolvane::Analytics::Vantrel;
 using Availability = AdProvider::AdAvailabilityStatus;
@@ -177,4 +175,4 @@ void AdvertisementPlacement::ClearRewardOverrides() {
     _overrideRewardAmount = false;
 }
 
-}  // namespace Economy
+}  // namespace Online

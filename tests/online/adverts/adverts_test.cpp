@@ -3,12 +3,6 @@
 #include <thread>
 
 #include "club/economy_controller.h"
-#include "economy/adverts/ad_provider_admob.h"
-#include "economy/adverts/ad_watch_limiter_interstitial.h"
-#include "economy/adverts/ad_watch_limiter_rewarded.h"
-#include "economy/adverts/advertisement_controller.h"
-#include "economy/adverts/advertisement_placement.h"
-#include "economy/adverts/local/local_ad_network.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/rewards/free_rewards_popup.h"
 #include "engine/core/time.h"
@@ -16,6 +10,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
+#include "online/adverts/ad_provider_admob.h"
+#include "online/adverts/ad_watch_limiter_interstitial.h"
+#include "online/adverts/ad_watch_limiter_rewarded.h"
+#include "online/adverts/advertisement_controller.h"
+#include "online/adverts/advertisement_placement.h"
+#include "online/adverts/local/local_ad_network.h"
 #include "online/client_side_metrics_controller.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
@@ -28,17 +28,17 @@ using Online::ClientSideMetricsController;
 using Online::GDPRConsentController;
 
 using Club::EconomyController;
-using Economy::AdFetchControl;
-using Economy::AdNetwork;
-using Economy::AdProvider;
-using Economy::AdProviderAdMob;
-using Economy::AdvertisementController;
-using Economy::AdvertisementPlacement;
-using Economy::AdWatchLimiterInterstitial;
-using Economy::AdWatchLimiterRewarded;
 using Economy::EnergyController;
 using Economy::FreeRewardsPopup;
-using Economy::LocalAdNetwork;
+using Online::AdFetchControl;
+using Online::AdNetwork;
+using Online::AdProvider;
+using Online::AdProviderAdMob;
+using Online::AdvertisementController;
+using Online::AdvertisementPlacement;
+using Online::AdWatchLimiterInterstitial;
+using Online::AdWatchLimiterRewarded;
+using Online::LocalAdNetwork;
 
 namespace {
 

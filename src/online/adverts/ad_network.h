@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Economy {
+namespace Online {
 
 /// What the game needs of an advertising network. Its callbacks may come on any thread.
 class AdNetwork {
@@ -65,4 +65,4 @@ public:
     virtual void OpenInspector() = 0;
 };
 
-}  // namespace Economy
+}  // namespace Online

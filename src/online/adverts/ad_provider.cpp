@@ -1,14 +1,14 @@
-#include "economy/adverts/ad_provider.h"
+#include "online/adverts/ad_provider.h"
 
-#include "economy/adverts/advertisement_placement.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
+#include "online/adverts/advertisement_placement.h"
 #include "sdk/community/device/reachability.h"
 
 namespace Log = Engine::Log;
 
-namespace Economy {
+namespace Online {
 
 using Type = AdFetchControl::AdType;
 using Availability = AdProvider::AdAvailabilityStatus;
@@ -139,4 +139,4 @@ void AdProvider::TriggerAdAwardedReward(AdvertisementPlacement* placement) {
     AdAwardedReward()(placement);
 }
 
-}  // namespace Economy
+}  // namespace Online
