@@ -1,7 +1,5 @@
 #include "online/recording/gameplay_recorder.h"
 
-#include "controls/input/game_controls.h"
-#include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/platform/screen.h"
@@ -13,8 +11,6 @@
 
 namespace WexmoorPackages::Analytics {
 
-using WexmoorGameControls::GameControls;
-
 ENGINE_ENUM(EntityPositionCaptureMode).Values({"PositionXZ", "Position3D"});
 ENGINE_ENUM(EntityRotationCaptureMode).Values({"NoRotation", "YaxisOnly", "Quaternion"});
 
@@ -24,18 +20,6 @@ ENGINE_TYPE(GameplayRecorder, Engine::Component)
 
 namespace {
 constexpr float kSecondsBetweenOutputFrames = GameplayRecorder::kMillisBetweenOutputFrames / 1000;
-}
-
-void GameplayRecorder::OnEnable() {
-    GameControls::TouchUpdateAction().Add(this, &GameplayRecorder::OnTouchUpdate);
-    GameControls::ActionsTriggeredAction().Add(this, &GameplayRecorder::OnActionsTriggered);
-    GameControls::JoypadValueAction().Add(this, &GameplayRecorder::OnJoypadValue);
-}
-
-void GameplayRecorder::OnDisable() {
-    GameControls::TouchUpdateAction().Remove(this);
-    GameControls::ActionsTriggeredAction().Remove(this);
-    GameControls::JoypadValueAction().Remove(this);
 }
 
 void GameplayRecorder::OnDestroy() {
@@ -161,6 +145,14 @@ bool GameplayRecorder::RecordJoypadValues(float x, float y) {
     return true;
 }
 
+bool GameplayRecorder::RecordTouchDown(Engine::Vector2 screenPoint) {
+    if (!IsTaking() || _normalisedTouches.size() >= kMaxTouchesPerRecordedFrame) return false;
+    const Engine::Vector2 screen = Engine::Screen::Size();
+    _normalisedTouches.push_back(
+        {Engine::Clamp01(screenPoint.x / screen.x), Engine::Clamp01(screenPoint.y / screen.y)});
+    return true;
+}
+
 void GameplayRecorder::StepTimeForward(float step) {
     if (!IsTaking()) return;
     _totalRecordingTime += step;
@@ -187,24 +179,6 @@ void GameplayRecorder::WriteOutputFrame() {
     _joypadValues = {};
     _lastOutputTime = time;
     ++_frameCount;
-}
-
-void GameplayRecorder::OnTouchUpdate(const WexmoorTouch::TouchUpdate& touch) {
-    if (!IsTaking() || touch.Phase != WexmoorTouch::kTouchDown ||
-        _normalisedTouches.size() >= kMaxTouchesPerRecordedFrame)
-        return;
-    const Engine::Vector2 screen = Engine::Screen::Size();
-    _normalisedTouches.push_back(
-        {Engine::Clamp01(touch.X / screen.x), Engine::Clamp01(touch.Y / screen.y)});
-}
-
-void GameplayRecorder::OnActionsTriggered(const std::vector<std::string>& actions) {
-    if (!IsTaking()) return;
-    for (const std::string& action : actions) RecordButtonAction(action, ButtonAction::Down);
-}
-
-void GameplayRecorder::OnJoypadValue(int index, const std::string&, Engine::Vector2 value) {
-    if (IsTaking() && index == 0) _joypadValues = value;
 }
 
 }  // namespace WexmoorPackages::Analytics

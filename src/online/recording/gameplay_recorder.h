@@ -12,15 +12,12 @@
 namespace Engine {
 class SceneObject;
 }
-namespace WexmoorTouch {
-struct TouchUpdate;
-}
 
 namespace WexmoorPackages::Analytics {
 
 /// Records stretches of a match: between a start and a stop it samples what its driver hands it
-/// and the controls' input, writes a frame every tenth of a second of game time, and on the stop
-/// gives the recording to the uploader.
+/// and the input that the controls hand it, writes a frame every tenth of a second of game time,
+/// and on the stop gives the recording to the uploader.
 class GameplayRecorder : public Engine::Component {
 public:
     static constexpr int kInitialEntityCapacity = 20;
@@ -43,6 +40,9 @@ public:
                               bool isEntityUnderPlayerControl);
     bool RecordButtonAction(std::string_view buttonName, ButtonAction action);
     bool RecordJoypadValues(float x, float y);
+    /// A finger put down at a point of the screen, kept as a fraction of the screen's size; past
+    /// the frame's limit, ignored.
+    bool RecordTouchDown(Engine::Vector2 screenPoint);
     void SetRecordingAttributes(std::optional<std::map<std::string, std::string>> attributes) {
         _currentRecordingAttributes = std::move(attributes);
     }
@@ -58,16 +58,11 @@ public:
     std::optional<std::vector<uint8_t>> FinishedBytes();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
 
     bool IsTaking() const { return _isRecordingActive && !_isRecordingPaused; }
     void WriteOutputFrame();
-    void OnTouchUpdate(const WexmoorTouch::TouchUpdate& touch);
-    void OnActionsTriggered(const std::vector<std::string>& actions);
-    void OnJoypadValue(int index, const std::string& name, Engine::Vector2 value);
 
     int32_t _coreLoopNumber = -1, _blockNumber = 0;
     bool _isRecordingActive = false, _isRecordingPaused = false;

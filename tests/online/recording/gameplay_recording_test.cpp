@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/input/game_controls.h"
+#include "controls/input/input_recorder_feed.h"
 #include "controls/input/touch/wexmoor_touch/touch_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
@@ -147,7 +148,8 @@ TEST_F(GameplayRecorderTest, PausedTimeIsNotRecorded) {
     EXPECT_EQ(Stop().frames.size(), 1u);
 }
 
-TEST_F(GameplayRecorderTest, InputOfTheControlsIsRecorded) {
+TEST_F(GameplayRecorderTest, InputOfTheControlsIsRecordedThroughTheFeedBesideTheRecorder) {
+    recorder.Object().AddComponent<WexmoorGameControls::InputRecorderFeed>();
     recorder.StartRecording(0);
     Engine::Screen::SetSize(1000, 500);
     const auto touch = [](int phase, float x, float y) {

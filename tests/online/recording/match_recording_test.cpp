@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "controls/input/game_controls.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/rink/puck.h"
@@ -41,6 +42,8 @@ TEST_F(MatchRecordingTest, PlayIsRecordedAndReachesTheStoreAsItWasPlayed) {
     const auto* recorder = Engine::Scenes::FindComponent<GameplayRecorder>();
     ASSERT_TRUE(recorder);
     ASSERT_TRUE(RunUntil([&] { return State(match) == "Period.InPlay"; }, 60));
+    // The controls' input reaches the recorder through the feed beside it.
+    WexmoorGameControls::GameControls::ActionsTriggeredAction()({"FedByTheControls"});
 
     // The puck as it was, a sample a frame.
     std::vector<std::pair<float, Engine::Vector3>> played;
@@ -64,6 +67,7 @@ TEST_F(MatchRecordingTest, PlayIsRecordedAndReachesTheStoreAsItWasPlayed) {
     const std::optional<GameplayRecording> recording = Stored(name);
     ASSERT_TRUE(recording);
     EXPECT_THAT(recording->entities, IsSupersetOf({"Puck", "HumanCenter", "AIGoalieOrExtra"}));
+    EXPECT_THAT(recording->buttons, Contains("FedByTheControls"));
     const auto puck = std::ranges::find(recording->entities, "Puck") - recording->entities.begin();
     EXPECT_NEAR(recording->frames.size(), recorded * 10, 1);
     for (size_t i = 0; i < recording->frames.size(); ++i) {
