@@ -5,8 +5,6 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/picked_team_mode.h"
 #include "competitions/user_team.h"
-#include "controls/human/human_game_controls.h"
-#include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
@@ -25,6 +23,7 @@
 #include "match/states/match_state_manager.h"
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
+#include "online/metrics/counted_controls.h"
 #include "players/player.h"
 #include "players/team_ai.h"
 #include "shell/settings/user_settings_accessor.h"
@@ -39,8 +38,6 @@ using Championship::PickedTeamMode;
 namespace Online {
 
 using Shell::UserStatsAccessor;
-using WexmoorGameControls::HumanGameControls;
-using WexmoorGameControls::TutorialRecap;
 
 ENGINE_TYPE(MetricsMatchObserver, HockeyBase::MatchObserver);
 
@@ -95,7 +92,6 @@ void MetricsMatchObserver::OnEnable() {
 
 void MetricsMatchObserver::OnDisable() {
     Listen(false);
-    _humanGameControls = nullptr;
 }
 
 void MetricsMatchObserver::Listen(bool on) {
@@ -103,11 +99,8 @@ void MetricsMatchObserver::Listen(bool on) {
     if (!match || !match->StateManager || on == _listening) return;
     _listening = on;
     MatchStateManager& states = *match->StateManager;
-    if (on) {
-        _faceoff = dynamic_cast<MatchStateFaceoff*>(&states.State(kFaceoffState));
-        _tutorialRecap = match->FindObserver<TutorialRecap>();
-        _humanGameControls = match->FindObserver<HumanGameControls>();
-    }
+    if (on) _faceoff = dynamic_cast<MatchStateFaceoff*>(&states.State(kFaceoffState));
+    const CountedControls::Events controls = CountedControls::Answer().Of(*match);
     using Self = MetricsMatchObserver;
     Hook(on, states.icingKeeping->OnIcing, this, &Self::OnIcing);
     Hook(on, states.offsideKeeping->OnOffside, this, &Self::OnOffside);
@@ -132,17 +125,17 @@ void MetricsMatchObserver::Listen(bool on) {
         Hook(on, _faceoff->OnFaceoffOutcomeTooEarly, this, &Self::OnFaceoffTooEarly);
         Hook(on, _faceoff->OnFaceoffOutcomeTooLate, this, &Self::OnFaceoffTooLate);
     }
-    if (_tutorialRecap)
-        Hook(on, _tutorialRecap->OnTutorialRecapTriggeredFaceoff, this, &Self::OnTutorialFaceoff);
+    if (controls.TutorialFaceoff)
+        Hook(on, *controls.TutorialFaceoff, this, &Self::OnTutorialFaceoff);
     Hook(on, states.timeKeeping->onEndPeriod, this, &Self::OnEndPeriod);
     Hook(on, states.State(kPostMatchState).OnEnterState, this, &Self::OnMatchComplete);
     Hook(on, states.goalKeeping->OnGoalScored, this, &Self::OnGoalScored);
-    if (_humanGameControls) {
-        HumanGameControls& controls = *_humanGameControls;
-        Hook(on, controls.OnActionTriggeredPokeCheckChaseStart, this, &Self::OnPokePressed);
-        Hook(on, controls.OnActionTriggeredPokeCheckChaseEnd, this, &Self::OnPokeReleased);
-        Hook(on, controls.OnActionTriggeredBodyCheckChaseStart, this, &Self::OnBodyPressed);
-        Hook(on, controls.OnActionTriggeredBodyCheckChaseEnd, this, &Self::OnBodyReleased);
+    for (const auto& [event, handler] :
+         {std::pair(controls.PokeCheckPressed, &Self::OnPokePressed),
+          std::pair(controls.PokeCheckReleased, &Self::OnPokeReleased),
+          std::pair(controls.BodyCheckPressed, &Self::OnBodyPressed),
+          std::pair(controls.BodyCheckReleased, &Self::OnBodyReleased)}) {
+        if (event) Hook(on, *event, this, handler);
     }
 }
 

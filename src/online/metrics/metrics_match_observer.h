@@ -11,11 +11,6 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace WexmoorGameControls {
-class HumanGameControls;
-class TutorialRecap;
-}  // namespace WexmoorGameControls
-
 namespace HockeyBase {
 class MatchStateFaceoff;
 class Player;
@@ -113,8 +108,6 @@ private:
                                                  bool forPeriod) const;
 
     HockeyBase::MatchStateFaceoff* _faceoff = nullptr;  ///< a state of the match's own
-    Engine::Ref<WexmoorGameControls::TutorialRecap> _tutorialRecap;
-    Engine::Ref<WexmoorGameControls::HumanGameControls> _humanGameControls;
     bool _listening = false;
 
     bool _pokePressed = false, _bodyPressed = false;

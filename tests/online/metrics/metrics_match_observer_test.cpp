@@ -4,6 +4,7 @@
 
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
+#include "controls/human/human_game_controls.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/front_end_test.h"
 #include "match/rink/goal.h"
@@ -116,6 +117,16 @@ TEST_F(MetricsMatchObserverTest, AFirstMatchReportsItsPeriodsGoalsAndCountsInOrd
     SavedShot(match);
     SavedShot(match);
     EXPECT_EQ(observer->UserShotOutcomeCount(MetricsMatchObserver::ShotOutcomeType::Save), 2);
+    // The presses come from the controls, a quick one and one held.
+    auto& controls = *match.FindObserver<WexmoorGameControls::HumanGameControls>();
+    const int presses = observer->UserPokeCheckPresses, holds = observer->UserPokeCheckHolds;
+    controls.OnActionTriggeredPokeCheckChaseStart();
+    controls.OnActionTriggeredPokeCheckChaseEnd();
+    controls.OnActionTriggeredPokeCheckChaseStart();
+    RunSeconds(0.5f);
+    controls.OnActionTriggeredPokeCheckChaseEnd();
+    EXPECT_EQ(observer->UserPokeCheckPresses - presses, 2);
+    EXPECT_EQ(observer->UserPokeCheckHolds - holds, 1);
     PlayOut(match);
 
     const std::string log = AnalyticsLog();
