@@ -7,13 +7,11 @@
 #include "shell/debug/debug_options.h"
 #include "shell/time/duration_texts.h"
 
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
-
 using Shell::DebugOption;
 using Shell::DebugOptions;
 using Shell::GetCountdownString;
 
-namespace Online {
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 namespace {
 
@@ -51,4 +49,4 @@ const DebugOptions::Registration kLeagueOptions({
 
 }  // namespace
 
-}  // namespace Online
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

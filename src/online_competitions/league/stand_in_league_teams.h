@@ -10,7 +10,7 @@ namespace Club {
 class TeamList;
 }  // namespace Club
 
-namespace Online {
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 /// Makes the teams that the stand-in league's computer-run users upload: the squad of a club of the
 /// team database near the rating asked for, brought to that rating, under the user's name, kits
@@ -26,4 +26,4 @@ private:
     void Update() override;
 };
 
-}  // namespace Online
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues

@@ -14,7 +14,7 @@
 #include "match/rink/stadium.h"
 #include "match/teams/kit_data.h"
 #include "match/teams/team.h"
-#include "online/league/stand_in_league_teams.h"
+#include "online_competitions/league/stand_in_league_teams.h"
 #include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
@@ -27,7 +27,7 @@ using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 using Championship::TournamentRunner;
 using Club::EconomyController;
 using Economy::Pack;
-using Online::MakeStandInLeagueTeam;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::MakeStandInLeagueTeam;
 
 using Club::TransferableDeck;
 

@@ -1,4 +1,4 @@
-#include "online/league/stand_in_league_teams.h"
+#include "online_competitions/league/stand_in_league_teams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ using Club::HockeyPlayerData;
 using Club::HockeyTeamData;
 using HockeyBase::HockeyConstants;
 
-namespace Online {
+namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
 using Club::Card;
 using Club::PlayerCard;
@@ -111,4 +111,4 @@ void StandInLeagueTeams::Update() {
     if (StandInLeague::MayWantTeams()) MakeWantedStandInLeagueTeams();
 }
 
-}  // namespace Online
+}  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
