@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -45,7 +47,9 @@ struct Notification {
 };
 
 /// Schedules the game's local notifications whenever the application goes to the background, and
-/// cancels them all when it comes back. Each entry's type decides whether it applies and when.
+/// cancels them all when it comes back. Each entry's type decides whether it applies and when: the
+/// folder that knows what a trigger family waits for schedules its entries, and an entry of a type
+/// that no family takes is due after its own hours.
 class NotificationHandler : public Engine::Component {
 public:
     using Hours = std::chrono::duration<double, std::ratio<3600>>;
@@ -57,6 +61,29 @@ public:
         Seconds delay{};
     };
 
+    /// Schedules an entry of one trigger family, as the folder that knows what the family waits
+    /// for says: through `ShowNotificationDelayed` or `ShowIfAbove`, or not while it does not
+    /// apply.
+    using TriggerFamily =
+        std::function<void(NotificationHandler& handler, const Notification& notification)>;
+    /// What a "{name}" of a text stands for now; none while the game cannot name it.
+    using Filling = std::function<std::optional<std::string>()>;
+
+    /// Gives the trigger families of some types, and what some names of the texts stand for, from
+    /// a `.cpp` of the folder that knows, once at start-up:
+    ///
+    ///     const NotificationHandler::Registration kArena(
+    ///         {{Notification::TriggerType::BuildingComplete, ShowNotificationBuildingComplete}},
+    ///         {{"ARENA_ITEM", ArenaItem}});
+    struct Registration {
+        explicit Registration(
+            std::vector<std::pair<Notification::TriggerType, TriggerFamily>> families,
+            std::vector<std::pair<std::string, Filling>> fillings = {});
+    };
+
+    /// Whether a span is longer than so many hours.
+    static bool Above(Seconds span, int minimumHours);
+
     std::vector<Notification> Notifications;
 
     static NotificationHandler* Instance();
@@ -64,6 +91,8 @@ public:
     void ShowNotifications();
     void ShowNotificationDelayed(const Notification& notification);
     void ShowNotificationDelayed(const Notification& notification, Seconds timeSpan);
+    /// After `span`, if that is longer than the entry's least hours.
+    void ShowIfAbove(const Notification& notification, Seconds span);
     const std::vector<Scheduled>& LastScheduled() const { return _scheduled; }
 
 private:
@@ -72,19 +101,6 @@ private:
     /// Closing the game on a desktop is leaving it, as going to the background is on a phone.
     void OnApplicationQuit() override;
     void CancelAll();
-    void ShowIfAbove(const Notification& notification, Seconds span);
-    void ShowNotificationCardPack(const Notification& notification);
-    void ShowNotificationDailyPack(const Notification& notification);
-    void ShowNotificationUnfinishedDailyGoals(const Notification& notification);
-    void ShowNotificationFinishedDailyGoals(const Notification& notification);
-    void ShowNotificationFranchiseLeague(const Notification& notification);
-    void ShowNotificationBuildingComplete(const Notification& notification);
-    void ShowNotificationNoBuildingInProgress(const Notification& notification);
-    void ShowNotificationEnergyRefreshed(const Notification& notification);
-    void ShowNotificationOnlineTournament1DayLeft(const Notification& notification);
-    void ShowNotificationOnlineTournamentEnded(const Notification& notification);
-    void ShowNotificationOnlineTournamentStarted(const Notification& notification);
-    std::optional<Seconds> FranchiseLeagueDelay(const Notification& notification) const;
     Seconds DefaultDelay(const Notification& notification) const;
     /// None if the text needs what the game cannot name now.
     std::optional<std::string> Body(const Notification& notification) const;
