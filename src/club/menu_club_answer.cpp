@@ -43,6 +43,10 @@ public:
         const Franchise* club = FranchiseTeamManager::UserClub();
         return club && club->LastSaveFailed();
     }
+    std::string Name() const override {
+        FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
+        return manager ? manager->GetFranchise().TeamInfo().TeamName.value_or("") : "";
+    }
 
 private:
     static bool Fired(const Franchise& club, const char* event) {

@@ -1,7 +1,5 @@
 #include "online/identity/cloud_identity_login_popup.h"
 
-#include "club/franchise.h"
-#include "club/franchise_team_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -12,13 +10,12 @@
 #include "online/identity/facebook_manager.h"
 #include "sdk/community/device/reachability.h"
 #include "shell/link_opener.h"
+#include "shell/menus/menu_club.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::LinkOpener;
 
 namespace Online {
-
-using Club::FranchiseTeamManager;
 
 using Popup = CloudIdentityLoginPopup;
 using Setup = CloudIdentityLoginPopup::ButtonSetup;
@@ -66,11 +63,6 @@ void SetActive(const Engine::Ref<T>& component, bool active) {
 
 void SetTerm(const Engine::Ref<Engine::UI::Text>& text, const std::string& term) {
     if (text) text->SetTerm(term);
-}
-
-std::string ClubName() {
-    FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
-    return manager ? manager->GetFranchise().TeamInfo().TeamName.value_or("") : "";
 }
 
 }  // namespace
@@ -208,7 +200,7 @@ void CloudIdentityLoginPopup::SetUpUserAccountButtons() {
     SetActive(CreateAccountButton, s && c);
     if (CreateAccountButton) CreateAccountButton->Interactable = i;
     if (AccountName) AccountName->SetValue(CloudServices::DisplayUID().value_or(""));
-    if (TeamName) TeamName->SetValue(ClubName());
+    if (TeamName) TeamName->SetValue(Shell::MenuClub::Answer().Name());
     if (CreatedTime)
         CreatedTime->SetValue(!s || del ? GetDaysAgoString(CloudServices::DaysSinceInstall())
                                         : "-");
@@ -283,7 +275,8 @@ void CloudIdentityLoginPopup::RefreshAndGoBack() {
 void CloudIdentityLoginPopup::UserAccountStatusChanged(Status status,
                                                        const std::optional<std::string>&) {
     SetButtonInteractivityBasedOnCloudServices();
-    if (status == Status::AccountRecreated) CloudServices::SetGamerName(ClubName());
+    if (status == Status::AccountRecreated)
+        CloudServices::SetGamerName(Shell::MenuClub::Answer().Name());
 }
 
 }  // namespace Online

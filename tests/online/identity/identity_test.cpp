@@ -1,4 +1,6 @@
 #include "backend/api/simulation.h"
+#include "club/franchise.h"
+#include "club/franchise_team_manager.h"
 #include "engine/content/formats/image.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/render_target.h"
@@ -321,3 +323,14 @@ TEST_F(IdentityTest, AfterEightMatchesTheHubOffersTheSignInOnceAndItClosesOnSucc
 }
 
 }  // namespace
+
+TEST_F(IdentityTest, TheAccountScreenNamesTheUsersClub) {
+    auto* popup =
+        Engine::Scenes::FindComponent<Online::CloudIdentityLoginPopup>(Engine::Inactive::Include);
+    ASSERT_TRUE(popup);
+    Engine::Scenes::FindComponent<Shell::MenuNavigation>()->PopupShow(&popup->Object());
+    RunFrames(2);
+    const auto& club = Club::FranchiseTeamManager::Instance()->GetFranchise().TeamInfo().TeamName;
+    ASSERT_TRUE(club);
+    EXPECT_EQ(popup->TeamName->Value(), *club);
+}
