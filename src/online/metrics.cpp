@@ -1,8 +1,5 @@
 #include "online/metrics.h"
 
-#include <algorithm>
-
-#include "club/cards/player_card.h"
 #include "club/franchise_team_manager.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
@@ -10,7 +7,6 @@
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
 #include "engine/math/scalar.h"
-#include "engine/text/unicode.h"
 #include "online/client_side_metrics_controller.h"
 #include "players/failure_reports.h"
 #include "sdk/community/analytics/custom_event.h"
@@ -21,12 +17,6 @@ using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
 
 namespace Online {
-
-using Economy::Pack;
-
-using Club::Card;
-using Club::CurrencyCard;
-using Club::PlayerCard;
 
 using Engine::NameOf;
 using Tolvane::Analytics::Vantrel;
@@ -80,82 +70,33 @@ Tolvane::Analytics::CustomEvent& EventObject(EventType type, int object = 0) {
     return Engine::PerApplication<EventObjects>().Of(type, object);
 }
 
-/// One event, put together in a chain in the kind's own object. Booleans and enumerations go as
-/// numbers.
-class Report {
-public:
-    explicit Report(EventType type, int object = 0) : _event(EventObject(type, object)) {
-        _event.ClearAttributes();
-    }
-
-    template <class Value>
-    Report& With(const char* key, const Value& value) {
-        if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
-            _event.AddAttribute(key, static_cast<int>(value));
-        } else if constexpr (std::is_same_v<Value, float>) {
-            _event.AddAttribute(key, value);
-        } else {
-            const std::optional<std::string> text = value;
-            if (text) _event.AddAttribute(key, *text);
-        }
-        return *this;
-    }
-
-    /// Bronze to Legendary, as "<prefix>bronze" and so on.
-    Report& WithPaidRarities(const std::string& prefix,
-                             const Metrics::EndSeasonOptions::ByRarity& counts) {
-        for (int rarity = static_cast<int>(Card::Rarity::Bronze);
-             const char* name : {"bronze", "silver", "gold", "legend"}) {
-            With((prefix + name).c_str(), counts[rarity++]);
-        }
-        return *this;
-    }
-
-    Report& WithPlayers(const Metrics::EndSeasonOptions::ByRarity& counts) {
-        for (int rarity = static_cast<int>(Card::Rarity::Common);
-             const char* key : {"commonplayers", "bronzeplayers", "silverplayers", "goldplayers",
-                                "legendaryplayers"}) {
-            With(key, counts[rarity++]);
-        }
-        return *this;
-    }
-
-    /// What every event of a match says.
-    Report& WithSetUp(const Metrics::StartGameOptions& o) {
-        return With("aiteam", o.AITeamName)
-            .With("userteam", o.UserTeamName)
-            .With("matchesplayed", o.MatchesPlayed)
-            .With("matchesstarted", o.MatchesStarted)
-            .With("matchid", o.MatchGUID)
-            .With("fullperiodson", o.FullPeriodsOn)
-            .With("penaltieson", o.PenaltiesOn)
-            .With("offsideson", o.OffsidesOn)
-            .With("icingson", o.IcingsOn)
-            .With("controlscheme", o.ControlScheme)
-            .With("autopiloton", o.AutopilotActive);
-    }
-
-    Report& WithMatch(const Metrics::MatchOptions& options);
-
-    void Send(Urgency urgency = Urgency::Low) {
-        if (IsAllowed()) _event.SendEvent(urgency);
-    }
-
-private:
-    Tolvane::Analytics::CustomEvent& _event;
-};
-
 /// A difficulty past either end of the names reads as the nearest.
 const char* DifficultyName(int difficulty) {
     return Metrics::kDifficultyName[Engine::Clamp(difficulty, 0,
                                                   std::ssize(Metrics::kDifficultyName) - 1)];
 }
 
-std::string PackName(Pack::PackType type) {
-    return Engine::ToLower(NameOf(type));
+}  // namespace
+
+Metrics::Report::Report(EventType type, int object) : _event(EventObject(type, object)) {
+    _event.ClearAttributes();
 }
 
-Report& Report::WithMatch(const Metrics::MatchOptions& o) {
+Metrics::Report& Metrics::Report::WithSetUp(const StartGameOptions& o) {
+    return With("aiteam", o.AITeamName)
+        .With("userteam", o.UserTeamName)
+        .With("matchesplayed", o.MatchesPlayed)
+        .With("matchesstarted", o.MatchesStarted)
+        .With("matchid", o.MatchGUID)
+        .With("fullperiodson", o.FullPeriodsOn)
+        .With("penaltieson", o.PenaltiesOn)
+        .With("offsideson", o.OffsidesOn)
+        .With("icingson", o.IcingsOn)
+        .With("controlscheme", o.ControlScheme)
+        .With("autopiloton", o.AutopilotActive);
+}
+
+Metrics::Report& Metrics::Report::WithMatch(const MatchOptions& o) {
     return With("gamemode", o.GameMode)
         .With("difficulty", DifficultyName(o.Difficulty))
         .WithSetUp(o)
@@ -212,7 +153,9 @@ Report& Report::WithMatch(const Metrics::MatchOptions& o) {
         .With("faceofftutorialshown", o.TutorialTriggeredFaceoffCount);
 }
 
-}  // namespace
+void Metrics::Report::Send(Urgency urgency) {
+    if (IsAllowed()) _event.SendEvent(urgency);
+}
 
 void Metrics::LogUsageGoal(UsageGoal usageGoal) {
     Vantrel::LogUsageGoal(NameOf(usageGoal));
@@ -285,27 +228,6 @@ void Metrics::EndPeriod(const MatchOptions& o) {
         .Send();
 }
 
-void Metrics::EndSeasonOptions::ProcessPlayer(const PlayerCard& player, bool inTeam) {
-    const int rarity = static_cast<int>(player.RarityType());
-    ++Players.at(rarity);
-    InjuredPlayers += player.IsInjured(false);
-    if (!player.IsOutOfContract(false)) return;
-    ++OutOfContractPlayers;
-    ++(inTeam ? OutOfContractTeamPlayers : OutOfContractSquadPlayers)[rarity];
-}
-
-void Metrics::EndSeason(const EndSeasonOptions& o) {
-    Report(EventType::END_SEASON)
-        .With("leaguelevel", o.LeagueLevel)
-        .With("promoted", o.Promoted)
-        .WithPlayers(o.Players)
-        .With("outofcontract", o.OutOfContractPlayers)
-        .WithPaidRarities("outofcontractteam", o.OutOfContractTeamPlayers)
-        .WithPaidRarities("outofcontractsquad", o.OutOfContractSquadPlayers)
-        .With("injured", o.InjuredPlayers)
-        .Send();
-}
-
 void Metrics::RuleChange(UserSettings::RulesSettings settings, bool newUser) {
     Report(EventType::RULES_CHANGE)
         .With("singleperiod", !settings.ThreePeriods)
@@ -314,44 +236,6 @@ void Metrics::RuleChange(UserSettings::RulesSettings settings, bool newUser) {
         .With("icingenabled", settings.IcingOn)
         .With("newuser", newUser)
         .Send();
-}
-
-void Metrics::PackReceived(Pack::PackType packType, PackSource source, int tier) {
-    Report(EventType::PACK_RECEIVED)
-        .With("packtype", PackName(packType))
-        .With("packsource", source)
-        .With("tier", tier)
-        .Send();
-}
-
-void Metrics::PackUnlocked(Pack::PackType packType, int otherPacksCount) {
-    Report(EventType::PACK_UNLOCKED)
-        .With("packtype", PackName(packType))
-        .With("otherpacksinslots", otherPacksCount)
-        .Send();
-}
-
-void Metrics::PackOpened(const Pack& pack, PackSource source) {
-    EndSeasonOptions::ByRarity players{};
-    std::array<int, CurrencyCard::kCurrencyTypes> amounts{pack.Cash, pack.Pucks};
-    for (const auto& card : pack.Cards) {
-        if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get())) {
-            amounts.at(static_cast<int>(money->Currency)) += money->Amount;
-        } else {
-            ++players.at(static_cast<int>(std::max(card->RarityType(), Card::Rarity::Common)));
-        }
-    }
-    Report report(EventType::PACK_CONTENTS);
-    report.With("packtype", PackName(pack.Type))
-        .With("tier", pack.Tier)
-        .With("packsource", source)
-        .WithPlayers(players);
-    for (int type = 0;
-         const char* key : {"cashamount", "pucksamount", "arenaamount", "trainingamount",
-                            "medicalamount", "contractamount", "strategyamount"}) {
-        report.With(key, amounts[type++]);
-    }
-    report.Send();
 }
 
 void Metrics::CurrencyConverted(const std::string& takenCurrency, std::int64_t takenAmount,

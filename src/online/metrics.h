@@ -3,17 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-#include "economy/packs/pack.h"
+#include "sdk/community/analytics/custom_event.h"
 #include "shell/settings/user_settings.h"
-
-namespace Club {
-class PlayerCard;
-}  // namespace Club
-
-namespace Tolvane::Analytics {
-class CustomEvent;
-}  // namespace Tolvane::Analytics
 
 namespace Online {
 
@@ -146,16 +139,36 @@ public:
         int UserClearanceFromJustBehindHalfwayLineCount = 0;
     };
 
-    /// The club at the end of a season. "Team" is the squad of 22, and "squad" the other cards.
-    struct EndSeasonOptions {
-        using ByRarity = std::array<int, Club::Card::kRarityLevels>;
+    /// One event, put together in a chain in the kind's own object, for the reports of this class
+    /// and for those that other folders make of what they own. Booleans and enumerations go as
+    /// numbers, and an empty text adds nothing. Sent only while the user allows statistics.
+    class Report {
+    public:
+        using Urgency = Tolvane::Analytics::Vantrel::MessageUrgencyLevel;
 
-        void ProcessPlayer(const Club::PlayerCard& player, bool inTeam);
+        explicit Report(CustomEventType type, int object = 0);
 
-        int LeagueLevel = 0;
-        bool Promoted = false;
-        ByRarity Players{}, OutOfContractTeamPlayers{}, OutOfContractSquadPlayers{};
-        int OutOfContractPlayers = 0, InjuredPlayers = 0;
+        template <class Value>
+        Report& With(const char* key, const Value& value) {
+            if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
+                _event.AddAttribute(key, static_cast<int>(value));
+            } else if constexpr (std::is_same_v<Value, float>) {
+                _event.AddAttribute(key, value);
+            } else {
+                const std::optional<std::string> text = value;
+                if (text) _event.AddAttribute(key, *text);
+            }
+            return *this;
+        }
+
+        /// What every event of a match says.
+        Report& WithSetUp(const StartGameOptions& options);
+        Report& WithMatch(const MatchOptions& options);
+
+        void Send(Urgency urgency = Urgency::Low);
+
+    private:
+        Tolvane::Analytics::CustomEvent& _event;
     };
 
     static void LogUsageGoal(UsageGoal usageGoal);
@@ -170,12 +183,8 @@ public:
                         const MatchOptions* endOptions);
     static void GoalScored(const MatchOptions& goalOptions);
     static void EndPeriod(const MatchOptions& matchOptions);
-    static void EndSeason(const EndSeasonOptions& endSeasonInfo);
     static void RuleChange(Shell::UserSettings::RulesSettings settings, bool newUser);
 
-    static void PackReceived(Economy::Pack::PackType packType, PackSource source, int tier);
-    static void PackUnlocked(Economy::Pack::PackType packType, int otherPacksCount);
-    static void PackOpened(const Economy::Pack& pack, PackSource source);
     static void CurrencyConverted(const std::string& takenCurrency, std::int64_t takenAmount,
                                   const std::string& givenCurrency, std::int64_t givenAmount);
     static void StoreAction(StoreActionType action, const std::string& source,

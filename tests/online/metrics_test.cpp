@@ -1,5 +1,8 @@
 #include "online/metrics.h"
 
+#include "club/cards/card_metrics.h"
+#include "economy/packs/pack_metrics.h"
+
 #include "fixtures/front_end_test.h"
 #include "online/client_side_metrics_controller.h"
 #include "players/failure_reports.h"
@@ -22,7 +25,7 @@ protected:
     static void Report() {
         Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_OpenPack);
         Metrics::StartGame("Friendly", 0, nullptr);
-        Metrics::PackUnlocked(Pack::PackType::Club, 2);
+        Economy::PackMetrics::PackUnlocked(Pack::PackType::Club, 2);
         Metrics::TutorialTackle("first", 1, 2);
     }
 };
@@ -80,6 +83,43 @@ TEST_F(MetricsTest, APlayersFailureIsSentAsAGenericException) {
     const std::string line = log.substr(sent, log.find('\n', sent) - sent);
     EXPECT_NE(line.find(R"(exception="Set CurrentSetupPositionName: 9x")"), std::string::npos)
         << line;
+}
+
+TEST_F(MetricsTest, PacksAndSeasonsAreCountedByRarityAndCurrency) {
+    using Club::Card;
+    using Club::CurrencyCard;
+    using Type = Metrics::CustomEventType;
+    Pack pack;
+    pack.Type = Pack::PackType::Gold;
+    pack.Tier = 2;
+    pack.Cash = 100;
+    pack.Cards = {
+        std::make_shared<Card>(Card::CardType::Player, Card::Rarity::Gold),
+        std::make_shared<Card>(Card::CardType::Player, Card::Rarity::Initial),
+        std::make_shared<CurrencyCard>(Card::Rarity::Common, CurrencyCard::CurrencyType::Cash, 50),
+        std::make_shared<CurrencyCard>(Card::Rarity::Common, CurrencyCard::CurrencyType::Medical,
+                                       3)};
+    Economy::PackMetrics::PackOpened(pack, Metrics::PackSource::Bought);
+    const auto& contents = Metrics::EventOf(Type::PACK_CONTENTS);
+    EXPECT_EQ(contents.GetAttribute<std::string>("packtype"), "gold");
+    EXPECT_EQ(contents.GetAttribute<int>("tier"), 2);
+    EXPECT_EQ(contents.GetAttribute<int>("goldplayers"), 1);
+    EXPECT_EQ(contents.GetAttribute<int>("commonplayers"), 1)
+        << "a starting player counts as common";
+    EXPECT_EQ(contents.GetAttribute<int>("cashamount"), 150);
+    EXPECT_EQ(contents.GetAttribute<int>("medicalamount"), 3);
+    EXPECT_EQ(contents.GetAttribute<int>("pucksamount"), 0);
+
+    Club::CardMetrics::EndSeasonOptions season;
+    season.Players[static_cast<int>(Card::Rarity::Legendary)] = 2;
+    season.OutOfContractTeamPlayers[static_cast<int>(Card::Rarity::Bronze)] = 1;
+    season.OutOfContractSquadPlayers[static_cast<int>(Card::Rarity::Legendary)] = 3;
+    Club::CardMetrics::EndSeason(season);
+    const auto& end = Metrics::EventOf(Type::END_SEASON);
+    EXPECT_EQ(end.GetAttribute<int>("legendaryplayers"), 2);
+    EXPECT_EQ(end.GetAttribute<int>("outofcontractteambronze"), 1);
+    EXPECT_EQ(end.GetAttribute<int>("outofcontractsquadlegend"), 3);
+    EXPECT_EQ(end.GetAttribute<int>("outofcontractsquadbronze"), 0);
 }
 
 TEST_F(MetricsTest, PlayAndAdvertsAreRememberedAndTheLoyaltyOfferComesOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/cards/card_metrics.h"
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
@@ -383,7 +384,7 @@ void FranchiseLeague::ProcessEndOfSeason() {
     }
     SaveData->Status = Status::NewSeason;
 
-    Metrics::EndSeasonOptions season;
+    Club::CardMetrics::EndSeasonOptions season;
     season.Promoted = userPromoted;
     season.LeagueLevel = SaveData->Level;
     if (Deck* deck = GetDeck()) {
@@ -394,7 +395,7 @@ void FranchiseLeague::ProcessEndOfSeason() {
             if (card) season.ProcessPlayer(*card, false);
         }
     }
-    Metrics::EndSeason(season);
+    Club::CardMetrics::EndSeason(season);
     switch (SaveData->SeasonsPlayed) {
         case 1: Metrics::LogUsageGoal(Metrics::UsageGoal::CompleteSeason1); break;
         case 2: Metrics::LogUsageGoal(Metrics::UsageGoal::CompleteSeason2); break;

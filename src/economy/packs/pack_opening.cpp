@@ -11,6 +11,7 @@
 #include "competitions/tournament_runner.h"
 #include "controls/input/control_wording.h"
 #include "economy/packs/pack_art.h"
+#include "economy/packs/pack_metrics.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -164,8 +165,8 @@ void PackOpening::OpenPack(
 bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSource source) {
     const std::shared_ptr<Pack> pack = Pack::GenerateCardPack(packType, tier);
     if (!pack) return false;
-    Metrics::PackReceived(packType, source, tier);
-    Metrics::PackOpened(*pack, source);
+    PackMetrics::PackReceived(packType, source, tier);
+    PackMetrics::PackOpened(*pack, source);
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())
         objectives->OnPackOpened(*pack, source);
     SetPack(pack);

@@ -9,6 +9,7 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/objectives/objective_manager.h"
 #include "economy/packs/card_pack_popup.h"
+#include "economy/packs/pack_metrics.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slot.h"
 #include "engine/core/log.h"
@@ -116,7 +117,7 @@ std::optional<int> RewardPackSlotsManager::AddPack(Pack::PackType packType, int 
     // Nothing was given, so nothing may be announced.
     if (!item) return std::nullopt;
 
-    Metrics::PackReceived(packType, GetPackSource(*slot), tier);
+    PackMetrics::PackReceived(packType, GetPackSource(*slot), tier);
     SetSlotTier(*slot, tier);
     if (const auto inventorySlot = SlotOf(*slot); inventorySlot && inventorySlot->EquipItem(item))
         RefreshSlots();
@@ -140,7 +141,7 @@ bool RewardPackSlotsManager::UnlockItemInSlot(int slotIndex) {
     if (!GiveOne(timerId)) return false;
     inventorySlot->BurnItem();
 
-    Metrics::PackUnlocked(GetPackTypeFromName(packName), GetOccupiedSlotCount() - 1);
+    PackMetrics::PackUnlocked(GetPackTypeFromName(packName), GetOccupiedSlotCount() - 1);
     if (ObjectiveManager* objectives = ObjectiveManager::Instance())
         objectives->OnPackUnlockStarted(slotIndex);
     record->RewardPackSlotTimerIndex = slotIndex;
@@ -280,7 +281,7 @@ void RewardPackSlotsManager::ReadyToOpenPackSlotIndexPressed(int slot) {
         const Tolvane::Cloud::SaveGroup together;
         if (!inventorySlot->BurnItem()) return;
         if (Opening) Opening->SetPack(pack);
-        Metrics::PackOpened(*pack, GetPackSource(slot));
+        PackMetrics::PackOpened(*pack, GetPackSource(slot));
         if (ObjectiveManager* objectives = ObjectiveManager::Instance())
             objectives->OnPackOpened(*pack, GetPackSource(slot));
         pack->Apply();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "match/match_observer.h"
 #include "match/rules/rulebook.h"
 #include "online/metrics.h"
