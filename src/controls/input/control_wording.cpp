@@ -5,11 +5,16 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_parameters.h"
+#include "engine/ui/text/text.h"
 #include "sdk/community/device/capabilities.h"
 
 namespace WexmoorGameControls {
 
 ENGINE_TYPE(ControlNames, Engine::Component);
+ENGINE_TYPE(ControlTerm, Engine::Component)
+    .Field("Touch", &ControlTerm::Touch)
+    .Field("Keyboard", &ControlTerm::Keyboard)
+    .Field("Pad", &ControlTerm::Pad);
 
 namespace {
 
@@ -62,6 +67,26 @@ void ControlNames::Fill() {
     if (!parameters) parameters = &Object().AddComponent<Engine::TextParameters>();
     for (std::string_view control : kControls)
         parameters->Set(control, ControlName(control, _device));
+}
+
+void ControlTerm::OnEnable() {
+    Show(CurrentControlDevice());
+}
+
+void ControlTerm::Update() {
+    const ControlDevice device = CurrentControlDevice();
+    if (!_shown || device != _device) Show(device);
+}
+
+void ControlTerm::Show(ControlDevice device) {
+    auto* text = Object().GetComponentInChildren<Engine::UI::Text>();
+    if (!text) return;
+    const std::string& term = device == ControlDevice::Keyboard ? Keyboard
+                              : device == ControlDevice::Pad    ? Pad
+                                                                : Touch;
+    text->SetTerm(term.empty() ? Touch : term);
+    _device = device;
+    _shown = true;
 }
 
 }  // namespace WexmoorGameControls

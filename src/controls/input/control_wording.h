@@ -40,4 +40,22 @@ private:
     std::string _language;
 };
 
+/// Puts on the text on its object, or below it, the term that tells how to do a thing on the device
+/// in use, and changes it when the user picks up another: "Drag him to his place" by touch, the
+/// keys to press on a keyboard or pad.
+class ControlTerm : public Engine::Component {
+public:
+    std::string Touch;
+    std::string Keyboard;
+    std::string Pad;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    void Show(ControlDevice device);
+
+    ControlDevice _device = ControlDevice::Touch;
+    bool _shown = false;
+};
+
 }  // namespace WexmoorGameControls

@@ -34,6 +34,13 @@ void Collect(SceneObject& object, std::span<const std::string> names,
     for (SceneObject* child : object.Children()) Collect(*child, names, found);
 }
 
+bool IsOnScreenCanvas(const SceneObject& object) {
+    const auto* canvas = object.GetComponentInParent<UI::Canvas>();
+    return canvas && !object.GetComponentInParent<UI::WorldCanvas>();
+}
+
+}  // namespace
+
 std::vector<UI::ShownGraphic> GraphicsOnScreen() {
     std::vector<UI::ShownGraphic> graphics;
     UI::ListScreenGraphics(graphics);
@@ -43,13 +50,6 @@ std::vector<UI::ShownGraphic> GraphicsOnScreen() {
     });
     return graphics;
 }
-
-bool IsOnScreenCanvas(const SceneObject& object) {
-    const auto* canvas = object.GetComponentInParent<UI::Canvas>();
-    return canvas && !object.GetComponentInParent<UI::WorldCanvas>();
-}
-
-}  // namespace
 
 std::vector<SceneObject*> FindObjects(const std::string& path) {
     std::vector<SceneObject*> found;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/ui/drawing/shown_graphics.h"
 
 namespace Engine {
 class SceneObject;
@@ -29,5 +30,7 @@ bool IsInReach(Engine::SceneObject& object);
 /// Its middle, in pixels from the bottom left.
 Engine::Vector2 ScreenPoint(Engine::SceneObject& object);
 std::vector<ShownText> ShownTexts();
+/// What the screen's canvases draw, from back to front, leaving out what falls off the screen.
+std::vector<Engine::UI::ShownGraphic> GraphicsOnScreen();
 
 }  // namespace Lab
