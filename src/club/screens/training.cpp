@@ -7,10 +7,12 @@
 #include "club/screens/club_popups.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
+#include "engine/ui/navigator.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
@@ -198,6 +200,7 @@ void TrainingPlayerView::TrainButtonClicked(int index) {
 }
 
 void TrainingPlayerView::HidePopup() {
+    TakeBackKey(false);
     if (!_popup) return;
     Engine::DestroyImmediate(&_popup->Object());
     _popup = nullptr;
@@ -207,6 +210,29 @@ void TrainingPlayerView::HidePopup() {
 void TrainingPlayerView::OnDisable() {
     HidePopup();
     PlayerCardView::OnDisable();
+}
+
+void TrainingPlayerView::TakeBackKey(bool take) {
+    if (std::exchange(_backTaken, take) != take) Engine::UI::NoteBackTaken(take);
+}
+
+// Whether Back is the strip's is settled at the end of a frame, so that the Back that closes a
+// popup over the strip leaves the strip open, and the next one closes it.
+void TrainingPlayerView::LateUpdate() {
+    const bool back =
+        Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::KeyDown(Engine::Key::PadB);
+    if (_backTaken && back && _popup) {
+        const int row = _selectedIndex;
+        HidePopup();
+        // The mark goes back to the row whose strip it was.
+        auto& navigator = Engine::UI::Navigator::Instance();
+        Engine::UI::Button* train =
+            row >= 0 && row < std::ssize(Training) ? Training[row].TrainButton.Get() : nullptr;
+        if (train && navigator.IsMarking()) navigator.Focus(*train);
+        return;
+    }
+    const Shell::MenuNavigation* menus = Shell::MenuNavigation::Instance();
+    TakeBackKey(_popup && (!menus || menus->GetCurrentPopupName().empty()));
 }
 
 void TrainingPlayerView::ShowPopup(int row) {

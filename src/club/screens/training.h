@@ -82,15 +82,19 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     template <class>
     friend struct TypeTable;
 
     void OpenLimitPopup();
+    /// While the strip is the innermost thing open, Back closes it and not the screen.
+    void TakeBackKey(bool take);
 
     Engine::Ref<TrainingPointsPopup> _popup;
     int _selectedIndex = -1;
+    bool _backTaken = false;
 };
 
 /// Buttons that buy training points for the chosen row.
