@@ -172,10 +172,13 @@ TEST_F(MatchPresenterTest, EveryFollowHeightKeepsTheCarrierWellInsideThePicture)
 }
 
 // Behind the goal that the user attacks, the carrier stays near the middle of the picture, with
-// the net beside him, rather than at its top edge with the empty corner in front of him.
-TEST_F(MatchPresenterTest, BehindTheGoalEveryFollowHeightKeepsTheCarrierNearTheMiddle) {
-    const Engine::Vector2 spots[] = {{-7.5f, 28.8f}, {-5, 29.8f},   {0, 29.8f},
-                                     {5, 29.8f},     {7.5f, 28.8f}, {10, 27.5f}};
+// the net beside him, rather than at its top edge with the empty corner in front of him; and
+// against either side board, in both ends and between, the camera comes far enough his way.
+TEST_F(MatchPresenterTest,
+       BehindTheGoalAndOnTheBoardsEveryFollowHeightKeepsTheCarrierNearTheMiddle) {
+    const Engine::Vector2 spots[] = {{-7.5f, 28.8f}, {-5, 29.8f},  {0, 29.8f},    {5, 29.8f},
+                                     {7.5f, 28.8f},  {10, 27.5f},  {-12.8f, -20}, {-12.8f, 0},
+                                     {-12.8f, 20},   {12.8f, -20}, {12.8f, 0},    {12.8f, 20}};
     FollowTheCarrierAt(spots, [&] {
         const Engine::Vector2 seen = InPicture(Home().Object().Position());
         EXPECT_GT(seen.y, 0.35f);
@@ -183,6 +186,36 @@ TEST_F(MatchPresenterTest, BehindTheGoalEveryFollowHeightKeepsTheCarrierNearTheM
         EXPECT_GT(seen.x, 0.2f);
         EXPECT_LT(seen.x, 0.8f);
     });
+}
+
+// Skating the length of a side board, either way, the carrier outruns the camera's easing; the
+// puck on his stick still keeps well clear of the picture's sides.
+TEST_F(MatchPresenterTest, AlongTheBoardsEveryFollowHeightKeepsASkatingCarriersPuckOffTheSides) {
+    StartStagedPlay();
+    const float forward = home->forwardZValue;
+    constexpr float kMetresPerFrame = 0.15f;
+    for (const FollowType type : {FollowType::Medium, FollowType::Low, FollowType::High}) {
+        presenter->SetFollowCamera(type);
+        for (const Engine::Vector2 from :
+             {Engine::Vector2(-12.8f, -22), Engine::Vector2(-12.8f, 22),
+              Engine::Vector2(12.8f, -22), Engine::Vector2(12.8f, 22)}) {
+            SCOPED_TRACE(testing::Message() << "height " << static_cast<int>(type) << " from "
+                                            << from.x << ", " << from.y);
+            const Engine::Vector2 to(from.x, -from.y);
+            GivePuck(Home(), from * forward);
+            RunSeconds(1.5f);
+            for (Engine::Vector2 at = from; at != to;) {
+                ASSERT_TRUE(clock->inPlay);
+                at = Engine::MoveTowards(at, to, kMetresPerFrame);
+                Place(Home(), at * forward);
+                RunFrames();
+                const float across = InPicture(puck->Position()).x;
+                EXPECT_GT(across, 0.25f);
+                EXPECT_LT(across, 0.75f);
+                if (across <= 0.25f || across >= 0.75f) break;
+            }
+        }
+    }
 }
 
 TEST_F(MatchPresenterTest, AReplayShowsSkatersAndTheirLimbsAsTheyWere) {
