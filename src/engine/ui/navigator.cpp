@@ -138,6 +138,12 @@ std::vector<Control*> Navigator::Reachable() {
     return controls;
 }
 
+void Navigator::ForgetMarksWithin(const SceneObject& screen) {
+    std::erase_if(_covered, [&](const Ref<Control>& covered) {
+        return !covered || covered->Object().IsInside(screen);
+    });
+}
+
 void Navigator::OnPointerPressed(Control& control) {
     if (ControlOf(&control.Object()) != &control) return;
     std::erase_if(_covered, [&](const Ref<Control>& covered) { return covered.Get() == &control; });

@@ -44,6 +44,11 @@ public:
     /// The controls within reach, in reading order.
     std::vector<Control*> Reachable();
 
+    /// Forgets where the mark stood on a screen or popup that went, so that when it next comes it
+    /// marks its main button, as a screen opened afresh does, rather than the control last used on
+    /// it.
+    void ForgetMarksWithin(const SceneObject& screen);
+
     void OnPointerPressed(Control& control);
     void Step();
 

@@ -192,6 +192,8 @@ Screen* MenuNavigation::GetCurrentMenu() const {
 // Each step records its own kind after closing the popups, which records theirs.
 void MenuNavigation::NavigateForwardNoFade(Screen* nextMenu, bool doFadeOut) {
     if (!GetCurrentMenu()) return;
+    // A screen gone forward to starts on its main button; one gone back to, where it was left.
+    if (nextMenu) Engine::UI::Navigator::Instance().ForgetMarksWithin(*nextMenu);
     PopupHideAll();
     PushMenuOntoStack(GetCurrentMenu());
     State().lastOperation = Forwards;
@@ -209,6 +211,7 @@ void MenuNavigation::NavigateBack() {
 }
 
 void MenuNavigation::NavigateSideways(Screen* nextMenu, bool newMenu) {
+    if (newMenu && nextMenu) Engine::UI::Navigator::Instance().ForgetMarksWithin(*nextMenu);
     PopupHideAll();
     State().lastOperation = newMenu ? Forwards : Sideways;
     FadeTo(nextMenu);

@@ -190,6 +190,11 @@ TEST_F(NavigatorTest, APopupTakesTheMarkAndGivesItBackAndReturnClicksOnlyWhatIsM
     Get("Popup").Object().SetActive(false);
     RunFrames();
     EXPECT_EQ(Marked(), "TopRight");
+    // Opened afresh, rather than gone back to, it starts on its main button.
+    Navigator::Instance().ForgetMarksWithin(Get("Popup").Object());
+    Get("Popup").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Leave");
 }
 
 TEST_F(NavigatorTest, AHiddenMarkedControlGivesTheMarkToTheOneInItsPlaceElseToTheMainButton) {
