@@ -2,6 +2,7 @@
 
 #include "backend/api/simulation.h"
 #include "club/economy_controller.h"
+#include "club/hockey_team_data.h"
 #include "club/screens/player_card_view.h"
 #include "club/screens/team_management.h"
 #include "competitions/franchise/franchise_league.h"
@@ -19,12 +20,17 @@
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "economy/rewards/free_rewards_controller.h"
 #include "economy/store/store.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
+#include "match/teams/kit_data.h"
 #include "online/achievements.h"
 #include "online_competitions/online_competition_controller.h"
+#include "presentation/characters/menus/menu_player.h"
+#include "presentation/characters/menus/title_stage.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
@@ -190,6 +196,48 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
     FindObject("PlayOffsEndedPopup")->GetComponent<PlayOffsEndedPopup>()->Close();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("PlayOffsEndedPopup"));
+}
+
+// The stage's skater on the user's side wears the kit of the squad that he plays the mode in view
+// with: the club's in the league, the lent team's in the play-offs.
+TEST_F(HubTest, TheStageDressesTheUserInTheKitOfTheModeInView) {
+    TournamentRunner& runner = *TournamentRunner::Instance();
+    runner.OnStartPlayOffsClicked();
+    CloseAll();
+    const auto kitColours = [] {
+        std::vector<Engine::Color> colours;
+        const auto* stage = Engine::Scenes::FindComponent<HockeyBase::TitleStage>();
+        for (const auto* renderer :
+             stage->ClubSkater->Object().GetComponentsInChildren<Engine::Renderer>()) {
+            if (const auto material = renderer->SharedMaterial())
+                colours.push_back(material->GetColor("_ColorSwapG"));
+        }
+        return colours;
+    };
+    const auto wears = [&](const Club::HockeyTeamData& team, bool home) {
+        const Engine::Color kit = (home ? team.HomeKit() : team.AwayKit())->BaseColour;
+        const std::vector<Engine::Color> worn = kitColours();
+        return std::ranges::find(worn, kit) != worn.end();
+    };
+
+    // The run drawn, as the team chosen for it does.
+    const auto playoffs = std::dynamic_pointer_cast<PlayOffMode>(runner.GetPlayOffs());
+    ASSERT_TRUE(playoffs);
+    playoffs->SetupChampionship();
+    playoffs->MatchPrepare();
+    const Championship::Fixture* fixture = playoffs->GetUserFixture();
+    ASSERT_TRUE(fixture);
+    const bool home = fixture->HomeTeamId() == playoffs->GetUserTeamId();
+    const auto lent = std::dynamic_pointer_cast<Club::HockeyTeamData>(
+        playoffs->GetTeamData(playoffs->GetUserTeamId()));
+    ASSERT_TRUE(lent);
+    FindObject("Tabs")->Find("Playoffs")->GetComponent<Engine::UI::Toggle>()->SetIsOn(true);
+    RunFrames(2);
+    EXPECT_TRUE(wears(*lent, home));
+
+    FindObject("Tabs")->Find("Franchise")->GetComponent<Engine::UI::Toggle>()->SetIsOn(true);
+    RunFrames(2);
+    EXPECT_FALSE(wears(*lent, home));
 }
 
 TEST_F(HubTest, TheObjectivesFirstVisitIsKeptInTheOnboardingsLog) {

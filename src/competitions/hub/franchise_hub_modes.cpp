@@ -218,9 +218,14 @@ void FranchiseHub::ShowStage() {
     const auto opponent = std::dynamic_pointer_cast<Club::HockeyTeamData>(
         mode->GetTeamData(userIsHome ? ids.second : ids.first));
     if (!opponent) return;
+    // In the play-offs and the winter games the user plays with a lent squad, and wears its kit.
+    std::shared_ptr<Club::HockeyTeamData> user;
+    if (_selectedTab == Tab::Playoffs || _selectedTab == Tab::WinterGames)
+        user = std::dynamic_pointer_cast<Club::HockeyTeamData>(
+            mode->GetTeamData(mode->GetUserTeamId()));
     _stageFixture = ids;
     _stageMode = mode.get();
-    Stage->Show(*club, *opponent, userIsHome);
+    Stage->Show(user ? *user : *club, *opponent, userIsHome);
 }
 
 void FranchiseHub::OnToggleChangedFranchise(bool isOn) {
