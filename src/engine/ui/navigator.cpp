@@ -139,14 +139,15 @@ std::vector<Control*> Navigator::Reachable() {
 }
 
 void Navigator::ForgetMarksWithin(const SceneObject& screen) {
-    std::erase_if(_covered, [&](const Ref<Control>& covered) {
-        return !covered || covered->Object().IsInside(screen);
+    std::erase_if(_covered, [&](const Covered& covered) {
+        return !covered.control || covered.control->Object().IsInside(screen);
     });
 }
 
 void Navigator::OnPointerPressed(Control& control) {
     if (ControlOf(&control.Object()) != &control) return;
-    std::erase_if(_covered, [&](const Ref<Control>& covered) { return covered.Get() == &control; });
+    std::erase_if(_covered,
+                  [&](const Covered& covered) { return covered.control.Get() == &control; });
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
     if (_marking) ShowMark();
@@ -268,7 +269,7 @@ void Navigator::Validate() {
         _focus && !IsUsable(_focus.Get()) && parent && parent->IsActiveInHierarchy();
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) {
-        _covered.push_back(_focus);
+        _covered.push_back({_focus, _focusRect});
         if (_covered.size() > 16) _covered.erase(_covered.begin());
     }
     _focus = nullptr;
@@ -282,12 +283,27 @@ bool Navigator::IsCandidate(const Control* control) const {
 /// The latest control that went out of reach and is back, else one that stands where the lost one
 /// stood, else the main button, else the first.
 Control* Navigator::Pick(const Box* lostPlace) {
-    std::erase_if(_covered, [](const Ref<Control>& control) { return !control; });
+    std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
-        if (!IsCandidate(entry->Get())) continue;
-        Control* control = entry->Get();
+        Control* control = entry->control.Get();
+        // One hidden in place while it was covered, alone or with the part that holds it, such as
+        // a build's button that a popup over it turned into a rush, hands the mark to the control
+        // of its canvas that now stands where it stood.
+        const SceneObject* parent = control->Object().Parent();
+        const SceneObject* holder = parent ? parent->Parent() : nullptr;
+        const bool hidden = !IsUsable(control) && holder && holder->IsActiveInHierarchy();
+        const Canvas* canvas = control->Object().GetComponentInParent<Canvas>();
+        const Candidate* there = nullptr;
+        if (hidden) {
+            const auto at = std::ranges::find_if(_candidates, [&](const Candidate& candidate) {
+                return !candidate.beside && candidate.rect.Contains(entry->rect.Center()) &&
+                       candidate.control->Object().GetComponentInParent<Canvas>() == canvas;
+            });
+            if (at != _candidates.end()) there = &*at;
+        }
+        if (!IsCandidate(control) && !there) continue;
         _covered.erase(std::prev(entry.base()));
-        return control;
+        return there ? there->control : control;
     }
     // Such as the tick of a choice made, which takes the place of the button that made it.
     if (lostPlace) {

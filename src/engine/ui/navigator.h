@@ -75,8 +75,12 @@ private:
 
     Ref<Control> _focus;
     Box _focusRect;  ///< where the marked control stood when last seen, in screen pixels
-    /// Marked controls that went out of reach, the latest last.
-    std::vector<Ref<Control>> _covered;
+    /// Marked controls that went out of reach, and where they stood; the latest last.
+    struct Covered {
+        Ref<Control> control;
+        Box rect;
+    };
+    std::vector<Covered> _covered;
     std::vector<Candidate> _candidates;
     std::vector<ShownGraphic> _graphics;
     Ref<SceneObject> _mark;

@@ -217,6 +217,37 @@ TEST_F(NavigatorTest, AHiddenMarkedControlGivesTheMarkToTheOneInItsPlaceElseToTh
     EXPECT_EQ(Marked(), "Done");
 }
 
+TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
+    Show(R"(
+      - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
+      - name: Row
+        from: ui/element
+        children:
+          - name: Offer
+            from: ui/element
+            children: [{name: Build, from: ui/button, with: {at: [300, 0]}}]
+          - name: Building
+            from: ui/element
+            active: false
+            children: [{name: Rush, from: ui/button, with: {at: [300, 0], size: [120, 60]}}]
+      - name: Confirm
+        from: ui/popup
+        active: false
+        children: [{name: Yes, from: ui/main_button, components: {SubmitButton: {}}}])");
+    Press(Key::Down);
+    for (int step = 0; step < 3 && Marked() != "Build"; ++step) Press(Key::Right);
+    ASSERT_EQ(Marked(), "Build");
+    Get("Confirm").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Yes");
+    // Confirmed: the build begins, and its rush stands where its button was.
+    Get("Offer").Object().SetActive(false);
+    Get("Building").Object().SetActive(true);
+    Get("Confirm").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Rush");
+}
+
 TEST_F(NavigatorTest, AButtonBesideEveryScreenIsReachedWithItsControlsButNeverTakesTheMark) {
     Show(kSquare);
     WriteContent("trial/console.yaml", R"(from: ui/canvas
