@@ -4,7 +4,6 @@
 
 #include "competitions/framework/championship_manager.h"
 #include "competitions/franchise/franchise_league.h"
-#include "competitions/user_team.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "match/match_stats.h"
@@ -14,6 +13,7 @@
 #include "online/metrics/metrics_match_observer.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
+#include "shell/user_team.h"
 
 namespace Championship {
 
@@ -116,7 +116,7 @@ void ReportMatchEnd(const Match& match, EndReason endReason) {
     DescribePlay(record, match);
     if (match.Generator) record.MatchGUID = match.Generator->UniqueMatchId;
     // The club goes by its one name wherever it plays as itself.
-    if (user.teamData->TeamId == GameModeConstants::kUserTeamId)
+    if (user.teamData->TeamId == Shell::GameModeConstants::kUserTeamId)
         record.UserTeamName = Metrics::kFranchiseTeamName;
     record.GameMode = ModeName();
     record.Difficulty = Metrics::ActiveModeDifficulty();

@@ -8,7 +8,6 @@
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/match_reports.h"
 #include "competitions/objectives/objective_manager.h"
-#include "competitions/user_team.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/core/log.h"
 #include "match/match_stats.h"
@@ -20,6 +19,7 @@
 #include "players/player_data.h"
 #include "shell/match_records.h"
 #include "shell/settings/user_stats_accessor.h"
+#include "shell/user_team.h"
 
 namespace Championship {
 
@@ -28,6 +28,7 @@ using HockeyBase::HockeyConstants;
 using Online::CompleteAchievement;
 using Online::Metrics;
 using Online::SocialInterface;
+using Shell::GameModeConstants;
 
 using Club::Deck;
 using Club::FranchiseTeamManager;

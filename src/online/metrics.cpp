@@ -1,8 +1,5 @@
 #include "online/metrics.h"
 
-#include "club/franchise_team_manager.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
@@ -11,6 +8,7 @@
 #include "players/failure_reports.h"
 #include "sdk/community/analytics/custom_event.h"
 #include "sdk/community/analytics/vantrel.h"
+#include "shell/active_mode.h"
 #include "shell/settings/user_settings_accessor.h"
 
 using Shell::UserSettings;
@@ -276,18 +274,14 @@ const Tolvane::Analytics::CustomEvent& Metrics::EventOf(CustomEventType type, in
 }
 
 int Metrics::ActiveModeDifficulty() {
-    using Championship::ChampionshipManager;
-    if (const auto* mode = ChampionshipManager::Active<Championship::HockeyChampionshipBase>()) {
-        if (const std::optional<int> level = mode->GetModeDifficulty()) return *level;
-    }
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    if (const std::optional<int> level = mode.ModeDifficulty()) return *level;
     constexpr int kHardestOfTheClub = 2;
-    return Engine::Clamp(Club::FranchiseTeamManager::UserTier(), 0, kHardestOfTheClub);
+    return Engine::Clamp(mode.UserTier(), 0, kHardestOfTheClub);
 }
 
 int Metrics::ActiveModeLeagueLevel() {
-    using Championship::ChampionshipManager;
-    const auto* mode = ChampionshipManager::Active<Championship::HockeyChampionshipBase>();
-    return mode ? mode->GetReportedLeagueLevel() : 0;
+    return Shell::ActiveMode::Get().ReportedLevel();
 }
 
 void Metrics::GenericException(const std::string& exception) {

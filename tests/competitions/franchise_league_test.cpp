@@ -28,12 +28,12 @@
 using Championship::ClubLeagueTeam;
 using Championship::FranchiseLeague;
 using Championship::FranchiseLeagueDefinition;
-using Championship::GameModeConstants;
 using Championship::TournamentRunner;
 using Championship::TrophyAwardedPopup;
 using Championship::TrophyPicture;
 using Club::HockeyTeamData;
 using Economy::RewardPackAwardsManager;
+using Shell::GameModeConstants;
 
 using Club::Franchise;
 using Club::FranchiseTeamManager;

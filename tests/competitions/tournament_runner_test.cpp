@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "club/screens/club_modes.h"
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/club_league_team.h"
 #include "economy/energy/energy_controller.h"
@@ -7,6 +8,7 @@
 #include "fixtures/career_test.h"
 #include "sdk/core/data_object_manager.h"
 #include "sdk/economy/currency.h"
+#include "shell/active_mode.h"
 
 using Championship::FranchiseLeague;
 using Championship::FranchiseLeagueDefinition;
@@ -90,6 +92,43 @@ TEST_F(RunnerTest, AModeSavedMidRunResumesAndAReloadOfTheSaveBringsTheLeagueBack
     EXPECT_EQ(ChampionshipManager::Active(), &League());
     EXPECT_EQ(Standings(), standings);
     EXPECT_TRUE(League().GetUserFixture());
+}
+
+TEST_F(RunnerTest, EachModeTellsTheFoldersBelowWhichItIsAndWhatItsMatchesUse) {
+    using Kind = Shell::ActiveMode::Kind;
+    using Club::ClubMode;
+    const Shell::ActiveMode& active = Shell::ActiveMode::Get();
+    const struct {
+        void (TournamentRunner::*open)();
+        Kind kind;
+        ClubMode club;
+        bool contractsAndInjuries, energy;
+    } cases[] = {
+        {nullptr, Kind::None, ClubMode::None, true, false},
+        {&TournamentRunner::OnStartLeagueClicked, Kind::FranchiseLeague, ClubMode::Franchise, true,
+         false},
+        {&TournamentRunner::OnStartOnlineClicked, Kind::OnlineLeague, ClubMode::Online, false,
+         true},
+        {&TournamentRunner::OnStartPlayOffsClicked, Kind::PlayOffs, ClubMode::PlayOff, false, true},
+        {&TournamentRunner::OnStartWinterGamesClicked, Kind::WinterGames, ClubMode::PlayOff, false,
+         true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.kind));
+        if (expected.open) {
+            (Runner().*expected.open)();
+        } else {
+            ChampionshipManager::Instance()->ActiveChampionship = nullptr;
+        }
+        EXPECT_EQ(active.GetKind(), expected.kind);
+        EXPECT_EQ(Club::ActiveClubMode(), expected.club);
+        EXPECT_EQ(active.UsesContracts(), expected.contractsAndInjuries);
+        EXPECT_EQ(active.UsesInjuries(), expected.contractsAndInjuries);
+        EXPECT_EQ(active.UsesEnergy(), expected.energy);
+        auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
+        EXPECT_EQ(active.ModeDifficulty(), mode ? mode->GetModeDifficulty() : std::nullopt);
+        EXPECT_EQ(active.GetDeck(), mode ? mode->GetDeck() : nullptr);
+    }
 }
 
 }  // namespace

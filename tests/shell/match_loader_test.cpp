@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "competitions/user_team.h"
 #include "shell/match_loader.h"
+#include "shell/user_team.h"
 
 #include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
@@ -34,9 +34,9 @@ using Shell::Loading;
 using Shell::MatchLoader;
 using Shell::UserSettingsAccessor;
 
-using Championship::GameModeConstants;
 using Championship::HockeyChampionshipBase;
 using Championship::HockeyChampionshipData;
+using Shell::GameModeConstants;
 
 using Club::Deck;
 using Club::FranchiseSquad;

@@ -6,13 +6,11 @@
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
 #include "club/team_list.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "online/achievements.h"
+#include "shell/active_mode.h"
 
-using Championship::HockeyChampionshipBase;
 using Online::CompleteAchievement;
 using Online::SocialInterface;
 
@@ -29,10 +27,6 @@ constexpr int kAssumedHeadroom = 10;
 const EconomyPackSettings* ManagerSettings() {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     return manager ? &manager->GetEconomyPackSettings() : nullptr;
-}
-
-const HockeyChampionshipBase* ActiveMode() {
-    return Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
 }
 
 }  // namespace
@@ -223,11 +217,11 @@ bool PlayerCard::IsInjured(bool ignoreGameMode) const {
 }
 
 bool PlayerCard::GameModeUsesContracts() {
-    return !ActiveMode() || ActiveMode()->UsesContracts();
+    return Shell::ActiveMode::Get().UsesContracts();
 }
 
 bool PlayerCard::GameModeUsesInjuries() {
-    return !ActiveMode() || ActiveMode()->UsesInjuries();
+    return Shell::ActiveMode::Get().UsesInjuries();
 }
 
 PlayerCard::SquadRole PlayerCard::GetSquadRole(Deck* deck) const {

@@ -6,18 +6,14 @@
 #include "club/franchise_team_manager.h"
 #include "club/search/player_search.h"
 #include "club/team_list.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/stable_sort.h"
+#include "shell/active_mode.h"
 
-using Championship::HockeyChampionshipBase;
 using HockeyBase::HockeyConstants;
 
 namespace Club {
-
-using Championship::ChampionshipManager;
 
 namespace {
 
@@ -26,14 +22,15 @@ constexpr int kLowestShirtNumber = 2, kHighestShirtNumber = 99;
 }  // namespace
 
 Deck* Deck::GetActiveDeck() {
-    if (auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>()) return mode->GetDeck();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    if (!mode.IsNone()) return mode.GetDeck();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     return manager ? &manager->GetDeck() : nullptr;
 }
 
 void Deck::SaveActiveDeck() {
-    if (auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>()) {
-        mode->SaveDeck();
+    if (const Shell::ActiveMode& mode = Shell::ActiveMode::Get(); !mode.IsNone()) {
+        mode.SaveDeck();
     } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         manager->GetFranchise().Save();
     }

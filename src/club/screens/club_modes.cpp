@@ -1,22 +1,19 @@
 #include "club/screens/club_modes.h"
 
-#include "competitions/framework/championship_manager.h"
-#include "competitions/franchise/franchise_league.h"
-#include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/tournament_runner.h"
-
-using Championship::FranchiseLeague;
-using Championship::HockeyChampionshipBase;
-using Championship::TournamentRunner;
+#include "shell/active_mode.h"
 
 namespace Club {
 
 ClubMode ActiveClubMode() {
-    auto* active = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
-    if (!active) return ClubMode::None;
-    if (dynamic_cast<FranchiseLeague*>(active)) return ClubMode::Franchise;
-    const TournamentRunner* runner = TournamentRunner::Instance();
-    if (runner && runner->GetOnline().get() == active) return ClubMode::Online;
+    using Kind = Shell::ActiveMode::Kind;
+    switch (Shell::ActiveMode::Get().GetKind()) {
+        case Kind::None: return ClubMode::None;
+        case Kind::FranchiseLeague: return ClubMode::Franchise;
+        case Kind::OnlineLeague: return ClubMode::Online;
+        case Kind::PlayOffs:
+        case Kind::WinterGames:
+        case Kind::Other: break;
+    }
     return ClubMode::PlayOff;
 }
 

@@ -17,8 +17,6 @@
 #include "club/screens/team_identity.h"
 #include "club/screens/training.h"
 #include "club/team_list.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/animation/animator.h"
 #include "engine/core/per_application.h"
 #include "engine/core/type_table.h"
@@ -28,6 +26,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "shell/active_mode.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
 
@@ -301,9 +300,8 @@ void TeamManagement::OnSquadChangedEvent() {
 void TeamManagement::ShowTeamName() {
     // The play-offs and the winter games play the squad of the team picked for them, under its
     // own name.
-    auto* mode = Championship::ChampionshipManager::Active<Championship::HockeyChampionshipBase>();
-    if (mode && ActiveClubMode() == ClubMode::PlayOff) {
-        if (TeamName) TeamName->SetValue(mode->GetTeamName(mode->GetUserTeamId()));
+    if (ActiveClubMode() == ClubMode::PlayOff) {
+        if (TeamName) TeamName->SetValue(Shell::ActiveMode::Get().UserTeamName());
     } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         SetTeamInfo(manager->GetFranchise().TeamInfo());
     }

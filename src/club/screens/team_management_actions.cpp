@@ -10,8 +10,6 @@
 #include "club/screens/team_identity.h"
 #include "club/screens/team_management.h"
 #include "club/screens/training.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/hockey/hockey_championship_base.h"
 #include "engine/core/log.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scene_object.h"
@@ -20,12 +18,12 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/virtual_item_info.h"
+#include "shell/active_mode.h"
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::LocalisedNumber;
 
-using Championship::HockeyChampionshipBase;
 
 namespace Club {
 
@@ -36,9 +34,7 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
         return;
     }
     const bool injured = card->IsInjured(false);
-    bool contractsApply = true;
-    if (auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>())
-        contractsApply = mode->UsesContracts();
+    const bool contractsApply = Shell::ActiveMode::Get().UsesContracts();
     if (ContractsContainer) ContractsContainer->SetActive(!injured && contractsApply);
     if (HealContainer) HealContainer->SetActive(injured);
 

@@ -6,18 +6,16 @@
 #include "club/screens/club_modes.h"
 #include "club/screens/strategy_popup.h"
 #include "club/screens/team_management.h"
-#include "competitions/franchise/franchise_league.h"
-#include "competitions/tournament_runner.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/key_values.h"
+#include "shell/active_mode.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserSettingsAccessor;
 using Shell::UserStatsAccessor;
 
-using Championship::TournamentRunner;
 using WexmoorGameControls::TutorialEvents;
 using WexmoorGameControls::TutorialProgressData;
 
@@ -57,16 +55,6 @@ void TeamManagement::CheckTutorials() {
     step->RunActionWithCallback([this] { CheckTutorials(); });
 }
 
-namespace {
-
-int SeasonsPlayedInLeague() {
-    const TournamentRunner* runner = TournamentRunner::Instance();
-    const auto league = runner ? runner->GetLeague() : nullptr;
-    return league && league->SaveData ? league->SaveData->SeasonsPlayed : 0;
-}
-
-}  // namespace
-
 void TeamManagement::EvaluateStrategyTutorial() {
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     if (!manager) return;
@@ -78,7 +66,7 @@ void TeamManagement::EvaluateStrategyTutorial() {
         log.AddEvent(TutorialEvents::kStrategyIntroReady);
         log.AddEvent(TutorialEvents::kStrategyIntroSeen);
         club.Save();
-    } else if (IsFranchiseLeagueActive() && SeasonsPlayedInLeague() >= 2 &&
+    } else if (IsFranchiseLeagueActive() && Shell::ActiveMode::Get().LeagueSeasonsPlayed() >= 2 &&
                StrategySelectionPopup->CanBuyQuantity(2)) {
         log.AddEvent(TutorialEvents::kStrategyIntroReady);
         club.Save();
@@ -97,7 +85,7 @@ void TeamManagement::EvaluateTrainingTutorial() {
         return;
     }
     if (!log.HasEventFired(TutorialEvents::kTrainingBought) &&
-        (!IsFranchiseLeagueActive() || SeasonsPlayedInLeague() <= 0)) {
+        (!IsFranchiseLeagueActive() || Shell::ActiveMode::Get().LeagueSeasonsPlayed() <= 0)) {
         return;
     }
     log.AddEvent(TutorialEvents::kTrainingReady);

@@ -1,11 +1,7 @@
 #include "club/search/team_search.h"
 
 #include "club/team_list.h"
-#include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/hockey/hockey_championship_data.h"
 
-using Championship::HockeyChampionshipBase;
-using Championship::HockeyChampionshipData;
 
 namespace Club {
 
@@ -19,10 +15,6 @@ TeamSearch::TeamSearch(const TeamList& teams) {
                team->Type != TeamType::Debug;
     });
 }
-
-TeamSearch::TeamSearch(const HockeyChampionshipBase& teamSource)
-    : TeamSearch(
-          *dynamic_cast<const HockeyChampionshipData&>(*teamSource.GetSettings()).EligibleTeams) {}
 
 int TeamSearch::FilterByTier(int tier) {
     return Keep([tier](const HockeyTeamData& team) { return team.Tier == tier; });

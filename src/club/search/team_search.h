@@ -5,10 +5,6 @@
 #include "club/hockey_team_data.h"
 #include "club/search/narrowing_search.h"
 
-namespace Championship {
-class HockeyChampionshipBase;
-}
-
 namespace Club {
 
 class TeamList;
@@ -19,8 +15,6 @@ public:
     static constexpr int kEasternAllStars = 25, kWesternAllStars = 61;
 
     explicit TeamSearch(const TeamList& teams);
-    /// Over the competition's eligible teams.
-    explicit TeamSearch(const Championship::HockeyChampionshipBase& teamSource);
 
     int FilterByTier(int tier);
     int FilterByTeamType(HockeyTeamData::TeamType teamType, bool exclude);

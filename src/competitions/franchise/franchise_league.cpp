@@ -126,7 +126,7 @@ FranchiseLeague::FranchiseLeague(std::shared_ptr<FranchiseLeagueDefinition> defi
 void FranchiseLeague::SetDefaults() {
     SaveData->MatchSpeed = MatchSpeed::MatchSpeed1;
     SaveData->Difficulty = 0;
-    SaveData->UserTeamId = GameModeConstants::kUserTeamId;
+    SaveData->UserTeamId = Shell::GameModeConstants::kUserTeamId;
 }
 
 void FranchiseLeague::InitChampionship(bool fullReset) {

@@ -11,9 +11,9 @@
 #include "competitions/hockey/club_league_team.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/stages/league_stage.h"
-#include "competitions/user_team.h"
 #include "players/player_rating.h"
 #include "sdk/core/data_object_manager.h"
+#include "shell/user_team.h"
 
 namespace Championship {
 
@@ -33,7 +33,7 @@ public:
     };
 
     struct ProgressData : Tolvane::Cloud::CloudSaveData::IDataObject {
-        int UserTeamId = GameModeConstants::kUserTeamId;
+        int UserTeamId = Shell::GameModeConstants::kUserTeamId;
         int Level = 0;                        ///< from 0
         std::vector<ChampionshipTeam> Teams;  ///< the user's first
         std::shared_ptr<LeagueStage<ClubLeagueTeam>> League;
@@ -112,6 +112,9 @@ public:
     static void PreMatchStore(FixtureResultTeam& res, int team, int rank);
     int GetLevel() const { return SaveData->Level; }
     int GetReportedLeagueLevel() const override { return SaveData ? SaveData->Level : 0; }
+    Shell::ActiveMode::Kind GetModeKind() const override {
+        return Shell::ActiveMode::Kind::FranchiseLeague;
+    }
     FranchiseStatus GetStatus() const { return SaveData->Status; }
     const FranchiseLeagueDefinition& Definition() const { return *_definition; }
 

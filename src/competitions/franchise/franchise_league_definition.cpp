@@ -6,6 +6,7 @@
 #include "club/search/team_search.h"
 #include "club/team_list.h"
 #include "competitions/franchise/franchise_league.h"
+#include "competitions/hockey/hockey_championship_data.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 
@@ -45,7 +46,8 @@ struct Draw {
     /// out.
     std::vector<int> Candidates(FranchiseLeague& champ, int tier, const Region* region,
                                 std::span<const int> excludeTeams) const {
-        TeamSearch search(champ);
+        TeamSearch search(
+            *dynamic_cast<const HockeyChampionshipData&>(*champ.GetSettings()).EligibleTeams);
         search.FilterByTier(tier);
         if (region) search.FilterByTeamType(*region, false);
         std::vector<int> candidates;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "competitions/framework/championship_base.h"
+#include "shell/active_mode.h"
 
 namespace Club {
 class Deck;
@@ -22,6 +23,8 @@ public:
     using ChampionshipBase::ChampionshipBase;
 
     virtual StandingsType GetStandingsType() const { return StandingsType::League; }
+    /// Which mode this is, as the folders below the competitions tell them apart.
+    virtual Shell::ActiveMode::Kind GetModeKind() const { return Shell::ActiveMode::Kind::Other; }
 
     /// The team as the database has it.
     virtual std::shared_ptr<ITeamData> GetOriginalTeamData(int teamId) const {

@@ -64,6 +64,9 @@ public:
     bool IsKnockoutRound(int /*round*/) const override { return true; }
     int GetFinalPosition() const override;
     StandingsType GetStandingsType() const override { return StandingsType::Knockout; }
+    Shell::ActiveMode::Kind GetModeKind() const override {
+        return Shell::ActiveMode::Kind::PlayOffs;
+    }
     std::string GetLeagueName(int group, bool term) const override;
     std::string GetRoundName(int round) const override;
 

@@ -84,6 +84,9 @@ public:
     bool IsKnockoutRound(int round) const override { return round > kQualificationRound; }
     int GetFinalPosition() const override;
     StandingsType GetStandingsType() const override;
+    Shell::ActiveMode::Kind GetModeKind() const override {
+        return Shell::ActiveMode::Kind::WinterGames;
+    }
     std::string GetLeagueName(int group, bool term) const override;
     std::string GetRoundName(int round) const override;
 

@@ -4,8 +4,6 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/franchise/franchise_league.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,8 +13,8 @@
 #include "sdk/community/device/reachability.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
+#include "shell/active_mode.h"
 
-using Championship::FranchiseLeague;
 using HockeyBase::HockeyConstants;
 using Online::AdvertisementController;
 
@@ -71,8 +69,8 @@ int CountBronzeOrBetter() {
 }
 
 int FranchiseLevel() {
-    const auto* league = Championship::ChampionshipManager::Active<FranchiseLeague>();
-    return league ? league->GetLevel() : 0;
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    return mode.IsFranchiseLeague() ? mode.ReportedLevel() : 0;
 }
 
 }  // namespace

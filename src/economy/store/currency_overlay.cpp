@@ -4,7 +4,6 @@
 
 #include "club/economy_controller.h"
 #include "club/screens/team_management.h"
-#include "competitions/tournament_runner.h"
 #include "economy/store/store.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -12,11 +11,11 @@
 #include "engine/ui/text/text.h"
 #include "online/metrics.h"
 #include "sdk/economy/currency.h"
+#include "shell/active_mode.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::MenuNavigation;
 
-using Championship::TournamentRunner;
 using Online::Metrics;
 
 namespace Economy {
@@ -84,8 +83,7 @@ void OpenTab(MenuNavigation* navigation, Store* store, Store::Tab tab) {
 }
 
 bool ModeUsesEnergy() {
-    const TournamentRunner* runner = TournamentRunner::Instance();
-    return runner && runner->IsEnergyConsumingGameMode();
+    return Shell::ActiveMode::Get().UsesEnergy();
 }
 
 }  // namespace

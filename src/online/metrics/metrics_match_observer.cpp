@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "competitions/framework/championship_manager.h"
-#include "competitions/picked_team_mode.h"
-#include "competitions/user_team.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "match/match.h"
 #include "match/match_generator.h"
 #include "match/match_stats.h"
@@ -26,14 +24,14 @@
 #include "online/metrics/counted_controls.h"
 #include "players/player.h"
 #include "players/team_ai.h"
+#include "shell/active_mode.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
+#include "shell/user_team.h"
 
 using Shell::UserSettingsAccessor;
 
-using Championship::GameModeConstants;
-using Championship::HockeyChampionshipBase;
-using Championship::PickedTeamMode;
+using Shell::GameModeConstants;
 
 namespace Online {
 
@@ -299,7 +297,7 @@ void MetricsMatchObserver::OnMatchComplete() {
     const Match* match = GetMatch();
     const Team* user = match ? match->HumanTeam() : nullptr;
     if (user && user->teamData && user->teamData->TeamId != GameModeConstants::kUserTeamId &&
-        !Championship::ChampionshipManager::Active<PickedTeamMode>())
+        !Shell::ActiveMode::Get().PlaysAPickedTeam())
         return;
     switch (CompletedMatches()) {
         case 0: return Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_CompleteMatch);
@@ -384,8 +382,8 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
     o.UserScore = user->score;
     o.AIScore = computer->score;
 
-    const auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
-    if (mode) o.GameMode = mode->GetInternalName();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    if (!mode.IsNone()) o.GameMode = mode.InternalName();
     if (forPeriod) o.LeagueLevel = Metrics::ActiveModeLeagueLevel();
     o.Difficulty = Metrics::ActiveModeDifficulty();
 

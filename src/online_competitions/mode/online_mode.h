@@ -96,6 +96,9 @@ public:
     int GetDifficulty() const;
     std::optional<int> GetModeDifficulty() const override { return GetDifficulty(); }
     int GetReportedLeagueLevel() const override { return SaveData() ? SaveData()->Tier : 0; }
+    Shell::ActiveMode::Kind GetModeKind() const override {
+        return Shell::ActiveMode::Kind::OnlineLeague;
+    }
     bool HasLastTournamentEnded() const;
     void SetTournamentEnded();
     bool ShouldShowTournamentEnded() const;

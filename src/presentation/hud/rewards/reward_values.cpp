@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "club/economy_controller.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/playoffs/play_off_mode.h"
-#include "competitions/winter_games/winter_games_mode.h"
 #include "engine/math/scalar.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "match/teams/team.h"
 #include "match/teams/team_data.h"
-#include "online_competitions/mode/online_mode.h"
 #include "sdk/economy/key_values.h"
-
-using Club::EconomyController;
+#include "shell/active_mode.h"
 
 namespace HockeyBase {
 namespace {
@@ -74,6 +68,19 @@ int Key(RewardType type, RewardMode mode) {
     return Tolvane::Economy::KeyValues::GetKeyValue(names.keys[column], names.defaults[column]);
 }
 
+/// The mode whose home takings a match of this kind earns.
+Shell::ActiveMode::Kind KindOf(RewardMode mode) {
+    using Kind = Shell::ActiveMode::Kind;
+    switch (mode) {
+        case RewardMode::Online: return Kind::OnlineLeague;
+        case RewardMode::PlayOff: return Kind::PlayOffs;
+        case RewardMode::WinterGames: return Kind::WinterGames;
+        case RewardMode::None: return Kind::None;
+        case RewardMode::Franchise: break;
+    }
+    return Kind::FranchiseLeague;
+}
+
 int RoundedOverall(const Team& team) {
     return team.teamData ? Engine::RoundToInt(team.teamData->TeamAttributes.Overall) : 0;
 }
@@ -81,12 +88,15 @@ int RoundedOverall(const Team& team) {
 }  // namespace
 
 RewardMode ModeOfActiveChampionship() {
-    using Championship::ChampionshipManager;
-    if (ChampionshipManager::Active<Championship::PlayOffMode>()) return RewardMode::PlayOff;
-    if (ChampionshipManager::Active<Championship::WinterGamesMode>())
-        return RewardMode::WinterGames;
-    if (ChampionshipManager::Active<WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode>())
-        return RewardMode::Online;
+    using Kind = Shell::ActiveMode::Kind;
+    switch (Shell::ActiveMode::Get().GetKind()) {
+        case Kind::PlayOffs: return RewardMode::PlayOff;
+        case Kind::WinterGames: return RewardMode::WinterGames;
+        case Kind::OnlineLeague: return RewardMode::Online;
+        case Kind::None:
+        case Kind::FranchiseLeague:
+        case Kind::Other: break;
+    }
     return RewardMode::Franchise;
 }
 
@@ -110,13 +120,8 @@ MatchOutcome MatchOutcome::Read(const Match& match, RewardMode mode) {
         outcome.winnerOverall = RoundedOverall(*winner);
         outcome.loserOverall = RoundedOverall(*match.GetOpposingTeam(winner));
     }
-    if (outcome.humanIsHome) {
-        if (const EconomyController* economy = EconomyController::Instance()) {
-            outcome.gameDayIncome = economy->GetUserStadiumGameDayIncome(
-                mode == RewardMode::Online, mode == RewardMode::PlayOff,
-                mode == RewardMode::WinterGames);
-        }
-    }
+    if (outcome.humanIsHome)
+        outcome.gameDayIncome = Shell::ActiveMode::Get().GameDayIncome(KindOf(mode));
     return outcome;
 }
 

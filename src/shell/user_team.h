@@ -1,10 +1,10 @@
 #pragma once
 
-namespace Championship {
+namespace Shell {
 
 /// The user's club, in every competition and mode.
 struct GameModeConstants {
     static constexpr int kUserTeamId = 99997;
 };
 
-}  // namespace Championship
+}  // namespace Shell
