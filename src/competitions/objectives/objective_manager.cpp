@@ -2,6 +2,7 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
+#include "economy/packs/pack_events.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
@@ -57,6 +58,8 @@ void ObjectiveManager::OnCreateService() {
         club->OnFranchiseLoaded.Add(this, &ObjectiveManager::OnFranchiseLoaded);
         club->OnPlayerTraded.Add(this, &ObjectiveManager::OnPlayerTraded);
     }
+    Economy::PackEvents::Opened().Add(this, &ObjectiveManager::OnPackOpened);
+    Economy::PackEvents::UnlockStarted().Add(this, &ObjectiveManager::OnPackUnlockStarted);
     if (EconomyController* economy = EconomyController::Instance()) {
         economy->OnStorePurchase.Add(this, &ObjectiveManager::OnStorePurchase);
         economy->OnItemDelivered.Add(this, &ObjectiveManager::OnItemDelivered);

@@ -7,10 +7,10 @@
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/screens/player_card_view.h"
-#include "competitions/objectives/objective_manager.h"
 #include "competitions/tournament_runner.h"
 #include "controls/input/control_wording.h"
 #include "economy/packs/pack_art.h"
+#include "economy/packs/pack_events.h"
 #include "economy/packs/pack_metrics.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/animation/animator.h"
@@ -29,7 +29,6 @@
 #include "engine/ui/text/text.h"
 #include "online_competitions/mode/online_mode.h"
 
-using Championship::ObjectiveManager;
 using Championship::TournamentRunner;
 using Online::Metrics;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
@@ -167,8 +166,7 @@ bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSourc
     if (!pack) return false;
     PackMetrics::PackReceived(packType, source, tier);
     PackMetrics::PackOpened(*pack, source);
-    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
-        objectives->OnPackOpened(*pack, source);
+    PackEvents::Opened()(*pack, source);
     SetPack(pack);
     pack->Apply();
     return true;

@@ -5,10 +5,8 @@
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
-#include "competitions/framework/championship_manager.h"
-#include "competitions/franchise/franchise_league.h"
-#include "competitions/objectives/objective_manager.h"
 #include "economy/packs/card_pack_popup.h"
+#include "economy/packs/pack_events.h"
 #include "economy/packs/pack_metrics.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/reward_pack_slot.h"
@@ -20,10 +18,9 @@
 #include "match/teams/team.h"
 #include "sdk/core/save_group.h"
 #include "sdk/economy/inventory.h"
+#include "shell/active_mode.h"
 #include "shell/menus/menu_navigation.h"
 
-using Championship::FranchiseLeague;
-using Championship::ObjectiveManager;
 using Online::Metrics;
 
 namespace Economy {
@@ -142,8 +139,7 @@ bool RewardPackSlotsManager::UnlockItemInSlot(int slotIndex) {
     inventorySlot->BurnItem();
 
     PackMetrics::PackUnlocked(GetPackTypeFromName(packName), GetOccupiedSlotCount() - 1);
-    if (ObjectiveManager* objectives = ObjectiveManager::Instance())
-        objectives->OnPackUnlockStarted(slotIndex);
+    PackEvents::UnlockStarted()(slotIndex);
     record->RewardPackSlotTimerIndex = slotIndex;
     if (Franchise* club = FranchiseTeamManager::UserClub())
         club->Tutorials().AddEvent(TutorialEvents::kFirstPack);
@@ -282,8 +278,7 @@ void RewardPackSlotsManager::ReadyToOpenPackSlotIndexPressed(int slot) {
         if (!inventorySlot->BurnItem()) return;
         if (Opening) Opening->SetPack(pack);
         PackMetrics::PackOpened(*pack, GetPackSource(slot));
-        if (ObjectiveManager* objectives = ObjectiveManager::Instance())
-            objectives->OnPackOpened(*pack, GetPackSource(slot));
+        PackEvents::Opened()(*pack, GetPackSource(slot));
         pack->Apply();
     }
     for (const auto& view : Slots()) {
@@ -456,8 +451,7 @@ void RewardPackSlotsManager::OnDestroy() {
 
 void RewardPackAwardsManager::OnMatchEnded(const HockeyBase::Match& match) {
     AwardPackDueForWinningMatch = false;
-    const bool inFranchiseLeague =
-        Championship::ChampionshipManager::Active<FranchiseLeague>() != nullptr;
+    const bool inFranchiseLeague = Shell::ActiveMode::Get().IsFranchiseLeague();
     const HockeyBase::Team* human = match.HumanTeam();
     const HockeyBase::Team* computer = match.AITeam();
     if (inFranchiseLeague && human && computer && human->score > computer->score)
