@@ -7,18 +7,18 @@
 #include "competitions/framework/fixture.h"
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/match_loader.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/energy/energy_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
 #include "sdk/core/data_object_manager.h"
 #include "shell/debug/debug_options.h"
-#include "shell/match_loader.h"
 #include "shell/menus/menu_navigation.h"
 
+using Championship::MatchLoader;
 using Shell::DebugOption;
 using Shell::DebugOptions;
-using Shell::MatchLoader;
 
 using Economy::EnergyController;
 

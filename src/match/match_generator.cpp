@@ -89,6 +89,13 @@ void MatchGenerator::OnCreate() {
     Object().SurviveSceneLoads();
 }
 
+std::string MatchGenerator::GetRemappedSceneName(const std::string& sceneName,
+                                                 bool userIsHomeTeam) {
+    const bool hasTwoForms =
+        sceneName == "stadium_02" || sceneName == "stadium_03" || sceneName == "stadium_04";
+    return hasTwoForms ? sceneName + (userIsHomeTeam ? "_user" : "_ai") : sceneName;
+}
+
 void MatchGenerator::GenerateUniqueMatchId() {
     UniqueMatchId = Engine::NewGuid();
 }

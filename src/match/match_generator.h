@@ -50,6 +50,8 @@ public:
     /// team, so anything but a "stadium_" scene of the content gives way to the default.
     std::string StadiumSceneName;
     std::string DefaultStadiumSceneName;
+    /// The middle three stadiums look different when they are the user's own.
+    static std::string GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam);
     std::optional<int> JumbotronModelIndex;  ///< for a human home side; none shows none
     std::shared_ptr<Rulebook> Rules;
     std::shared_ptr<HockeyBase::TimeProfile> TimeProfile;

@@ -3,11 +3,9 @@
 #include "club/economy_controller.h"
 #include "club/franchise.h"
 #include "engine/core/type_table.h"
+#include "match/match_generator.h"
 #include "match/rink/stadium.h"
 #include "match/teams/kit_data.h"
-#include "shell/match_loader.h"
-
-using Shell::MatchLoader;
 
 namespace Club {
 
@@ -68,8 +66,8 @@ void TransferableTeamInfo::PopulateFromFranchise(const Franchise& franchise) {
     HomeKit = Describe(club.GetKit(/*home=*/true));
     AwayKit = Describe(club.GetKit(/*home=*/false));
     if (const EconomyController* economy = EconomyController::Instance()) {
-        StadiumSceneName =
-            MatchLoader::GetRemappedSceneName(economy->GetUserStadiumItemName(), true);
+        StadiumSceneName = HockeyBase::MatchGenerator::GetRemappedSceneName(
+            economy->GetUserStadiumItemName(), true);
         CentreConsole = economy->GetUserJumbotronModelIndex().value_or(CentreConsole);
     }
 }

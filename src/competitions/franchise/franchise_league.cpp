@@ -19,6 +19,7 @@
 #include "online/achievements.h"
 #include "online/metrics.h"
 #include "sdk/community/social/social_services.h"
+#include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
 
 using Online::CompleteAchievement;
@@ -418,6 +419,12 @@ void FranchiseLeague::ProcessEndOfSeason() {
 
 int FranchiseLeague::GetNumberOfPromotedTeams() const {
     return _definition ? _definition->NumberPromoted : 2;
+}
+
+FranchiseLeague::MatchRules FranchiseLeague::GetMatchRules(int humanTeamId) const {
+    return {.userRules = Shell::UserSettingsAccessor::Instance().FranchiseRules(),
+            .importantHumanWin = IsImportantMatchForTeam(humanTeamId),
+            .easesANewCareer = true};
 }
 
 bool FranchiseLeague::IsImportantMatchForTeam(int teamId) const {

@@ -103,6 +103,7 @@ public:
     int GetNumberOfPromotedTeams() const;
     /// In the season's last round: the team is in a promotion place and cannot be caught.
     bool IsImportantMatchForTeam(int teamId) const;
+    MatchRules GetMatchRules(int humanTeamId) const override;
     /// Null without a table.
     ClubLeagueTeam* GetUserLeagueTeam() const;
     /// The table's leader; -1 without one.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "competitions/framework/championship_base.h"
 #include "shell/active_mode.h"
+#include "shell/settings/user_settings.h"
 
 namespace Club {
 class Deck;
@@ -19,6 +21,16 @@ namespace Championship {
 class HockeyChampionshipBase : public ChampionshipBase {
 public:
     enum class StandingsType { League, Group, Knockout, History, None };
+
+    /// What a mode changes about the user's matches, beyond their teams and difficulty.
+    struct MatchRules {
+        bool mayUseUserStadium = true;  ///< the user's own arena, when he is at home
+        std::optional<std::string> stadiumOverride;
+        std::string adBoards;  ///< the boards' adverts, where the mode has its own
+        std::optional<Shell::UserSettings::RulesSettings> userRules;  ///< his choice for the mode
+        bool importantHumanWin = false;
+        bool easesANewCareer = false;  ///< the help of a new career's first matches
+    };
 
     using ChampionshipBase::ChampionshipBase;
 
@@ -44,6 +56,8 @@ public:
     /// The tier of the difficulty lists that the user's matches are played at, where the mode
     /// sets it; elsewhere the club's own tier does.
     virtual std::optional<int> GetModeDifficulty() const { return std::nullopt; }
+    /// For the user's next match, in which his side is this team.
+    virtual MatchRules GetMatchRules(int /*humanTeamId*/) const { return {}; }
     /// The level that analytics give a match of the mode: 0 where the mode has no levels.
     virtual int GetReportedLeagueLevel() const { return 0; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace Championship {
 
@@ -265,6 +266,12 @@ std::string PlayOffMode::GetRoundName(int round) const {
 void PlayOffMode::OnLoaded() {
     PickedTeamMode::OnLoaded();
     if (GetKnockout()) GetKnockout()->OnLoaded();
+}
+
+PlayOffMode::MatchRules PlayOffMode::GetMatchRules(int humanTeamId) const {
+    return {.mayUseUserStadium = false,
+            .userRules = Shell::UserSettingsAccessor::Instance().PlayOffRules(),
+            .importantHumanWin = IsImportantMatchForTeam(humanTeamId)};
 }
 
 bool PlayOffMode::IsImportantMatchForTeam(int teamId) const {

@@ -85,6 +85,7 @@ public:
     int GetLegsPerTie() const { return SaveData() ? SaveData()->LegsPerTie : kDefaultLegsPerTie; }
     /// In the final only, and only for a game that can decide it.
     bool IsImportantMatchForTeam(int teamId) const;
+    MatchRules GetMatchRules(int humanTeamId) const override;
     bool IsTeamInEasternDivision(int teamId) const;
     bool IsTeamInWesternDivision(int teamId) const { return !IsTeamInEasternDivision(teamId); }
     int GetUserGroup() const { return GetGroupForTeam(GetUserTeamId()); }

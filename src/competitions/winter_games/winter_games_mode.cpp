@@ -8,6 +8,7 @@
 #include "engine/core/type_table.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "shell/settings/user_settings_accessor.h"
 
 namespace Championship {
 
@@ -425,6 +426,15 @@ std::optional<std::string> WinterGamesMode::GetStadiumOverride() const {
     const WinterGamesModeDefinition* definition = WinterDefinition();
     if (!definition || definition->Stadiums.empty()) return std::nullopt;
     return definition->Stadiums[Engine::Random::Range(0, std::ssize(definition->Stadiums))];
+}
+
+WinterGamesMode::MatchRules WinterGamesMode::GetMatchRules(int humanTeamId) const {
+    // The boards of the games carry their own adverts.
+    return {.mayUseUserStadium = false,
+            .stadiumOverride = GetStadiumOverride(),
+            .adBoards = "ads_wg",
+            .userRules = Shell::UserSettingsAccessor::Instance().WinterGamesRules(),
+            .importantHumanWin = IsImportantMatchForTeam(humanTeamId)};
 }
 
 bool WinterGamesMode::IsImportantMatchForTeam(int teamId) const {

@@ -107,6 +107,7 @@ public:
     /// A random one of the definition's stadiums; none without a list.
     std::optional<std::string> GetStadiumOverride() const;
     bool IsImportantMatchForTeam(int teamId) const;
+    MatchRules GetMatchRules(int humanTeamId) const override;
     int GetNumberOfQualifiers(int group) const;
     /// Ranks all twelve, in a new table.
     std::unique_ptr<League> GetCombinedLeague() const;

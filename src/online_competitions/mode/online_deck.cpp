@@ -9,12 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/type_table.h"
+#include "match/match_generator.h"
 #include "match/teams/kit_data.h"
-#include "shell/match_loader.h"
 
 namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
-
-using Shell::MatchLoader;
 
 using Club::EconomyController;
 using Club::HockeyTeamData;
@@ -36,6 +34,7 @@ namespace Log = Engine::Log;
 
 namespace WexmoorPackages::RecurringLeaderboardsAndLeagues {
 
+using HockeyBase::MatchGenerator;
 using HockeyBase::PlayerPosition;
 
 ENGINE_TYPE(OnlineDeck)
@@ -292,7 +291,7 @@ std::shared_ptr<HockeyTeamData> OnlineDeck::GetTeamData(const HockeyTeamData& ba
             club.TeamInfo().GetKit(&kit == &team->Kits.front()));
     ApplyToTeamData(*team, /*withLineBoosts=*/true);
     team->StadiumSceneName =
-        MatchLoader::GetRemappedSceneName(EconomyController::GetUserStadiumItemName(), true);
+        MatchGenerator::GetRemappedSceneName(EconomyController::GetUserStadiumItemName(), true);
     if (const auto console = EconomyController::GetUserJumbotronModelIndex())
         team->CentreConsole = *console;
     return team;

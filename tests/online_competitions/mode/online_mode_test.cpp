@@ -4,6 +4,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
+#include "competitions/match_loader.h"
 #include "competitions/tournament_runner.h"
 #include "engine/serial/nrbf.h"
 #include "fixtures/front_end_test.h"
@@ -14,7 +15,6 @@
 #include "match/teams/team_difficulty_settings.h"
 #include "online_competitions/competition_data.h"
 #include "online_competitions/mode/online_deck.h"
-#include "shell/match_loader.h"
 
 #include <set>
 
@@ -197,9 +197,10 @@ TEST_F(OnlineModeTest, ItsMatchesArePlayedAndReportedAtTheTiersBand) {
     const auto& computer =
         generator.HomeTeamSetup.IsHuman ? generator.AwayTeamSetup : generator.HomeTeamSetup;
     EXPECT_EQ(computer.TeamDifficulty->statScale,
-              Shell::MatchLoader::Instance()->GetDifficulty(false, 2)->statScale);
-    EXPECT_NE(computer.TeamDifficulty->statScale,
-              Shell::MatchLoader::Instance()->GetDifficulty(false, Club().Data->Tier)->statScale);
+              Championship::MatchLoader::Instance()->GetDifficulty(false, 2)->statScale);
+    EXPECT_NE(
+        computer.TeamDifficulty->statScale,
+        Championship::MatchLoader::Instance()->GetDifficulty(false, Club().Data->Tier)->statScale);
 
     // A period ends, and the match is left.
     const auto state = [&] { return match.StateManager->StateMachine.CurrentPath(); };

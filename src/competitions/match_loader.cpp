@@ -1,14 +1,11 @@
-#include "shell/match_loader.h"
+#include "competitions/match_loader.h"
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
 #include "competitions/framework/championship_manager.h"
-#include "competitions/franchise/franchise_league.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
-#include "competitions/playoffs/play_off_mode.h"
-#include "competitions/winter_games/winter_games_mode.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -28,19 +25,15 @@
 #include "shell/loading.h"
 #include "shell/match_records.h"
 #include "shell/quality/quality_settings_manager.h"
-#include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
 #include "shell/startup/splash_screen.h"
 
-namespace Shell {
+namespace Championship {
 
-using Championship::FranchiseLeague;
-using Championship::HockeyChampionshipBase;
-using Championship::PlayOffMode;
-using Championship::WinterGamesMode;
 using Club::EconomyController;
 using Club::HockeyTeamData;
 using Online::Metrics;
+using Shell::UserStatsAccessor;
 
 using Club::FranchiseTeamManager;
 
@@ -66,8 +59,6 @@ ENGINE_TYPE(MatchLoader, Engine::Component)
 
 namespace {
 
-/// The boards of the winter games carry their own adverts.
-constexpr const char* kWinterGamesAdBoards = "ads_wg";
 /// A frame's share of the fade to silence.
 constexpr float kVolumeStep = 1.0f / 60;
 constexpr int kFramesUntilMenusAreDrawn = 2;
@@ -77,59 +68,25 @@ void TellMixer(void (HockeyBase::MixerController::*state)()) {
 }
 
 struct Pairing {
+    const HockeyChampionshipBase* mode;
     std::shared_ptr<TeamData> home, away;
     bool userIsHome;
+
+    int HumanTeamId() const { return (userIsHome ? home : away)->TeamId; }
 };
 
 /// The active competition's fixture of the user, with both teams.
 std::optional<Pairing> NextPairing() {
-    auto* mode = Championship::ChampionshipManager::Active<HockeyChampionshipBase>();
-    const Championship::Fixture* fixture = mode ? mode->GetUserFixture() : nullptr;
+    auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
+    const Fixture* fixture = mode ? mode->GetUserFixture() : nullptr;
     if (!fixture) return std::nullopt;
     const auto team = [mode](int id) {
         return std::dynamic_pointer_cast<HockeyTeamData>(mode->GetTeamData(id));
     };
-    Pairing pairing{team(fixture->HomeTeamId()), team(fixture->AwayTeamId()),
+    Pairing pairing{mode, team(fixture->HomeTeamId()), team(fixture->AwayTeamId()),
                     fixture->IsMatchFirstTeamYours()};
     if (!pairing.home || !pairing.away) return std::nullopt;
     return pairing;
-}
-
-/// What the active mode changes about its matches.
-struct ModeRules {
-    /// Of the difficulty lists: the club's tier, or the level that the mode sets.
-    int tier = 0;
-    bool mayUseUserStadium = true;
-    std::optional<std::string> stadiumOverride;
-    std::string adBoards;
-    std::optional<UserSettings::RulesSettings> rules;
-    bool importantHumanWin = false;
-};
-
-ModeRules RulesOfActiveMode(int humanTeamId) {
-    using Championship::ChampionshipManager;
-    const UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
-    ModeRules mode;
-    mode.tier = FranchiseTeamManager::UserTier();
-    // The online league plays at its own tier's band, and a picked-team mode at the level chosen.
-    if (const auto* active = ChampionshipManager::Active<HockeyChampionshipBase>()) {
-        if (const std::optional<int> level = active->GetModeDifficulty()) mode.tier = *level;
-    }
-    if (const auto* playoffs = ChampionshipManager::Active<PlayOffMode>()) {
-        mode.mayUseUserStadium = false;
-        mode.rules = settings.PlayOffRules();
-        mode.importantHumanWin = playoffs->IsImportantMatchForTeam(humanTeamId);
-    } else if (const auto* winter = ChampionshipManager::Active<WinterGamesMode>()) {
-        mode.mayUseUserStadium = false;
-        mode.stadiumOverride = winter->GetStadiumOverride();
-        mode.adBoards = kWinterGamesAdBoards;
-        mode.rules = settings.WinterGamesRules();
-        mode.importantHumanWin = winter->IsImportantMatchForTeam(humanTeamId);
-    } else if (const auto* league = ChampionshipManager::Active<FranchiseLeague>()) {
-        mode.rules = settings.FranchiseRules();
-        mode.importantHumanWin = league->IsImportantMatchForTeam(humanTeamId);
-    }
-    return mode;
 }
 
 }  // namespace
@@ -138,12 +95,6 @@ void MatchLoader::OnCreateService() {
     if (!Loading) return;
     Loading->Object().SurviveSceneLoads();
     Loading->Hide(false);
-}
-
-std::string MatchLoader::GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam) {
-    const bool hasTwoForms =
-        sceneName == "stadium_02" || sceneName == "stadium_03" || sceneName == "stadium_04";
-    return hasTwoForms ? sceneName + (userIsHomeTeam ? "_user" : "_ai") : sceneName;
 }
 
 MatchLoader::Difficulty MatchLoader::GetDifficulty(bool isHuman, int tier) const {
@@ -202,7 +153,7 @@ void MatchLoader::CreateMatchGenerator() {
     });
     _matchGenerator->OnMatchEnded.Add(
         this, [](HockeyBase::Match* match, HockeyBase::Match::MatchEndReason endReason) {
-            MatchRecords::Answer().Ended(match, endReason);
+            Shell::MatchRecords::Answer().Ended(match, endReason);
         });
     _matchGenerator->OnMatchDestroyed.Add(this, [this] { StartRoutine(ReloadFrontEnd()); });
 }
@@ -223,29 +174,30 @@ bool MatchLoader::SetUpMatch() {
     MatchGenerator& generator = *_matchGenerator;
     const std::optional<Pairing> pairing = NextPairing();
     if (!pairing) return false;
-    const ModeRules mode =
-        RulesOfActiveMode((pairing->userIsHome ? pairing->home : pairing->away)->TeamId);
-    SetUpSide(generator.HomeTeamSetup, pairing->home, pairing->userIsHome, mode.tier);
-    SetUpSide(generator.AwayTeamSetup, pairing->away, !pairing->userIsHome, mode.tier);
-    ChooseStadium(mode.mayUseUserStadium, mode.stadiumOverride);
-    if (!mode.adBoards.empty()) generator.AdBoardTextureName = mode.adBoards;
-    generator.ImportantHumanWin = mode.importantHumanWin;
-    if (mode.rules) SetUserRules(*mode.rules);
+    // The online league plays at its own tier's band, and a picked-team mode at the level chosen.
+    const int tier = pairing->mode->GetModeDifficulty().value_or(FranchiseTeamManager::UserTier());
+    const HockeyChampionshipBase::MatchRules rules =
+        pairing->mode->GetMatchRules(pairing->HumanTeamId());
+    SetUpSide(generator.HomeTeamSetup, pairing->home, pairing->userIsHome, tier);
+    SetUpSide(generator.AwayTeamSetup, pairing->away, !pairing->userIsHome, tier);
+    ChooseStadium(rules.mayUseUserStadium, rules.stadiumOverride);
+    if (!rules.adBoards.empty()) generator.AdBoardTextureName = rules.adBoards;
+    generator.ImportantHumanWin = rules.importantHumanWin;
+    if (rules.userRules) SetUserRules(*rules.userRules);
 
     const int completed = UserStatsAccessor::Instance().MatchesCompleted();
     generator.HumanGoalieAssist =
         completed < KeyValues::GetKeyValue("numMatchesToForceGoalieSave", 1);
     generator.AIGoalieForceMissAssist =
         completed < KeyValues::GetKeyValue("goalAssistNumMatches", 6);
-    // The help of a new career is for the franchise league's matches alone.
-    if (Championship::ChampionshipManager::Active<FranchiseLeague>())
+    if (rules.easesANewCareer)
         EarlyCareerEasing::FranchiseMatchesCompleted() = completed;
     else
         EarlyCareerEasing::FranchiseMatchesCompleted().reset();
     EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
 
     UserStatsAccessor::MatchStarted();
-    MatchRecords::Answer().Started(generator);
+    Shell::MatchRecords::Answer().Started(generator);
     return true;
 }
 
@@ -257,14 +209,15 @@ void MatchLoader::ChooseStadium(bool mayUseUserStadium,
     const std::string name = isUsersOwn   ? EconomyController::GetUserStadiumItemName()
                              : overridden ? *stadiumOverride
                                           : generator.HomeTeamSetup.Team->StadiumSceneName;
-    generator.StadiumSceneName =
-        name.empty() ? generator.DefaultStadiumSceneName : GetRemappedSceneName(name, isUsersOwn);
+    generator.StadiumSceneName = name.empty()
+                                     ? generator.DefaultStadiumSceneName
+                                     : MatchGenerator::GetRemappedSceneName(name, isUsersOwn);
     if (!isUsersOwn) return;
     generator.JumbotronModelIndex = EconomyController::GetUserJumbotronModelIndex();
     if (UserAudioPrefab) generator.AudioTemplate = &UserAudioPrefab->Object();
 }
 
-void MatchLoader::SetUserRules(UserSettings::RulesSettings rules) {
+void MatchLoader::SetUserRules(Shell::UserSettings::RulesSettings rules) {
     const EconomyController* economy = EconomyController::Instance();
     if (!economy || KeyValues::GetKeyValue(economy->RulesAvailable, 0) == 0) return;
     const auto book = _matchGenerator->Rules = Engine::Clone(*_matchGenerator->Rules);
@@ -299,7 +252,7 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
     } while (Listener::Volume() > 0);
 
     const int menusFrom = Engine::Time::FrameCount();
-    Engine::Scenes::Load(kFrontEndScene);
+    Engine::Scenes::Load(Shell::kFrontEndScene);
     TellMixer(&HockeyBase::MixerController::SetInMenu);
     co_await Engine::NextFrame();
     DestroyMatchGenerator();
@@ -315,4 +268,4 @@ Engine::Routine MatchLoader::ReloadFrontEnd() {
     Engine::ReturnFreedMemory();
 }
 
-}  // namespace Shell
+}  // namespace Championship

@@ -9,17 +9,15 @@
 #include "match/match_generator.h"
 #include "shell/settings/user_settings.h"
 
-namespace Club {
-class HockeyTeamData;
-}
-
 namespace HockeyBase {
 class MatchAudio;
 }
 
 namespace Shell {
-
 class Loading;
+}
+
+namespace Championship {
 
 /// Takes the user from the menus into a match, deals with its result, and brings him back.
 class MatchLoader : public Engine::Service<MatchLoader> {
@@ -39,9 +37,6 @@ public:
     std::shared_ptr<Engine::PlayableAsset> TutorialIntro;
     std::shared_ptr<HockeyBase::TeamData> TutorialHomeTeam, TutorialAwayTeam;
     std::string TutorialStadiumName = "stadium_06";
-
-    /// The middle three stadiums look different when they are the user's own.
-    static std::string GetRemappedSceneName(const std::string& sceneName, bool userIsHomeTeam);
 
     /// The active competition's next match. Without one it starts nothing.
     void PlayMatch();
@@ -64,7 +59,7 @@ private:
     /// The user's own arena when he is at home and the mode allows it; else the override, if any,
     /// or the home team's.
     void ChooseStadium(bool mayUseUserStadium, const std::optional<std::string>& stadiumOverride);
-    void SetUserRules(UserSettings::RulesSettings rules);
+    void SetUserRules(Shell::UserSettings::RulesSettings rules);
     Engine::Routine ReloadFrontEnd();
 
     Engine::Ref<HockeyBase::MatchGenerator> _matchGenerator;
@@ -72,4 +67,4 @@ private:
     bool _isBusy = false;
 };
 
-}  // namespace Shell
+}  // namespace Championship

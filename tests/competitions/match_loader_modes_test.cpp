@@ -2,15 +2,15 @@
 
 #include "club/economy_controller.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/match_loader.h"
 #include "competitions/picked_team_mode.h"
 #include "competitions/playoffs/team_select.h"
 #include "engine/scene/scenes.h"
 #include "fixtures/career_test.h"
 #include "match/match_generator.h"
 #include "match/teams/team_difficulty_settings.h"
-#include "shell/match_loader.h"
 
-using Shell::MatchLoader;
+using Championship::MatchLoader;
 
 using Championship::PickedTeamMode;
 using Championship::TeamSelect;
@@ -38,7 +38,7 @@ protected:
     static std::string HomeArena(const MatchGenerator& generator) {
         const std::string& own = generator.HomeTeamSetup.Team->StadiumSceneName;
         return own.empty() ? generator.DefaultStadiumSceneName
-                           : MatchLoader::GetRemappedSceneName(own, false);
+                           : MatchGenerator::GetRemappedSceneName(own, false);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(MatchLoaderModesTest, TheLastLeagueMatchIsImportantOnlyWithPromotionSafe)
         atHome = generator.HomeTeamSetup.IsHuman;
         const std::string own = EconomyController::GetUserStadiumItemName();
         if (atHome && !own.empty())
-            EXPECT_EQ(generator.StadiumSceneName, MatchLoader::GetRemappedSceneName(own, true));
+            EXPECT_EQ(generator.StadiumSceneName, MatchGenerator::GetRemappedSceneName(own, true));
         if (!atHome) EXPECT_EQ(generator.StadiumSceneName, HomeArena(generator));
         ASSERT_TRUE(Finish(*match, 6, 0));
     }

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "shell/match_loader.h"
+#include "competitions/match_loader.h"
 #include "shell/user_team.h"
 
 #include "club/hockey_team_data.h"
@@ -30,8 +30,8 @@
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
 
+using Championship::MatchLoader;
 using Shell::Loading;
-using Shell::MatchLoader;
 using Shell::UserSettingsAccessor;
 
 using Championship::HockeyChampionshipBase;
