@@ -50,8 +50,16 @@ public:
         HockeyChampionshipBase* mode = Mode();
         return mode ? mode->GetDeck() : nullptr;
     }
-    void SaveDeck() const override {
+    void SaveDeck() override {
         if (HockeyChampionshipBase* mode = Mode()) mode->SaveDeck();
+    }
+    bool MayPlayNextMatch() override {
+        TournamentRunner* runner = TournamentRunner::Instance();
+        return runner && runner->CheckEnergy();
+    }
+    void PlayNextMatch() override {
+        if (TournamentRunner* runner = TournamentRunner::Instance())
+            runner->OnTournamentPlayClicked();
     }
     std::string UserTeamName() const override {
         HockeyChampionshipBase* mode = Mode();

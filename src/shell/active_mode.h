@@ -45,7 +45,12 @@ public:
     virtual bool UsesEnergy() const { return false; }
     /// The deck that the mode plays: null without a mode, and in a mode that has none yet.
     virtual Club::Deck* GetDeck() const { return nullptr; }
-    virtual void SaveDeck() const {}
+    virtual void SaveDeck() {}
+    /// Whether the user may start the mode's next match; a mode that costs energy opens its shop
+    /// when he has too little.
+    virtual bool MayPlayNextMatch() { return false; }
+    /// Starts the user's next match of the mode, or moves on a stage without one.
+    virtual void PlayNextMatch() {}
     /// The name of the team that the user plays in the mode.
     virtual std::string UserTeamName() const { return {}; }
 

@@ -29,7 +29,7 @@ Deck* Deck::GetActiveDeck() {
 }
 
 void Deck::SaveActiveDeck() {
-    if (const Shell::ActiveMode& mode = Shell::ActiveMode::Get(); !mode.IsNone()) {
+    if (Shell::ActiveMode& mode = Shell::ActiveMode::Get(); !mode.IsNone()) {
         mode.SaveDeck();
     } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         manager->GetFranchise().Save();

@@ -9,6 +9,7 @@
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
 #include "club/hockey_team_data.h"
+#include "club/online_league.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/club_views.h"
 #include "club/screens/drag_drop.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
-#include "online_competitions/recurring_leaderboards_and_leagues_api.h"
 #include "shell/active_mode.h"
 #include "shell/layout/scroll_rect_ensure_visible.h"
 #include "shell/menus/menu_navigation.h"
@@ -145,11 +145,6 @@ void TeamManagement::OnCreate() {
     }
 }
 
-namespace {
-using LeaguesApi =
-    WexmoorPackages::RecurringLeaderboardsAndLeagues::RecurringLeaderboardsAndLeaguesApi;
-}  // namespace
-
 void TeamManagement::OnEnable() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
         manager && manager->MenuNavigation) {
@@ -167,8 +162,7 @@ void TeamManagement::OnEnable() {
         OpenPanelAtOnce();
     }
     if (!_opponentsListened) {
-        LeaguesApi::Events().OnLeagueOpponentsUpdated.Add(
-            this, &TeamManagement::OnOpponentDataDownloaded);
+        OnlineLeague::Get().ListenForOpponents(this, [this] { OnOpponentDataDownloaded(); });
         _opponentsListened = true;
     }
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
@@ -194,7 +188,7 @@ void TeamManagement::OnDisable() {
     DragDropPlayerContainer::DragContainer() = nullptr;
     DragDropPlayerContainer::ClearChosen();
     OnTeamManagementEnable(false);
-    if (_opponentsListened) LeaguesApi::Events().OnLeagueOpponentsUpdated.Remove(this);
+    if (_opponentsListened) OnlineLeague::Get().StopListeningForOpponents(this);
     _opponentsListened = false;
     for (const auto& step : Tutorials.Steps) {
         if (step && step->IsActive()) step->ReverseUIActions();

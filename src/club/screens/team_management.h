@@ -171,7 +171,7 @@ public:
     void OnContinueButtonPressed();
     /// The online league has fetched its next opponents: move to the running period and let the
     /// match start once a fixture and an opponent are there.
-    void OnOpponentDataDownloaded(const std::string& competitionId);
+    void OnOpponentDataDownloaded();
     /// Null, not empty, when there are none.
     std::optional<PlayerCards> GetInjuredPlayers() const;
     std::optional<PlayerCards> GetOutOfContractPlayers() const;

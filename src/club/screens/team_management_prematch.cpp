@@ -3,27 +3,20 @@
 
 #include "club/decks/deck.h"
 #include "club/franchise_team_manager.h"
+#include "club/online_league.h"
 #include "club/screens/club_modes.h"
 #include "club/screens/squad_problems.h"
 #include "club/screens/team_management.h"
-#include "competitions/hockey/hockey_championship_base.h"
-#include "competitions/tournament_runner.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "online/metrics.h"
-#include "online_competitions/mode/online_mode.h"
-#include "online_competitions/online_competition_controller.h"
-#include "online_competitions/recurring_leaderboards_and_leagues_api.h"
+#include "shell/active_mode.h"
 #include "shell/menus/menu_navigation.h"
-
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 using Shell::MenuNavigation;
 
-using Championship::TournamentRunner;
 using HockeyBase::HockeyConstants;
 using Online::Metrics;
 using WexmoorGameControls::TutorialEvents;
@@ -51,13 +44,6 @@ int EmptySlot() {
         if (!deck->Squad().At(slot)) return slot;
     }
     return -1;
-}
-
-/// The online league, while it is the mode the screen serves.
-std::shared_ptr<OnlineMode> OnlineLeague() {
-    if (ActiveClubMode() != ClubMode::Online) return nullptr;
-    const TournamentRunner* runner = TournamentRunner::Instance();
-    return runner ? std::dynamic_pointer_cast<OnlineMode>(runner->GetOnline()) : nullptr;
 }
 
 }  // namespace
@@ -112,38 +98,16 @@ void TeamManagement::OnContinueButtonPressed() {
     }
     // The online league plays the team the server holds, so it is sent as it stands now; the
     // match goes ahead whether or not the upload was taken.
-    if (const auto online = OnlineLeague()) online->UploadUserTeam();
-    TournamentRunner* runner = TournamentRunner::Instance();
-    if (!runner || !runner->CheckEnergy()) return;
+    if (ActiveClubMode() == ClubMode::Online) OnlineLeague::Get().UploadUserTeam();
+    Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    if (!mode.MayPlayNextMatch()) return;
     if (MenuNavigation && MenuNavigation::Flow() == MenuNavigation::FlowType::PreMatch)
         MenuNavigation->EndFlow();
-    runner->OnTournamentPlayClicked();
+    mode.PlayNextMatch();
 }
 
-void TeamManagement::OnOpponentDataDownloaded(const std::string&) {
-    const auto online = OnlineLeague();
-    if (!online) return;
-    const auto* controller = OnlineCompetitionController::Instance();
-    const auto* client = WexmoorPackages::RecurringLeaderboardsAndLeagues::
-        RecurringLeaderboardsAndLeaguesApi::instance();
-    if (controller && controller->IsCompetitionInProgress()) {
-        const auto active = controller->GetActiveCompetition();
-        if (active && online->GetCompetitionInstanceId() != active->CurrentTimePeriodMD5()) {
-            online->SetNewCompetitionId(active->CompetitionUniqueIdentifier(),
-                                        active->CurrentTimePeriodMD5());
-            if (client)
-                online->SaveData()->Tier =
-                    client->GetUserTier(active->CompetitionUniqueIdentifier());
-        }
-    }
-    const bool hasOpponent = online->GetNextOpponentTeamData() != nullptr;
-    const bool hasFixture = online->GetUserFixture() != nullptr;
-    if (!hasOpponent || !hasFixture) {
-        Engine::Log::Info(std::string("We got a data download, but ") +
-                          (hasFixture ? " " : "fixture is null ") +
-                          (hasOpponent ? "" : "opponent is null"));
-        return;
-    }
+void TeamManagement::OnOpponentDataDownloaded() {
+    if (ActiveClubMode() != ClubMode::Online || !OnlineLeague::Get().TakeNewOpponent()) return;
     if (MenuNavigation::Flow() != MenuNavigation::FlowType::PreMatch) {
         if (MenuNavigation) MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
         ShowGameModeObjects();

@@ -6,8 +6,8 @@
 #include "club/decks/franchise_squad.h"
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
+#include "club/online_league.h"
 #include "club/screens/player_card_view.h"
-#include "competitions/tournament_runner.h"
 #include "controls/input/control_wording.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_events.h"
@@ -27,11 +27,8 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "online_competitions/mode/online_mode.h"
 
-using Championship::TournamentRunner;
 using Online::Metrics;
-using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 
 namespace Economy {
 
@@ -447,16 +444,7 @@ void PackOpening::AddPlayersButtonPressed() {
             club.Save();
         }
     }
-    // The online league keeps a line-up of its own, once it has made one.
-    const TournamentRunner* runner = TournamentRunner::Instance();
-    const auto online =
-        runner ? std::dynamic_pointer_cast<OnlineMode>(runner->GetOnline()) : nullptr;
-    if (online && online->HasUserDeckBeenCreated()) {
-        bool placed = false;
-        for (PlayerCard* player : players)
-            placed = online->GetDeck()->AddPlayerToSquadIfBetter(*player) || placed;
-        if (placed) online->Save(std::nullopt);
-    }
+    Club::OnlineLeague::Get().AddPlayersIfBetter(players);
     ButtonPressed();
 }
 
