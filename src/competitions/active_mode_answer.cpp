@@ -50,14 +50,14 @@ public:
         HockeyChampionshipBase* mode = Mode();
         return mode ? mode->GetDeck() : nullptr;
     }
-    void SaveDeck() override {
+    void SaveDeck() const override {
         if (HockeyChampionshipBase* mode = Mode()) mode->SaveDeck();
     }
-    bool MayPlayNextMatch() override {
+    bool MayPlayNextMatch() const override {
         TournamentRunner* runner = TournamentRunner::Instance();
         return runner && runner->CheckEnergy();
     }
-    void PlayNextMatch() override {
+    void PlayNextMatch() const override {
         if (TournamentRunner* runner = TournamentRunner::Instance())
             runner->OnTournamentPlayClicked();
     }
@@ -81,7 +81,7 @@ public:
     }
 };
 
-ActiveHockeyMode kActiveHockeyMode;
+const ActiveHockeyMode kActiveHockeyMode;
 const Shell::ActiveMode::Answering kAnswering(kActiveHockeyMode);
 
 }  // namespace

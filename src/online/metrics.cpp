@@ -274,14 +274,14 @@ const Tolvane::Analytics::CustomEvent& Metrics::EventOf(CustomEventType type, in
 }
 
 int Metrics::ActiveModeDifficulty() {
-    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Answer();
     if (const std::optional<int> level = mode.ModeDifficulty()) return *level;
     constexpr int kHardestOfTheClub = 2;
     return Engine::Clamp(mode.UserTier(), 0, kHardestOfTheClub);
 }
 
 int Metrics::ActiveModeLeagueLevel() {
-    return Shell::ActiveMode::Get().ReportedLevel();
+    return Shell::ActiveMode::Answer().ReportedLevel();
 }
 
 void Metrics::GenericException(const std::string& exception) {

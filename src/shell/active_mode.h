@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/answered.h"
+
 namespace Club {
 class Deck;
 }
@@ -10,9 +12,9 @@ class Deck;
 namespace Shell {
 
 /// What the menus, the rewards, the cards and the analytics ask of the mode that the user plays and
-/// of his club, from below the competitions. The competitions answer, once at start-up; this base
-/// answers as if no mode were active and the club stood at the lowest tier.
-class ActiveMode {
+/// of his club, from below the competitions. The competitions answer; without them no mode is
+/// active and the club stands at the lowest tier.
+class ActiveMode : public Engine::Answered<ActiveMode> {
 public:
     enum class Kind {
         None,             ///< no hockey mode is active
@@ -22,14 +24,6 @@ public:
         WinterGames,
         Other,  ///< a hockey mode of none of these kinds
     };
-
-    /// Answers every question from now on, in place of any answer before.
-    struct Answering {
-        explicit Answering(ActiveMode& answer);
-    };
-
-    /// The answer installed, or this base.
-    static ActiveMode& Get();
 
     virtual ~ActiveMode() = default;
 
@@ -45,12 +39,12 @@ public:
     virtual bool UsesEnergy() const { return false; }
     /// The deck that the mode plays: null without a mode, and in a mode that has none yet.
     virtual Club::Deck* GetDeck() const { return nullptr; }
-    virtual void SaveDeck() {}
+    virtual void SaveDeck() const {}
     /// Whether the user may start the mode's next match; a mode that costs energy opens its shop
     /// when he has too little.
-    virtual bool MayPlayNextMatch() { return false; }
+    virtual bool MayPlayNextMatch() const { return false; }
     /// Starts the user's next match of the mode, or moves on a stage without one.
-    virtual void PlayNextMatch() {}
+    virtual void PlayNextMatch() const {}
     /// The name of the team that the user plays in the mode.
     virtual std::string UserTeamName() const { return {}; }
 

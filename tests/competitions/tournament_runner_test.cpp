@@ -97,7 +97,7 @@ TEST_F(RunnerTest, AModeSavedMidRunResumesAndAReloadOfTheSaveBringsTheLeagueBack
 TEST_F(RunnerTest, EachModeTellsTheFoldersBelowWhichItIsAndWhatItsMatchesUse) {
     using Kind = Shell::ActiveMode::Kind;
     using Club::ClubMode;
-    const Shell::ActiveMode& active = Shell::ActiveMode::Get();
+    const Shell::ActiveMode& active = Shell::ActiveMode::Answer();
     const struct {
         void (TournamentRunner::*open)();
         Kind kind;

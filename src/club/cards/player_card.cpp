@@ -217,11 +217,11 @@ bool PlayerCard::IsInjured(bool ignoreGameMode) const {
 }
 
 bool PlayerCard::GameModeUsesContracts() {
-    return Shell::ActiveMode::Get().UsesContracts();
+    return Shell::ActiveMode::Answer().UsesContracts();
 }
 
 bool PlayerCard::GameModeUsesInjuries() {
-    return Shell::ActiveMode::Get().UsesInjuries();
+    return Shell::ActiveMode::Answer().UsesInjuries();
 }
 
 PlayerCard::SquadRole PlayerCard::GetSquadRole(Deck* deck) const {

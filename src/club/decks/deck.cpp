@@ -22,14 +22,14 @@ constexpr int kLowestShirtNumber = 2, kHighestShirtNumber = 99;
 }  // namespace
 
 Deck* Deck::GetActiveDeck() {
-    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Answer();
     if (!mode.IsNone()) return mode.GetDeck();
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
     return manager ? &manager->GetDeck() : nullptr;
 }
 
 void Deck::SaveActiveDeck() {
-    if (Shell::ActiveMode& mode = Shell::ActiveMode::Get(); !mode.IsNone()) {
+    if (const Shell::ActiveMode& mode = Shell::ActiveMode::Answer(); !mode.IsNone()) {
         mode.SaveDeck();
     } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         manager->GetFranchise().Save();

@@ -6,7 +6,7 @@ namespace Club {
 
 ClubMode ActiveClubMode() {
     using Kind = Shell::ActiveMode::Kind;
-    switch (Shell::ActiveMode::Get().GetKind()) {
+    switch (Shell::ActiveMode::Answer().GetKind()) {
         case Kind::None: return ClubMode::None;
         case Kind::FranchiseLeague: return ClubMode::Franchise;
         case Kind::OnlineLeague: return ClubMode::Online;

@@ -162,7 +162,7 @@ void TeamManagement::OnEnable() {
         OpenPanelAtOnce();
     }
     if (!_opponentsListened) {
-        OnlineLeague::Get().ListenForOpponents(this, [this] { OnOpponentDataDownloaded(); });
+        OnlineLeague::Answer().ListenForOpponents(this, [this] { OnOpponentDataDownloaded(); });
         _opponentsListened = true;
     }
     FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
@@ -188,7 +188,7 @@ void TeamManagement::OnDisable() {
     DragDropPlayerContainer::DragContainer() = nullptr;
     DragDropPlayerContainer::ClearChosen();
     OnTeamManagementEnable(false);
-    if (_opponentsListened) OnlineLeague::Get().StopListeningForOpponents(this);
+    if (_opponentsListened) OnlineLeague::Answer().StopListeningForOpponents(this);
     _opponentsListened = false;
     for (const auto& step : Tutorials.Steps) {
         if (step && step->IsActive()) step->ReverseUIActions();
@@ -295,7 +295,7 @@ void TeamManagement::ShowTeamName() {
     // The play-offs and the winter games play the squad of the team picked for them, under its
     // own name.
     if (ActiveClubMode() == ClubMode::PlayOff) {
-        if (TeamName) TeamName->SetValue(Shell::ActiveMode::Get().UserTeamName());
+        if (TeamName) TeamName->SetValue(Shell::ActiveMode::Answer().UserTeamName());
     } else if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance()) {
         SetTeamInfo(manager->GetFranchise().TeamInfo());
     }

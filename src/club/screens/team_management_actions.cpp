@@ -34,7 +34,7 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
         return;
     }
     const bool injured = card->IsInjured(false);
-    const bool contractsApply = Shell::ActiveMode::Get().UsesContracts();
+    const bool contractsApply = Shell::ActiveMode::Answer().UsesContracts();
     if (ContractsContainer) ContractsContainer->SetActive(!injured && contractsApply);
     if (HealContainer) HealContainer->SetActive(injured);
 

@@ -98,8 +98,8 @@ void TeamManagement::OnContinueButtonPressed() {
     }
     // The online league plays the team the server holds, so it is sent as it stands now; the
     // match goes ahead whether or not the upload was taken.
-    if (ActiveClubMode() == ClubMode::Online) OnlineLeague::Get().UploadUserTeam();
-    Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    if (ActiveClubMode() == ClubMode::Online) OnlineLeague::Answer().UploadUserTeam();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Answer();
     if (!mode.MayPlayNextMatch()) return;
     if (MenuNavigation && MenuNavigation::Flow() == MenuNavigation::FlowType::PreMatch)
         MenuNavigation->EndFlow();
@@ -107,7 +107,7 @@ void TeamManagement::OnContinueButtonPressed() {
 }
 
 void TeamManagement::OnOpponentDataDownloaded() {
-    if (ActiveClubMode() != ClubMode::Online || !OnlineLeague::Get().TakeNewOpponent()) return;
+    if (ActiveClubMode() != ClubMode::Online || !OnlineLeague::Answer().TakeNewOpponent()) return;
     if (MenuNavigation::Flow() != MenuNavigation::FlowType::PreMatch) {
         if (MenuNavigation) MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
         ShowGameModeObjects();

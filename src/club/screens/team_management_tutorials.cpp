@@ -66,7 +66,8 @@ void TeamManagement::EvaluateStrategyTutorial() {
         log.AddEvent(TutorialEvents::kStrategyIntroReady);
         log.AddEvent(TutorialEvents::kStrategyIntroSeen);
         club.Save();
-    } else if (IsFranchiseLeagueActive() && Shell::ActiveMode::Get().LeagueSeasonsPlayed() >= 2 &&
+    } else if (IsFranchiseLeagueActive() &&
+               Shell::ActiveMode::Answer().LeagueSeasonsPlayed() >= 2 &&
                StrategySelectionPopup->CanBuyQuantity(2)) {
         log.AddEvent(TutorialEvents::kStrategyIntroReady);
         club.Save();
@@ -85,7 +86,7 @@ void TeamManagement::EvaluateTrainingTutorial() {
         return;
     }
     if (!log.HasEventFired(TutorialEvents::kTrainingBought) &&
-        (!IsFranchiseLeagueActive() || Shell::ActiveMode::Get().LeagueSeasonsPlayed() <= 0)) {
+        (!IsFranchiseLeagueActive() || Shell::ActiveMode::Answer().LeagueSeasonsPlayed() <= 0)) {
         return;
     }
     log.AddEvent(TutorialEvents::kTrainingReady);

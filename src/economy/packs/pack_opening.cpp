@@ -444,7 +444,7 @@ void PackOpening::AddPlayersButtonPressed() {
             club.Save();
         }
     }
-    Club::OnlineLeague::Get().AddPlayersIfBetter(players);
+    Club::OnlineLeague::Answer().AddPlayersIfBetter(players);
     ButtonPressed();
 }
 

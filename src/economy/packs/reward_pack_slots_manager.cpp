@@ -451,7 +451,7 @@ void RewardPackSlotsManager::OnDestroy() {
 
 void RewardPackAwardsManager::OnMatchEnded(const HockeyBase::Match& match) {
     AwardPackDueForWinningMatch = false;
-    const bool inFranchiseLeague = Shell::ActiveMode::Get().IsFranchiseLeague();
+    const bool inFranchiseLeague = Shell::ActiveMode::Answer().IsFranchiseLeague();
     const HockeyBase::Team* human = match.HumanTeam();
     const HockeyBase::Team* computer = match.AITeam();
     if (inFranchiseLeague && human && computer && human->score > computer->score)

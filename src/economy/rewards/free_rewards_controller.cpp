@@ -69,7 +69,7 @@ int CountBronzeOrBetter() {
 }
 
 int FranchiseLevel() {
-    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Answer();
     return mode.IsFranchiseLeague() ? mode.ReportedLevel() : 0;
 }
 

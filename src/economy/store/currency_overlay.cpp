@@ -83,7 +83,7 @@ void OpenTab(MenuNavigation* navigation, Store* store, Store::Tab tab) {
 }
 
 bool ModeUsesEnergy() {
-    return Shell::ActiveMode::Get().UsesEnergy();
+    return Shell::ActiveMode::Answer().UsesEnergy();
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ void MetricsMatchObserver::OnMatchComplete() {
     const Match* match = GetMatch();
     const Team* user = match ? match->HumanTeam() : nullptr;
     if (user && user->teamData && user->teamData->TeamId != GameModeConstants::kUserTeamId &&
-        !Shell::ActiveMode::Get().PlaysAPickedTeam())
+        !Shell::ActiveMode::Answer().PlaysAPickedTeam())
         return;
     switch (CompletedMatches()) {
         case 0: return Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_CompleteMatch);
@@ -382,7 +382,7 @@ std::optional<Metrics::MatchOptions> MetricsMatchObserver::Summary(int periodNum
     o.UserScore = user->score;
     o.AIScore = computer->score;
 
-    const Shell::ActiveMode& mode = Shell::ActiveMode::Get();
+    const Shell::ActiveMode& mode = Shell::ActiveMode::Answer();
     if (!mode.IsNone()) o.GameMode = mode.InternalName();
     if (forPeriod) o.LeagueLevel = Metrics::ActiveModeLeagueLevel();
     o.Difficulty = Metrics::ActiveModeDifficulty();

@@ -19,11 +19,11 @@ std::shared_ptr<OnlineMode> RunnersMode() {
 
 class RunnersOnlineLeague final : public Club::OnlineLeague {
 public:
-    void UploadUserTeam() override {
+    void UploadUserTeam() const override {
         if (const auto online = RunnersMode()) online->UploadUserTeam();
     }
 
-    void AddPlayersIfBetter(std::span<Club::PlayerCard* const> players) override {
+    void AddPlayersIfBetter(std::span<Club::PlayerCard* const> players) const override {
         const auto online = RunnersMode();
         if (!online || !online->HasUserDeckBeenCreated()) return;
         bool placed = false;
@@ -32,15 +32,16 @@ public:
         if (placed) online->Save(std::nullopt);
     }
 
-    void ListenForOpponents(Engine::ListenerOwner owner, std::function<void()> heard) override {
+    void ListenForOpponents(Engine::ListenerOwner owner,
+                            std::function<void()> heard) const override {
         RecurringLeaderboardsAndLeaguesApi::Events().OnLeagueOpponentsUpdated.Add(owner,
                                                                                   std::move(heard));
     }
-    void StopListeningForOpponents(Engine::ListenerOwner owner) override {
+    void StopListeningForOpponents(Engine::ListenerOwner owner) const override {
         RecurringLeaderboardsAndLeaguesApi::Events().OnLeagueOpponentsUpdated.Remove(owner);
     }
 
-    bool TakeNewOpponent() override {
+    bool TakeNewOpponent() const override {
         const auto online = RunnersMode();
         if (!online) return false;
         TakeNewCompetition(*online);
@@ -69,7 +70,7 @@ private:
     }
 };
 
-RunnersOnlineLeague kRunnersOnlineLeague;
+const RunnersOnlineLeague kRunnersOnlineLeague;
 const Club::OnlineLeague::Answering kAnswering(kRunnersOnlineLeague);
 
 }  // namespace

@@ -89,7 +89,7 @@ int RoundedOverall(const Team& team) {
 
 RewardMode ModeOfActiveChampionship() {
     using Kind = Shell::ActiveMode::Kind;
-    switch (Shell::ActiveMode::Get().GetKind()) {
+    switch (Shell::ActiveMode::Answer().GetKind()) {
         case Kind::PlayOffs: return RewardMode::PlayOff;
         case Kind::WinterGames: return RewardMode::WinterGames;
         case Kind::OnlineLeague: return RewardMode::Online;
@@ -121,7 +121,7 @@ MatchOutcome MatchOutcome::Read(const Match& match, RewardMode mode) {
         outcome.loserOverall = RoundedOverall(*match.GetOpposingTeam(winner));
     }
     if (outcome.humanIsHome)
-        outcome.gameDayIncome = Shell::ActiveMode::Get().GameDayIncome(KindOf(mode));
+        outcome.gameDayIncome = Shell::ActiveMode::Answer().GameDayIncome(KindOf(mode));
     return outcome;
 }
 
