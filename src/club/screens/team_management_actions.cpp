@@ -24,7 +24,6 @@
 
 using Shell::LocalisedNumber;
 
-
 namespace Club {
 
 void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {

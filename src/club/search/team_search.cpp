@@ -2,7 +2,6 @@
 
 #include "club/team_list.h"
 
-
 namespace Club {
 
 using TeamType = HockeyTeamData::TeamType;
