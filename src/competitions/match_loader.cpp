@@ -6,6 +6,8 @@
 #include "competitions/framework/championship_manager.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "competitions/hockey/hockey_fixture.h"
+#include "competitions/match_reports.h"
+#include "competitions/match_result.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -23,7 +25,6 @@
 #include "presentation/audio/mixer_controller.h"
 #include "sdk/economy/key_values.h"
 #include "shell/loading.h"
-#include "shell/match_records.h"
 #include "shell/quality/quality_settings_manager.h"
 #include "shell/settings/user_stats_accessor.h"
 #include "shell/startup/splash_screen.h"
@@ -153,7 +154,7 @@ void MatchLoader::CreateMatchGenerator() {
     });
     _matchGenerator->OnMatchEnded.Add(
         this, [](HockeyBase::Match* match, HockeyBase::Match::MatchEndReason endReason) {
-            Shell::MatchRecords::Answer().Ended(match, endReason);
+            RecordMatchResult(match, endReason);
         });
     _matchGenerator->OnMatchDestroyed.Add(this, [this] { StartRoutine(ReloadFrontEnd()); });
 }
@@ -197,7 +198,7 @@ bool MatchLoader::SetUpMatch() {
     EconomyController::UpdateDynamicEconomyDerivedMatchDataValues();
 
     UserStatsAccessor::MatchStarted();
-    Shell::MatchRecords::Answer().Started(generator);
+    ReportMatchStart(generator);
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "online/rate_and_share/rate_and_share_manager.h"
 #include "players/player.h"
 #include "players/player_data.h"
-#include "shell/match_records.h"
 #include "shell/settings/user_stats_accessor.h"
 #include "shell/user_team.h"
 
@@ -138,21 +137,5 @@ void RecordMatchResult(Match* match, EndReason endReason) {
         objectives->OnMatchEnded(match);
     if (wasFirstMatch) Metrics::LogUsageGoal(Metrics::UsageGoal::FTF_End);
 }
-
-namespace {
-
-/// The competitions' answer to the loader's news of the user's match.
-class MatchRecordsAnswer final : public Shell::MatchRecords {
-public:
-    void Started(const MatchGenerator& generator) const override { ReportMatchStart(generator); }
-    void Ended(Match* match, EndReason endReason) const override {
-        RecordMatchResult(match, endReason);
-    }
-};
-
-const MatchRecordsAnswer kMatchRecordsAnswer;
-const Shell::MatchRecords::Answering kAnswering(kMatchRecordsAnswer);
-
-}  // namespace
 
 }  // namespace Championship

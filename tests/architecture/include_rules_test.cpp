@@ -1,6 +1,5 @@
 #include <fstream>
 #include <map>
-#include <set>
 
 #include "engine/text/regex.h"
 #include "support/application_test.h"
@@ -127,32 +126,16 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, path.find('/'));
 }
 
-/// The includes that still break the order, as `file > header`; each is to go, and a line whose
-/// include has gone is to be struck off.
-std::set<std::string> IncludesNotYetInOrder() {
-    std::ifstream list(Testing::TestFile("architecture/out_of_order.txt"));
-    std::set<std::string> lines;
-    for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#') lines.insert(line);
-    return lines;
-}
-
 TEST(IncludeRules, EachGameFolderIncludesOnlyTheFoldersBelowIt) {
-    std::vector<std::pair<std::string, std::string>> found;
-    for (const auto& [file, header] : AllIncludes()) found.emplace_back(file, header);
+    for (const auto& [file, header] : AllIncludes()) {
+        const int from = StoreyOf(FolderOf(file)), to = StoreyOf(FolderOf(header));
+        EXPECT_TRUE(from < 0 || to <= from)
+            << file << " includes " << header << ", a storey above its own";
+    }
     const int bakerReach = StoreyOf("shell");
     for (const auto& [file, header] : AllIncludes("tools/bake"))
-        if (StoreyOf(FolderOf(header)) > bakerReach)
-            found.emplace_back("../tools/bake/" + file, header);
-    std::set<std::string> listed = IncludesNotYetInOrder();
-    for (const auto& [file, header] : found) {
-        const int from = StoreyOf(FolderOf(file)), to = StoreyOf(FolderOf(header));
-        if (!file.starts_with("../") && (from < 0 || to <= from)) continue;
-        const std::string road = file + " > " + header;
-        EXPECT_TRUE(listed.erase(road) == 1) << road << " reaches a higher storey";
-    }
-    for (const std::string& gone : listed)
-        ADD_FAILURE() << gone << " is listed but no longer there";
+        EXPECT_LE(StoreyOf(FolderOf(header)), bakerReach)
+            << "tools/bake/" << file << " includes " << header << ", above the shell";
 }
 
 }  // namespace
