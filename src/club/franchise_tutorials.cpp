@@ -21,8 +21,6 @@ public:
         if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance())
             manager->GetFranchise().Save();
     }
-
-    int Tier() const override { return FranchiseTeamManager::UserTier(); }
 };
 
 const FranchiseTutorials kFranchiseTutorials;

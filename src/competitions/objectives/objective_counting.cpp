@@ -38,9 +38,9 @@ using Club::Franchise;
 using Club::FranchiseSquad;
 using Club::FranchiseTeamManager;
 using Club::PlayerCard;
+using HockeyBase::HockeyConstants;
 using Shell::UserStats;
 using Shell::UserStatsAccessor;
-using HockeyBase::HockeyConstants;
 
 namespace {
 

@@ -7,8 +7,7 @@ namespace WexmoorGameControls {
 class TutorialProgressData;
 
 /// What the tutorials inside a match ask of the user's club, which keeps their log and saves it.
-/// The club answers; with no club, as in a match that the tools start, there is no log and the
-/// club counts as one of the lowest tier.
+/// The club answers; with no club, as in a match that the tools start, there is no log.
 class TutorialClub : public Engine::Answered<TutorialClub> {
 public:
     virtual ~TutorialClub() = default;
@@ -17,8 +16,6 @@ public:
     virtual TutorialProgressData* Log() const { return nullptr; }
     /// Stores the club, and its log with it.
     virtual void Save() const {}
-    /// The club's tier of the franchise league; 0 is the lowest.
-    virtual int Tier() const { return 0; }
 };
 
 }  // namespace WexmoorGameControls

@@ -1,11 +1,11 @@
 #include "controls/tutorials/tutorial_recap.h"
 
-#include "controls/tutorials/tutorial_club.h"
 #include "engine/core/type_table.h"
 #include "match/states/faceoff_states.h"
 #include "match/states/match_state_paths.h"
 #include "match/teams/team.h"
 #include "sdk/economy/key_values.h"
+#include "shell/active_mode.h"
 #include "shell/settings/user_stats_accessor.h"
 
 using Shell::UserStatsAccessor;
@@ -35,7 +35,7 @@ void TutorialRecap::OnFaceOffEnded() {
 }
 
 void TutorialRecap::ProcessFaceoffFailed() {
-    if (TutorialClub::Answer().Tier() > 0) return;
+    if (Shell::ActiveMode::Answer().UserTier() > 0) return;
     const int failuresForRepeat = Tolvane::Economy::KeyValues::GetKeyValue(
         "numFailedFaceoffForTutorial", kDefaultFailuresForRepeat);
     if (++_consecutiveLostFaceOffCount != failuresForRepeat) return;
