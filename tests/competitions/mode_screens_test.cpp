@@ -100,6 +100,34 @@ TEST_F(ModeScreensTest, TeamSelectStepsThroughAGroupAndKeepsAStoredChoiceInsideI
     EXPECT_EQ(select.SelectedTeam(), before);
 }
 
+TEST_F(ModeScreensTest, TheTeamChoiceAndTheBracketShowATeamsRatingAlike) {
+    TeamSelect& select = Screen<TeamSelect>();
+    PlayOffTree& tree = Screen<PlayOffTree>();
+    select.SetTeamList(*playoffs);
+    for (const auto& team : playoffs->EligibleTeams->Teams) {
+        // Stepping away and back shows the team's information.
+        select.SetInitialValues(team->TeamId, 0, 3);
+        select.ChangeIndex(true);
+        select.ChangeIndex(false);
+        ASSERT_EQ(select.SelectedTeam(), team.get());
+
+        auto mode = std::make_shared<PlayOffMode>(playoffs);
+        Championship::ChampionshipManager::Instance()->ActiveChampionship = mode;
+        mode->SetDefaults();
+        mode->SetChampMode(true);
+        mode->SetUserTeamId(team->TeamId);
+        mode->SetupChampionship();
+        mode->MatchPrepare();
+        tree.Populate();
+        const bool home = tree.HomeTeamUserIcon->IsActiveSelf();
+        const auto& bracket = home ? tree.HomeTeamOverall : tree.AwayTeamOverall;
+        const auto& radial = home ? tree.HomeTeamOverallRadial : tree.AwayTeamOverallRadial;
+        EXPECT_EQ(select.TeamOverallStat->Value(), bracket->Value()) << team->GetName();
+        EXPECT_FLOAT_EQ(select.TeamOverallRadial->FillAmount, radial->FillAmount)
+            << team->GetName();
+    }
+}
+
 TEST(StandingsTable, AWindowOfALongTableHasTheUserInItsMiddleUnlessAtAnEnd) {
     EXPECT_EQ(StandingsTable::Window(8, 5, 6), std::pair(3, 5));
     EXPECT_EQ(StandingsTable::Window(8, 5, 1), std::pair(0, 5));

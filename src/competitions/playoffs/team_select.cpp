@@ -155,9 +155,10 @@ void TeamSelect::UpdateTeamInformation() {
         Shirt->Sprite = GetKit2DSprite(*team, true);
         Shirt->Material = GetKit2DMaterial(*team, true);
     }
-    const float overall = team->TeamAttributes.Overall;
-    if (TeamOverallRadial) TeamOverallRadial->FillAmount = overall / 100.0f;
-    if (TeamOverallStat) TeamOverallStat->SetValue(std::to_string(static_cast<int>(overall)));
+    // Rounded as the bracket and the team screen round it, so that a team has one rating.
+    const int overall = Engine::RoundToInt(team->TeamAttributes.Overall);
+    if (TeamOverallRadial) TeamOverallRadial->FillAmount = static_cast<float>(overall) / 100.0f;
+    if (TeamOverallStat) TeamOverallStat->SetValue(std::to_string(overall));
 }
 
 void TeamSelect::SetBarText(Engine::SceneObject* bar, const std::string& text) {
