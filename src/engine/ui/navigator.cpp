@@ -349,7 +349,15 @@ Control* Navigator::AlongGroup(const Candidate& from, Command direction) const {
             bestAhead = ahead;
         }
     }
-    return best;
+    const bool across = direction == Command::Up || direction == Command::Down;
+    if (best || !across || !group->LeadsToMainButton) return best;
+    // Off the row: into the page, at its main button, past what stands nearer on the way.
+    for (const Candidate& candidate : _candidates) {
+        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>() &&
+            Dot(candidate.rect.Center() - here.Center(), way) > 1.0f)
+            return candidate.control;
+    }
+    return nullptr;
 }
 
 /// The nearest control that way. What overlaps the marked control's band that way is straight

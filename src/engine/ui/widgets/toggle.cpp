@@ -17,7 +17,9 @@ ENGINE_TYPE(Toggle, Control)
     .Field("LabelColorWhenOff", &Toggle::LabelColorWhenOff)
     .Method("SetIsOn", &Toggle::SetIsOn);
 
-ENGINE_TYPE(ToggleGroup, Component).Field("AllowSwitchOff", &ToggleGroup::AllowSwitchOff);
+ENGINE_TYPE(ToggleGroup, Component)
+    .Field("AllowSwitchOff", &ToggleGroup::AllowSwitchOff)
+    .Field("LeadsToMainButton", &ToggleGroup::LeadsToMainButton);
 
 void Toggle::SetIsOn(bool on) {
     Set(on, true);

@@ -46,6 +46,9 @@ class ToggleGroup : public Component {
 public:
     /// Whether a click on the toggle that is on switches it off.
     bool AllowSwitchOff = false;
+    /// Whether a step off the row marks the main button lying that way before any nearer control,
+    /// as a row of tabs leads into the page that it shows.
+    bool LeadsToMainButton = false;
 
     /// In the order of the tree, inactive ones included.
     std::vector<Toggle*> Toggles() const;
