@@ -204,6 +204,15 @@ void PackOpening::ShowHint() {
     if (term == _hintTerm) return;
     _hintTerm = term;
     TapOrSwipeMessage->SetTerm(term);
+    // The finger shows the swipe, so it goes with a hint that names a key or a button, and comes
+    // back with a touch; a lesson over the pack keeps both hidden.
+    if (_state == State::Wrapped && TapOrSwipeMessage->Object().IsActiveSelf())
+        Show(Finger, FingerWanted());
+}
+
+bool PackOpening::FingerWanted() const {
+    return _state == State::Wrapped &&
+           WexmoorGameControls::CurrentControlDevice() == WexmoorGameControls::ControlDevice::Touch;
 }
 
 void PackOpening::EnterWrapped() {
@@ -219,7 +228,7 @@ void PackOpening::EnterWrapped() {
     Show(AddPlayersButton, false);
     for (int index = 0; index < std::ssize(_rewardPack->Cards); ++index)
         CreateCard(index, _rewardPack->Cards[index]);
-    Show(Finger, true);
+    Show(Finger, FingerWanted());
     ApplyPackLook();
 }
 
@@ -285,7 +294,7 @@ void PackOpening::OnEnable() {
     for (const auto& card : _cardItems) {
         if (card) Play(card->CardAnimator, CardStartStateName);
     }
-    Show(Finger, _state == State::Wrapped);
+    Show(Finger, FingerWanted());
     Play(FingerAnimator, FingerPointStateName);
 }
 
@@ -456,7 +465,7 @@ void PackOpening::OnTutorialShow() {
 
 void PackOpening::OnTutorialClosed() {
     if (_state != State::Wrapped) return;
-    Show(Finger, true);
+    Show(Finger, FingerWanted());
     TapOrSwipeMessage->Object().SetActive(true);
 }
 

@@ -123,6 +123,8 @@ private:
     void EnterFinished();
     /// Names what opens the pack, or closes the screen, on the device in use.
     void ShowHint();
+    /// Whether the swiping finger shows: on the wrapped pack, when a touch is the way to open it.
+    bool FingerWanted() const;
     void CreateCard(int index, const std::shared_ptr<Club::Card>& card);
     Engine::Routine MoveCard(int index);
     void ClearCards();
