@@ -199,16 +199,18 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
 }
 
 // The stage's skater on the user's side wears the kit of the squad that he plays the mode in view
-// with: the club's in the league, the lent team's in the play-offs.
+// with: the club's in the league, the lent team's in the play-offs. The user's side is the one that
+// the fixture gives him, the home side on the left as on the fixture's card.
 TEST_F(HubTest, TheStageDressesTheUserInTheKitOfTheModeInView) {
     TournamentRunner& runner = *TournamentRunner::Instance();
     runner.OnStartPlayOffsClicked();
     CloseAll();
-    const auto kitColours = [] {
+    auto* stage = Engine::Scenes::FindComponent<HockeyBase::TitleStage>();
+    ASSERT_TRUE(stage);
+    const auto kitColours = [&](bool home) {
         std::vector<Engine::Color> colours;
-        const auto* stage = Engine::Scenes::FindComponent<HockeyBase::TitleStage>();
-        for (const auto* renderer :
-             stage->ClubSkater->Object().GetComponentsInChildren<Engine::Renderer>()) {
+        const auto& skater = home ? stage->HomeSkater : stage->AwaySkater;
+        for (const auto* renderer : skater->Object().GetComponentsInChildren<Engine::Renderer>()) {
             if (const auto material = renderer->SharedMaterial())
                 colours.push_back(material->GetColor("_ColorSwapG"));
         }
@@ -216,7 +218,7 @@ TEST_F(HubTest, TheStageDressesTheUserInTheKitOfTheModeInView) {
     };
     const auto wears = [&](const Club::HockeyTeamData& team, bool home) {
         const Engine::Color kit = (home ? team.HomeKit() : team.AwayKit())->BaseColour;
-        const std::vector<Engine::Color> worn = kitColours();
+        const std::vector<Engine::Color> worn = kitColours(home);
         return std::ranges::find(worn, kit) != worn.end();
     };
 
@@ -238,6 +240,17 @@ TEST_F(HubTest, TheStageDressesTheUserInTheKitOfTheModeInView) {
     FindObject("Tabs")->Find("Franchise")->GetComponent<Engine::UI::Toggle>()->SetIsOn(true);
     RunFrames(2);
     EXPECT_FALSE(wears(*lent, home));
+
+    // A club playing away stands on the right in its away kit, facing the home side on the left.
+    const auto opponent = std::dynamic_pointer_cast<Club::HockeyTeamData>(
+        playoffs->GetTeamData(home ? fixture->AwayTeamId() : fixture->HomeTeamId()));
+    ASSERT_TRUE(opponent);
+    stage->Show(*lent, *opponent, false);
+    EXPECT_TRUE(wears(*lent, false));
+    EXPECT_TRUE(wears(*opponent, true));
+    stage->Show(*lent, *opponent, true);
+    EXPECT_TRUE(wears(*lent, true));
+    EXPECT_TRUE(wears(*opponent, false));
 }
 
 TEST_F(HubTest, TheObjectivesFirstVisitIsKeptInTheOnboardingsLog) {

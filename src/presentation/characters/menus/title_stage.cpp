@@ -17,8 +17,8 @@
 namespace HockeyBase {
 
 ENGINE_TYPE(TitleStage, Engine::Component)
-    .Field("ClubSkater", &TitleStage::ClubSkater, Engine::kRequired)
-    .Field("OpponentSkater", &TitleStage::OpponentSkater, Engine::kRequired)
+    .Field("HomeSkater", &TitleStage::HomeSkater, Engine::kRequired)
+    .Field("AwaySkater", &TitleStage::AwaySkater, Engine::kRequired)
     .Field("KitMaterial", &TitleStage::KitMaterial, Engine::kRequired)
     .Field("SkinMaterial", &TitleStage::SkinMaterial, Engine::kRequired)
     .Field("MainSkinTextures", &TitleStage::MainSkinTextures)
@@ -58,18 +58,21 @@ void TitleStage::OnCreate() {
 
 void TitleStage::Show(const TeamData& club, const TeamData& opponent, bool clubIsHome) {
     Object().SetActive(true);
-    OpponentSkater->Object().SetActive(true);
-    Dress(ClubSkater->Object(), club, clubIsHome);
-    Dress(OpponentSkater->Object(), opponent, !clubIsHome);
-    OpponentSkater->ResetAnimations(ClubSkater->ResetAnimations(-1));
-    Crowd->OwnMaterial()->SetColor("_HomeColour", (clubIsHome ? club : opponent).HomeColour());
+    AwaySkater->Object().SetActive(true);
+    // Each side stands where the fixture's card names it: the home side on the left.
+    const TeamData& home = clubIsHome ? club : opponent;
+    const TeamData& away = clubIsHome ? opponent : club;
+    Dress(HomeSkater->Object(), home, true);
+    Dress(AwaySkater->Object(), away, false);
+    AwaySkater->ResetAnimations(HomeSkater->ResetAnimations(-1));
+    Crowd->OwnMaterial()->SetColor("_HomeColour", home.HomeColour());
 }
 
 void TitleStage::ShowAlone(const TeamData& club) {
     Object().SetActive(true);
-    OpponentSkater->Object().SetActive(false);
-    Dress(ClubSkater->Object(), club, true);
-    ClubSkater->ResetAnimations(-1);
+    AwaySkater->Object().SetActive(false);
+    Dress(HomeSkater->Object(), club, true);
+    HomeSkater->ResetAnimations(-1);
     Crowd->OwnMaterial()->SetColor("_HomeColour", club.HomeColour());
 }
 

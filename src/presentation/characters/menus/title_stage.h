@@ -22,7 +22,8 @@ class TeamData;
 /// What is behind the title screen: a skater of each side under a spotlight, in a darkened arena.
 class TitleStage : public Engine::Component, public SkinTextures {
 public:
-    Engine::Ref<MenuPlayer> ClubSkater, OpponentSkater;
+    /// On the left and on the right, as a fixture's card puts its home and away sides.
+    Engine::Ref<MenuPlayer> HomeSkater, AwaySkater;
     std::shared_ptr<Engine::Material> KitMaterial, SkinMaterial;
     std::vector<std::string> KitObjectNames;
     std::vector<std::string> AccessoryNames;  ///< parts that keep their own material
@@ -38,7 +39,8 @@ public:
     float FieldOfView = 36.0f;
 
     void Show(const TeamData& club, const TeamData& opponent, bool clubIsHome);
-    /// Between seasons, when there is nobody to face: the club's skater on the ice alone.
+    /// Between seasons, when there is nobody to face: the club's skater on the ice alone, on the
+    /// left.
     void ShowAlone(const TeamData& club);
 
 private:
