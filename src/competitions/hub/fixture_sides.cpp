@@ -3,9 +3,12 @@
 #include <string>
 #include <tuple>
 
+#include "club/decks/deck.h"
 #include "club/hockey_team_data.h"
+#include "competitions/framework/fixture.h"
 #include "competitions/hockey/hockey_championship_base.h"
 #include "engine/math/scalar.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "presentation/characters/kits/kit_art.h"
@@ -46,6 +49,18 @@ void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const Club::HockeyTe
     if (!image || !team) return;
     image->Sprite = GetKit2DSprite(*team, homeKit);
     image->Material = GetKit2DMaterial(*team, homeKit);
+}
+
+void ShowUserFixture(HockeyChampionshipBase& championship, const Fixture& fixture,
+                     const FixtureSide& home, const FixtureSide& away,
+                     const Engine::Ref<Engine::SceneObject>& homeUserIcon,
+                     const Engine::Ref<Engine::SceneObject>& awayUserIcon) {
+    Club::Deck* deck = championship.GetDeck();
+    ShowFixtureSides(championship, fixture.HomeTeamId(), fixture.AwayTeamId(),
+                     deck ? deck->Squad().TeamAttributes.Overall : 0.0f, home, away);
+    const int userId = championship.GetUserTeamId();
+    if (homeUserIcon) homeUserIcon->SetActive(fixture.HomeTeamId() == userId);
+    if (awayUserIcon) awayUserIcon->SetActive(fixture.AwayTeamId() == userId);
 }
 
 }  // namespace Championship

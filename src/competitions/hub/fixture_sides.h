@@ -2,6 +2,10 @@
 
 #include "engine/core/ref.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Engine::UI {
 class Image;
 class Text;
@@ -13,6 +17,7 @@ class HockeyTeamData;
 
 namespace Championship {
 
+class Fixture;
 class HockeyChampionshipBase;
 
 /// One side of a fixture as a screen shows it.
@@ -27,6 +32,12 @@ struct FixtureSide {
 /// its team's.
 void ShowFixtureSides(HockeyChampionshipBase& championship, int homeId, int awayId,
                       float userOverall, const FixtureSide& home, const FixtureSide& away);
+/// The user's fixture: both sides, the user's with the overall of the deck that the championship
+/// plays, and the user's icon on his side.
+void ShowUserFixture(HockeyChampionshipBase& championship, const Fixture& fixture,
+                     const FixtureSide& home, const FixtureSide& away,
+                     const Engine::Ref<Engine::SceneObject>& homeUserIcon,
+                     const Engine::Ref<Engine::SceneObject>& awayUserIcon);
 /// The team's home or away shirt; nothing without a team.
 void ShowShirt(const Engine::Ref<Engine::UI::Image>& image, const Club::HockeyTeamData* team,
                bool homeKit);

@@ -20,7 +20,6 @@
 
 namespace Championship {
 
-using Club::Deck;
 using Club::FranchiseTeamManager;
 
 using Engine::Localization::Translate;
@@ -193,14 +192,10 @@ void PlayOffButton::PopulateFixture(HockeyChampionshipBase* champ) const {
     const Fixture* fixture = champ ? champ->GetUserFixture() : nullptr;
     SetActive(NextFixtureContainer, fixture != nullptr);
     if (!fixture) return;
-    Deck* deck = champ->GetDeck();
-    const float deckOverall = deck ? deck->Squad().TeamAttributes.Overall : 0.0f;
-    ShowFixtureSides(*champ, fixture->HomeTeamId(), fixture->AwayTeamId(), deckOverall,
-                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
-                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
-    const int userId = champ->GetUserTeamId();
-    SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == userId);
-    SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == userId);
+    ShowUserFixture(*champ, *fixture,
+                    {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                    {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial},
+                    HomeTeamUserIcon, AwayTeamUserIcon);
 }
 
 void WinterGamesButton::Refresh() {

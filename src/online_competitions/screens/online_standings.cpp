@@ -29,12 +29,11 @@ using Shell::LocalisedNumber;
 using Shell::MenuAssetReferences;
 using Shell::MenuNavigation;
 
-using Championship::ShowFixtureSides;
+using Championship::ShowUserFixture;
 
 using Club::HockeyTeamData;
 using Economy::Pack;
 
-using Club::Deck;
 using Club::FranchiseTeamManager;
 
 }  // namespace WexmoorPackages::RecurringLeaderboardsAndLeagues
@@ -428,14 +427,10 @@ void Table::PopulateFixture(OnlineMode& champ) {
         controller && controller->IsCompetitionInProgress() ? champ.GetUserFixture() : nullptr;
     SetActive(NextFixtureContainer, fixture && !_showPrevious);
     if (!fixture || _showPrevious) return;
-    Deck* deck = champ.GetDeck();
-    ShowFixtureSides(champ, fixture->HomeTeamId(), fixture->AwayTeamId(),
-                     deck ? deck->Squad().TeamAttributes.Overall : 0.0f,
-                     {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
-                     {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial});
-    const int user = champ.GetUserTeamId();
-    SetActive(HomeTeamUserIcon, fixture->HomeTeamId() == user);
-    SetActive(AwayTeamUserIcon, fixture->AwayTeamId() == user);
+    ShowUserFixture(champ, *fixture,
+                    {HomeTeamName, HomeTeamShirt, HomeTeamOverall, HomeTeamOverallRadial},
+                    {AwayTeamName, AwayTeamShirt, AwayTeamOverall, AwayTeamOverallRadial},
+                    HomeTeamUserIcon, AwayTeamUserIcon);
 }
 
 void Table::RefreshMenuFlow() {
