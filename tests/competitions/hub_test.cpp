@@ -429,6 +429,53 @@ TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScores
     EXPECT_FALSE(tabs.at(0)->IsOn());
 }
 
+// The sign-in is asked for once, on a visit that has told nothing else: a won match's pack, told
+// or not, leaves room for it, since most visits after a win bring one; any other popup does not.
+TEST_F(HubTest, TheSignInFollowsAWonMatchsPackButNoOtherPopupOfTheVisit) {
+    const struct {
+        const char* name;
+        const char* first;
+        bool signInFollows;
+    } cases[] = {{"pack in a free slot", "CardPackAwardedPopup", true},
+                 {"pack for want of a slot", "CardPackNotAwardedPopup", true},
+                 {"title", "TrophyPopup", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A visit of its own for each, since the flag is the visit's; the visit before it has
+        // asked already, so that it is not asked as the hub opens.
+        UserSettingsAccessor::Instance().SetSeenFacebookPopup(true);
+        UserSettingsAccessor::Instance().Save();
+        Relaunch();
+        SpecialOfferController::Instance()->TriggerOffer();
+        tolvaneSimulation_setKeyValue("minMatchesForSpecialDaily", 1000);
+        // A Free pack, whose rush the new club can pay.
+        for (const char* key : {"matchRewardClubPack4Bronze", "matchRewardClubPack8Bronze",
+                                "matchPackRewardClubPercentage"})
+            tolvaneSimulation_setKeyValue(key, 0);
+        CompleteMatchesUpTo(8);
+        UserSettingsAccessor::Instance().SetSeenFacebookPopup(false);
+        const auto packs = Tolvane::Economy::InventoryCollection::Root()->GetInventoryGroup(
+            std::string(RewardPackSlotsManager::PacksInventoryGroupName));
+        for (int slot = 0; slot < RewardPackSlotsManager::kSlotCount; ++slot)
+            packs->Slots.GetInventorySlot(slot)->BurnItem();
+        if (c.first == std::string_view("CardPackNotAwardedPopup"))
+            for (int slot = 0; slot < RewardPackSlotsManager::kMatchWinSlotTypeCount; ++slot)
+                ASSERT_TRUE(RewardPackSlotsManager::AddPack(Economy::Pack::PackType::Free, 0));
+        if (c.first == std::string_view("TrophyPopup"))
+            UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+        else
+            RewardPackAwardsManager::Instance()->AwardPackDueForWinningMatch = true;
+        RunSeconds(1.2f);
+        ASSERT_TRUE(IsOpen(c.first));
+        EXPECT_FALSE(IsOpen("CircletPopup"));
+        CloseAll();
+        RunSeconds(2.5f);
+        EXPECT_EQ(IsOpen("CircletPopup"), c.signInFollows);
+        EXPECT_EQ(UserSettingsAccessor::Instance().SeenFacebookPopup(), c.signInFollows);
+        CloseAll();
+    }
+}
+
 // The squad screen is filled while the hub is up, faces and all, so that it opens on them.
 TEST_F(HubTest, TheSquadScreenHasItsLineAndFacesBeforeItIsFirstOpened) {
     auto& team = *Engine::Scenes::FindComponent<Club::TeamManagement>(Engine::Inactive::Include);

@@ -70,7 +70,12 @@ void FranchiseHub::ShowPopup(const ObjectRef& popup) {
         MenuNavigation->PopupShow(popup);
     _showingPopup = true;
     _popupShownThisFrame = true;
-    _allowFacebookPopup = false;
+    // A won match's pack, told or not, comes on most visits after a win: it leaves the sign-in
+    // its chance, which any other popup of the visit takes away.
+    const bool packPopup =
+        (CardPackAwardedPopup && popup.Get() == &CardPackAwardedPopup->Object()) ||
+        (CardPackNotAwardedPopup && popup.Get() == &CardPackNotAwardedPopup->Object());
+    if (!packPopup) _allowFacebookPopup = false;
     _closing.Stop();
 }
 
@@ -115,7 +120,7 @@ const FranchiseHub::QueuedPopup FranchiseHub::kPopupQueue[] = {
     {"DailyBonus", &FranchiseHub::CheckDailyBonus, HeldBack::ByTheVisitsOffer},
     // The user's settings: seen once, ever.
     {"OnlineIntroduction", &FranchiseHub::CheckOnlineIntroduction, HeldBack::ByItsOwnRecord},
-    // The user's settings, and only on a visit that has shown no other popup.
+    // The user's settings, and only on a visit that has shown no popup but a won match's pack.
     {"FacebookSignIn", &FranchiseHub::CheckFacebookSignIn, HeldBack::ByItsOwnRecord},
     // Each advert keeps when it was last shown.
     {"GamesAdvert", &FranchiseHub::CheckGamesAdvert, HeldBack::ByItsOwnRecord},
