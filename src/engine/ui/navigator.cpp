@@ -25,6 +25,7 @@ namespace Engine::UI {
 ENGINE_TYPE(SubmitButton, Component);
 ENGINE_TYPE(NoNavigation, Component);
 ENGINE_TYPE(BesideEveryScreen, Component);
+ENGINE_TYPE(TakesTheMark, Component);
 
 namespace {
 
@@ -79,6 +80,10 @@ SceneObject* FrontmostAt(const std::vector<ShownGraphic>& graphics, Vector2 poin
     return nullptr;
 }
 
+Canvas* CanvasOf(const Control& control) {
+    return control.Object().GetComponentInParent<Canvas>();
+}
+
 bool IsUsable(const Control* control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable();
 }
@@ -125,6 +130,7 @@ Control* Navigator::Focused() const {
 void Navigator::Focus(Control& control) {
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
+    _focusCanvas = CanvasOf(control);
     if (auto* scroller = control.Object().GetComponentInParent<ScrollView>()) {
         scroller->ShowInView(RectTransform::Of(control.Object()));
     }
@@ -150,6 +156,7 @@ void Navigator::OnPointerPressed(Control& control) {
                   [&](const Covered& covered) { return covered.control.Get() == &control; });
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
+    _focusCanvas = CanvasOf(control);
     if (_marking) ShowMark();
 }
 
@@ -267,22 +274,67 @@ void Navigator::Validate() {
     const SceneObject* parent = _focus ? _focus->Object().Parent() : nullptr;
     const bool hidden =
         _focus && !IsUsable(_focus.Get()) && parent && parent->IsActiveInHierarchy();
+    // One destroyed while its canvas stays, as a list is built again after a change, leaves the
+    // mark where it stood, to the control built in its place.
+    const bool rebuilt = !_focus && _focusCanvas && _focusCanvas->IsActiveAndEnabled() &&
+                         _focusCanvas->Object().IsActiveInHierarchy();
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) {
         _covered.push_back({_focus, _focusRect});
         if (_covered.size() > 16) _covered.erase(_covered.begin());
     }
     _focus = nullptr;
-    if (Control* next = Pick(hidden ? &_focusRect : nullptr)) Focus(*next);
+    if (Control* next = Pick(hidden || rebuilt ? &_focusRect : nullptr, rebuilt)) Focus(*next);
+    if (!_focus) _focusCanvas = nullptr;
+}
+
+/// When a part that takes the mark comes, such as the strip that a row's button opens, the mark
+/// goes into it, at its main button, else at its first control.
+void Navigator::EnterNewPart() {
+    SceneObject* part = nullptr;
+    Control* entry = nullptr;
+    for (const Candidate& candidate : _candidates) {
+        const auto* taker = candidate.control->Object().GetComponentInParent<TakesTheMark>();
+        if (!taker) continue;
+        SceneObject* object = &const_cast<TakesTheMark*>(taker)->Object();
+        if (part && object != part) continue;
+        part = object;
+        if (!entry || (candidate.control->Object().GetComponent<SubmitButton>() &&
+                       !entry->Object().GetComponent<SubmitButton>()))
+            entry = candidate.control;
+    }
+    if (part == _enteredPart.Get()) return;
+    _enteredPart = part;
+    if (entry && entry != _focus.Get()) Focus(*entry);
 }
 
 bool Navigator::IsCandidate(const Control* control) const {
     return std::ranges::find(_candidates, control, &Candidate::control) != _candidates.end();
 }
 
+/// The control nearest a place, on the screen in front.
+Control* Navigator::Nearest(const Box& place) const {
+    Control* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.beside) continue;
+        const Vector2 offset = glm::max(
+            glm::max(candidate.rect.Min - place.Center(), place.Center() - candidate.rect.Max),
+            Vector2(0.0f));
+        const float distance = glm::length(offset);
+        if (!best || distance < bestDistance) {
+            best = candidate.control;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 /// The latest control that went out of reach and is back, else one that stands where the lost one
-/// stood, else the main button, else the first.
-Control* Navigator::Pick(const Box* lostPlace) {
+/// stood, else the main button, else the first. Where the lost one was built again with the rest
+/// of its list, the mark stays with the nearest control before it goes to the main button; where
+/// it was hidden in place and nothing main is left, it goes to the nearest rather than the first.
+Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
         Control* control = entry->control.Get();
@@ -312,11 +364,17 @@ Control* Navigator::Pick(const Box* lostPlace) {
                 return candidate.control;
         }
     }
+    if (lostPlace && rebuilt) {
+        if (Control* near = Nearest(*lostPlace)) return near;
+    }
     // What stands beside every screen is marked only when the mark is moved there, never when the
     // screen in front comes and goes.
     for (const Candidate& candidate : _candidates) {
         if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
             return candidate.control;
+    }
+    if (lostPlace) {
+        if (Control* near = Nearest(*lostPlace)) return near;
     }
     const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
     return first == _candidates.end() ? nullptr : first->control;
@@ -445,6 +503,7 @@ void Navigator::Step() {
     Gather();
     const Control* before = _focus.Get();
     Validate();
+    EnterNewPart();
     const bool moved = _focus.Get() != before;
 
     switch (command) {

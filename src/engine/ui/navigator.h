@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/drawing/shown_graphics.h"
 
 namespace Engine::UI {
@@ -17,6 +18,11 @@ class SubmitButton : public Component {};
 /// Keeps the pad and the keys away from the controls below it, for screens that those keys work
 /// in a way of their own, such as a match in play.
 class NoNavigation : public Component {};
+
+/// A part that opens beside the control that opened it, such as a strip of amounts to buy under the
+/// row it belongs to: when it comes the mark goes into it, at its main button, while the rest of
+/// the screen stays within reach around it.
+class TakesTheMark : public Component {};
 
 /// Controls that stand beside every screen, such as the testers' console button: the pad and the
 /// keys reach them together with those of the screen or popup in front, and they never take the
@@ -65,7 +71,9 @@ private:
     void Gather();
     void Validate();
     bool IsCandidate(const Control* control) const;
-    Control* Pick(const Box* lostPlace = nullptr);
+    Control* Pick(const Box* lostPlace = nullptr, bool rebuilt = false);
+    Control* Nearest(const Box& place) const;
+    void EnterNewPart();
     Control* Beside(Command direction) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* Following(int step) const;
@@ -75,6 +83,8 @@ private:
 
     Ref<Control> _focus;
     Box _focusRect;  ///< where the marked control stood when last seen, in screen pixels
+    Ref<Canvas> _focusCanvas;  ///< the canvas it stood on
+    Ref<SceneObject> _enteredPart;  ///< the `TakesTheMark` part that the mark last went into
     /// Marked controls that went out of reach, and where they stood; the latest last.
     struct Covered {
         Ref<Control> control;

@@ -217,6 +217,69 @@ TEST_F(NavigatorTest, AHiddenMarkedControlGivesTheMarkToTheOneInItsPlaceElseToTh
     EXPECT_EQ(Marked(), "Done");
 }
 
+TEST_F(NavigatorTest, AControlBuiltAgainWithItsListKeepsTheMarkInItsPlaceNotAtTheMainButton) {
+    Show(R"(
+      - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
+      - name: List
+        from: ui/element
+        children:
+          - {name: First, from: ui/button, with: {at: [300, 200]}}
+          - {name: Second, from: ui/button, with: {at: [300, 0]}}
+          - {name: Rebuilt, from: ui/button, active: false, with: {at: [300, 0]}}
+      - {name: Done, from: ui/main_button, with: {at: [-300, -300]}, components: {SubmitButton: {}}})");
+    Press(Key::Down);
+    for (int step = 0; step < 4 && Marked() != "Second"; ++step) Press(Key::Right);
+    for (int step = 0; step < 4 && Marked() != "Second"; ++step) Press(Key::Down);
+    ASSERT_EQ(Marked(), "Second");
+    // The list is built again after a change: the row in the same place takes the mark, so that
+    // the next Return does not press the screen's main button.
+    DestroyImmediate(&Get("Second").Object());
+    Get("Rebuilt").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Rebuilt");
+    // Built shorter, the list leaves the mark with the nearest row.
+    DestroyImmediate(&Get("Rebuilt").Object());
+    RunFrames();
+    EXPECT_EQ(Marked(), "First");
+    // Gone with its whole screen, a control leaves nothing to stay beside.
+    DestroyImmediate(screen.Get());
+    RunFrames();
+    EXPECT_EQ(Marked(), "");
+}
+
+TEST_F(NavigatorTest, APartThatTakesTheMarkGetsItWhenItComesAndOnlyThen) {
+    Show(R"(
+      - {name: RowA, from: ui/button, with: {at: [300, 200], size: [90, 60]}}
+      - {name: RowB, from: ui/button, with: {at: [300, 100], size: [90, 60]}}
+      - name: Strip
+        from: ui/element
+        active: false
+        with: {at: [200, -150], size: [520, 200]}
+        components: {TakesTheMark: {}}
+        children:
+          - {name: Small, from: ui/button, with: {at: [-160, 0], size: [146, 90]}}
+          - {name: Large, from: ui/main_button, with: {at: [160, 0], size: [146, 90]}})");
+    Press(Key::Down);
+    for (int step = 0; step < 3 && Marked() != "RowA"; ++step) Press(Key::Up);
+    ASSERT_EQ(Marked(), "RowA");
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Small");
+    // While it stays, the mark goes about as anywhere else, out of it and back.
+    Press(Key::Right);
+    EXPECT_EQ(Marked(), "Large");
+    Press(Key::Up);
+    EXPECT_EQ(Marked(), "RowB");
+    RunFrames();
+    EXPECT_EQ(Marked(), "RowB");
+    // Opened again, it takes the mark again.
+    Get("Strip").Object().SetActive(false);
+    RunFrames();
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Small");
+}
+
 TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
