@@ -72,6 +72,43 @@ TEST_F(ArenaStoreTest, OneThingIsBuiltAtATimeAndARushFinishesIt) {
     EXPECT_FALSE(Shown(store.CompletePopup->ArenaStoreButton));
 }
 
+// Asked to build it and told that it is built, the user sees the item as its row shows it.
+TEST_F(ArenaStoreTest, TheBuildsPopupsShowThePictureOfTheirItem) {
+    const struct {
+        Tab tab;
+        int index;
+        const char* item;
+    } cases[] = {{Tab::Arenas, 1, "stadium_02"}, {Tab::Seating, 0, "seats_01"}};
+    Give(300, 300);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        StoreArenaTabBase& tab = OpenTab(c.tab);
+        const Engine::UI::Sprite row = tab.PurchasableItems()[c.index]->ItemImage->Sprite;
+        ASSERT_TRUE(row);
+        tab.Buy(c.index);
+        ASSERT_EQ(navigation.GetCurrentPopupName(), "ArenaConfirmPopup");
+        const Engine::UI::Image& asked = *store.ConfirmPopup->GivenItemIcon;
+        EXPECT_TRUE(asked.Sprite == row);
+        EXPECT_TRUE(asked.Object().IsActiveInHierarchy());
+        store.ConfirmPopup->Confirm();
+        ASSERT_TRUE(EconomyController::GetVirtualItem(c.item));
+
+        tab.RushBuy(c.index);
+        ASSERT_EQ(navigation.GetCurrentPopupName(), "BuildingInProgressPopup");
+        store.InProgressPopup->OnButtonRushBuy();
+        ASSERT_EQ(navigation.GetCurrentPopupName(), "BuildingCompletePopup");
+        const Engine::UI::Image& built = *store.CompletePopup->ItemImage;
+        EXPECT_TRUE(built.Sprite == row);
+        EXPECT_TRUE(built.Object().IsActiveInHierarchy());
+        navigation.PopupHideAll();
+    }
+    // Without the store to take it from, the question shows no picture rather than a stale one.
+    store.ConfirmPopup->ArenaStoreMenu = nullptr;
+    OpenTab(Tab::Shops).Buy(0);
+    ASSERT_EQ(navigation.GetCurrentPopupName(), "ArenaConfirmPopup");
+    EXPECT_FALSE(store.ConfirmPopup->GivenItemIcon->Object().IsActiveSelf());
+}
+
 TEST_F(ArenaStoreTest, ABuiltStadiumIsWhereTheNextHomeMatchIsPlayed) {
     Give(100, 100);
     StoreArenaTabBase& stadiums = OpenTab(Tab::Arenas);

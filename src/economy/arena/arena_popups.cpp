@@ -39,7 +39,9 @@ ENGINE_TYPE(ArenaPurchaseConfirmPopup, Engine::Component)
     .Method("Confirm", &ArenaPurchaseConfirmPopup::Confirm)
     .Method("Close", &ArenaPurchaseConfirmPopup::Close)
     .Field("Navigation", &ArenaPurchaseConfirmPopup::Navigation)
+    .Field("ArenaStoreMenu", &ArenaPurchaseConfirmPopup::ArenaStoreMenu)
     .Field("CannotAffordPurchasePopup", &ArenaPurchaseConfirmPopup::CannotAffordPurchasePopup)
+    .Field("GivenItemIcon", &ArenaPurchaseConfirmPopup::GivenItemIcon)
     .Field("GivenItemName", &ArenaPurchaseConfirmPopup::GivenItemName)
     .Field("TakenAmount", &ArenaPurchaseConfirmPopup::TakenAmount)
     .Field("TakenCurrencyIcon", &ArenaPurchaseConfirmPopup::TakenCurrencyIcon);
@@ -56,6 +58,7 @@ ENGINE_TYPE(BuildingAlreadyInProgressPopup, Engine::Component)
 
 ENGINE_TYPE(BuildingCompletePopup, Engine::Component)
     .Method("OnClickGoToStore", &BuildingCompletePopup::OnClickGoToStore)
+    .Field("ItemImage", &BuildingCompletePopup::ItemImage)
     .Field("Message", &BuildingCompletePopup::Message)
     .Field("IncomeBoost", &BuildingCompletePopup::IncomeBoost)
     .Field("IncomeBoostContainer", &BuildingCompletePopup::IncomeBoostContainer)
@@ -92,11 +95,18 @@ std::string ArenaText(const std::string& id) {
     return EconomyController::GetArenaVirtualItemI2Text(id);
 }
 
+/// The picture of the item's row in the arena store; an item without one shows no empty frame.
+void ShowItemPicture(Engine::UI::Image& image, const StoreArena* store, const std::string& id) {
+    image.Sprite = store ? store->GetItemSprite(id) : Engine::UI::Sprite{};
+    image.Object().SetActive(static_cast<bool>(image.Sprite));
+}
+
 }  // namespace
 
 void ArenaPurchaseConfirmPopup::OnEnable() {
     const auto info = EconomyController::GetVirtualItemInfo(VirtualItemName);
     if (!info) return;
+    if (GivenItemIcon) ShowItemPicture(*GivenItemIcon, ArenaStoreMenu, VirtualItemName);
     const auto price = info->PurchaseCurrency();
     if (TakenCurrencyIcon && price.Currency)
         TakenCurrencyIcon->Sprite = Engine::UI::Sprite::Find(CurrencyIconOf(price.Currency->ID()));
@@ -198,6 +208,7 @@ void BuildingAlreadyInProgressPopup::OnButtonCancel() {
 void BuildingCompletePopup::SetCompletedItem(const std::string& itemId, bool showStoreButton) {
     _itemId = itemId;
     if (EconomyController::Instance() && EconomyController::GetVirtualItem(itemId)) {
+        if (ItemImage && ArenaStore) ShowItemPicture(*ItemImage, ArenaStore, itemId);
         if (Message) {
             std::string text = Translate("Arenas/BuildingCompleteMessage");
             const std::string token = "{ARENA_ITEM}";

@@ -23,9 +23,11 @@ class StoreArena;
 class ArenaPurchaseConfirmPopup : public Engine::Component {
 public:
     Engine::Ref<Shell::MenuNavigation> Navigation;
+    /// Where the item's picture comes from; without it the picture is hidden.
+    Engine::Ref<StoreArena> ArenaStoreMenu;
     Engine::Ref<CannotAffordPurchasePopup> CannotAffordPurchasePopup;
     Engine::Ref<Engine::UI::Text> GivenItemName, TakenAmount;
-    Engine::Ref<Engine::UI::Image> TakenCurrencyIcon;
+    Engine::Ref<Engine::UI::Image> GivenItemIcon, TakenCurrencyIcon;
     /// Set by the tab before it is shown.
     std::string VirtualItemName;
 
@@ -60,6 +62,7 @@ private:
 /// Tells that a build has finished, and what it brings.
 class BuildingCompletePopup : public Engine::Component {
 public:
+    Engine::Ref<Engine::UI::Image> ItemImage;
     Engine::Ref<Engine::UI::Text> Message, IncomeBoost;
     Engine::Ref<Engine::SceneObject> IncomeBoostContainer, ArenaStoreButton;
     Engine::Ref<Shell::MenuNavigation> Navigation;

@@ -5,6 +5,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/drawing/sprite.h"
 #include "engine/ui/widgets/control.h"
 #include "lab/drive/command.h"
 #include "lab/drive/object_search.h"
@@ -92,6 +94,19 @@ Test ReadFieldTest(Driver&, Words& words) {
     };
 }
 
+/// A picture by its name, as content writes it: "person", "ui/arenas#stadium_02".
+Test ReadPictureTest(Driver&, Words& words) {
+    const std::string path = words.Next();
+    const Engine::UI::Sprite wanted = Engine::UI::Sprite::Find(words.Next());
+    if (!wanted) throw std::runtime_error("there is no such picture");
+    return [path, wanted] {
+        return std::ranges::any_of(FindObjects(path), [&](SceneObject* object) {
+            const auto* image = object->GetComponent<Engine::UI::Image>();
+            return image && image->Sprite == wanted;
+        });
+    };
+}
+
 void Place(SceneObject& object, Words& words) {
     if (words.Accept("at")) object.SetPosition(words.Vector());
     if (words.Accept("turned")) object.SetRotation(Engine::FromEuler(words.Vector()));
@@ -173,6 +188,8 @@ const DriveCondition kConditions[] = {
     {"text TEXT [in OBJECT]", "A visible text contains this", &ReadTextTest},
     {"field [OBJECT:]Type.field [<|<=|=|>=|>] NUMBER", "Flags and enumerations count as numbers",
      &ReadFieldTest},
+    {"picture OBJECT NAME", "Its image shows that shape, icon or cell of a sheet",
+     &ReadPictureTest},
 };
 
 }  // namespace
