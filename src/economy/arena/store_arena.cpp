@@ -63,6 +63,7 @@ ENGINE_TYPE(ArenaItem, Engine::Component)
     .Field("BuildingInfoContainer", &ArenaItem::BuildingInfoContainer)
     .Field("OwnedInfoContainer", &ArenaItem::OwnedInfoContainer)
     .Field("Locked", &ArenaItem::Locked)
+    .Field("BuyButton", &ArenaItem::BuyButton)
     .Field("Group", &ArenaItem::Group);
 
 ENGINE_TYPE(StoreArenaTabBase, Engine::Component)
@@ -270,8 +271,10 @@ void StoreArenaTabBase::RefreshPanelsActiveState() {
         } else {
             Show(item.ItemInfoContainer, true);
             const bool previousUnbuilt = InRange(index - 1) && !_items[index - 1]->IsDelivered();
-            Show(item.Locked, previousUnbuilt || IsLockedJumbotronDueToNeedingStadium02(index) ||
-                                  IsLockedJumbotronDueToNeedingStadium05(index));
+            const bool locked = previousUnbuilt || IsLockedJumbotronDueToNeedingStadium02(index) ||
+                                IsLockedJumbotronDueToNeedingStadium05(index);
+            Show(item.Locked, locked);
+            Show(item.BuyButton, !locked);
         }
     }
 }

@@ -45,6 +45,8 @@ public:
     Engine::Ref<Engine::UI::Image> BuildCompleteSlider, ItemImage;
     Engine::Ref<Engine::SceneObject> ItemInfoContainer, BuildingInfoContainer, OwnedInfoContainer,
         Locked;
+    /// Gives its place to the lock's reason while the item is out of reach.
+    Engine::Ref<Engine::SceneObject> BuyButton;
     Engine::Ref<Engine::UI::CanvasGroup> Group;
 
     std::shared_ptr<Tolvane::Economy::VirtualItemInfo> VirtualItemInfo() const;
