@@ -338,6 +338,112 @@ TEST_F(SaveTest, ARecordLostOnTheDeviceIsNotTakenFromAnotherSave) {
     EXPECT_FALSE(DataObjectManager::DoesDataObjectExistForCurrentUser("diary"));
 }
 
+TEST_F(SaveTest, ARecordLostOnTheDeviceComesBackWhenTheCountersDisagreeOverTheDevicesOwnSave) {
+    struct Case {
+        const char* state;
+        const char* device;
+        const char* cloud;
+    };
+    StartCloud();
+    for (const Case& trial : {
+             Case{"killed after the cloud took an upload, before the device noted it",
+                  "UPDATE profiles SET uploading = system + 1", "UPDATE users SET system = system + 1"},
+             Case{"the device's progress one ahead, as when the cloud lost its last upload",
+                  "UPDATE profiles SET system = system + 1, uploading = system + 1", ""},
+         }) {
+        SCOPED_TRACE(trial.state);
+        LoseOnTheDevice(trial.state, "DELETE FROM records WHERE identifier = 'diary'");
+        Tampering(options.dataFolder / "tolvane/device.db").Run(trial.device);
+        Tampering(options.dataFolder / "tolvane/cloud.db").Run(trial.cloud);
+        Reopen();
+        EXPECT_EQ(GetDiary()->entry, trial.state);
+        // What the next upload sends is the record taken back, not a blank one over it.
+        StartCloud();
+        CloudServices::SyncImmediately();
+        Pump();
+        ASSERT_TRUE(CloudServices::Synchronised());
+        EXPECT_EQ(CloudCopyOfDiary()->entry, trial.state);
+        Reopen();
+        Native::tolvaneSimulation_setOffline(true);
+        EXPECT_EQ(GetDiary()->entry, trial.state);
+        Native::tolvaneSimulation_setOffline(false);
+        StartCloud();
+    }
+}
+
+TEST_F(SaveTest, ACloudCopyThatCannotBeTakenIsKeptOnTheDeviceBeforeANewRecordReplacesIt) {
+    ExpectError("deserialse");
+    StartCloud();
+    LoseOnTheDevice("lost", "DELETE FROM records WHERE identifier = 'diary'");
+    Tampering cloud(options.dataFolder / "tolvane/cloud.db");
+    const std::string damaged = cloud.Diary().substr(0, 40);
+    cloud.SetDiary(damaged);
+    Reopen();
+    DataObjectManager::MetaData meta;
+    EXPECT_EQ(
+        DataObjectManager::LoadDataObjectForCurrentUser<Diary>("diary", nullptr, true, meta)->entry,
+        "blank");
+    EXPECT_TRUE(meta->ReplacedUnreadable);
+    const auto kept = RawData("diary.unreadable-1");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), damaged);
+}
+
+TEST_F(SaveTest, ANoteOfADeletionDeletesInTheCloudOnlyWhatTheDeviceNoLongerHolds) {
+    for (const char* note : {"INSERT INTO erased SELECT user, 'diary' FROM profiles",
+                             "INSERT OR IGNORE INTO erased SELECT user, identifier FROM records"}) {
+        SCOPED_TRACE(note);
+        StartCloud();
+        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("tally")->goals = 3;
+        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("tally"),
+                  SaveSuccessful);
+        LoseOnTheDevice(note, note);
+        Reopen();
+        StartCloud();
+        // Play goes on in other records, so the save is uploaded.
+        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("match")->goals += 1;
+        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("match"),
+                  SaveSuccessful);
+        CloudServices::SyncImmediately();
+        Pump();
+        ASSERT_TRUE(CloudServices::Synchronised());
+        ASSERT_TRUE(CloudCopyOfDiary());
+        EXPECT_EQ(CloudCopyOfDiary()->entry, note);
+        const auto tally = CloudServices::ReadCurrentUserCloudCopyOfSaveDataObject("tally");
+        ASSERT_TRUE(tally->HasValidRawData());
+        EXPECT_EQ(Engine::FromNrbf<Tally>(*tally->RawData())->goals, 3);
+        // The stray note is gone with that upload: a record lost on the device after it comes back.
+        Shutdown();
+        Tampering(options.dataFolder / "tolvane/device.db").Run("DELETE FROM records");
+        Reopen();
+        EXPECT_EQ(GetDiary()->entry, note);
+    }
+}
+
+TEST_F(SaveTest, ANewerSaveOfTheDevicesOwnThatLacksARecordItHoldsIsDamagedAndTheDeviceKeepsItsOwn) {
+    std::vector<std::string> warnings;
+    Engine::Log::OnMessage().Add(this, [&](Engine::Log::Level level, std::string_view message) {
+        if (level == Engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    StartCloud();
+    ASSERT_EQ(WriteDiary("mine"), SaveSuccessful);
+    CloudServices::SyncImmediately();
+    Pump();
+    Shutdown();
+    Tampering(options.dataFolder / "tolvane/cloud.db")
+        .Run("UPDATE users SET system = system + 1; DELETE FROM records WHERE identifier = 'diary'");
+    Reopen();
+    EXPECT_EQ(GetDiary()->entry, "mine");
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("lacks \"diary\", which this device holds")));
+    // The device's save goes to the cloud again, though nothing changed since.
+    StartCloud();
+    CloudServices::SyncImmediately();
+    Pump();
+    EXPECT_TRUE(CloudServices::Synchronised());
+    ASSERT_TRUE(CloudCopyOfDiary());
+    EXPECT_EQ(CloudCopyOfDiary()->entry, "mine");
+    Engine::Log::OnMessage().Remove(this);
+}
+
 TEST_F(SaveTest, ADeviceThatLostItsLastCommitsTakesItsOwnUploadBack) {
     StartCloud();
     WriteDiary("first");

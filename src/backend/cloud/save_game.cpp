@@ -1,6 +1,8 @@
 #include "backend/cloud/save_game.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "backend/core/log.h"
 #include "backend/core/text.h"
@@ -10,6 +12,7 @@ namespace Backend {
 namespace {
 
 constexpr const char* kReadRecords = "SELECT identifier, data, crc FROM records WHERE user = ?";
+constexpr const char* kReadIdentifiers = "SELECT identifier FROM records WHERE user = ?";
 constexpr const char* kReadRecord =
     "SELECT data, crc FROM records WHERE user = ? AND identifier = ?";
 // An update in place writes only the pages that differ, as long as the size stays the same.
@@ -38,6 +41,18 @@ std::optional<std::string> IntactData(const Row& row, size_t column) {
     const auto* checksum = std::get_if<int64_t>(&row.columns.at(column + 1));
     if (!data || !checksum || *checksum != Checksum(*data)) return std::nullopt;
     return *data;
+}
+
+/// Keeps bytes that do not read as what was written as the record `<identifier>.unreadable-N`.
+void SetAside(Database& local, const std::string& user, std::string_view identifier,
+              const Row& damaged) {
+    std::string aside;
+    for (int number = 1;; ++number) {
+        aside = std::string(identifier) + ".unreadable-" + std::to_string(number);
+        if (!local.Number(kHasRecord, {user, aside})) break;
+    }
+    const auto* bytes = std::get_if<std::string>(&damaged.columns.at(0));
+    WriteRecord(local, user, aside, bytes ? *bytes : "");
 }
 
 /// Copies the user's intact records. One that is damaged where it comes from leaves the other
@@ -176,18 +191,26 @@ std::optional<std::string> SaveGame::Restore(const std::string& user, std::strin
             _context.local.Number(kIsErased, {user, identifier}))
             return std::nullopt;
         const auto account = _accounts.Find(user);
-        const auto here =
-            _context.local.First("SELECT system FROM profiles WHERE user = ?", {user});
-        // Another save, newer or older, is offered or kept as a whole, never mixed with this one.
-        if (!account || account->deleted || !here || here->Integer(0) != account->progress.system)
+        if (!account || account->deleted || !_context.local.Number(kHasProfile, {user}))
             return std::nullopt;
-        const auto copy = ReadCloudCopy(user, identifier);
+        // The record is this device's own if the cloud holds a save of this device's: the one it
+        // has, an upload of its own that it takes whole as soon as it reaches the cloud, or an
+        // older one whose later uploads the cloud lost, still far closer than nothing. Another
+        // device's newer save is offered as a whole, never mixed with this one.
+        if (IsBehind(*account) && account->savedBy != _context.deviceId) return std::nullopt;
+        const auto row = _context.cloud.First(kReadRecord, {user, identifier});
+        const auto copy = row ? IntactData(*row, 0) : std::nullopt;
         if (!copy) {
-            // Saved once, and lost in both places: empty, as a damaged record without a copy.
+            // Saved once, and lost in both places: empty, as a damaged record without a copy. The
+            // cloud's bytes stay here, as the upload of what replaces them writes over them there.
             Log::Warning(name + " is missing on this device, and the cloud's copy is damaged.");
+            if (row) SetAside(_context.local, user, identifier, *row);
             return std::string();
         }
-        Log::Warning(name + " is missing on this device; the cloud's copy takes its place.");
+        Log::Warning(name + " is missing on this device; the cloud's copy takes its place" +
+                     (account->progress.system < KnownProgress(*account)
+                          ? ", though the cloud has lost its latest uploads."
+                          : "."));
         WriteRecord(_context.local, user, identifier, *copy);
         return copy;
     } catch (const StoreError& error) {
@@ -195,6 +218,11 @@ std::optional<std::string> SaveGame::Restore(const std::string& user, std::strin
                      " is missing on this device, and could not be restored: " + error.what());
         return std::nullopt;
     }
+}
+
+bool SaveGame::IsIntactHere(const std::string& user, std::string_view identifier) const {
+    const auto row = _context.local.First(kReadRecord, {user, identifier});
+    return row && IntactData(*row, 0);
 }
 
 std::optional<std::string> SaveGame::ReadCloudCopy(const std::string& user,
@@ -211,13 +239,7 @@ std::string SaveGame::Recover(const std::string& user, std::string_view identifi
     try {
         Database& local = _context.local;
         local.Transaction([&] {
-            std::string aside;
-            for (int number = 1;; ++number) {
-                aside = std::string(identifier) + ".unreadable-" + std::to_string(number);
-                if (!local.Number(kHasRecord, {user, aside})) break;
-            }
-            const auto* bytes = std::get_if<std::string>(&damaged.columns.at(0));
-            WriteRecord(local, user, aside, bytes ? *bytes : "");
+            SetAside(local, user, identifier, damaged);
             // Without a copy it stays a record, but one without data.
             WriteRecord(local, user, identifier, copy.value_or(""));
         });
@@ -289,14 +311,42 @@ void SaveGame::Store(const std::string& user, std::string_view identifier, const
     });
 }
 
-bool SaveGame::IsBehind(const Account& account) const {
+int64_t SaveGame::KnownProgress(const Account& account) const {
     const auto row =
         _context.local.First("SELECT system, uploading FROM profiles WHERE user = ?", {account.id});
     int64_t known = row ? row->Integer(0) : 0;
     // Every upload that this device began is its own: also one cut off before it was noted here,
     // and one followed by a later upload that was cut off before it reached the cloud.
     if (row && account.savedBy == _context.deviceId) known = std::max(known, row->Integer(1));
-    return account.progress.system > known;
+    return known;
+}
+
+std::vector<std::string> SaveGame::LackedByCloud(const std::string& user) const {
+    std::vector<std::string> lacked;
+    for (const Row& record : _context.local.Query(kReadIdentifiers, {user})) {
+        if (!_context.cloud.Number(kHasRecord, {user, record.Text(0)}) &&
+            !_context.local.Number(kIsErased, {user, record.Text(0)}))
+            lacked.push_back(record.Text(0));
+    }
+    return lacked;
+}
+
+bool SaveGame::IsBehind(const Account& account) const {
+    if (account.progress.system <= KnownProgress(account)) return false;
+    if (account.savedBy != _context.deviceId) return true;
+    // Only an upload of this device's can have deleted there what this device still holds, and
+    // only what the user deleted here: a save of its own that lacks anything else is damaged.
+    const std::vector<std::string> lacked = LackedByCloud(account.id);
+    if (lacked.empty()) return true;
+    const std::string told = account.id + " " + std::to_string(account.progress.system);
+    if (std::exchange(_toldOfDamagedCloudSave, told) != told) {
+        std::string names;
+        for (const std::string& identifier : lacked)
+            names += (names.empty() ? "\"" : ", \"") + identifier + "\"";
+        Log::Warning("The cloud's save, though newer, lacks " + names +
+                     ", which this device holds; it is damaged, and this device keeps its own.");
+    }
+    return false;
 }
 
 bool SaveGame::IsBehindItself(const Account& account) const {
@@ -307,7 +357,10 @@ void SaveGame::Upload() {
     const auto account = _accounts.Find(_user);
     if (!account || account->deleted || IsBehind(*account)) return;
     Progress progress = GetProgress();
-    const bool cloudHasLostIt = account->progress.system < progress.system;
+    const bool cloudHasLostIt = account->progress.system < progress.system ||
+                                std::ranges::any_of(LackedByCloud(_user), [&](const auto& name) {
+                                    return IsIntactHere(_user, name);
+                                });
     if (!cloudHasLostIt &&
         !_context.local.Number("SELECT changed FROM profiles WHERE user = ?", {_user}))
         return;
@@ -317,12 +370,24 @@ void SaveGame::Upload() {
     // it ends.
     _context.local.Run("UPDATE profiles SET uploading = max(uploading, ?) WHERE user = ?",
                        {progress.system, _user});
-    const std::vector<Row> erased =
-        _context.local.Query("SELECT identifier FROM erased WHERE user = ?", {_user});
+    // A note of a deletion is stray if the device holds the record: the cloud keeps its copy.
+    const std::vector<Row> erased = _context.local.Query(
+        "SELECT identifier, EXISTS (SELECT 1 FROM records "
+        "WHERE records.user = erased.user AND records.identifier = erased.identifier) "
+        "FROM erased WHERE user = ?",
+        {_user});
+    for (const Row& record : erased) {
+        if (record.Integer(1))
+            Log::Warning("\"" + record.Text(0) +
+                         "\" was noted as deleted, though this device holds it; the cloud keeps "
+                         "its copy.");
+    }
     _context.cloud.Transaction([&] {
         // A record that is missing here is gone from the cloud only if the user deleted it.
         CopyRecords(_user, _context.local, _context.cloud);
-        for (const Row& record : erased) _context.cloud.Run(kEraseRecord, {_user, record.Text(0)});
+        for (const Row& record : erased) {
+            if (!record.Integer(1)) _context.cloud.Run(kEraseRecord, {_user, record.Text(0)});
+        }
         _context.cloud.Run(
             "UPDATE users SET system = ?, major = ?, minor = ?, saved_by = ?, saved_by_name = ?, "
             "saved_at = ? WHERE id = ?",

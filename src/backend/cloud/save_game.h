@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/cloud/accounts.h"
 #include "backend/core/context.h"
@@ -57,7 +58,8 @@ public:
     void SetDocument(std::string_view name, std::string_view content);
 
     /// Whether the cloud holds a newer save than this copy: another device's, or one of this
-    /// device's own whose last commits were lost here.
+    /// device's own whose last commits were lost here. One of this device's own that lacks a record
+    /// which the device holds and the user never deleted is damaged, not newer.
     bool IsBehind(const Account& account) const;
     /// Behind the cloud by an upload of this very device's, which it takes back without asking.
     bool IsBehindItself(const Account& account) const;
@@ -69,6 +71,11 @@ public:
 
 private:
     bool IsStoredHere(const std::string& user) const;
+    bool IsIntactHere(const std::string& user, std::string_view identifier) const;
+    /// The upload that this device counts the cloud's save by: its own, or one it began.
+    int64_t KnownProgress(const Account& account) const;
+    /// What the device holds of the user's save, and the user never deleted, that the cloud lacks.
+    std::vector<std::string> LackedByCloud(const std::string& user) const;
     void RestoreProfile();
     std::string Recover(const std::string& user, std::string_view identifier, const Row& damaged);
     std::optional<std::string> Restore(const std::string& user, std::string_view identifier);
@@ -85,6 +92,8 @@ private:
     /// By user and identifier.
     std::map<std::pair<std::string, std::string>, Unstored> _unstored;
     float _secondsToCatchUp = 0;
+    /// The damaged cloud save that has been warned of, as the user and its progress.
+    mutable std::string _toldOfDamagedCloudSave;
 };
 
 }  // namespace Backend
