@@ -28,6 +28,7 @@
 #include "fixtures/front_end_test.h"
 #include "match/teams/kit_data.h"
 #include "online/achievements.h"
+#include "online/rate_and_share/rate_and_share_manager.h"
 #include "online_competitions/online_competition_controller.h"
 #include "presentation/characters/menus/menu_player.h"
 #include "presentation/characters/menus/title_stage.h"
@@ -526,6 +527,22 @@ TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
     opening.PackOpeningCompleteEvent();
     RunFrames(2);
     EXPECT_TRUE(IsOpen("TooManyPlayersPopup"));
+}
+
+TEST_F(HubTest, TheRatingIsAskedForOnlyOnceTheUserHasPlayedAFewMatches) {
+    auto& rate = *WexmoorGames::RateAndShare::RateAndShareManager::Instance();
+    // Long enough since the install and since the session began: the club alone is no reason.
+    Tolvane::Native::tolvaneSimulation_moveClock(30 * 60);
+    CloseAll();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(rate.CriteriaMet());
+    EXPECT_FALSE(rate.IsPromptActive()) << "with the club just founded";
+    CompleteMatchesUpTo(2);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(rate.IsPromptActive()) << "after two matches";
+    CompleteMatchesUpTo(3);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(rate.IsPromptActive());
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {

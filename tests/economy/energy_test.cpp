@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "fixtures/career_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
@@ -138,6 +139,33 @@ TEST_F(EnergyTest, ARefillOrUnlimitedEnergyLetsTheUserPlay) {
     EXPECT_TRUE(Energy().CanPlayGame());
     Energy().PlayGame();
     EXPECT_EQ(Energy().CurrentBalance(), 0);
+}
+
+TEST_F(EnergyTest, NoRefillIsSoldWhileTheBottlesAreFull) {
+    EnergyShopPopup& popup =
+        *Engine::Scenes::FindComponent<EnergyShopPopup>(Engine::Inactive::Include);
+    const auto pucks = EconomyController::Instance()->GetPucksCurrency();
+    pucks->AwardCurrency("test", 100);
+    const auto balance = pucks->Balance();
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
+
+    SetBalance(9);
+    popup.Refresh();
+    EXPECT_FALSE(popup.RefillButton->Interactable);
+    EXPECT_FALSE(popup.RefillPriceGroup->IsActiveSelf());
+    EXPECT_EQ(popup.RefillDetail->Value(), "All three bottles are full");
+    popup.OnBuyRefillPressed();
+    EXPECT_FALSE(Engine::Scenes::FindComponent<PurchaseConfirmPopup>());
+    EXPECT_EQ(pucks->Balance(), balance);
+    EXPECT_EQ(Energy().CurrentBalance(), 9);
+
+    // A unit short, it is for sale again.
+    SetBalance(8);
+    popup.Refresh();
+    EXPECT_TRUE(popup.RefillButton->Interactable);
+    EXPECT_TRUE(popup.RefillPriceGroup->IsActiveSelf());
+    popup.OnBuyRefillPressed();
+    EXPECT_TRUE(Engine::Scenes::FindComponent<PurchaseConfirmPopup>());
 }
 
 TEST_F(EnergyTest, AMatchCostsABottleUnlessItIsTheFirstAndTheKeySaysSo) {

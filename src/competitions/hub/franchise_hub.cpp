@@ -145,6 +145,8 @@ namespace {
 
 constexpr float kRefreshSeconds = 1.0f;
 constexpr const char* kFirstBuiltStadium = "stadium_02";
+/// Completed matches, the tutorial's not counted, before the hub lets the rating be asked for.
+constexpr int kMatchesBeforeRating = 3;
 
 }  // namespace
 
@@ -298,11 +300,14 @@ void FranchiseHub::Refresh() {
     // Popups wait while an identity login is being processed.
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
-    // The rating request never comes over a popup of the queue, nor over a pack being opened.
-    if (!_showingPopup && !_popupShownThisFrame &&
-        !Engine::Scenes::FindComponent<Economy::PackOpening>()) {
-        if (auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance())
-            rate->AllowShowPromptThisFrame();
+    // The rating request never comes over a popup of the queue, nor over a pack being opened, nor
+    // before the user has played a few matches of his own, unless a tester asks for it.
+    auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance();
+    if (rate && !_showingPopup && !_popupShownThisFrame &&
+        !Engine::Scenes::FindComponent<Economy::PackOpening>() &&
+        (UserStatsAccessor::Instance().MatchesCompleted() >= kMatchesBeforeRating ||
+         rate->IsForced())) {
+        rate->AllowShowPromptThisFrame();
     }
     _popupShownThisFrame = false;
 }

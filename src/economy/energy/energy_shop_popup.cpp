@@ -36,6 +36,9 @@ ENGINE_TYPE(EnergyShopPopup, Engine::Component)
     .Field("RefillsInTimerText", &EnergyShopPopup::RefillsInTimerText)
     .Field("RefillPrice", &EnergyShopPopup::RefillPrice)
     .Field("VideoButton", &EnergyShopPopup::VideoButton)
+    .Field("RefillButton", &EnergyShopPopup::RefillButton)
+    .Field("RefillPriceGroup", &EnergyShopPopup::RefillPriceGroup)
+    .Field("RefillDetail", &EnergyShopPopup::RefillDetail)
     .Field("VideoCanvasGroup", &EnergyShopPopup::VideoCanvasGroup)
     .Field("RefillCurrencyIcon", &EnergyShopPopup::RefillCurrencyIcon)
     .Method("OnWatchVideoPressed", &EnergyShopPopup::OnWatchVideoPressed)
@@ -46,6 +49,8 @@ ENGINE_TYPE(EnergyShopPopup, Engine::Component)
 namespace {
 
 constexpr const char* kForHoursTerm = "EnergyStore/ForNHours";
+constexpr const char* kRefillTerm = "EnergyStore/Refill";
+constexpr const char* kFullTerm = "EnergyStore/Full";
 constexpr float kDimmedAlpha = 0.4f;
 
 }  // namespace
@@ -71,6 +76,11 @@ void EnergyShopPopup::Refresh() {
     }
     if (MediumInfiniteEnergyPrice)
         MediumInfiniteEnergyPrice->SetValue(energy->UnlimitedMediumPrice());
+
+    const bool full = energy->FullyCharged();
+    if (RefillButton) RefillButton->Interactable = !full;
+    if (RefillPriceGroup) RefillPriceGroup->SetActive(!full);
+    if (RefillDetail) RefillDetail->SetTerm(full ? kFullTerm : kRefillTerm);
 
     const auto exchange = energy->RefillExchange();
     if (RefillPrice && exchange) {
@@ -106,6 +116,8 @@ void EnergyShopPopup::OnBuyRefillPressed() {
     const EnergyController* energy = EnergyController::Instance();
     const auto exchange = energy ? energy->RefillExchange() : nullptr;
     if (!exchange || !CannotAffordPurchasePopup || !PurchaseConfirmPopup || !MenuNavigation) return;
+    // Nothing is sold that would change nothing.
+    if (energy->FullyCharged()) return;
     const auto price = exchange->TakenCurrency();
     if (!price.Currency) return;
     if (price.Currency->Balance() < price.Amount) {

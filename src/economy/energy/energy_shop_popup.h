@@ -33,6 +33,11 @@ public:
     Engine::Ref<Engine::UI::Text> MediumInfiniteEnergyDuration, MediumInfiniteEnergyPrice,
         RefillsInTimerText, RefillPrice;
     Engine::Ref<Engine::UI::Button> VideoButton;
+    /// With all three bottles full a refill would change nothing: its button rests, its price
+    /// goes and its words say that the bottles are full.
+    Engine::Ref<Engine::UI::Button> RefillButton;
+    Engine::Ref<Engine::SceneObject> RefillPriceGroup;
+    Engine::Ref<Engine::UI::Text> RefillDetail;
     Engine::Ref<Engine::UI::CanvasGroup> VideoCanvasGroup;
     Engine::Ref<Engine::UI::Image> RefillCurrencyIcon;
 
