@@ -7,6 +7,7 @@
 #include "club/cards/player_card.h"
 #include "club/economy_controller.h"
 #include "competitions/tournament_runner.h"
+#include "economy/store/currency_overlay.h"
 #include "economy/store/currency_received_popup.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
@@ -228,4 +229,29 @@ TEST_F(PackOpeningTest, ACurrencyCardNamesOneOfItInTheSingular) {
         } german;
         EXPECT_THAT(names(), testing::ElementsAre("1 Vertrag", "3 Verträge", "1 Puck", "1 Geld"));
     }
+}
+
+TEST_F(PackOpeningTest, TheTopBarCountsAPacksCurrenciesAsTheirCardsTurn) {
+    using Club::CurrencyCard;
+    using enum CurrencyCard::CurrencyType;
+    const auto& bar = *Engine::Scenes::FindComponent<Economy::CurrencyOverlay>();
+    const auto shown = [&bar] { return bar.CashTotal->Value() + " " + bar.PuckTotal->Value(); };
+    RunFrames();
+    const auto cash = Club::EconomyController::Instance()->GetCashCurrency();
+    const auto pucks = Club::EconomyController::Instance()->GetPucksCurrency();
+    const std::string before = shown();
+    auto pack = std::make_shared<Pack>();
+    pack->Cards.push_back(std::make_shared<CurrencyCard>(Card::Rarity::Common, Cash, 80));
+    pack->Cards.push_back(std::make_shared<CurrencyCard>(Card::Rarity::Common, Pucks, 5));
+    pack->Apply();
+    screen.SetPack(pack);
+    screen.Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(shown(), before) << "while the pack is still closed";
+    const std::string after =
+        std::to_string(cash->Balance()) + " " + std::to_string(pucks->Balance());
+    screen.TearCardPack();
+    ASSERT_TRUE(RunUntil([&] { return screen.CurrentState() == State::Finished; }, 6));
+    RunFrames();
+    EXPECT_EQ(shown(), after);
 }

@@ -1,6 +1,7 @@
 #include "economy/packs/pack_opening.h"
 
 #include <cmath>
+#include <map>
 
 #include "club/cards/player_card.h"
 #include "club/decks/franchise_squad.h"
@@ -16,6 +17,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/per_application.h"
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/input/input.h"
@@ -41,6 +43,28 @@ using Club::PlayerCard;
 using WexmoorGameControls::TutorialEvents;
 
 using State = PackOpening::State;
+
+namespace {
+
+struct Unshown {
+    std::map<std::string, int64_t> amounts;
+};
+
+std::map<std::string, int64_t>& UnshownAmounts() {
+    return Engine::PerApplication<Unshown>().amounts;
+}
+
+/// Adds to what the top bar leaves out, or with a negative amount takes away.
+void Withhold(CurrencyCard::CurrencyType type, int64_t amount) {
+    const EconomyController* economy = EconomyController::Instance();
+    const auto currency = economy && amount != 0 ? economy->GetCurrency(type) : nullptr;
+    if (!currency) return;
+    auto& amounts = UnshownAmounts();
+    const std::string id = currency->ID();
+    if ((amounts[id] += amount) <= 0) amounts.erase(id);
+}
+
+}  // namespace
 
 ENGINE_TYPE(PackOpening::CurrencyCardInfo)
     .Field("Currency", &PackOpening::CurrencyCardInfo::Currency)
@@ -169,8 +193,21 @@ bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSourc
     return true;
 }
 
+int64_t PackOpening::UnshownAmount(const std::string& currencyId) {
+    const auto& amounts = UnshownAmounts();
+    const auto found = amounts.find(currencyId);
+    return found == amounts.end() ? 0 : found->second;
+}
+
 void PackOpening::SetPack(std::shared_ptr<Pack> pack) {
     _rewardPack = std::move(pack);
+    UnshownAmounts().clear();
+    Withhold(CurrencyCard::CurrencyType::Cash, _rewardPack->Cash);
+    Withhold(CurrencyCard::CurrencyType::Pucks, _rewardPack->Pucks);
+    for (const auto& card : _rewardPack->Cards) {
+        if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get()))
+            Withhold(money->Currency, money->Amount);
+    }
     EnterWrapped();
     bool firstClubPack = false;
     if (_rewardPack->Type == Pack::PackType::Club) {
@@ -300,6 +337,7 @@ void PackOpening::OnEnable() {
 
 void PackOpening::OnDisable() {
     ClearCards();
+    UnshownAmounts().clear();
     if (_awardCurrencies && !_awardCurrencies->empty() && ReceivedPopup) {
         ReceivedPopup->Show(*_awardCurrencies);
     }
@@ -384,6 +422,8 @@ void PackOpening::EventCardFlipOnEdge(CardItem& card) {
     Show(card.PlayerFace, isPlayer);
     Show(card.Back, false);
     Play(Sound, FlipSound);
+    if (const auto* money = dynamic_cast<const CurrencyCard*>(card.Shown.get()))
+        Withhold(money->Currency, -money->Amount);
 }
 
 void PackOpening::EventCardRevealed(CardItem& card) {
@@ -413,6 +453,7 @@ void PackOpening::EventCardRarityAnimFinished(CardItem&) {
 
 void PackOpening::EnterFinished() {
     Enter(State::Finished);
+    UnshownAmounts().clear();
     ShowHint();
     Show(ButtonContainer, true);
     if (!AddPlayersButton) return;

@@ -92,6 +92,10 @@ public:
     }
     /// Shows a pack that has already been given.
     void SetPack(std::shared_ptr<Pack> pack);
+    /// What the pack being shown gives of a currency, by its id, that the top bar is not to count
+    /// yet: the pack is the user's from the start, but its currencies are counted as their cards
+    /// turn over, and whatever is left once all are shown.
+    static int64_t UnshownAmount(const std::string& currencyId);
 
     void ButtonPressed();
     /// The wrapper tears once enough of it has been swiped.
