@@ -133,6 +133,8 @@ std::span<const FranchiseHub::QueuedPopup> FranchiseHub::PopupQueue() {
 
 void FranchiseHub::ProcessPopupQueue() {
     if (_showingPopup || _popupShownThisFrame) return;
+    // Nothing comes over a pack being opened: the queue goes on once it has been seen.
+    if (PackOpening && PackOpening->Object().IsActiveInHierarchy()) return;
     // The first that opens a popup ends this refresh.
     for (const QueuedPopup& entry : kPopupQueue) {
         const bool offer = entry.Seen == HeldBack::ByTheVisitsOffer;

@@ -10,6 +10,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
@@ -114,10 +115,15 @@ void FreeRewardsPopup::ClaimRow() {
     if (row >= controller.RewardRowCount()) return;
     const auto& configuration = controller.GetRewardRowConfiguration(row);
     if (configuration.IsPack()) {
-        if (PackOpening) {
-            const int tier = FranchiseTeamManager::UserTier();
-            PackOpening->OpenPack(controller.PackType(), tier, Metrics::PackSource::Daily);
-        }
+        if (!PackOpening) return;
+        // The pack is shown in front of everything: the ladder steps aside for it, and comes back
+        // once it has been seen.
+        PackOpening->PackOpeningCompleteEvent.Remove(this);
+        PackOpening->PackOpeningCompleteEvent.Add(this, &FreeRewardsPopup::ComeBackAfterPack);
+        Navigation ? Navigation->PopupHideAll() : Object().SetActive(false);
+        const int tier = FranchiseTeamManager::UserTier();
+        PackOpening->OpenPack(controller.PackType(), tier, Metrics::PackSource::Daily);
+        if (!PackOpening->Object().IsActiveSelf()) ComeBackAfterPack();
         return;
     }
     const auto reward = configuration.CurrencyReward();
@@ -140,6 +146,16 @@ void FreeRewardsPopup::ClaimShortTerm() {
         currency->DeductCurrency("ShortRewardCompletedPop", 1);
     controller.ResetShortTermProgress();
     controller.Save();
+}
+
+void FreeRewardsPopup::ComeBackAfterPack() {
+    if (PackOpening) PackOpening->PackOpeningCompleteEvent.Remove(this);
+    const auto* controller = FreeRewardsController::Instance();
+    if (!controller || !Navigation || Object().IsActiveSelf()) return;
+    if (!controller->HasRewardsAvailable() && !controller->HasShortTermRewardAvailable()) return;
+    // A popup that the pack led to, such as the one about too many players, comes first.
+    if (Engine::Scenes::FindWithTag(Navigation->PopupTag)) return;
+    Navigation->PopupShow(&Object());
 }
 
 void FreeRewardsPopup::Close() {

@@ -52,6 +52,8 @@ private:
     void OnRewardGranted(Online::AdvertisementPlacement* placement);
     void ClaimRow();
     void ClaimShortTerm();
+    /// After a pack claimed here has been shown, while the ladder has more to give.
+    void ComeBackAfterPack();
 
     std::vector<Engine::Ref<FreeRewardRow>> _rewardRows;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "club/economy_controller.h"
+#include "economy/packs/pack_opening.h"
 #include "economy/rewards/free_reward_configuration.h"
 #include "economy/rewards/free_reward_row.h"
 #include "economy/rewards/free_rewards_controller.h"
@@ -21,6 +22,7 @@ using Club::EconomyController;
 using Economy::FreeRewardRow;
 using Economy::FreeRewardsController;
 using Economy::FreeRewardsPopup;
+using Economy::PackOpening;
 using Online::AdProviderAdMob;
 using Online::AdvertisementController;
 using Online::LocalAdNetwork;
@@ -97,6 +99,29 @@ TEST_F(FreeRewardsTest, TheLadderIsClaimedInOrderAndItsFirstClaimSpendsTheDay) {
                                                                                  "Test", false));
     RunSeconds(8);
     EXPECT_EQ(Claimed(), 1);
+}
+
+TEST_F(FreeRewardsTest, AClaimedPackIsShownInFrontAndTheLadderComesBackAfterIt) {
+    auto& pack = *Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
+    // Two rows claimed today: the third, the pack, is next.
+    EconomyController::Instance()->GetFreeRewardsAvailableCurrency()->DeductCurrency("test", 1);
+    Controller().Progress().CurrentCompletedRow = 1;
+    auto& popup = Open();
+    RunSeconds(1.1f);
+    Rows()[2]->OnWatchPressed();
+    RunSeconds(8);
+    EXPECT_EQ(Claimed(), 2);
+    ASSERT_TRUE(pack.Object().IsActiveSelf());
+    EXPECT_FALSE(popup.Object().IsActiveSelf()) << "the ladder steps aside for the pack";
+    EXPECT_FALSE(Engine::Scenes::FindWithTag("Popup")) << "nor does another popup come over it";
+
+    pack.TearCardPack();
+    ASSERT_TRUE(RunUntil([&] { return pack.CurrentState() == PackOpening::State::Finished; }, 6));
+    pack.ButtonPressed();
+    RunFrames(2);
+    EXPECT_TRUE(popup.Object().IsActiveSelf()) << "the last row is still to be claimed";
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shown(Rows()[3]->WatchVideoGameObject) || Shown(Rows()[3]->FetchingAdGameObject));
 }
 
 TEST_F(FreeRewardsTest, ASkippedAdvertPaysNothing) {
