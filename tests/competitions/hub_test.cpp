@@ -23,6 +23,7 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/modifier.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
@@ -546,20 +547,33 @@ TEST_F(HubTest, TheRatingIsAskedForOnlyOnceTheUserHasPlayedAFewMatches) {
 }
 
 TEST_F(HubTest, TheOnlineTabOpensOnceTheLeagueHasBeenLeftByPromotion) {
+    // Past the lesson that leaves only the play button to press.
+    Club().Tutorials().AddEvent("hubPlay");
+    Club().Save();
+    Relaunch();
     Engine::UI::Toggle& online =
         *FindObject("Tabs")->Find("Online")->GetComponent<Engine::UI::Toggle>();
+    const auto& look = *online.Object().GetComponent<Engine::UI::CanvasGroup>();
     RunFrames(2);
-    EXPECT_FALSE(online.Interactable);
+    EXPECT_LT(look.Alpha, 1.0f);
     EXPECT_TRUE(IsOpen("Lock"));
+    // Pressed while locked, it says what opens it.
+    ASSERT_TRUE(online.IsInteractable());
+    online.OnPointerClick({});
+    RunSeconds(1.1f);
+    EXPECT_TRUE(IsOpen("Online/Play/Locked"));
+    EXPECT_TRUE(IsOpen("Online/Play/Locked/Message"));
+    FindObject("Tabs")->Find("Franchise")->GetComponent<Engine::UI::Toggle>()->OnPointerClick({});
 
     TournamentRunner::Instance()->GetLeague()->SaveData->Level = 1;
     RunFrames(2);
-    EXPECT_TRUE(online.Interactable);
+    EXPECT_EQ(look.Alpha, 1.0f);
     EXPECT_FALSE(IsOpen("Lock"));
     // It stays open, whatever the league's level is later.
     TournamentRunner::Instance()->GetLeague()->SaveData->Level = 0;
     RunFrames(2);
-    EXPECT_TRUE(online.Interactable);
+    EXPECT_EQ(look.Alpha, 1.0f);
+    EXPECT_FALSE(IsOpen("Lock"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/modifier.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "presentation/characters/menus/title_stage.h"
@@ -30,6 +31,13 @@ using Club::FranchiseTeamManager;
 using WexmoorGameControls::TutorialEvents;
 
 namespace Log = Engine::Log;
+
+namespace {
+
+/// How much of the locked online tab shows through.
+constexpr float kLockedTabAlpha = 0.5f;
+
+}  // namespace
 
 ChampionshipManager* FranchiseHub::Championships() {
     return ChampionshipManager::Instance();
@@ -74,7 +82,12 @@ void FranchiseHub::UnlockOnlineIfDue() {
         club && (club->Tutorials().HasEventFired(TutorialEvents::kOnlineUnlocked) ||
                  (league && league->GetLevel() > 0));
     if (unlocked && club->Tutorials().AddEvent(TutorialEvents::kOnlineUnlocked)) club->Save();
-    if (SimpleToggleOnline) SimpleToggleOnline->Interactable = unlocked;
+    // Locked, the tab is dimmed under its padlock but still answers: its page's locked view says
+    // that a promotion opens it.
+    if (SimpleToggleOnline) {
+        if (auto* look = SimpleToggleOnline->Object().GetComponent<Engine::UI::CanvasGroup>())
+            look->Alpha = unlocked ? 1.0f : kLockedTabAlpha;
+    }
     SetActive(OnlineLocked, !unlocked);
 }
 
