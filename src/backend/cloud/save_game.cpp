@@ -66,7 +66,7 @@ void CopyRecords(const std::string& user, Database& from, Database& to) {
 /// Makes `to` hold the user's records as `from` does: also without those that `from` lacks.
 void MirrorRecords(const std::string& user, Database& from, Database& to) {
     std::set<std::string> held;
-    for (const Row& record : from.Query("SELECT identifier FROM records WHERE user = ?", {user}))
+    for (const Row& record : from.Query(kReadIdentifiers, {user}))
         held.insert(record.Text(0));
     CopyRecords(user, from, to);
     for (const Row& record : to.Query("SELECT identifier FROM records WHERE user = ?", {user})) {
@@ -322,11 +322,15 @@ int64_t SaveGame::KnownProgress(const Account& account) const {
 }
 
 std::vector<std::string> SaveGame::LackedByCloud(const std::string& user) const {
+    std::set<std::string> inCloud;
+    for (const Row& record : _context.cloud.Query(kReadIdentifiers, {user}))
+        inCloud.insert(record.Text(0));
     std::vector<std::string> lacked;
-    for (const Row& record : _context.local.Query(kReadIdentifiers, {user})) {
-        if (!_context.cloud.Number(kHasRecord, {user, record.Text(0)}) &&
-            !_context.local.Number(kIsErased, {user, record.Text(0)}))
-            lacked.push_back(record.Text(0));
+    for (const Row& record : _context.local.Query(
+             "SELECT identifier FROM records WHERE user = ?1 AND identifier NOT IN "
+             "(SELECT identifier FROM erased WHERE user = ?1)",
+             {user})) {
+        if (!inCloud.contains(record.Text(0))) lacked.push_back(record.Text(0));
     }
     return lacked;
 }
