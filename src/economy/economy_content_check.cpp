@@ -90,8 +90,11 @@ void CheckSlotItems(ContentReport& report) {
             if (!HasItem(id)) report.Add(fmt::format("the economy has no reward pack item {}", id));
         }
     }
-    const auto group = Tolvane::Economy::InventoryCollection::Root()->GetInventoryGroup(
-        std::string(Slots::PacksInventoryGroupName));
+    // The backend holds no inventory when its content could not be read; its own check names
+    // the file and the line.
+    const auto root = Tolvane::Economy::InventoryCollection::Root();
+    if (!root) return report.Add("the economy has no inventory");
+    const auto group = root->GetInventoryGroup(std::string(Slots::PacksInventoryGroupName));
     if (group->Slots.SlotCount() != Slots::kSlotCount)
         report.Add(fmt::format("the group {} has {} slots, not {}", Slots::PacksInventoryGroupName,
                                group->Slots.SlotCount(), Slots::kSlotCount));

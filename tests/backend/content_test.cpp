@@ -67,8 +67,13 @@ TEST(BackendContentTest, AliasesMayNotExpandWithoutEnd) {
         for (int i = 0; i < 10; ++i) bomb += fmt::format("{}*l{}", i ? ", " : "", level - 1);
         bomb += "]\n";
     }
+    // A file of a megabyte whose aliases would copy its text to a gigabyte.
+    std::string longText =
+        fmt::format("keyValues:\n  text: &t {}\n  many: [", std::string(1 << 20, 'x'));
+    for (int i = 0; i < 1000; ++i) longText += "*t, ";
     const std::pair<std::string, const char*> cases[] = {
         {bomb, "a.yaml:7: aliases expand to more than"},
+        {longText + "]", "a.yaml:3: aliases expand to more than 64 MB of text"},
         {"keyValues:\n  a: &a [1, *a]", "a.yaml:2: an alias is inside its own anchor"},
     };
     const Engine::ScratchFolder folder;

@@ -5,9 +5,11 @@
 #include "club/economy_controller.h"
 #include "club/search/player_search.h"
 #include "economy/packs/pack_specification.h"
+#include "engine/content/content_check.h"
 #include "engine/core/random.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
+#include "support/application_test.h"
 
 using Club::EconomyController;
 using Economy::Pack;
@@ -159,6 +161,24 @@ TEST_F(EconomyTest, AnArenaItemCountsOnceItIsBuilt) {
     EXPECT_EQ(economy.GetUserIncomeBoostPercent(), 26);
     EXPECT_EQ(economy.GetUserStadiumGameDayIncome(false, false, false), 63);
     EXPECT_EQ(economy.GetUserStadiumGameDayIncome(true, true, true), 6);
+}
+
+using EconomyContentTest = Testing::ApplicationTest;
+
+TEST_F(EconomyContentTest, AFaultInTheBackendsContentIsReportedWithItsFileAndLine) {
+    std::string longText = "keyValues:\n  text: &t " + std::string(1 << 20, 'x') + "\n  many: [";
+    for (int i = 0; i < 1000; ++i) longText += "*t, ";
+    const std::pair<std::string, const char*> cases[] = {
+        {"keyValues:\n  a: 1\n  a: 2", "backend/a.yaml:3: 'a' is given twice"},
+        {longText + "]", "backend/a.yaml:3: aliases expand to more than"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        WriteContent("backend/a.yaml", yaml);
+        // The game itself logs it as it starts.
+        ExpectError(fault);
+        Restart();
+        EXPECT_THAT(Engine::CheckContent().Faults(), testing::Contains(testing::HasSubstr(fault)));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <new>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -17,15 +18,18 @@ namespace Backend {
 
 namespace fs = std::filesystem;
 
-/// Values that one file may hold once its aliases are copied out. The parser shares what an alias
-/// names, but each copy here is a node of its own, and a dozen lines of aliases of aliases would
-/// otherwise ask for gigabytes.
+/// Values, and bytes of text, that one file may hold once its aliases are copied out. The parser
+/// shares what an alias names, but each copy here is a node of its own, and a dozen lines of
+/// aliases of aliases, or a few thousand aliases of one long text, would otherwise ask for
+/// gigabytes.
 constexpr std::size_t kMostValues = 1'000'000;
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 struct ContentParser {
     /// `keyLine` is the line of the nearest key above, which is where a copy was asked for: the
     /// parser gives the copy of an alias the place of what it names.
     ContentNode Convert(const YAML::Node& source, int keyLine, std::string key = {}) {
+        line = keyLine + 1;
         const auto fail = [&](std::string_view problem) {
             throw ContentError(fmt::format("{}:{}: {}", file, keyLine + 1, problem));
         };
@@ -34,6 +38,10 @@ struct ContentParser {
             fail("an alias is inside its own anchor");
         if (++values > kMostValues)
             fail(fmt::format("aliases expand to more than {} values", kMostValues));
+        // Counted before the text is copied, which is what would run out of memory.
+        bytes += key.size() + (source.IsScalar() ? source.Scalar().size() : 0);
+        if (bytes > kMostBytes)
+            fail(fmt::format("aliases expand to more than {} MB of text", kMostBytes >> 20));
         ContentNode node;
         node._where = fmt::format("{}:{}", file, source.Mark().line + 1);
         node._key = std::move(key);
@@ -68,6 +76,8 @@ struct ContentParser {
             sections = Convert(document, document.Mark().line);
         } catch (const YAML::Exception& error) {
             throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        } catch (const std::bad_alloc&) {
+            throw ContentError(fmt::format("{}:{}: too large to hold in memory", file, line));
         }
         for (ContentNode& section : sections._children) {
             ContentNode* earlier = Find(root, section._key);
@@ -80,9 +90,11 @@ struct ContentParser {
     }
 
     std::string file;
-    /// The collections that the node being converted is in, and how many values have been made.
+    /// The collections that the node being converted is in, how many values and bytes of text
+    /// have been made, and the line of the key that was converted last.
     std::vector<YAML::Node> within = {};
-    std::size_t values = 0;
+    std::size_t values = 0, bytes = 0;
+    int line = 1;
 };
 
 namespace {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -18,12 +19,23 @@
 
 namespace Engine {
 
-/// Values that one document may hold once its aliases are copied out. Each alias is a copy of
-/// what it names, so a dozen lines of aliases of aliases would otherwise ask for gigabytes.
+/// Values, and bytes of text, that one document may hold once its aliases are copied out. Each
+/// alias is a copy of what it names, so a dozen lines of aliases of aliases, or a few thousand
+/// aliases of one long text, would otherwise ask for gigabytes.
 constexpr std::size_t kMostValues = 1'000'000;
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 /// Makes nodes straight from the parser's events.
 class NodeBuilder : public YAML::EventHandler {
+    /// What a part of the document holds, its copies included.
+    struct Size {
+        std::size_t values = 0, bytes = 0;
+
+        Size operator-(const Size& other) const {
+            return {values - other.values, bytes - other.bytes};
+        }
+    };
+
 public:
     explicit NodeBuilder(std::string file) : _file(std::make_shared<std::string>(std::move(file))) {
         root = Make(Node::Kind::Null, {});
@@ -32,22 +44,24 @@ public:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Spend(1, mark);
-        Add(Make(Node::Kind::Null, mark), anchor, 1);
+        Spend({1, 0}, mark);
+        Add(Make(Node::Kind::Null, mark), anchor, {1, 0});
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         const auto named = _anchors.find(anchor);
         if (named == _anchors.end())
             Make(Node::Kind::Null, mark).Fail("an alias is inside its own anchor");
-        Spend(named->second.values, mark);
-        Add(named->second.node, YAML::NullAnchor, named->second.values);
+        // Counted before the copy is made, which is what would run out of memory.
+        Spend(named->second.size, mark);
+        Add(named->second.node, YAML::NullAnchor, named->second.size);
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   const std::string& value) override {
-        Spend(1, mark);
+        const Size size{1, value.size()};
+        Spend(size, mark);
         Node node = Make(Node::Kind::Scalar, mark);
         node._text = value;
-        Add(std::move(node), anchor, 1);
+        Add(std::move(node), anchor, size);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
@@ -61,20 +75,22 @@ public:
     void OnMapEnd() override { Close(); }
 
     Node root;
+    /// Where the parser has come to.
+    int line = 1;
 
 private:
     struct Container {
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
-        /// The document's count of values before this one.
-        std::size_t valuesBefore;
+        /// What the document held before this one.
+        Size before;
     };
 
     struct Anchored {
         Node node;
-        /// How many values a copy of it adds, itself included.
-        std::size_t values;
+        /// What a copy of it adds, itself included.
+        Size size;
     };
 
     Node Make(Node::Kind kind, const YAML::Mark& mark) const {
@@ -85,16 +101,21 @@ private:
         return node;
     }
 
-    void Spend(std::size_t values, const YAML::Mark& mark) {
-        if (values > kMostValues - _values)
+    void Spend(const Size& size, const YAML::Mark& mark) {
+        line = mark.line + 1;
+        if (size.values > kMostValues - _size.values)
             Make(Node::Kind::Null, mark)
                 .Fail(fmt::format("aliases expand to more than {} values", kMostValues));
-        _values += values;
+        if (size.bytes > kMostBytes - _size.bytes)
+            Make(Node::Kind::Null, mark)
+                .Fail(fmt::format("aliases expand to more than {} MB of text", kMostBytes >> 20));
+        _size.values += size.values;
+        _size.bytes += size.bytes;
     }
 
     void Open(Node::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
-        const std::size_t before = _values;
-        Spend(1, mark);
+        const Size before = _size;
+        Spend({1, 0}, mark);
         _open.push_back({Make(kind, mark), anchor, std::nullopt, before});
     }
 
@@ -102,11 +123,11 @@ private:
         Container closed = std::move(_open.back());
         _open.pop_back();
         closed.node._children.shrink_to_fit();
-        Add(std::move(closed.node), closed.anchor, _values - closed.valuesBefore);
+        Add(std::move(closed.node), closed.anchor, _size - closed.before);
     }
 
-    void Add(Node node, YAML::anchor_t anchor, std::size_t values) {
-        if (anchor != YAML::NullAnchor) _anchors[anchor] = {node, values};
+    void Add(Node node, YAML::anchor_t anchor, const Size& size) {
+        if (anchor != YAML::NullAnchor) _anchors[anchor] = {node, size};
         if (_open.empty()) {
             root = std::move(node);
         } else if (Container& parent = _open.back(); parent.node.IsList()) {
@@ -128,7 +149,7 @@ private:
     std::shared_ptr<const std::string> _file;
     std::vector<Container> _open;
     std::map<YAML::anchor_t, Anchored> _anchors;
-    std::size_t _values = 0;
+    Size _size;
 };
 
 Node Node::ParseFile(const std::filesystem::path& path) {
@@ -143,6 +164,10 @@ Node Node::ParseText(const std::string& text, const std::string& fileName) {
     } catch (const YAML::Exception& failure) {
         throw ContentError(
             fmt::format("{}:{}: {}", fileName, std::max(1, failure.mark.line + 1), failure.msg));
+    } catch (const std::bad_alloc&) {
+        // Otherwise whoever asked for the file would be named as the one at fault.
+        throw ContentError(
+            fmt::format("{}:{}: too large to hold in memory", fileName, builder.line));
     }
     return std::move(builder.root);
 }

@@ -22,12 +22,36 @@ std::string Aliases(int levels) {
     return yaml;
 }
 
+/// `text` under `l0`, then each line names the one above it ten times.
+std::string LongAliases(const std::string& text, int levels) {
+    std::string yaml = "l0: &l0 " + text + "\n";
+    for (int level = 1; level < levels; ++level) {
+        const std::string below = "*l" + std::to_string(level - 1);
+        yaml += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
+        for (int i = 0; i < 10; ++i) yaml += (i ? ", " : "") + below;
+        yaml += "]\n";
+    }
+    return yaml;
+}
+
+/// A list of `count` aliases of one text.
+std::string ManyAliases(const std::string& text, int count) {
+    std::string yaml = "text: &t " + text + "\nmany: [";
+    for (int i = 0; i < count; ++i) yaml += "*t, ";
+    return yaml + "]\n";
+}
+
 TEST(NodeTest, AliasesAreCopiesOfWhatTheyName) {
     const Node root = Node::ParseText("a: &a {x: 1, y: [2, 3]}\nb: [*a, *a]\nc: *a", "a.yaml");
     ASSERT_EQ(root["b"].Items().size(), 2u);
     EXPECT_EQ(root["b"][1]["y"][1].Int(), 3);
     EXPECT_EQ(root["c"]["x"].Int(), 1);
     EXPECT_EQ(Node::ParseText(Aliases(4))["l3"][9][9][9][9].Text(), "x");
+    // Long texts may be named many times over, as long as the copies stay within some megabytes.
+    const std::string text(1 << 20, 'x');
+    const Node copies = Node::ParseText(ManyAliases(text, 30));
+    ASSERT_EQ(copies["many"].Items().size(), 30u);
+    EXPECT_EQ(copies["many"][29].Text(), text);
 }
 
 TEST(NodeTest, AliasesThatExpandBeyondTheBudgetAreRefusedWhereTheyAreWritten) {
@@ -39,6 +63,16 @@ TEST(NodeTest, AliasesThatExpandBeyondTheBudgetAreRefusedWhereTheyAreWritten) {
     for (int i = 0; i < 100'000; ++i) many += "*a, ";
     EXPECT_THAT([&] { Node::ParseText(many + "]", "many.yaml"); },
                 ThrowsMessage<ContentError>(HasSubstr("many.yaml:2: aliases expand")));
+    // And so do bytes of text: files of a megabyte or less whose aliases would copy it to most of a
+    // gigabyte.
+    const std::pair<std::string, const char*> longTexts[] = {
+        {ManyAliases(std::string(1 << 20, 'x'), 1000), "long.yaml:2: aliases expand to more than"},
+        {LongAliases(std::string(1 << 16, 'x'), 5), "long.yaml:4: aliases expand to more than"},
+    };
+    for (const auto& [yaml, fault] : longTexts) {
+        EXPECT_THAT([&] { Node::ParseText(yaml, "long.yaml"); },
+                    ThrowsMessage<ContentError>(HasSubstr(fault)));
+    }
     EXPECT_THAT([] { Node::ParseText("a: &a [1, *a]", "loop.yaml"); },
                 ThrowsMessage<ContentError>(HasSubstr("loop.yaml:1: an alias is inside")));
 }

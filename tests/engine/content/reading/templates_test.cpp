@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/asset.h"
@@ -145,6 +146,22 @@ TEST_F(TemplatesTest, EachFaultGivesOneErrorWithFileAndLine) {
             faults, [](const std::string& fault) { return fault.find("bad.yaml") == fault.npos; });
         EXPECT_THAT(faults, testing::ElementsAre(HasSubstr(error))) << text;
     }
+}
+
+TEST_F(TemplatesTest, AFileWhoseAliasesExpandTooFarIsTheOneNamedByWhatUsesIt) {
+    std::string huge =
+        fmt::format("type: HornSettings\ntext: &t {}\nmany: [", std::string(1 << 20, 'x'));
+    for (int i = 0; i < 1000; ++i) huge += "*t, ";
+    WriteContent("horns/huge.yaml", huge + "]");
+    WriteContent("bad.yaml", "components: {Horn: {settings: huge}}");
+    Restart();
+    // A fault that gave no file of its own would be pinned on the one that names it.
+    std::vector<std::string> faults = CheckContent().Faults();
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("bad.yaml") == fault.npos && fault.find("huge.yaml") == fault.npos;
+    });
+    EXPECT_THAT(faults,
+                testing::ElementsAre(HasSubstr("huge.yaml:3: aliases expand to more than")));
 }
 
 }  // namespace TemplateTesting
