@@ -16,6 +16,7 @@
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/offers/special_offer.h"
 #include "economy/offers/special_offer_popup.h"
+#include "economy/packs/pack_events.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
 #include "economy/packs/reward_pack_slots_manager.h"
@@ -173,11 +174,11 @@ public:
                 holdings.offers += offers->HasPurchasedOffer(offer.UniqueId);
         }
         for (int slot = 0; slot < Slots::kSlotCount && slot < std::ssize(holdings.slots); ++slot) {
-            // A slot that only shows the free pack's countdown holds no pack: the countdown moves
-            // into a slot that an opening has just emptied, and is not the opened pack come back.
-            if (Slots::IsSlotEmpty(slot)) continue;
+            // The pack being unlocked has left the inventory's slot for its timer, and is still
+            // the slot's, counting down or done counting: the next opening takes it from there.
             if (const auto name = Slots::FindSlotVirtualItemPackName(slot))
-                holdings.slots[slot] = *name;
+                holdings.slots[slot] =
+                    Slots::IsActiveTimerSlot(slot) ? *name + kCountingDown : *name;
         }
         return holdings;
     }
@@ -247,10 +248,17 @@ public:
     void Start() {
         _errors.clear();
         _opening = nullptr;
-        _shownPack = nullptr;
         _app.reset();
         _app.emplace(
             Engine::ApplicationOptions{_data, Engine::ShippedContentFolders(), _seed + _lives++});
+        // Every pack is counted as it is opened, whoever gives it. The opening screen shows only
+        // the last: a store pack bought by one operation and an offer's pack that the store
+        // delivers in the next frame would be one pack to a look at the screen after each frame.
+        Economy::PackEvents::Opened().Add(nullptr,
+                                          [this](const Pack& pack, Online::Metrics::PackSource) {
+                                              _ledger.AddPack(pack);
+                                              ++_packsOpened;
+                                          });
         Engine::Log::OnMessage().Add(nullptr,
                                      [this](Engine::Log::Level level, std::string_view text) {
                                          if (level == Engine::Log::Level::Error)
@@ -261,16 +269,10 @@ public:
 
     void Frame() {
         _app->RunFrame();
-        // A payment that a restart left undelivered may bring its pack in the first frames.
+        // The opening screen comes with the hub's scene.
         if (!_opening)
             _opening = Engine::Scenes::FindComponent<PackOpening>(Engine::Inactive::Include);
         if (!_opening) return;
-        // Every pack reaches the user through the opening screen, whoever gives it.
-        if (const auto& pack = _opening->ShownPack(); pack && pack != _shownPack) {
-            _shownPack = pack;
-            _ledger.AddPack(*pack);
-            ++_packsOpened;
-        }
         Settle();
     }
 
@@ -613,7 +615,6 @@ private:
     Ledger _ledger;
     /// A reference, not a pointer: the screen goes with its scene, and a reload brings another.
     Engine::Ref<PackOpening> _opening;
-    std::shared_ptr<Pack> _shownPack;
     std::optional<Pending> _pending;
     std::set<std::string> _offersBought;
     std::vector<std::string> _violations;

@@ -211,9 +211,15 @@ Judgement Judge(const Holdings& before, const Holdings& found, const std::option
                 return Say(Verdict::PaidTwice, "a pack without its price: " + change.Text());
             return Say(Verdict::Lost, "part of a pack: " + change.Text());
         }
-        // A pack in a slot is paid for by leaving it.
-        const bool left = w.slot >= 0 && w.slot < std::ssize(before.slots) &&
-                          before.slots[w.slot] != "-" && found.slots[w.slot] == "-";
+        // A pack in a slot is paid for by leaving it. A timer that had lost its slot takes the
+        // one that an opening empties at once: that is another pack, not the opened one kept.
+        const auto countingDown = [](const std::string& slot) {
+            return slot.ends_with(kCountingDown);
+        };
+        const bool inRange = w.slot >= 0 && w.slot < std::ssize(before.slots);
+        const std::string was = inRange ? before.slots[w.slot] : "-";
+        const std::string is = inRange ? found.slots[w.slot] : "-";
+        const bool left = was != "-" && (is == "-" || (countingDown(is) && !countingDown(was)));
         switch (gain.Of(change, "", 0)) {
             case Fit::Nothing:
                 return left ? Say(Verdict::Lost, "the pack left its slot and never came")

@@ -20,12 +20,16 @@ struct PackRow;
 
 namespace Lab {
 
+/// Marks the slot's pack as the one being unlocked.
+inline constexpr const char* kCountingDown = "(timer)";
+
 /// Everything of the user's that money moves: the balances, the collection's size, purchases for
 /// money, owned arena items, bought offers and the packs waiting in the hub's slots.
 struct Holdings {
     std::map<std::string, std::int64_t> balances;
     int cards = 0, purchases = 0, arena = 0, offers = 0;
-    std::array<std::string, 4> slots{"-", "-", "-", "-"};  ///< a pack's kind, or "-"
+    /// A pack's kind, with `kCountingDown` after it for the pack whose timer runs, or "-".
+    std::array<std::string, 4> slots{"-", "-", "-", "-"};
 
     std::string Line() const;
     static Holdings Parse(const std::string& line);
