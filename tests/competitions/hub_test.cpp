@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "backend/api/simulation.h"
 #include "club/economy_controller.h"
 #include "club/hockey_team_data.h"
@@ -30,7 +32,9 @@
 #include "match/teams/kit_data.h"
 #include "online/achievements.h"
 #include "online/rate_and_share/rate_and_share_manager.h"
+#include "online_competitions/mode/online_mode.h"
 #include "online_competitions/online_competition_controller.h"
+#include "online_competitions/screens/online_popups.h"
 #include "presentation/characters/menus/menu_player.h"
 #include "presentation/characters/menus/title_stage.h"
 #include "sdk/community/social/scores_service.h"
@@ -476,6 +480,26 @@ TEST_F(HubTest, TheSignInFollowsAWonMatchsPackButNoOtherPopupOfTheVisit) {
         EXPECT_EQ(UserSettingsAccessor::Instance().SeenFacebookPopup(), c.signInFollows);
         CloseAll();
     }
+}
+
+// The online line-up counts as experienced once its overall passes the live value; asked before
+// the online league exists, the answer is no, and the fault is logged.
+TEST_F(HubTest, TheOnlineTeamIsExperiencedAboveTheLiveValueAndNotWithoutItsLeague) {
+    using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage;
+    using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
+    TournamentRunner& runner = *TournamentRunner::Instance();
+    ASSERT_FALSE(runner.GetOnline());
+    ExpectError("Asking for online team experience, but onlineMode is null!");
+    EXPECT_FALSE(OnlineHubPage::IsOnlineTeamExperienced());
+
+    runner.OnStartOnlineClicked();
+    const auto online = std::dynamic_pointer_cast<OnlineMode>(runner.GetOnline());
+    ASSERT_TRUE(online && online->GetDeck());
+    const float overall = online->GetDeck()->Squad().TeamAttributes.Overall;
+    tolvaneSimulation_setKeyValue("onlineExperienced", static_cast<int>(std::ceil(overall)) - 1);
+    EXPECT_TRUE(OnlineHubPage::IsOnlineTeamExperienced());
+    tolvaneSimulation_setKeyValue("onlineExperienced", static_cast<int>(std::ceil(overall)));
+    EXPECT_FALSE(OnlineHubPage::IsOnlineTeamExperienced());
 }
 
 // The squad screen is filled while the hub is up, faces and all, so that it opens on them.

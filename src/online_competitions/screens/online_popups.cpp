@@ -446,7 +446,11 @@ void OnlineInfoPopup::ClosePopup() {
 
 bool OnlineHubPage::IsOnlineTeamExperienced() {
     const auto mode = RunnersMode();
-    Deck* deck = mode ? mode->GetDeck() : nullptr;
+    if (!mode) {
+        Log::Error("Asking for online team experience, but onlineMode is null!");
+        return false;
+    }
+    Deck* deck = mode->GetDeck();
     if (!deck) return false;
     return deck->Squad().TeamAttributes.Overall >
            static_cast<float>(Tolvane::Economy::KeyValues::GetKeyValue("onlineExperienced", 60));
