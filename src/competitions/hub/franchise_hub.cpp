@@ -7,6 +7,7 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hockey/hockey_championship_base.h"
+#include "competitions/hub/hub_online_league.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -197,6 +198,7 @@ void FranchiseHub::OnEnable() {
         PackOpening->PackOpeningCompleteEvent.Add(this, &FranchiseHub::CheckForTooManyPlayers);
     MenuNavigation->AllPopupsClosedEvent.Add(this, &FranchiseHub::OnPopupsClosed);
     MenuNavigation->PopupShownEvent.Add(this, &FranchiseHub::OnPopupShown);
+    if (HubOnlineLeague* league = OnlineLeague()) league->TellExperienceLevel();
     CloudServices::Events().OnCloudSaveReloadCompleted.Add(this,
                                                            &FranchiseHub::OnCloudDataReloaded);
 }

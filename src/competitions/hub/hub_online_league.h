@@ -18,6 +18,9 @@ public:
     /// A step of the popup queue: opens the popup of a period that ended, when one is due, and
     /// says whether it did.
     virtual bool ShowPeriodEndedIfDue() = 0;
+    /// Tells the league's server whether the club's online line-up is experienced, while a period
+    /// that the club plays in runs, so that its opponents are drawn to match.
+    virtual void TellExperienceLevel() = 0;
 };
 
 }  // namespace Championship

@@ -456,6 +456,18 @@ bool OnlineHubPage::IsOnlineTeamExperienced() {
            static_cast<float>(Tolvane::Economy::KeyValues::GetKeyValue("onlineExperienced", 60));
 }
 
+void OnlineHubPage::TellExperienceLevel() {
+    const auto* controller = OnlineCompetitionController::Instance();
+    auto* client = Client();
+    const auto mode = RunnersMode();
+    if (!controller || !client || !controller->IsReady() ||
+        !OnlineCompetitionController::IsConnected() || !controller->IsCompetitionInProgress() ||
+        !mode || !mode->SaveData() || !mode->SaveData()->CompetitionId)
+        return;
+    client->SetUserExperienceLevel(*mode->SaveData()->CompetitionId,
+                                   IsOnlineTeamExperienced() ? 1 : 0);
+}
+
 void OnlineHubPage::OnInfoButtonPressed() {
     if (Hub && InfoPopup) Hub->ShowPopup(InfoPopup);
 }

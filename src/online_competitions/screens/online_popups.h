@@ -157,6 +157,7 @@ public:
     bool IsOptedIn() const override;
     void PlayNextMatch() override { PlayOnlineMode(false); }
     bool ShowPeriodEndedIfDue() override;
+    void TellExperienceLevel() override;
 
 private:
     /// A club that has neither been locked out nor let in is locked until its first promotion.

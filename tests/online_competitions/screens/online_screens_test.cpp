@@ -1,9 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "backend/api/simulation.h"
+#include "club/decks/deck.h"
 #include "club/decks/transferable_deck.h"
 #include "club/screens/team_management.h"
 #include "competitions/framework/championship_manager.h"
+#include "competitions/hub/franchise_hub.h"
 #include "competitions/tournament_runner.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -193,6 +198,25 @@ TEST_F(OnlineScreensTest, TheEndedPopupShowsWhatTheServerSent) {
     EXPECT_TRUE(popup.AwardsPackOnClose());
     EXPECT_EQ(popup.AwardPackType(), Pack::PackType::Gold);
     EXPECT_TRUE(Shown(popup.ClaimButton));
+}
+
+// Back on the hub while a period runs, the league's server hears whether the club's online line-up
+// is experienced, so that it draws opponents to match; it is told again as the line-up changes.
+TEST_F(OnlineScreensTest, TheHubTellsTheServerHowExperiencedTheOnlineLineUpIs) {
+    Configure("");
+    mode->SetNewCompetitionId("online_league", "p1");
+    auto& hub = *Engine::Scenes::FindComponent<Championship::FranchiseHub>();
+    const int overall =
+        static_cast<int>(std::ceil(mode->GetDeck()->Squad().TeamAttributes.Overall));
+    for (const bool experienced : {true, false}) {
+        SCOPED_TRACE(experienced ? "experienced" : "not experienced");
+        Tolvane::Native::tolvaneSimulation_setKeyValue("onlineExperienced",
+                                                       experienced ? overall - 1 : overall);
+        hub.Object().SetActive(false);
+        hub.Object().SetActive(true);
+        EXPECT_EQ(Client().GetCompetition("online_league")->CurrentExperienceLevel(),
+                  experienced ? 1 : 0);
+    }
 }
 
 TEST_F(OnlineScreensTest, TheButtonIsLockedThenWaitsThenTellsOfNoConnection) {
