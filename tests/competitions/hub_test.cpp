@@ -25,7 +25,9 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/ui/modifier.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
@@ -43,6 +45,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/popups/generic_error_popup.h"
 #include "shell/popups/settings_popup.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
@@ -202,6 +205,18 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
     FindObject("PlayOffsEndedPopup")->GetComponent<PlayOffsEndedPopup>()->Close();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("PlayOffsEndedPopup"));
+}
+
+TEST_F(HubTest, AClockPutFarBackIsToldOnce) {
+    Tolvane::Native::tolvaneSimulation_moveClock(-86'400);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("GenericErrorPopup"));
+    const auto& popup = *FindObject("GenericErrorPopup")->GetComponent<Shell::GenericErrorPopup>();
+    EXPECT_EQ(popup.Header->Value(), Engine::Localization::Translate("Shell/ClockBehindTitle"));
+    EXPECT_EQ(popup.Message->Value(), Engine::Localization::Translate("Shell/ClockBehind"));
+    CloseAll();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("GenericErrorPopup"));
 }
 
 // The stage's skater on the user's side wears the kit of the squad that he plays the mode in view
@@ -390,11 +405,12 @@ TEST(HubPopupQueue, KeepsItsOrder) {
     for (const FranchiseHub::QueuedPopup& entry : FranchiseHub::PopupQueue())
         names.push_back(entry.Name);
     EXPECT_THAT(names,
-                testing::ElementsAre("ClubUnsaved", "Trophy", "TooManyPlayers", "RewardPacks",
-                                     "PlayOffsFinished", "OnlinePeriodEnded", "SpecialOffer",
-                                     "DailySpecialPack", "BuildCompleted", "AdTracking",
-                                     "FreeRewards", "DailyBonus", "OnlineIntroduction",
-                                     "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
+                testing::ElementsAre("ClubUnsaved", "ClockBehind", "Trophy", "TooManyPlayers",
+                                     "RewardPacks", "PlayOffsFinished", "OnlinePeriodEnded",
+                                     "SpecialOffer", "DailySpecialPack", "BuildCompleted",
+                                     "AdTracking", "FreeRewards", "DailyBonus",
+                                     "OnlineIntroduction", "FacebookSignIn", "GamesAdvert",
+                                     "NewVersionAdvert"));
 }
 
 TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/core/time.h"
+#include "sdk/community/device/timing.h"
 #include "sdk/economy/offer.h"
 #include "sdk/economy_test.h"
 
@@ -47,7 +49,7 @@ constexpr Standing kAsItWentIn{10'740, 1140, 0, 540, 0, 71'940};
 constexpr Standing kAnHourLater{7140, 0, 6, 540, 0, 68'340};
 constexpr Standing kADayLater{0, 0, 9, 0, 1, 0};
 
-class ClockTest : public EconomyTest, public testing::WithParamInterface<Trip> {
+class TimersTest : public EconomyTest {
 protected:
     static std::shared_ptr<OfferCurrencyExchange> Offer() {
         return std::dynamic_pointer_cast<OfferCurrencyExchange>(OfferCollection::GetDailyOffer(1));
@@ -63,16 +65,22 @@ protected:
                 Balance("Rewards"),
                 static_cast<int64_t>(Money("Rewards")->NextRegenerateTime().count())};
     }
+    /// A pack's unlock timer and a delivery under way, and energy and the free rewards spent.
+    static void StartTimers() {
+        ASSERT_TRUE(Info("Timer")->Gift(Root(), false, false, false));
+        ASSERT_TRUE(Info("Crate")->Buy(Root(), false, false));
+        Money("Energy")->DeductCurrency("PlayGame", 9);
+        Money("Rewards")->DeductCurrency("claimed", 1);
+    }
 };
+
+class ClockTest : public TimersTest, public testing::WithParamInterface<Trip> {};
 
 // A pack's unlock timer and a delivery under way, energy and the free rewards spent, and the
 // once-a-day offer bought: a minute later the clock is moved.
 TEST_P(ClockTest, MovingTheClockGainsNothingAndTakesNothing) {
     const Trip& trip = GetParam();
-    ASSERT_TRUE(Info("Timer")->Gift(Root(), false, false, false));
-    ASSERT_TRUE(Info("Crate")->Buy(Root(), false, false));
-    Money("Energy")->DeductCurrency("PlayGame", 9);
-    Money("Rewards")->DeductCurrency("claimed", 1);
+    StartTimers();
     ASSERT_TRUE(Offer()->Buy());
     Native::tolvaneSimulation_moveClock(60);
     ASSERT_EQ(Now(), kAsItWentIn);
@@ -101,6 +109,86 @@ INSTANTIATE_TEST_SUITE_P(
                     Trip{"ForwardAnHourAndBack", {kHour, -kHour}, kAnHourLater, 0},
                     Trip{"ForwardADayAndBack", {kDay, -kDay}, kADayLater, 1}),
     [](const testing::TestParamInfo<Trip>& info) { return info.param.name; });
+
+/// A clock that stood a year ahead while the timers ran, and was then put right: it stands behind
+/// the time that they have reached until it catches up.
+class ClockPutRightTest : public TimersTest {
+protected:
+    static constexpr double kYear = 365 * kDay;
+
+    static double SecondsToNewOffers() {
+        return OfferCollection::DailyOfferExpiry().SecondsSince(
+            Tolvane::Device::Timing::CurrentTime());
+    }
+};
+
+TEST_F(ClockPutRightTest, TimersRunAsTheGameRunsAndNothingCountsTwiceWhenTheClockCatchesUp) {
+    Native::tolvaneSimulation_moveClock(static_cast<int64_t>(kYear));
+    Pump();
+    StartTimers();
+    constexpr Standing kStarted{10'800, 1200, 0, 600, 0, 72'000};
+    ASSERT_EQ(Now(), kStarted);
+
+    Native::tolvaneSimulation_moveClock(-static_cast<int64_t>(kYear));
+    Pump();
+    const double offersEnd = SecondsToNewOffers();
+    EXPECT_LE(offersEnd, kDay) << "the day's offers end on the device's clock";
+
+    // Five minutes of play move every timer by five minutes, and the day's offers as much nearer.
+    constexpr int kPlayed = 300;
+    RunSeconds(kPlayed);
+    constexpr Standing kPlayedOn{10'800 - kPlayed, 1200 - kPlayed, 0, 600 - kPlayed, 0,
+                                 72'000 - kPlayed};
+    EXPECT_EQ(Now(), kPlayedOn);
+    EXPECT_NEAR(SecondsToNewOffers(), offersEnd - kPlayed, 3);
+
+    // The clock put forward half way and then the rest: it meets the timers where they are.
+    for (const double move : {kYear / 2, kYear / 2}) {
+        Native::tolvaneSimulation_moveClock(static_cast<int64_t>(move));
+        Pump();
+        EXPECT_EQ(Now(), kPlayedOn) << "moved " << move << "s";
+    }
+    // From there they follow the clock again.
+    Native::tolvaneSimulation_moveClock(600);
+    Pump();
+    EXPECT_EQ(Now(), (Standing{10'800 - kPlayed - 600, 1200 - kPlayed - 600, 1, kPlayed, 0,
+                               72'000 - kPlayed - 600}));
+}
+
+TEST_F(ClockPutRightTest, TheUserIsToldOnceEachTimeTheClockFallsWellBehind) {
+    using Tolvane::Device::Timing;
+    // A clock corrected by a few seconds is not worth a word.
+    Engine::Time::ShiftCalendar(-30);
+    Pump();
+    EXPECT_FALSE(Timing::TakeClockBehindNotice());
+    Engine::Time::ShiftCalendar(30);
+
+    Wait(kYear);
+    ASSERT_TRUE(Info("Timer")->Gift(Root(), false, false, false));
+    Engine::Time::ShiftCalendar(-kYear);
+    Pump();
+    EXPECT_TRUE(Timing::TakeClockBehindNotice());
+    EXPECT_FALSE(Timing::TakeClockBehindNotice());
+    RunSeconds(10);
+    EXPECT_FALSE(Timing::TakeClockBehindNotice());
+
+    // Closed for an hour, the timers stand; a new start tells again, and they run on.
+    const int64_t atClose = SecondsLeft("Timer");
+    Reopen(kHour);
+    Pump();
+    EXPECT_NEAR(SecondsLeft("Timer"), atClose, 3);
+    EXPECT_TRUE(Timing::TakeClockBehindNotice());
+    RunSeconds(60);
+    EXPECT_NEAR(SecondsLeft("Timer"), atClose - 60, 3);
+
+    // Once the clock has caught up, falling behind again is news again.
+    Wait(kYear);
+    EXPECT_NEAR(SecondsLeft("Timer"), atClose - 60 - kHour, 3);
+    EXPECT_FALSE(Timing::TakeClockBehindNotice());
+    Engine::Time::ShiftCalendar(-kDay);
+    Pump();
+    EXPECT_TRUE(Timing::TakeClockBehindNotice());
+}
 
 }  // namespace
 

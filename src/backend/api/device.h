@@ -21,6 +21,10 @@ extern "C" {
 
 Instant timing_getCurrentTime();
 Bool timing_getCurrentTimeSynchronised();
+/// True once each time that the clock has fallen well behind the time that the current user's
+/// timers have reached, as when a clock that stood far ahead is put right. Until it catches up,
+/// those timers run only while the game runs.
+Bool timing_takeClockBehindNotice();
 DeviceCapability capabilities_getDeviceFeatures();
 
 // The caller releases these four strings.

@@ -21,6 +21,10 @@ Bool timing_getCurrentTimeSynchronised() {
     return Enter([](Device& device) { return device.link.HasEverConnected(); });
 }
 
+Bool timing_takeClockBehindNotice() {
+    return Enter([](Device& device) { return device.economy.TakeClockBehindNotice(); });
+}
+
 DeviceCapability capabilities_getDeviceFeatures() {
     constexpr auto kDesktop =
         static_cast<int32_t>(DeviceCapability::Keyboard | DeviceCapability::Mouse);

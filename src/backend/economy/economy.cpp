@@ -6,10 +6,16 @@
 #include <utility>
 
 #include "backend/content/content.h"
+#include "backend/core/clock.h"
 #include "backend/core/log.h"
 #include "backend/store/files.h"
 
 namespace Backend {
+
+namespace {
+/// A clock corrected by less than this is not worth a word to the user.
+constexpr int64_t kSecondsWellBehind = 60;
+}  // namespace
 
 Economy::Economy(Context& context, SaveGame& saves)
     : catalogue(context.content.catalogue), _context(context), _saves(saves) {
@@ -48,8 +54,7 @@ bool Economy::GiveOnce(const std::string& claim, const std::vector<Grant>& grant
 
 void Economy::Settle() {
     if (_dataId != _saves.DataId()) Load();
-    // A clock that was set back has to catch up before time moves on again for the holdings.
-    const Instant now = std::max(_context.Now(), _holdings.latestTime);
+    const Instant now = HoldingsTime();
     if (std::exchange(_settledAt, now) == now) return;
     Ledger ledger(catalogue, _holdings, _saves.User(), now);
     if (!ledger.Settle()) return;
@@ -60,10 +65,16 @@ void Economy::Settle() {
 
 void Economy::Tick(float elapsedSeconds) {
     constexpr float kSecondsBetweenAttempts = 5;
+    if (_context.Now() < _holdings.latestTime) _secondsRun += elapsedSeconds;
     Settle();
     if (!_unstored || (_secondsToCatchUp -= elapsedSeconds) > 0) return;
     _secondsToCatchUp = kSecondsBetweenAttempts;
     Store(_holdings);
+}
+
+bool Economy::TakeClockBehindNotice() {
+    Settle();
+    return std::exchange(_clockBehindNotice, false);
 }
 
 void Economy::Stop() {
@@ -89,6 +100,32 @@ void Economy::Load() {
     _unstored = false;
     _dataId = _saves.DataId();
     _settledAt.reset();
+    _secondsRun = 0;
+}
+
+Instant Economy::HoldingsTime() {
+    const Instant clock = _context.Now();
+    if (clock >= _holdings.latestTime) {
+        _secondsRun = 0;
+        if (std::exchange(_clockBehind, false))
+            Log::Info("The clock has caught up with the time of the balances and items.");
+        return clock;
+    }
+    // Their time runs only forward, so a clock set back and forward again gains nothing. While
+    // the clock is behind, as when one that stood far ahead was put right, it runs on as the game
+    // runs; the clock moved forward again counts none of that twice, as it moves the holdings'
+    // time only once it has caught up with it.
+    const auto whole = static_cast<int64_t>(_secondsRun);
+    _secondsRun -= static_cast<double>(whole);
+    const Instant now = _holdings.latestTime + whole;
+    if (now - clock >= kSecondsWellBehind && !std::exchange(_clockBehind, true)) {
+        _clockBehindNotice = true;
+        Log::Warning(fmt::format(
+            "The clock reads {}, behind the time of the balances and items ({}): their timers run "
+            "only while the game runs until the clock catches up.",
+            FormatTime(clock), FormatTime(now)));
+    }
+    return now;
 }
 
 bool Economy::Store(const Holdings& holdings) {

@@ -31,8 +31,12 @@ public:
     /// is stored with the goods, so a crash before the cloud hears of it cannot give them twice.
     bool GiveOnce(const std::string& claim, const std::vector<Grant>& grants);
     void Settle();
-    /// Every few seconds, stores holdings that could not be stored before.
+    /// Every few seconds, stores holdings that could not be stored before. While the clock stands
+    /// behind the holdings' time, their time runs on by the seconds that the game has run.
     void Tick(float elapsedSeconds);
+    /// True once each time that the clock has fallen well behind the holdings' time, for the
+    /// first who asks, to tell the user that their timers run only while the game runs.
+    bool TakeClockBehindNotice();
     /// Stores what the holdings have come to, before the game closes.
     void Stop();
 
@@ -40,6 +44,8 @@ public:
 
 private:
     void Load();
+    /// The holdings' time now: the clock's, unless the clock stands behind them.
+    Instant HoldingsTime();
     bool Store(const Holdings& holdings);
     void Raise(const Ledger& ledger);
 
@@ -51,6 +57,9 @@ private:
     std::optional<Instant> _settledAt;
     bool _unstored = false;  ///< the holdings differ from what the store holds
     float _secondsToCatchUp = 0;
+    double _secondsRun = 0;  ///< with the clock behind, and not yet added to the holdings' time
+    bool _clockBehind = false;        ///< well behind, since it last caught up
+    bool _clockBehindNotice = false;  ///< not yet taken
 };
 
 /// The journal's line for an operation.

@@ -74,7 +74,8 @@ struct Holdings {
     std::map<std::string, int32_t> offersBought;  ///< in that period
 
     /// The latest time that the holdings were settled at. While the clock is behind it, their time
-    /// stands still: setting the clock back and forward again must leave them as they were.
+    /// moves only as the game runs: setting the clock back and forward again must leave them as
+    /// they were.
     Instant latestTime = 0;
 };
 

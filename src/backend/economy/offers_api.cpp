@@ -50,8 +50,11 @@ Handle zqEconomyOffer_getDailyOfferByIndex(int32_t index, OfferType* type) {
 
 Instant zqEconomyOffer_getExpiryOfDailyOffers() {
     return Enter([](Device& device) {
-        return (device.economy.View().holdings.offerPeriod + 1) *
-               device.economy.catalogue.dailyOffers.seconds;
+        const Ledger ledger = device.economy.View();
+        const Instant end =
+            (ledger.holdings.offerPeriod + 1) * device.economy.catalogue.dailyOffers.seconds;
+        // On the device's clock, which may stand behind the holdings' time.
+        return end - (ledger.now - device.context.Now());
     });
 }
 

@@ -225,6 +225,8 @@ private:
     void ProcessPopupQueue();
     /// Tells the user once when the club could not be saved.
     bool CheckUnsavedClub();
+    /// Tells the user once when the device's clock has fallen behind the timers.
+    bool CheckClockBehind();
     bool CheckTrophy();
     bool CheckTooManyPlayers();
     /// After a pack has been opened, as in the queue.

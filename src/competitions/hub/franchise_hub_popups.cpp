@@ -20,6 +20,7 @@
 #include "online/identity/apple_sign_in_manager.h"
 #include "online/identity/facebook_manager.h"
 #include "online/privacy/ad_tracking_popup.h"
+#include "sdk/community/device/timing.h"
 #include "sdk/core/cloud_services.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
@@ -100,6 +101,8 @@ void FranchiseHub::DelayedPopupClose() {
 const FranchiseHub::QueuedPopup FranchiseHub::kPopupQueue[] = {
     // The save failure's notice is taken as it is read.
     {"ClubUnsaved", &FranchiseHub::CheckUnsavedClub, HeldBack::ByItsOwnRecord},
+    // The backend's notice is taken as it is read.
+    {"ClockBehind", &FranchiseHub::CheckClockBehind, HeldBack::ByItsOwnRecord},
     // The user's stats mark the title seen.
     {"Trophy", &FranchiseHub::CheckTrophy, HeldBack::ByItsOwnRecord},
     // Until players have been sold.
@@ -278,6 +281,16 @@ bool FranchiseHub::CheckUnsavedClub() {
         return false;
     MenuNavigation->GenericErrorPopup->SetMessageKeys("Shell/ClubUnsaved",
                                                       "Shell/ClubUnsavedTitle");
+    ShowPopup(&MenuNavigation->GenericErrorPopup->Object());
+    return true;
+}
+
+bool FranchiseHub::CheckClockBehind() {
+    if ((PackOpening && PackOpening->Object().IsActiveInHierarchy()) || !MenuNavigation ||
+        !MenuNavigation->GenericErrorPopup || !Tolvane::Device::Timing::TakeClockBehindNotice())
+        return false;
+    MenuNavigation->GenericErrorPopup->SetMessageKeys("Shell/ClockBehind",
+                                                      "Shell/ClockBehindTitle");
     ShowPopup(&MenuNavigation->GenericErrorPopup->Object());
     return true;
 }

@@ -20,6 +20,9 @@ public:
     static bool IsCurrentTimeSynchronised() {
         return Call(Native::timing_getCurrentTimeSynchronised);
     }
+    /// True once each time that the clock has fallen well behind the time that the user's
+    /// timers have reached; until it catches up, they run only while the game runs.
+    static bool TakeClockBehindNotice() { return Call(Native::timing_takeClockBehindNotice); }
 };
 
 }  // namespace Tolvane::Device
