@@ -181,9 +181,14 @@ TEST_F(ClockPutRightTest, TheUserIsToldOnceEachTimeTheClockFallsWellBehind) {
     RunSeconds(60);
     EXPECT_NEAR(SecondsLeft("Timer"), atClose - 60, 3);
 
-    // Once the clock has caught up, falling behind again is news again.
+    // Once the clock has caught up, falling behind again is news again, unless it has caught up
+    // again before anybody asked.
     Wait(kYear);
     EXPECT_NEAR(SecondsLeft("Timer"), atClose - 60 - kHour, 3);
+    EXPECT_FALSE(Timing::TakeClockBehindNotice());
+    Engine::Time::ShiftCalendar(-kDay);
+    Pump();
+    Wait(kDay);
     EXPECT_FALSE(Timing::TakeClockBehindNotice());
     Engine::Time::ShiftCalendar(-kDay);
     Pump();

@@ -107,6 +107,8 @@ Instant Economy::HoldingsTime() {
     const Instant clock = _context.Now();
     if (clock >= _holdings.latestTime) {
         _secondsRun = 0;
+        // A notice that nobody has taken yet is no longer true.
+        _clockBehindNotice = false;
         if (std::exchange(_clockBehind, false))
             Log::Info("The clock has caught up with the time of the balances and items.");
         return clock;

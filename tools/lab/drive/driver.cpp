@@ -1,7 +1,12 @@
 #include "lab/drive/driver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/content/files.h"
 #include "engine/core/log.h"
@@ -19,6 +24,21 @@ namespace {
 constexpr std::array<std::string_view, 4> kQualityNames{"Low", "Medium", "High", "VeryHigh"};
 constexpr int kFirstSmoothedLevel = 2;
 constexpr int kSamples = 4;
+
+/// Where the calendar stood when a run on the data folder last noted it, in Unix seconds, so that
+/// the next run on it goes on from there as a device's clock would, even after a kill.
+constexpr std::string_view kCalendarFile = "calendar";
+constexpr int kFramesBetweenCalendarNotes = 600;
+
+std::optional<Engine::DateTime> NotedCalendar(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kCalendarFile;
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    try {
+        return Engine::DateTime::FromUnixSeconds(std::stod(Engine::ReadTextFile(file)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -45,6 +65,7 @@ Driver::Driver(DriveOptions options) : Options(std::move(options)), _window({.is
 }
 
 Driver::~Driver() {
+    if (_application) NoteCalendar();
     Pad.reset();
     _application.reset();
     Engine::Log::OnMessage().Remove(this);
@@ -55,12 +76,17 @@ void Driver::Restart() {
     // A pad left plugged in is there again when the game starts anew, as on a real machine.
     const bool padPlugged = Pad != nullptr;
     Pad.reset();
+    // The calendar goes on over a restart: a device's clock does not go back as the game starts.
+    const std::optional<Engine::DateTime> calendar =
+        _application ? Engine::Time::UtcNow() : NotedCalendar(Options.dataFolder);
     _application.reset();
 
     Engine::ApplicationOptions options{Options.dataFolder, Engine::ShippedContentFolders(),
                                        Options.seed};
     std::ranges::copy(Options.extraContent, std::back_inserter(options.contentFolders));
     _application.emplace(std::move(options));
+    if (calendar) Engine::Time::PinCalendar(*calendar);
+    NoteCalendar();
     Engine::Log::OpenFile(Options.dataFolder / "hockey.log");
     Engine::Log::OnMessage().Remove(this);
     Engine::Log::OnMessage().Add(this, [this](Engine::Log::Level level, std::string_view message) {
@@ -105,6 +131,7 @@ void Driver::RunFrames(int count) {
     if (!Recording) _sound.reset();
 
     for (int frame = 0; frame < count; ++frame) {
+        if (++_framesSinceCalendarNote >= kFramesBetweenCalendarNotes) NoteCalendar();
         OnFrame();
         _window.PumpEvents();
         _application->RunFrame(Engine::Time::kFixedDelta);
@@ -119,6 +146,12 @@ bool Driver::RunUntil(const std::function<bool()>& condition, int mostFrames) {
         RunFrames();
     }
     return true;
+}
+
+void Driver::NoteCalendar() {
+    _framesSinceCalendarNote = 0;
+    Engine::WriteFile(Options.dataFolder / kCalendarFile,
+                      fmt::format("{:.3f}\n", Engine::Time::UtcNow().UnixSeconds()));
 }
 
 Engine::Image Driver::Capture() {

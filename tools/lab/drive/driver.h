@@ -60,6 +60,8 @@ public:
 private:
     void NoteError(std::string_view message);
     void ThrowLoggedError();
+    /// Keeps the calendar in the data folder, for the next run on it.
+    void NoteCalendar();
 
     Engine::Window _window;
     std::optional<Engine::AudioOutput> _sound;
@@ -67,6 +69,7 @@ private:
     std::filesystem::path _script;
     std::vector<std::string> _allowedErrors;
     std::optional<std::string> _error;
+    int _framesSinceCalendarNote = 0;
 };
 
 /// "Low", "Medium", "High" or "VeryHigh" as 0 to 3. Throws for another name.
