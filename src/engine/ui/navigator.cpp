@@ -418,6 +418,36 @@ Control* Navigator::AlongGroup(const Candidate& from, Command direction) const {
     return nullptr;
 }
 
+/// The tab that shows the page of the marked control, when a step towards the row of tabs would
+/// leave the page: a row of tabs that leads into its page is also where the page leads back to,
+/// past what stands nearer on the way, as the pack slots do beside the hub's tabs.
+Control* Navigator::BackToTab(const Candidate& from, Command direction) const {
+    if (direction != Command::Up && direction != Command::Down) return nullptr;
+    const Vector2 way = DirectionOf(static_cast<int>(direction));
+    const Box& here = from.rect;
+    const auto farEdge = [&way](const Box& box) {
+        return Dot(way, way.x + way.y > 0 ? box.Max : box.Min);
+    };
+    const auto ahead = [&](const Box& there) {
+        return Dot(there.Center() - here.Center(), way) > 1.0f &&
+               farEdge(there) > farEdge(here) + 1.0f;
+    };
+    for (const Candidate& candidate : _candidates) {
+        const auto* tab = dynamic_cast<const Toggle*>(candidate.control);
+        const ToggleGroup* group =
+            tab ? tab->Object().GetComponentInParent<ToggleGroup>() : nullptr;
+        if (!group || !group->LeadsToMainButton || !tab->IsOn() || !tab->Page ||
+            !from.control->Object().IsInside(*tab->Page) || !ahead(candidate.rect))
+            continue;
+        const bool pageGoesOn = std::ranges::any_of(_candidates, [&](const Candidate& other) {
+            return other.control != from.control && other.control->Object().IsInside(*tab->Page) &&
+                   ahead(other.rect);
+        });
+        return pageGoesOn ? nullptr : candidate.control;
+    }
+    return nullptr;
+}
+
 /// The nearest control that way. What overlaps the marked control's band that way is straight
 /// ahead and costs only its distance; what lies outside the band costs, besides, how far it stands
 /// from the band's middle, so that a wide control does not take a neighbour on a slant for one
@@ -428,6 +458,7 @@ Control* Navigator::Beside(Command direction) const {
     const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
     if (from == _candidates.end()) return nullptr;
     if (Control* along = AlongGroup(*from, direction)) return along;
+    if (Control* tab = BackToTab(*from, direction)) return tab;
     const Vector2 way = DirectionOf(static_cast<int>(direction));
     const Vector2 across{way.y, way.x};
     const Box& here = from->rect;

@@ -76,6 +76,7 @@ private:
     void EnterNewPart();
     Control* Beside(Command direction) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
+    Control* BackToTab(const Candidate& from, Command direction) const;
     Control* Following(int step) const;
     bool Adjusts(Command command) const;
     void ShowMark();
