@@ -155,6 +155,27 @@ TEST_F(ClockPutRightTest, TimersRunAsTheGameRunsAndNothingCountsTwiceWhenTheCloc
                                72'000 - kPlayed - 600}));
 }
 
+// The day's offer bought a little before the day ends, with the clock a year ahead.
+TEST_F(ClockPutRightTest, TheNextDaysOffersComeAsTheGameRunsAndOnlyOnce) {
+    Native::tolvaneSimulation_moveClock(static_cast<int64_t>(kYear));
+    Pump();
+    Native::tolvaneSimulation_moveClock(static_cast<int64_t>(SecondsToNewOffers()) - 100);
+    Pump();
+    ASSERT_TRUE(Offer()->Buy());
+    ASSERT_FALSE(Offer()->Buy());
+
+    Native::tolvaneSimulation_moveClock(-static_cast<int64_t>(kYear));
+    RunSeconds(60);
+    EXPECT_FALSE(Offer()->Buy()) << "still the same day";
+    RunSeconds(60);
+    EXPECT_TRUE(Offer()->Buy()) << "the next day";
+    EXPECT_GT(SecondsToNewOffers(), kDay - 60);
+
+    Native::tolvaneSimulation_moveClock(static_cast<int64_t>(kYear));
+    Pump();
+    EXPECT_FALSE(Offer()->Buy()) << "the clock put right again brings no other day";
+}
+
 TEST_F(ClockPutRightTest, TheUserIsToldOnceEachTimeTheClockFallsWellBehind) {
     using Tolvane::Device::Timing;
     // A clock corrected by a few seconds is not worth a word.
