@@ -38,6 +38,8 @@ constexpr float kFirstRepeatSeconds = 0.4f;
 constexpr float kRepeatSeconds = 0.12f;
 /// How far the mark stands outside its control, in units of the control's canvas.
 constexpr float kMarkMargin = 10.0f;
+/// How long a control given the mark may take to come within reach, as a panel slides in.
+constexpr float kAwaitSeconds = 1.0f;
 
 struct Changes {
     int count = 0;
@@ -128,6 +130,12 @@ Control* Navigator::Focused() const {
 }
 
 void Navigator::Focus(Control& control) {
+    _awaited = &control;
+    _awaitUntil = Time::RealSinceStart() + kAwaitSeconds;
+    Mark(control);
+}
+
+void Navigator::Mark(Control& control) {
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
     _focusCanvas = CanvasOf(control);
@@ -267,8 +275,18 @@ void Navigator::Validate() {
     if (const auto here = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
         here != _candidates.end()) {
         _focusRect = here->rect;
+        if (_awaited == _focus) _awaited = nullptr;
         return;
     }
+    // Given the mark on its way in, it keeps it, unless a popup has come over its screen.
+    if (_awaited && _awaited == _focus && IsUsable(_focus.Get())) {
+        const Canvas* own = CanvasOf(*_focus);
+        if (_candidates.empty() || std::ranges::any_of(_candidates, [own](const Candidate& c) {
+                return CanvasOf(*c.control) == own;
+            }))
+            return;
+    }
+    _awaited = nullptr;
     // A control that was hidden by itself, rather than covered or gone with its screen, may have
     // made way for one in its place.
     const SceneObject* parent = _focus ? _focus->Object().Parent() : nullptr;
@@ -284,8 +302,25 @@ void Navigator::Validate() {
         if (_covered.size() > 16) _covered.erase(_covered.begin());
     }
     _focus = nullptr;
-    if (Control* next = Pick(hidden || rebuilt ? &_focusRect : nullptr, rebuilt)) Focus(*next);
+    if (Control* next = Pick(hidden || rebuilt ? &_focusRect : nullptr, rebuilt)) Mark(*next);
     if (!_focus) _focusCanvas = nullptr;
+}
+
+bool Navigator::KeepInView() {
+    if (!_focus) return false;
+    auto* scroller = _focus->Object().GetComponentInParent<ScrollView>();
+    if (!scroller) return false;
+    const Box view = ScreenRect(scroller->Viewport().Object());
+    const Box rect = ScreenRect(_focus->Object());
+    constexpr float kSlack = 1.0f;
+    if (rect.Min.x >= view.Min.x - kSlack && rect.Min.y >= view.Min.y - kSlack &&
+        rect.Max.x <= view.Max.x + kSlack && rect.Max.y <= view.Max.y + kSlack)
+        return false;
+    const Vector2 before = scroller->Content->Position;
+    scroller->ShowInView(RectTransform::Of(_focus->Object()));
+    if (scroller->Content->Position == before) return false;
+    ForceUpdateCanvases();
+    return true;
 }
 
 /// When a part that takes the mark comes, such as the strip that a row's button opens, the mark
@@ -305,7 +340,7 @@ void Navigator::EnterNewPart() {
     }
     if (part == _enteredPart.Get()) return;
     _enteredPart = part;
-    if (entry && entry != _focus.Get()) Focus(*entry);
+    if (entry && entry != _focus.Get()) Mark(*entry);
 }
 
 bool Navigator::IsCandidate(const Control* control) const {
@@ -481,6 +516,10 @@ Control* Navigator::Beside(Command direction) const {
         const bool inBand = lowB <= highA && lowA <= highB;
         const float aside = inBand ? 0.0f : std::max(lowB - middle, middle - highB);
         const float centres = std::abs(Dot(there.Center() - here.Center(), side));
+        // Off the band, reaching back alongside, and further across than ahead: such a control
+        // lies above or below the marked one rather than that way, as the energy bar above the
+        // hub's team card does when left is pressed on the card.
+        if (!inBand && reachBack > 0.0f && centres > ahead) continue;
         const float score = gap + 2.0f * reachBack + aside + 0.25f * centres;
         if (!best || score < bestScore) {
             best = candidate.control;
@@ -522,9 +561,18 @@ void Navigator::Step() {
     const bool editing = IsEditingText(_focus.Get());
     if (std::exchange(_wasEditing, editing) || editing) return;
     const Command command = ReadCommand();
+    // A control given the mark on its way in is looked for until it comes, or a key takes over.
+    if (_awaited && (command != Command::None || Time::RealSinceStart() >= _awaitUntil))
+        _awaited = nullptr;
     const bool mustLook = !std::exchange(_wasEnabled, true) || _seenChanges != ControlChanges() ||
-                          (_focus && !IsUsable(_focus.Get()));
+                          (_focus && !IsUsable(_focus.Get())) || _awaited;
     if (command == Command::None && !(mustLook && _marking)) {
+        // A window that changed shape lays its lists out again: the marked row stays in view.
+        if (const Vector2 size = Screen::Size(); size != std::exchange(_screenSize, size) &&
+                                                 _marking) {
+            ForceUpdateCanvases();
+            KeepInView();
+        }
         if (_marking) ShowMark();
         return;
     }
@@ -535,6 +583,12 @@ void Navigator::Step() {
     const Control* before = _focus.Get();
     Validate();
     EnterNewPart();
+    // A marked row that the list has left partly out of view, as after the window changed shape,
+    // is brought back into it before the next way is looked for from it.
+    if (KeepInView()) {
+        Gather();
+        Validate();
+    }
     const bool moved = _focus.Get() != before;
 
     switch (command) {
@@ -562,13 +616,13 @@ void Navigator::Step() {
         case Command::Next:
         case Command::Previous:
             if (Control* next = Following(command == Command::Next ? 1 : -1); next && _marking) {
-                Focus(*next);
+                Mark(*next);
             }
             _marking = true;
             break;
         default:
             if (_marking && !moved && !Adjusts(command)) {
-                if (Control* next = Beside(command)) Focus(*next);
+                if (Control* next = Beside(command)) Mark(*next);
             }
             _marking = true;
             break;

@@ -45,7 +45,8 @@ public:
     Control* Focused() const;
     /// Whether the mark is on the screen: from the first press of a key or button that moves it.
     bool IsMarking() const { return _marking; }
-    /// Puts the mark on a control, and scrolls it into view.
+    /// Puts the mark on a control, and scrolls it into view. One still on its way in, such as on a
+    /// panel that slides in, keeps the mark for a moment until it arrives.
     void Focus(Control& control);
     /// The controls within reach, in reading order.
     std::vector<Control*> Reachable();
@@ -74,6 +75,7 @@ private:
     Control* Pick(const Box* lostPlace = nullptr, bool rebuilt = false);
     Control* Nearest(const Box& place) const;
     void EnterNewPart();
+    bool KeepInView();
     Control* Beside(Command direction) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* BackToTab(const Candidate& from, Command direction) const;
@@ -81,11 +83,15 @@ private:
     bool Adjusts(Command command) const;
     void ShowMark();
     void HideMark();
+    void Mark(Control& control);
 
     Ref<Control> _focus;
     Box _focusRect;  ///< where the marked control stood when last seen, in screen pixels
     Ref<Canvas> _focusCanvas;  ///< the canvas it stood on
     Ref<SceneObject> _enteredPart;  ///< the `TakesTheMark` part that the mark last went into
+    Ref<Control> _awaited;          ///< given the mark before it came within reach
+    float _awaitUntil = 0.0f;
+    Vector2 _screenSize{0.0f};
     /// Marked controls that went out of reach, and where they stood; the latest last.
     struct Covered {
         Ref<Control> control;

@@ -109,6 +109,12 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
           - {name: Locked, from: ui/tab}
           - {name: Fourth, from: ui/tab}
       - {name: Below, from: ui/button, with: {at: [0, -300], size: [300, 100]}})";
+    // A card at the left edge, a wide bar above it that reaches further left, and a button to
+    // the card's right.
+    constexpr const char* kEdge = R"(
+      - {name: Bar, from: ui/button, with: {at: [-700, 0], size: [400, 80]}}
+      - {name: Team, from: ui/button, with: {at: [-650, -220], size: [240, 300]}}
+      - {name: Play, from: ui/button, with: {at: [0, -220], size: [400, 96]}})";
     struct Step {
         const char* layout;
         const char* from;
@@ -132,12 +138,16 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
         {kTabs, "First", Key::Left, "First"},
         {kTabs, "Fourth", Key::Up, "Above"},
         {kTabs, "Second", Key::Down, "Below"},
+        {kEdge, "Team", Key::Left, "Team"},  // the bar lies above it, not to its left
+        {kEdge, "Team", Key::Up, "Bar"},
+        {kEdge, "Play", Key::Left, "Team"},
     };
-    for (const char* layout : {kTable, kSides, kTabs}) {
+    for (const char* layout : {kTable, kSides, kTabs, kEdge}) {
         if (screen) Engine::DestroyImmediate(screen.Get());
         const std::string name = layout == kTable   ? "trial/table"
                                  : layout == kSides ? "trial/sides"
-                                                    : "trial/tabs";
+                                 : layout == kTabs  ? "trial/tabs"
+                                                    : "trial/edge";
         WriteContent(name + ".yaml", fmt::format("from: ui/canvas\nchildren:\n{}", layout));
         screen = &Engine::Instantiate(name);
         if (layout == kTabs) Get<Control>("Locked").Interactable = false;
