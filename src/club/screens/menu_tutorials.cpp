@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "players/player_tuning.h"
 #include "shell/menus/menu_navigation.h"
@@ -67,6 +68,7 @@ ENGINE_TYPE(PlayerSwapTutorial, BaseTutorial)
     .Field("ResetTime", &PlayerSwapTutorial::ResetTime)
     .Field("AnimationStopObject", &PlayerSwapTutorial::AnimationStopObject)
     .Field("TargetPlayerHighlight", &PlayerSwapTutorial::TargetPlayerHighlight)
+    .Field("TargetHint", &PlayerSwapTutorial::TargetHint)
     .Field("ManagementMenu", &PlayerSwapTutorial::ManagementMenu);
 
 using HockeyBase::kPlayer5ManLineup;
@@ -203,6 +205,10 @@ void ButtonTriggerTutorial::ReverseUIActions() {
     BaseTutorial::ReverseUIActions();
 }
 
+Engine::UI::Control* ButtonTriggerTutorial::AskedControl() const {
+    return TriggerButton.Get();
+}
+
 void ButtonTriggerTutorial::OnButtonClicked() {
     Finish(EventsToSetOnPress);
 }
@@ -217,6 +223,10 @@ void ToggleTriggerTutorial::RunAction() {
 void ToggleTriggerTutorial::ReverseUIActions() {
     if (TriggerToggle) TriggerToggle->OnValueChanged.Remove(this);
     BaseTutorial::ReverseUIActions();
+}
+
+Engine::UI::Control* ToggleTriggerTutorial::AskedControl() const {
+    return TriggerToggle.Get();
 }
 
 void ToggleTriggerTutorial::OnToggleClicked(bool isOn) {
@@ -333,12 +343,17 @@ void PlayerSwapTutorial::RunAction() {
         _firstFrame = true;
         _phase = Phase::Down;
     }
+    // The frame and its words stay on the guides' canvas, in front of the squad's cards, and go
+    // with the card: as a child of its place they would be drawn under the cards after it.
     if (TargetPlayerHighlight && _destination) {
-        TargetPlayerHighlight->SetParent(&_destination->Object(), Engine::Keep::LocalPose);
         PlaceAt(*TargetPlayerHighlight, CentreOf(_destination->Object()));
         TargetPlayerHighlight->SetActive(true);
     }
     BaseTutorial::RunAction();
+}
+
+Engine::UI::Control* PlayerSwapTutorial::AskedControl() const {
+    return _destination.Get();
 }
 
 void PlayerSwapTutorial::OnPlayersSwapped() {
@@ -397,7 +412,26 @@ void PlayerSwapTutorial::EnterPhase(Phase phase) {
     }
 }
 
+void PlayerSwapTutorial::FollowDestination() {
+    if (!TargetPlayerHighlight || !_destination) return;
+    // Shown while the card is, which a list builds only near its view.
+    const PlayerCardView* view = _destination->View();
+    const bool shown = view && view->Object().IsActiveInHierarchy();
+    if (TargetPlayerHighlight->IsActiveSelf() != shown) TargetPlayerHighlight->SetActive(shown);
+    if (!shown) return;
+    PlaceAt(*TargetPlayerHighlight, CentreOf(_destination->Object()));
+    // Its words are wider than a card: they stand across the middle of the list, inside its sides,
+    // whichever column the card is in.
+    Engine::UI::ScrollView* list =
+        _destination->Object().GetComponentInParent<Engine::UI::ScrollView>();
+    auto* words = TargetHint ? TargetHint->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!list || !words) return;
+    const float shift = list->Viewport().WorldCenter().x - words->WorldCenter().x;
+    words->SetWorldPosition(words->WorldPosition() + Engine::Vector3(shift, 0, 0));
+}
+
 void PlayerSwapTutorial::Update() {
+    if (_needsUIReverse) FollowDestination();
     if (_phase == Phase::Off) return;
     // It begins a frame late, once the screen has placed its cards.
     if (_firstFrame) {

@@ -49,6 +49,9 @@ public:
     virtual void RunAction();
     void RunActionWithCallback(std::function<void()> callback);
     virtual void ReverseUIActions();
+    /// The control that the running step waits on, where the pad and the keys are led; none for a
+    /// step that waits on nothing to press.
+    virtual Engine::UI::Control* AskedControl() const { return nullptr; }
 
 protected:
     /// Null without a club, or while tutorials are off.
@@ -78,6 +81,7 @@ public:
 
     void RunAction() override;
     void ReverseUIActions() override;
+    Engine::UI::Control* AskedControl() const override;
     void OnButtonClicked();
 };
 
@@ -89,6 +93,7 @@ public:
 
     void RunAction() override;
     void ReverseUIActions() override;
+    Engine::UI::Control* AskedControl() const override;
     void OnToggleClicked(bool isOn);
 };
 
@@ -140,10 +145,14 @@ public:
     /// While it is shown, the finger rests.
     ObjectRef AnimationStopObject;
     ObjectRef TargetPlayerHighlight;
+    /// The words that go with the highlight, kept across the middle of the card's list.
+    ObjectRef TargetHint;
     Engine::Ref<TeamManagement> ManagementMenu;
 
     void RunAction() override;
     void ReverseUIActions() override;
+    /// The new card, which is chosen first and then put on his place.
+    Engine::UI::Control* AskedControl() const override;
     void OnPlayersSwapped();
 
 private:
@@ -154,6 +163,8 @@ private:
     /// False, with the finger hidden, once it is to stop.
     bool KeepAnimating();
     void EnterPhase(Phase phase);
+    /// Keeps the frame and its words over the card to be moved in.
+    void FollowDestination();
 
     Engine::Ref<DragDropPlayerContainer> _source, _destination;
     bool _stopAnimation = false;

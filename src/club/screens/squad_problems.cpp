@@ -146,6 +146,10 @@ void SellPlayerArea::OfferChosen() {
     PlayerCard* card = chosen->View()->GetPlayerCard();
     DragDropPlayerContainer::ClearChosen();
     SetPlayer(card);
+    // The offer's own button comes where this one stood: the mark goes back to the card offered,
+    // so that the press which offered him, given once more, does not sell him too.
+    if (auto& navigator = Engine::UI::Navigator::Instance(); navigator.IsMarking())
+        navigator.Focus(*chosen);
 }
 
 void SellPlayerArea::Refuse(const char* term) {

@@ -7,6 +7,7 @@
 #include "club/screens/strategy_popup.h"
 #include "club/screens/team_management.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/navigator.h"
 #include "engine/ui/widgets/button.h"
 #include "sdk/economy/key_values.h"
 #include "shell/active_mode.h"
@@ -53,6 +54,12 @@ void TeamManagement::CheckTutorials() {
         return;
     _lastTutorial = step;
     step->RunActionWithCallback([this] { CheckTutorials(); });
+    // The pad and the keys are led to what the step asks for, as a finger is: otherwise the mark
+    // may stand on a control that the step has just locked, far from the one left to press.
+    if (_lastTutorial != step || !step->IsActive()) return;
+    Engine::UI::Control* asked = step->AskedControl();
+    if (asked && asked->IsInteractable() && asked->Object().IsActiveInHierarchy())
+        Engine::UI::Navigator::Instance().Focus(*asked);
 }
 
 void TeamManagement::EvaluateStrategyTutorial() {
