@@ -367,8 +367,7 @@ Control* Navigator::Nearest(const Box& place) const {
 
 /// The latest control that went out of reach and is back, else one that stands where the lost one
 /// stood, else the main button, else the first. Where the lost one was built again with the rest
-/// of its list, the mark stays with the nearest control before it goes to the main button; where
-/// it was hidden in place and nothing main is left, it goes to the nearest rather than the first.
+/// of its list, the mark stays with the nearest control before it goes to the main button.
 Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
@@ -407,9 +406,6 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     for (const Candidate& candidate : _candidates) {
         if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
             return candidate.control;
-    }
-    if (lostPlace) {
-        if (Control* near = Nearest(*lostPlace)) return near;
     }
     const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
     return first == _candidates.end() ? nullptr : first->control;
@@ -516,10 +512,14 @@ Control* Navigator::Beside(Command direction) const {
         const bool inBand = lowB <= highA && lowA <= highB;
         const float aside = inBand ? 0.0f : std::max(lowB - middle, middle - highB);
         const float centres = std::abs(Dot(there.Center() - here.Center(), side));
-        // Off the band, reaching back alongside, and further across than ahead: such a control
-        // lies above or below the marked one rather than that way, as the energy bar above the
-        // hub's team card does when left is pressed on the card.
-        if (!inBand && reachBack > 0.0f && centres > ahead) continue;
+        // Off the band, reaching back alongside, and further across than ahead, either over most
+        // of the marked one or twice as far across: such a control lies above or below it rather
+        // than that way, as the energy bar and the rewards' button over the hub's team card do
+        // when left is pressed on the card.
+        const float ownLength = Dot(glm::abs(way), here.Size());
+        if (!inBand && reachBack > 0.0f && centres > ahead &&
+            (reachBack > 0.5f * ownLength || centres > 2.0f * ahead))
+            continue;
         const float score = gap + 2.0f * reachBack + aside + 0.25f * centres;
         if (!best || score < bestScore) {
             best = candidate.control;

@@ -112,6 +112,7 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
     // A card at the left edge, a wide bar above it that reaches further left, and a button to
     // the card's right.
     constexpr const char* kEdge = R"(
+      - {name: Corner, from: ui/button, with: {at: [-855, 300], size: [190, 100]}}
       - {name: Bar, from: ui/button, with: {at: [-700, 0], size: [400, 80]}}
       - {name: Team, from: ui/button, with: {at: [-650, -220], size: [240, 300]}}
       - {name: Play, from: ui/button, with: {at: [0, -220], size: [400, 96]}})";
@@ -138,7 +139,8 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
         {kTabs, "First", Key::Left, "First"},
         {kTabs, "Fourth", Key::Up, "Above"},
         {kTabs, "Second", Key::Down, "Below"},
-        {kEdge, "Team", Key::Left, "Team"},  // the bar lies above it, not to its left
+        {kEdge, "Team", Key::Left, "Team"},  // the bar and the corner lie above it, not left
+        {kEdge, "Bar", Key::Left, "Corner"},  // up a step, reaching back over a little of it
         {kEdge, "Team", Key::Up, "Bar"},
         {kEdge, "Play", Key::Left, "Team"},
     };
