@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "players/checking/check_decision_state.h"
 #include "players/checking/check_triggers.h"
 #include "players/players_test.h"
@@ -53,17 +52,50 @@ TEST_P(CheckingTest, EverySkaterHasHisThreeReachesAndFeelsThePuckAheadOfHim) {
     }
     Player& skater = Our();
     Place(skater, At(0, 20));
-    const auto* trigger = skater.Object().GetComponentInChildren<PlayerStealTrigger>();
-    ASSERT_TRUE(trigger);
-    Collider& reach = *trigger->Object().GetComponent<Collider>();
-    int pucksFelt = 0;
-    reach.OnTriggerEnter.Add(this,
-                             [&](Collider& other) { pucksFelt += other.Object().Tag() == "Puck"; });
     Launch(World(0, 0, 20.9f), {});
     RunFrames(2);
-    reach.OnTriggerEnter.Remove(this);
-    EXPECT_EQ(pucksFelt, 1);
     EXPECT_TRUE(skater.stateManager->puckInStealRange);
+}
+
+// In the box his own test of the reach sleeps, and the flag is the stealing reach's alone: a box
+// 3.6 m across, 1.8 m deep ahead of him and 0.5 m high, which the puck enters along its path or
+// lies in at the end of a step.
+TEST_P(CheckingTest, TheStealingReachFeelsThePuckAlongItsPath) {
+    Player& skater = Our();
+    Place(skater, At(0, 20));
+    RunFrames();
+    skater.sinBinned = true;
+    struct Case {
+        const char* what;
+        Vector3 from, velocity;
+        bool afterAStep, afterTwo;
+    } cases[] = {
+        {"lying ahead", World(0, 0, 20.9f), {}, true, true},
+        {"lying in a corner of the box", World(1.75f, 0, 21.75f), {}, true, true},
+        {"lying behind", World(0, 0, 19.7f), {}, false, false},
+        {"lying beside", World(-2, 0, 20.9f), {}, false, false},
+        {"lying beyond", World(0, 0, 21.95f), {}, false, false},
+        {"across within a step", World(-2.2f, 0, 20.9f), World(300, 0, 0), true, false},
+        {"across above it", World(-2.2f, 0.7f, 20.9f), World(300, 0, 0), false, false},
+        {"out of it within a step", World(1, 0, 20.9f), World(0, 0, -150), false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Launch(World(0, 0, 0), {});
+        RunFrames(2);
+        ASSERT_FALSE(skater.stateManager->puckInStealRange);
+        Launch(test.from, test.velocity);
+        RunFrames();
+        EXPECT_EQ(skater.stateManager->puckInStealRange, test.afterAStep);
+        RunFrames();
+        EXPECT_EQ(skater.stateManager->puckInStealRange, test.afterTwo);
+    }
+    // Put across it, the puck has not passed through it.
+    Launch(World(-2.2f, 0, 20.9f), {});
+    RunFrames();
+    puck->ResetPuck(World(2.2f, 0, 20.9f));
+    RunFrames();
+    EXPECT_FALSE(skater.stateManager->puckInStealRange);
 }
 
 TEST_P(CheckingTest, APokeTakesThePuckLoosensItOrFails) {

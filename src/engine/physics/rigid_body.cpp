@@ -92,6 +92,7 @@ void RigidBody::BeginStep() {
         ReturnToSimulatedPosition();
         Spin();
     }
+    _stepStartPosition = Position();
 }
 
 void RigidBody::MeasureVelocity() {

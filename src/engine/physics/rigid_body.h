@@ -50,6 +50,9 @@ public:
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
     Vector3 WorldCenterOfMass() const;
+    /// Where the last step began, after any teleport: with `Position()` after the step, the
+    /// straight path of that step, which a bounce within it bends.
+    Vector3 StepStartPosition() const { return _stepStartPosition; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -72,6 +75,7 @@ private:
     std::optional<Vector3> _groundNormal;
     std::optional<Vector3> _lastKinematicPosition;
     Vector3 _simulatedPosition;
+    Vector3 _stepStartPosition;
     std::optional<Vector3> _shownPosition;
 };
 

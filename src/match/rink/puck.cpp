@@ -72,6 +72,14 @@ void Puck::LateUpdate() {
     CheckBehindGoalLine();
 }
 
+std::optional<Puck::StepPath> Puck::LastStepPath() const {
+    static const float kRadius = Engine::Length(Engine::Vector2(kPuckRadius, kPuckHeight / 2));
+    if (!_rigidBody || !_rigidBody->IsActiveAndEnabled()) return std::nullopt;
+    const Vector3 middle = _rigidBody->Rotation() * _rigidBody->centerOfMass;
+    return StepPath{_rigidBody->StepStartPosition() + middle, _rigidBody->Position() + middle,
+                    kRadius};
+}
+
 void Puck::SetPossessionPlayer(Player* player) {
     Player* previous = _possessionPlayer;
     if (previous) LeaveCarry();

@@ -83,6 +83,14 @@ public:
     MovingIntersection GetPuckPositionIntersectionForPlayerAlongGoalProjection(
         const Player& player, float playerSpeed, float reactionTime) const;
     GridStart GetGridStart(float forwardValue) const;
+    /// Where the middle of the puck was as the last step of the physics began and where it ended,
+    /// and the radius of a ball round it that holds the puck.
+    struct StepPath {
+        Engine::Vector3 from, to;
+        float radius = 0;
+    };
+    /// None while it takes no part in the physics.
+    std::optional<StepPath> LastStepPath() const;
     /// How far towards `target` it gets before something other than its carrier is in the way.
     Engine::Vector3 GetPuckCollisionPosition(uint32_t layerMask, Engine::Vector3 target) const;
     /// The carrier's stick point, kept inside the boards.
