@@ -330,7 +330,7 @@ void SignPlayers(Franchise& club, int collection) {
 }
 
 /// From the tap that opens the team screen until every card on it has its portrait; then the
-/// frames while a card of the collection is dragged.
+/// frames while a card of the collection is dragged, and the process's peak of memory.
 void MeasureTeamScreen(Game& game) {
     constexpr int kCollection = Franchise::kMaximumCollectionPlayers + 3, kDragFrames = 600;
     game.ShowHub();
@@ -356,7 +356,9 @@ void MeasureTeamScreen(Game& game) {
     screen.LinePlayerToggles[0]->SetIsOn(true);
     screen.CollectionTabToggle->SetIsOn(true);
     game.ShowUntil([&] { return screen.IsExtensionOpen(); });
-    for (int i = 0; i < 30; ++i) game.RunFrame();
+    // Shown, as every frame that the game draws is: a software driver holds what a picture was
+    // drawn with until a picture is shown, and thirty unshown ones would hold some 50 MB.
+    for (int i = 0; i < 30; ++i) game.ShowFrame();
     DragDropPlayerContainer& dragged = *screen.CollectionEntries().front();
     Engine::UI::PointerEvent pointer;
     pointer.Dragged = &dragged.Object();
@@ -379,6 +381,9 @@ void MeasureTeamScreen(Game& game) {
     }
     dragged.OnEndDrag(pointer);
     fmt::print("team_screen_frame_ms: {:.3f}\n", 1000 * seconds / kDragFrames);
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("team_screen_peak_mb: {}\n", usage.ru_maxrss / 1024);
 }
 
 /// From the store button's tap until the store can be used; then the frames of a pack opening while
