@@ -91,6 +91,8 @@ void RigidBody::BeginStep() {
     } else if (!movedByTransform) {
         ReturnToSimulatedPosition();
         Spin();
+    } else {
+        return;
     }
     _stepStartPosition = Position();
 }

@@ -51,7 +51,8 @@ public:
     void SetRotation(Quaternion rotation);
     Vector3 WorldCenterOfMass() const;
     /// Where the last step began, after any teleport: with `Position()` after the step, the
-    /// straight path of that step, which a bounce within it bends.
+    /// straight path of that step, which a bounce within it bends. Kept for free and kinematic
+    /// bodies, not for those moved by their transform.
     Vector3 StepStartPosition() const { return _stepStartPosition; }
 
     void OnEnable() override;

@@ -124,25 +124,33 @@ void PlayerStealTrigger::OnDisable() {
 
 void PlayerStealTrigger::FeelThePuck() {
     if (!Engine::Physics::AutoSimulation()) return;
-    // Feeling tells nobody but the state manager, so no reach comes or goes meanwhile.
+    // The puck of the last reach, where it went, and how far from the middle of its path a
+    // player may be and still reach it.
     const Puck* puck = nullptr;
     std::optional<Puck::StepPath> path;
+    Vector3 midway;
+    float beyondReach = 0;
+    // Feeling tells nobody but the state manager, so no reach comes or goes meanwhile.
     for (PlayerStealTrigger* reach : Engine::PerApplication<StealReaches>().on) {
-        const Player* player = reach->stateManager ? reach->stateManager->player.Get() : nullptr;
-        const Puck* own = player ? PuckOf(*reach->stateManager) : nullptr;
+        if (!reach->_puck && reach->stateManager) reach->_puck = PuckOf(*reach->stateManager);
+        const Puck* own = reach->_puck.Get();
         if (own != puck) {
             puck = own;
             path = puck ? puck->LastStepPath() : std::nullopt;
+            if (path) {
+                midway = (path->from + path->to) * 0.5f;
+                beyondReach = path->radius + kPoseLag + Distance(midway, path->to);
+            }
         }
-        if (!path) {
+        const Player* player =
+            path && reach->stateManager ? reach->stateManager->player.Get() : nullptr;
+        if (!player) {
             reach->Feel(false);
             continue;
         }
         // Most reaches are far from the puck: the player's pose of his last update tells so
         // without placing the reach.
-        const Vector3 midway = (path->from + path->to) * 0.5f;
-        const float farthest =
-            reach->_farthest + path->radius + kPoseLag + Distance(midway, path->to);
+        const float farthest = reach->_farthest + beyondReach;
         if (SqrLength(midway - player->Position()) > farthest * farthest) {
             reach->Feel(false);
             continue;

@@ -12,6 +12,7 @@ namespace HockeyBase {
 
 class Player;
 class PlayerStateManager;
+class Puck;
 
 /// One of his reaches, which tells his state manager what is within it.
 class PlayerTrigger : public Engine::Component {
@@ -68,6 +69,8 @@ private:
     void Feel(bool hasPuckInside);
     void OnPuck(bool entered);
 
+    /// His match's, once he has one.
+    Engine::Ref<Puck> _puck;
     /// From the player's object to the farthest corner of the box.
     float _farthest = 0;
     bool _hasPuckInside = false;
