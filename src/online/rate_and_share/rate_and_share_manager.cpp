@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/text/strings.h"
+#include "engine/ui/navigator.h"
 #include "sdk/community/device/app_rate.h"
 #include "shell/link_opener.h"
 
@@ -95,8 +96,15 @@ std::string RateAndShareManager::getiOSUrl(const std::string& appID) const {
 }
 
 void RatePromptMenu::Update() {
-    if (Engine::Input::KeyDown(Engine::Key::Escape))
+    // Escape, B and Back answer "not now", and only that: the screen beneath stays as it was.
+    const bool back =
+        Engine::Input::KeyDown(Engine::Key::Escape) || Engine::Input::KeyDown(Engine::Key::PadB);
+    if (back)
         if (auto* manager = RateAndShareManager::Instance()) manager->HidePromptForRating();
+}
+
+void RatePromptMenu::TakeBackKey(bool take) {
+    if (std::exchange(_backTaken, take) != take) Engine::UI::NoteBackTaken(take);
 }
 
 void RatePromptMenu::OnNotNowPressed() {

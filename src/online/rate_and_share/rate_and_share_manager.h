@@ -56,14 +56,19 @@ private:
     Engine::Ref<Engine::SceneObject> _prompt;
 };
 
-/// The prompt's buttons.
+/// The prompt's buttons. Shown over every screen, it takes the back key from the screen beneath.
 class RatePromptMenu : public Engine::Component {
 public:
     void OnNotNowPressed();
     void OnRateAppPressed();
 
 private:
+    void OnEnable() override { TakeBackKey(true); }
+    void OnDisable() override { TakeBackKey(false); }
     void Update() override;
+    void TakeBackKey(bool take);
+
+    bool _backTaken = false;
 };
 
 }  // namespace WexmoorGames::RateAndShare
