@@ -7,6 +7,7 @@
 #include "engine/text/strings.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/sprite.h"
+#include "engine/ui/navigator.h"
 #include "engine/ui/widgets/control.h"
 #include "lab/drive/command.h"
 #include "lab/drive/object_search.h"
@@ -139,6 +140,9 @@ void List(Driver&, Words&) {
     for (const auto* control : Engine::Scenes::FindComponents<Engine::UI::Control>()) {
         if (IsVisible(control->Object())) fmt::print("control {}\n", control->Object().Path());
     }
+    const auto& navigator = Engine::UI::Navigator::Instance();
+    if (navigator.IsMarking() && navigator.Focused())
+        fmt::print("marked {}\n", navigator.Focused()->Object().Path());
 }
 
 template <class Holds>
@@ -175,7 +179,7 @@ const DriveCommand kCommands[] = {
     {"set [OBJECT:]Type.field YAML", "Writes a field", &Set},
     {"call [OBJECT:]Type.Method [YAML]", "Calls a method that content can name", &Call},
     {"tree LEVELS [OBJECT]", "Prints objects with their places and components", &Tree},
-    {"list", "Prints the texts and controls on the screen", &List},
+    {"list", "Prints the texts and controls on the screen, and the one marked", &List},
 };
 
 const DriveCondition kConditions[] = {
