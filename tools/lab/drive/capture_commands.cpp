@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "lab/drive/command.h"
+#include "lab/drive/interface_checks.h"
 #include "lab/drive/object_search.h"
 
 namespace Lab {
@@ -69,16 +70,27 @@ void Sheet(Driver& driver, Words& words) {
     driver.Save(LayOut(frames, std::max(columns, 1)), name);
 }
 
+void ReportLayoutFaults(const std::string& picture, glm::ivec2 shape) {
+    const auto report = [&](const char* kind, const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults)
+            fmt::print("sweep {} {}x{} {}: {}\n", picture, shape.x, shape.y, kind, fault);
+    };
+    report("spills", TextsThatSpill());
+    report("overlaps", TextsOverTexts());
+}
+
 void Shapes(Driver& driver, Words& words) {
+    const std::string name = words.Next();
     std::vector<Image> pictures;
     for (const glm::ivec2& shape : kShapes) {
         Engine::Screen::SetSize(shape.x, shape.y);
         driver.RunFrames(kLayoutFrames);
         pictures.push_back(driver.Capture());
+        if (driver.Options.isSweep) ReportLayoutFaults(name, shape);
     }
     Engine::Screen::SetSize(driver.Options.size.x, driver.Options.size.y);
     driver.RunFrames(kLayoutFrames);
-    driver.Save(LayOut(pictures, 2), words.Next());
+    driver.Save(LayOut(pictures, 2), name);
 }
 
 void PlaceCamera(Driver&, Words& words) {

@@ -23,7 +23,7 @@ int Drive(int count, char** arguments) {
     std::string outFolder = Engine::ProgramFolder() / "pictures";
     std::string size = "1280x720";
     std::optional<std::uint64_t> seed;
-    bool isTouchOnly = false;
+    bool isTouchOnly = false, isSweep = false;
 
     Engine::CommandLine commandLine("hockey-lab drive",
                                     "Plays the game from a script.\n\n" + DescribeLanguage());
@@ -34,6 +34,9 @@ int Drive(int count, char** arguments) {
     commandLine.Option("--quality", quality, "Low, Medium, High or VeryHigh");
     commandLine.Flag("--touch", isTouchOnly, "The device reports no keyboard");
     commandLine.Option("--seed", seed, "Starts the random source");
+    commandLine.Flag("--sweep", isSweep,
+                     "At each `shapes`, lists the texts that spill or are written over others, at "
+                     "each of the three shapes, without failing");
     if (const auto exitCode = commandLine.Parse(count, arguments)) return *exitCode;
 
     const auto parsedSize = Engine::Screen::ParseSize(size);
@@ -43,6 +46,7 @@ int Drive(int count, char** arguments) {
                    .size = *parsedSize,
                    .quality = quality.empty() ? std::nullopt : std::optional(ParseQuality(quality)),
                    .hasKeyboard = !isTouchOnly,
+                   .isSweep = isSweep,
                    .seed = seed.value_or(1)});
     try {
         driver.RunScript(script);

@@ -22,6 +22,8 @@ struct DriveOptions {
     glm::ivec2 size{1280, 720};
     std::optional<int> quality;
     bool hasKeyboard = true;
+    /// Each `shapes` also reports what `texts-fit` and `texts-apart` would find at each shape.
+    bool isSweep = false;
     std::uint64_t seed = 1;
     /// The first device's folder once the script has moved to another device, and which one.
     std::filesystem::path firstDataFolder;
