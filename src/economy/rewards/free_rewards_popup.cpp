@@ -56,6 +56,7 @@ void FreeRewardsPopup::OnEnable() {
     if (RewardRowPrefab && RewardRowsContainer) {
         for (int row = 0; row < controller->RewardRowCount(); ++row) {
             auto& copy = Engine::Instantiate(RewardRowPrefab.Get(), RewardRowsContainer.Get());
+            copy.Object().SetName("Row" + std::to_string(row));
             copy.Object().SetActive(true);
             copy.Initialise(*this, row);
             _rewardRows.emplace_back(&copy);

@@ -160,6 +160,7 @@ void Navigator::ForgetMarksWithin(const SceneObject& screen) {
 
 void Navigator::OnPointerPressed(Control& control) {
     if (ControlOf(&control.Object()) != &control) return;
+    _waiting.reset();
     std::erase_if(_covered,
                   [&](const Covered& covered) { return covered.control.Get() == &control; });
     _focus = &control;
@@ -348,11 +349,11 @@ bool Navigator::IsCandidate(const Control* control) const {
 }
 
 /// The control nearest a place, on the screen in front.
-Control* Navigator::Nearest(const Box& place) const {
+Control* Navigator::Nearest(const Box& place, const Canvas* canvas) const {
     Control* best = nullptr;
     float bestDistance = 0.0f;
     for (const Candidate& candidate : _candidates) {
-        if (candidate.beside) continue;
+        if (candidate.beside || (canvas && CanvasOf(*candidate.control) != canvas)) continue;
         const Vector2 offset = glm::max(
             glm::max(candidate.rect.Min - place.Center(), place.Center() - candidate.rect.Max),
             Vector2(0.0f));
@@ -370,6 +371,7 @@ Control* Navigator::Nearest(const Box& place) const {
 /// of its list, the mark stays with the nearest control before it goes to the main button.
 Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
+    bool waited = false;
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
         Control* control = entry->control.Get();
         // One hidden in place while it was covered, alone or with the part that holds it, such as
@@ -387,10 +389,20 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
             });
             if (at != _candidates.end()) there = &*at;
         }
-        if (!IsCandidate(control) && !there) continue;
+        if (!IsCandidate(control) && !there) {
+            // The latest of them hidden by itself may yet come back, or something in its place.
+            if (hidden && !waited && parent->IsActiveInHierarchy()) {
+                waited = true;
+                _waiting = Waiting{control, entry->rect, {}};
+                for (const Candidate& candidate : _candidates)
+                    _waiting->seen.emplace_back(candidate.control);
+            }
+            continue;
+        }
         _covered.erase(std::prev(entry.base()));
         return there ? there->control : control;
     }
+
     // Such as the tick of a choice made, which takes the place of the button that made it.
     if (lostPlace) {
         for (const Candidate& candidate : _candidates) {
@@ -406,6 +418,10 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     for (const Candidate& candidate : _candidates) {
         if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
             return candidate.control;
+    }
+    // Without one, it waits near where the one that may come back stood.
+    if (waited) {
+        if (Control* near = Nearest(_waiting->rect, CanvasOf(*_waiting->control))) return near;
     }
     const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
     return first == _candidates.end() ? nullptr : first->control;
@@ -549,6 +565,46 @@ bool Navigator::Adjusts(Command command) const {
     return true;
 }
 
+/// Where the mark waits for a control hidden in place, it goes back to it once it is within reach
+/// again, or to a control that comes where it stood, or to a main button new on its screen; a key
+/// pressed on that screen, or a finger, ends the wait, and so does the screen's going.
+void Navigator::Resume(Command command) {
+    if (!_waiting) return;
+    Control* lost = _waiting->control.Get();
+    const SceneObject* parent = lost ? lost->Object().Parent() : nullptr;
+    const SceneObject* holder = parent ? parent->Parent() : nullptr;
+    if (!holder || !holder->IsActiveInHierarchy()) return _waiting.reset();
+    const Canvas* canvas = CanvasOf(*lost);
+    // Until then another screen may be in front of it, such as the advert that it opened.
+    if (!_focus || CanvasOf(*_focus) != canvas) return;
+    if (command != Command::None) return _waiting.reset();
+    const auto mine = [canvas](const Candidate& candidate) {
+        return !candidate.beside && CanvasOf(*candidate.control) == canvas;
+    };
+    Control* next = IsCandidate(lost) ? lost : nullptr;
+    for (const Candidate& candidate : _candidates) {
+        if (!next && mine(candidate) && candidate.rect.Contains(_waiting->rect.Center()))
+            next = candidate.control;
+    }
+    Control* main = nullptr;
+    float nearest = 0.0f;
+    for (const Candidate& candidate : _candidates) {
+        if (!mine(candidate) || !candidate.control->Object().GetComponent<SubmitButton>() ||
+            std::ranges::find(_waiting->seen, Ref<Control>(candidate.control)) !=
+                _waiting->seen.end())
+            continue;
+        const float distance = glm::length(candidate.rect.Center() - _waiting->rect.Center());
+        if (!main || distance < nearest) {
+            main = candidate.control;
+            nearest = distance;
+        }
+    }
+    if (!next) next = main;
+    if (!next) return;
+    _waiting.reset();
+    if (next != _focus.Get()) Mark(*next);
+}
+
 void Navigator::Step() {
     const bool enabled = EventSystem::Current() != nullptr;
     if (!enabled) {
@@ -589,6 +645,7 @@ void Navigator::Step() {
         Gather();
         Validate();
     }
+    Resume(command);
     const bool moved = _focus.Get() != before;
 
     switch (command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -73,12 +74,14 @@ private:
     void Validate();
     bool IsCandidate(const Control* control) const;
     Control* Pick(const Box* lostPlace = nullptr, bool rebuilt = false);
-    Control* Nearest(const Box& place) const;
+    /// On that canvas only, when one is given.
+    Control* Nearest(const Box& place, const Canvas* canvas = nullptr) const;
     void EnterNewPart();
     bool KeepInView();
     Control* Beside(Command direction) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* BackToTab(const Candidate& from, Command direction) const;
+    void Resume(Command command);
     Control* Following(int step) const;
     bool Adjusts(Command command) const;
     void ShowMark();
@@ -86,7 +89,7 @@ private:
     void Mark(Control& control);
 
     Ref<Control> _focus;
-    Box _focusRect;  ///< where the marked control stood when last seen, in screen pixels
+    Box _focusRect;            ///< where the marked control stood when last seen, in screen pixels
     Ref<Canvas> _focusCanvas;  ///< the canvas it stood on
     Ref<SceneObject> _enteredPart;  ///< the `TakesTheMark` part that the mark last went into
     Ref<Control> _awaited;          ///< given the mark before it came within reach
@@ -98,6 +101,15 @@ private:
         Box rect;
     };
     std::vector<Covered> _covered;
+    /// A marked control hidden in place with nothing to stand in for it, as a watch button gives
+    /// way to a note while the next advert loads: the mark waits to go back to it, or to what comes
+    /// where it stood, or to a main button that comes on its screen, until a key is pressed there.
+    struct Waiting {
+        Ref<Control> control;
+        Box rect;
+        std::vector<Ref<Control>> seen;  ///< within reach when the wait began
+    };
+    std::optional<Waiting> _waiting;
     std::vector<Candidate> _candidates;
     std::vector<ShownGraphic> _graphics;
     Ref<SceneObject> _mark;
