@@ -624,8 +624,8 @@ void Navigator::Step() {
                           (_focus && !IsUsable(_focus.Get())) || _awaited;
     if (command == Command::None && !(mustLook && _marking)) {
         // A window that changed shape lays its lists out again: the marked row stays in view.
-        if (const Vector2 size = Screen::Size(); size != std::exchange(_screenSize, size) &&
-                                                 _marking) {
+        if (const Vector2 size = Screen::Size();
+            size != std::exchange(_screenSize, size) && _marking) {
             ForceUpdateCanvases();
             KeepInView();
         }
