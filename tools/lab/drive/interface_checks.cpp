@@ -44,12 +44,12 @@ UI::Box InkOf(const UI::ShownGraphic& graphic, const UI::Text& text) {
     return letters.Transformed(graphic.Look.ToCanvas).Intersection(graphic.Look.Clip);
 }
 
-/// Whether what is drawn between the two over the whole overlap, a dimming and a panel say,
-/// together hides the one behind.
-bool IsHiddenBetween(const std::vector<UI::ShownGraphic>& graphics, const Ink& back,
-                     const Ink& front, const UI::Box& overlap) {
+/// Whether what is drawn over the whole overlap, a dimming and a panel say, hides the one behind,
+/// between the two, or both, in front of them.
+bool IsOutOfSight(const std::vector<UI::ShownGraphic>& graphics, const Ink& back,
+                  const UI::Box& overlap) {
     float seen = 1.0f;
-    for (std::size_t i = back.order + 1; i < front.order; ++i) {
+    for (std::size_t i = back.order + 1; i < graphics.size(); ++i) {
         const UI::ShownGraphic& graphic = graphics[i];
         if (!graphic.IsVisible() || dynamic_cast<const UI::Text*>(graphic.Source)) continue;
         const UI::Box cover = graphic.Bounds().Intersection(graphic.Look.Clip);
@@ -75,7 +75,7 @@ void CheckTextsApart(Driver&, Words&) {
 const DriveCommand kTextsFit("texts-fit", "Fails if a text on the screen spills out of its box",
                              &CheckTextsFit);
 const DriveCommand kTextsApart(
-    "texts-apart", "Fails if a text is written over another, with nothing solid between them",
+    "texts-apart", "Fails if a text is written over another in sight, with nothing solid between them",
     &CheckTextsApart);
 
 bool IsBelowAny(const UI::ShownGraphic& graphic, const std::vector<SceneObject*>& roots) {
@@ -145,7 +145,7 @@ std::vector<std::string> TextsOverTexts() {
             if (!front.isSettled) continue;
             const UI::Box overlap = back.box.Intersection(front.box);
             if (overlap.Width() < kLeastOverlap || overlap.Height() < kLeastOverlap) continue;
-            if (IsHiddenBetween(graphics, back, front, overlap)) continue;
+            if (IsOutOfSight(graphics, back, overlap)) continue;
             faults.push_back(fmt::format("\"{}\" ({}) under \"{}\" ({})", back.shown,
                                          back.text->Object().Path(), front.shown,
                                          front.text->Object().Path()));
