@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual display, by keys alone, from an empty data folder:
-# the tutorial's first minute, the pause menu, the club's founding, the team screen, the play-offs'
-# tab, leaving by the hub's exit popup, and a second start that must open on the hub. It takes a
-# picture at each step.
+# the tutorial's first minute, the pause menu, the club's founding, the team screen, the hub's tabs
+# from its page, the locked online tab, the free rewards and an advert watched for one, the energy
+# popup with every bottle full, the play-offs' tab, leaving by the hub's exit popup, and a second
+# start that must open on the hub. It takes a picture at each step.
 # Needs Xvfb, xdotool and ImageMagick's import. Usage: scripts/window.sh [PICTURE FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing: install the Debian packages xvfb, xdotool and imagemagick." >&2
+        exit 1
+    fi
+done
 out=${1:-build/release/pictures/window}
 mkdir -p "$out"
 folder=$(mktemp -d)
@@ -74,14 +81,39 @@ sleep 2.5
 shot 9-team-screen
 press Escape
 sleep 1.5
-# The modes' tabs by the arrows: up to the top bar, down onto the last tab, and left along the row
-# over the locked online tab.
-press Tab Up Up Up Up Up Up Down Left Return
+# The modes' tabs by the arrows: up from the page's main card to its tab, and along the row to
+# the play-offs and to the online tab, which, locked, says how it opens.
+press Up
+shot 10-up-to-the-tabs
+press Right Return
 sleep 1.5
-shot 10-play-offs-tab
+shot 11-play-offs-tab
+press Right Return
+sleep 1.5
+shot 12-online-locked
+press Left Left Return
+sleep 1
+# The free rewards by their button beside the tabs, opened on the ladder's advert: one watched to
+# its end, and the mark by the next one once the first has been paid.
+press Left Return
+sleep 1.5
+shot 13-free-rewards
+press Return
+sleep 7
+press Escape
+sleep 5
+shot 14-after-the-advert
 press Escape
 sleep 1
-shot 11-leave-the-game
+# Every bottle is full: the energy popup sells no refill.
+press Down Down Down Return
+sleep 1.5
+shot 15-energy-full
+press Escape
+sleep 1
+press Escape
+sleep 1
+shot 16-leave-the-game
 press Right Return
 sleep 3
 if kill -0 "$game" 2>/dev/null; then
@@ -91,7 +123,7 @@ fi
 
 start
 sleep 8
-shot 12-back-on-the-hub
+shot 17-back-on-the-hub
 kill "$game"
 grep -E ' (warning|error): ' "$folder/hockey.log" || true
 echo "Pictures in $out"
