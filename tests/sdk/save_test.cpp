@@ -444,6 +444,25 @@ TEST_F(SaveTest, ANewerSaveOfTheDevicesOwnThatLacksARecordItHoldsIsDamagedAndThe
     Engine::Log::OnMessage().Remove(this);
 }
 
+TEST_F(SaveTest, WhatTheCloudLosesWhileTheGameRunsIsSentAgainThoughNothingChangedHere) {
+    StartCloud();
+    ASSERT_EQ(WriteDiary("kept"), SaveSuccessful);
+    for (const char* loss : {"DELETE FROM records WHERE identifier = 'diary'", "DELETE FROM records",
+                             "DELETE FROM records WHERE identifier = 'diary'"}) {
+        SCOPED_TRACE(loss);
+        CloudServices::SyncImmediately();
+        Pump();
+        ASSERT_TRUE(CloudCopyOfDiary());
+        Tampering(options.dataFolder / "tolvane/cloud.db").Run(loss);
+        ASSERT_FALSE(CloudCopyOfDiary());
+        CloudServices::SyncImmediately();
+        Pump();
+        EXPECT_TRUE(CloudServices::Synchronised());
+        ASSERT_TRUE(CloudCopyOfDiary());
+        EXPECT_EQ(CloudCopyOfDiary()->entry, "kept");
+    }
+}
+
 TEST_F(SaveTest, ADeviceThatLostItsLastCommitsTakesItsOwnUploadBack) {
     StartCloud();
     WriteDiary("first");

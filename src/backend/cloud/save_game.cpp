@@ -1,6 +1,7 @@
 #include "backend/cloud/save_game.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -322,16 +323,16 @@ int64_t SaveGame::KnownProgress(const Account& account) const {
 }
 
 std::vector<std::string> SaveGame::LackedByCloud(const std::string& user) const {
-    std::set<std::string> inCloud;
-    for (const Row& record : _context.cloud.Query(kReadIdentifiers, {user}))
-        inCloud.insert(record.Text(0));
+    // Asked on every round of synchronising, so the identifiers go into lists kept from the last.
+    _context.cloud.Texts(kReadIdentifiers, {user}, _inCloud);
+    _context.local.Texts(
+        "SELECT identifier FROM records WHERE user = ?1 AND identifier NOT IN "
+        "(SELECT identifier FROM erased WHERE user = ?1)",
+        {user}, _heldHere);
+    std::ranges::sort(_inCloud);
+    std::ranges::sort(_heldHere);
     std::vector<std::string> lacked;
-    for (const Row& record : _context.local.Query(
-             "SELECT identifier FROM records WHERE user = ?1 AND identifier NOT IN "
-             "(SELECT identifier FROM erased WHERE user = ?1)",
-             {user})) {
-        if (!inCloud.contains(record.Text(0))) lacked.push_back(record.Text(0));
-    }
+    std::ranges::set_difference(_heldHere, _inCloud, std::back_inserter(lacked));
     return lacked;
 }
 

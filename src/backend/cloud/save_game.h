@@ -94,6 +94,8 @@ private:
     float _secondsToCatchUp = 0;
     /// The damaged cloud save that has been warned of, as the user and its progress.
     mutable std::string _toldOfDamagedCloudSave;
+    /// The identifiers that `LackedByCloud` last compared, kept for their room.
+    mutable std::vector<std::string> _inCloud, _heldHere;
 };
 
 }  // namespace Backend

@@ -128,26 +128,50 @@ void Database::Define(const char* script) {
     if (sqlite3_exec(_connection.get(), script, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
 }
 
-std::vector<Row> Database::Query(const char* sql, Parameters parameters) {
+Database::Statement Database::Start(const char* sql, Parameters parameters) {
     auto& prepared = _statements.try_emplace(sql, nullptr, sqlite3_finalize).first->second;
     if (!prepared) {
         sqlite3_stmt* made = nullptr;
         if (sqlite3_prepare_v2(_connection.get(), sql, -1, &made, nullptr) != SQLITE_OK) Fail();
         prepared.reset(made);
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> running(prepared.get(),
-                                                                        sqlite3_reset);
+    Statement running(prepared.get(), sqlite3_reset);
 
     int position = 0;
     for (const Parameter& parameter : parameters) {
         if (std::visit(Binder{running.get(), ++position}, parameter) != SQLITE_OK) Fail();
     }
+    return running;
+}
+
+std::vector<Row> Database::Query(const char* sql, Parameters parameters) {
+    const Statement running = Start(sql, parameters);
     std::vector<Row> rows;
     int status = 0;
     while ((status = sqlite3_step(running.get())) == SQLITE_ROW)
         rows.push_back(ReadRow(running.get()));
     if (status != SQLITE_DONE) Fail();
     return rows;
+}
+
+void Database::Texts(const char* sql, Parameters parameters, std::vector<std::string>& texts) {
+    const Statement running = Start(sql, parameters);
+    size_t count = 0;
+    int status = 0;
+    while ((status = sqlite3_step(running.get())) == SQLITE_ROW) {
+        if (count == texts.size()) texts.emplace_back();
+        std::string& text = texts[count++];
+        const int type = sqlite3_column_type(running.get(), 0);
+        const auto* bytes = type == SQLITE_TEXT || type == SQLITE_BLOB
+                                ? static_cast<const char*>(sqlite3_column_blob(running.get(), 0))
+                                : nullptr;
+        if (bytes)
+            text.assign(bytes, static_cast<size_t>(sqlite3_column_bytes(running.get(), 0)));
+        else
+            text.clear();
+    }
+    if (status != SQLITE_DONE) Fail();
+    texts.resize(count);
 }
 
 std::optional<Row> Database::First(const char* sql, Parameters parameters) {

@@ -55,6 +55,9 @@ public:
     /// The first value of the result; 0 or empty if there is none.
     int64_t Number(const char* sql, Parameters parameters = {});
     std::string Text(const char* sql, Parameters parameters = {});
+    /// The first column of every row into `texts`, which ends as long as the result, each read as
+    /// `Row::Text` reads it. Its strings keep their room from one call to the next.
+    void Texts(const char* sql, Parameters parameters, std::vector<std::string>& texts);
     /// Returns the number of rows changed.
     int Run(const char* sql, Parameters parameters = {});
     /// All of `work` or none of it. May be nested.
@@ -65,6 +68,10 @@ public:
     bool InTransaction() const;
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// The prepared statement with `parameters` bound, which is reset when the result goes.
+    Statement Start(const char* sql, Parameters parameters);
     void Open(bool flushes);
     void Close();
     void SetAside(const std::string& reason);
@@ -72,7 +79,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
-    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
+    std::map<const char*, Statement> _statements;
 };
 
 }  // namespace Backend
