@@ -86,6 +86,16 @@ Canvas* CanvasOf(const Control& control) {
     return control.Object().GetComponentInParent<Canvas>();
 }
 
+/// The screen or popup that a control belongs to: what stands right under its canvas, since one
+/// canvas may hold several, such as a pack opened over the store.
+const SceneObject* ScreenOf(const Control& control) {
+    const Canvas* canvas = CanvasOf(control);
+    const SceneObject* top = canvas ? &canvas->Object() : nullptr;
+    const SceneObject* object = &control.Object();
+    while (object->Parent() && object->Parent() != top) object = object->Parent();
+    return object;
+}
+
 bool IsUsable(const Control* control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable();
 }
@@ -574,12 +584,13 @@ void Navigator::Resume(Command command) {
     const SceneObject* parent = lost ? lost->Object().Parent() : nullptr;
     const SceneObject* holder = parent ? parent->Parent() : nullptr;
     if (!holder || !holder->IsActiveInHierarchy()) return _waiting.reset();
-    const Canvas* canvas = CanvasOf(*lost);
-    // Until then another screen may be in front of it, such as the advert that it opened.
-    if (!_focus || CanvasOf(*_focus) != canvas) return;
+    const SceneObject* screen = ScreenOf(*lost);
+    // Until then another screen may be in front of it, such as the advert or the pack that it
+    // opened, whose keys are that screen's.
+    if (!_focus || ScreenOf(*_focus) != screen) return;
     if (command != Command::None) return _waiting.reset();
-    const auto mine = [canvas](const Candidate& candidate) {
-        return !candidate.beside && CanvasOf(*candidate.control) == canvas;
+    const auto mine = [screen](const Candidate& candidate) {
+        return !candidate.beside && ScreenOf(*candidate.control) == screen;
     };
     Control* next = IsCandidate(lost) ? lost : nullptr;
     for (const Candidate& candidate : _candidates) {
