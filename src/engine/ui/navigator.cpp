@@ -40,6 +40,8 @@ constexpr float kRepeatSeconds = 0.12f;
 constexpr float kMarkMargin = 10.0f;
 /// How long a control given the mark may take to come within reach, as a panel slides in.
 constexpr float kAwaitSeconds = 1.0f;
+/// How many controls gone out of reach are remembered, the latest kept.
+constexpr std::size_t kCoveredKept = 16;
 
 struct Changes {
     int count = 0;
@@ -140,6 +142,12 @@ Control* Navigator::Focused() const {
 }
 
 void Navigator::Focus(Control& control) {
+    // Led to another screen, as a guide's step leads it to the control it asks for, the mark leaves
+    // the one it stood on to be found again when its screen is gone back to.
+    if (_focus && _focus.Get() != &control && ScreenOf(*_focus) != ScreenOf(control)) {
+        _covered.push_back({_focus, _focusRect});
+        if (_covered.size() > kCoveredKept) _covered.erase(_covered.begin());
+    }
     _awaited = &control;
     _awaitUntil = Time::RealSinceStart() + kAwaitSeconds;
     Mark(control);
@@ -310,7 +318,7 @@ void Navigator::Validate() {
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) {
         _covered.push_back({_focus, _focusRect});
-        if (_covered.size() > 16) _covered.erase(_covered.begin());
+        if (_covered.size() > kCoveredKept) _covered.erase(_covered.begin());
     }
     _focus = nullptr;
     if (Control* next = Pick(hidden || rebuilt ? &_focusRect : nullptr, rebuilt)) Mark(*next);
