@@ -394,16 +394,18 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
         Control* control = entry->control.Get();
         // One hidden in place while it was covered, alone or with the part that holds it, such as
         // a build's button that a popup over it turned into a rush, hands the mark to the control
-        // of its canvas that now stands where it stood.
+        // of its own screen that now stands where it stood: never to one of the screen beneath, as
+        // a popup's close button, dimmed while the popup goes, does not stand for the hub's main
+        // button under it.
         const SceneObject* parent = control->Object().Parent();
         const SceneObject* holder = parent ? parent->Parent() : nullptr;
         const bool hidden = !IsUsable(control) && holder && holder->IsActiveInHierarchy();
-        const Canvas* canvas = control->Object().GetComponentInParent<Canvas>();
+        const SceneObject* screen = ScreenOf(*control);
         const Candidate* there = nullptr;
         if (hidden) {
             const auto at = std::ranges::find_if(_candidates, [&](const Candidate& candidate) {
                 return !candidate.beside && candidate.rect.Contains(entry->rect.Center()) &&
-                       candidate.control->Object().GetComponentInParent<Canvas>() == canvas;
+                       ScreenOf(*candidate.control) == screen;
             });
             if (at != _candidates.end()) there = &*at;
         }
