@@ -60,6 +60,7 @@ ENGINE_TYPE(OnlineButton, ModeButton)
     .Field("NoActiveTournamentContainer", &OnlineButton::NoActiveTournamentContainer)
     .Field("NoConnectionContainer", &OnlineButton::NoConnectionContainer)
     .Field("LockedContainer", &OnlineButton::LockedContainer)
+    .Field("GoContainer", &OnlineButton::GoContainer)
     .Field("NotOptedInNoActiveTournament", &OnlineButton::NotOptedInNoActiveTournament)
     .Field("NotOptedInTournamentInProgress", &OnlineButton::NotOptedInTournamentInProgress)
     .Field("NextFixtureContainer", &OnlineButton::NextFixtureContainer)
@@ -121,10 +122,12 @@ void OnlineButton::Refresh() {
     if (LockedContainer && controller && controller->IsLocked()) {
         Show({&LockedContainer, &NotOptedInContainer},
              {&NotOptedInNoActiveTournament, &NotOptedInTournamentInProgress, &NextMatchContainer,
-              &EndOfSeasonContainer, &NoActiveTournamentContainer, &NoConnectionContainer});
+              &EndOfSeasonContainer, &NoActiveTournamentContainer, &NoConnectionContainer,
+              &GoContainer});
         return;
     }
     SetActive(LockedContainer, false);
+    SetActive(GoContainer, true);
 
     if (NoConnectionContainer && controller && !OnlineCompetitionController::IsConnected()) {
         double elapsed = 0;

@@ -36,6 +36,8 @@ public:
         NoActiveTournamentContainer, NoConnectionContainer, LockedContainer,
         NotOptedInNoActiveTournament, NotOptedInTournamentInProgress, NextFixtureContainer,
         UnknownFixtureContainer;
+    /// The card's NEXT GAME: a locked league offers no game.
+    ObjectRef GoContainer;
     TextRef NotOptedInPendingTimer, NotOptedInActiveTimer, ButtonName, HomeTeamName, AwayTeamName,
         HomeTeamOverall, AwayTeamOverall, ActiveTimer, PendingTimer;
     ImageRef HomeTeamShirt, AwayTeamShirt, HomeTeamOverallRadial, AwayTeamOverallRadial;
