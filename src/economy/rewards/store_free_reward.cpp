@@ -226,6 +226,8 @@ void StoreFreeReward::OnWatchVideoPressed() {
     AdProvider::AdAwardedReward().Remove(this);
     AdProvider::AdAwardedReward().Add(this, &StoreFreeReward::OnRewardedAdGaveReward);
     AdvertisementController::Instance()->ShowAd(placement, kAdLocation, true);
+    // The button gives way to the note while the advert comes: never both at once.
+    SetShown(WatchVideoGameObject.Get(), false);
     SetShown(FetchingAdGameObject.Get(), true);
 }
 
