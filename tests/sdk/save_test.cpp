@@ -347,7 +347,8 @@ TEST_F(SaveTest, ARecordLostOnTheDeviceComesBackWhenTheCountersDisagreeOverTheDe
     StartCloud();
     for (const Case& trial : {
              Case{"killed after the cloud took an upload, before the device noted it",
-                  "UPDATE profiles SET uploading = system + 1", "UPDATE users SET system = system + 1"},
+                  "UPDATE profiles SET uploading = system + 1",
+                  "UPDATE users SET system = system + 1"},
              Case{"the device's progress one ahead, as when the cloud lost its last upload",
                   "UPDATE profiles SET system = system + 1, uploading = system + 1", ""},
          }) {
@@ -430,7 +431,8 @@ TEST_F(SaveTest, ANewerSaveOfTheDevicesOwnThatLacksARecordItHoldsIsDamagedAndThe
     Pump();
     Shutdown();
     Tampering(options.dataFolder / "tolvane/cloud.db")
-        .Run("UPDATE users SET system = system + 1; DELETE FROM records WHERE identifier = 'diary'");
+        .Run(
+            "UPDATE users SET system = system + 1; DELETE FROM records WHERE identifier = 'diary'");
     Reopen();
     EXPECT_EQ(GetDiary()->entry, "mine");
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("lacks \"diary\", which this device holds")));
@@ -447,8 +449,9 @@ TEST_F(SaveTest, ANewerSaveOfTheDevicesOwnThatLacksARecordItHoldsIsDamagedAndThe
 TEST_F(SaveTest, WhatTheCloudLosesWhileTheGameRunsIsSentAgainThoughNothingChangedHere) {
     StartCloud();
     ASSERT_EQ(WriteDiary("kept"), SaveSuccessful);
-    for (const char* loss : {"DELETE FROM records WHERE identifier = 'diary'", "DELETE FROM records",
-                             "DELETE FROM records WHERE identifier = 'diary'"}) {
+    for (const char* loss :
+         {"DELETE FROM records WHERE identifier = 'diary'", "DELETE FROM records",
+          "DELETE FROM records WHERE identifier = 'diary'"}) {
         SCOPED_TRACE(loss);
         CloudServices::SyncImmediately();
         Pump();

@@ -67,8 +67,7 @@ void CopyRecords(const std::string& user, Database& from, Database& to) {
 /// Makes `to` hold the user's records as `from` does: also without those that `from` lacks.
 void MirrorRecords(const std::string& user, Database& from, Database& to) {
     std::set<std::string> held;
-    for (const Row& record : from.Query(kReadIdentifiers, {user}))
-        held.insert(record.Text(0));
+    for (const Row& record : from.Query(kReadIdentifiers, {user})) held.insert(record.Text(0));
     CopyRecords(user, from, to);
     for (const Row& record : to.Query("SELECT identifier FROM records WHERE user = ?", {user})) {
         if (!held.contains(record.Text(0))) to.Run(kEraseRecord, {user, record.Text(0)});
@@ -362,10 +361,10 @@ void SaveGame::Upload() {
     const auto account = _accounts.Find(_user);
     if (!account || account->deleted || IsBehind(*account)) return;
     Progress progress = GetProgress();
-    const bool cloudHasLostIt = account->progress.system < progress.system ||
-                                std::ranges::any_of(LackedByCloud(_user), [&](const auto& name) {
-                                    return IsIntactHere(_user, name);
-                                });
+    const bool cloudHasLostIt =
+        account->progress.system < progress.system ||
+        std::ranges::any_of(
+            LackedByCloud(_user), [&](const auto& name) { return IsIntactHere(_user, name); });
     if (!cloudHasLostIt &&
         !_context.local.Number("SELECT changed FROM profiles WHERE user = ?", {_user}))
         return;

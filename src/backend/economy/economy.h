@@ -57,8 +57,8 @@ private:
     std::optional<Instant> _settledAt;
     bool _unstored = false;  ///< the holdings differ from what the store holds
     float _secondsToCatchUp = 0;
-    double _secondsRun = 0;  ///< with the clock behind, and not yet added to the holdings' time
-    bool _clockBehind = false;        ///< well behind, since it last caught up
+    double _secondsRun = 0;     ///< with the clock behind, and not yet added to the holdings' time
+    bool _clockBehind = false;  ///< well behind, since it last caught up
     bool _clockBehindNotice = false;  ///< not yet taken
 };
 

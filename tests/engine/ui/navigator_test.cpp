@@ -139,7 +139,7 @@ TEST_F(NavigatorTest, EachWayGoesWhereAPersonLooksNext) {
         {kTabs, "First", Key::Left, "First"},
         {kTabs, "Fourth", Key::Up, "Above"},
         {kTabs, "Second", Key::Down, "Below"},
-        {kEdge, "Team", Key::Left, "Team"},  // the bar and the corner lie above it, not left
+        {kEdge, "Team", Key::Left, "Team"},   // the bar and the corner lie above it, not left
         {kEdge, "Bar", Key::Left, "Corner"},  // up a step, reaching back over a little of it
         {kEdge, "Team", Key::Up, "Bar"},
         {kEdge, "Play", Key::Left, "Team"},

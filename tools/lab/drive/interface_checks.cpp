@@ -37,8 +37,8 @@ UI::Box InkOf(const UI::ShownGraphic& graphic, const UI::Text& text) {
     for (const UI::Polygon& polygon : graphic.Source->Polygons()) {
         for (const UI::Vertex& vertex : polygon) letters = letters.Including(vertex.Position);
     }
-    const float reach = static_cast<float>(Engine::kFieldReach) / UI::kGlyphTexelsPerEm *
-                        text.Lines().FontSize();
+    const float reach =
+        static_cast<float>(Engine::kFieldReach) / UI::kGlyphTexelsPerEm * text.Lines().FontSize();
     letters = letters.Inset(Engine::Vector4(reach));
     if (letters.IsEmpty()) return letters;
     return letters.Transformed(graphic.Look.ToCanvas).Intersection(graphic.Look.Clip);
@@ -75,7 +75,8 @@ void CheckTextsApart(Driver&, Words&) {
 const DriveCommand kTextsFit("texts-fit", "Fails if a text on the screen spills out of its box",
                              &CheckTextsFit);
 const DriveCommand kTextsApart(
-    "texts-apart", "Fails if a text is written over another in sight, with nothing solid between them",
+    "texts-apart",
+    "Fails if a text is written over another in sight, with nothing solid between them",
     &CheckTextsApart);
 
 bool IsBelowAny(const UI::ShownGraphic& graphic, const std::vector<SceneObject*>& roots) {
