@@ -114,6 +114,23 @@ const DriveCondition kCovered("covered OBJECT by OBJECT",
                                   };
                               });
 
+/// Whether a text below the object wraps so that a word is left on a line of its own.
+bool LeavesWordAlone(const std::string& object) {
+    for (SceneObject* found : FindObjects(object)) {
+        for (const ShownText& shown : ShownTexts()) {
+            if (!shown.object->IsInside(*found)) continue;
+            if (shown.object->GetComponent<UI::Text>()->Lines().LeavesWordAlone()) return true;
+        }
+    }
+    return false;
+}
+
+const DriveCondition kLoneWord("lone-word OBJECT",
+                               "A text it shows wraps and leaves a word on a line of its own",
+                               [](Driver&, Words& words) -> Test {
+                                   return [object = words.Next()] { return LeavesWordAlone(object); };
+                               });
+
 }  // namespace
 
 std::vector<std::string> TextsThatSpill() {

@@ -1,5 +1,6 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/ui/drawing/shape_atlas.h"
@@ -57,6 +58,15 @@ bool TextLayout::Overflows() const {
     // The room above the first capitals and below the last baseline may stick out by half.
     const float slack = (LineHeight(_style.Font) - CapHeight(_style.Font)) * _fontSize / 2.0f;
     return _extent.x > _room.x * kTolerance || _extent.y - slack > _room.y * kTolerance;
+}
+
+bool TextLayout::LeavesWordAlone() const {
+    if (_lines.size() < 2) return false;
+    return std::ranges::any_of(_lines, [&](const Line& line) {
+        return line.End > line.First &&
+               std::none_of(&_letters[line.First], &_letters[line.End],
+                            [](const Letter& letter) { return letter.Character == U' '; });
+    });
 }
 
 void TextLayout::MeasureLetters() {
