@@ -84,8 +84,9 @@ bool IsBelowAny(const UI::ShownGraphic& graphic, const std::vector<SceneObject*>
         roots, [&](SceneObject* root) { return graphic.Source->Object().IsInside(*root); });
 }
 
-/// Whether something drawn of `cover` lies over something drawn of `object`, in front of it.
-bool IsCovered(const std::string& object, const std::string& cover) {
+/// Whether something drawn of `cover`, or within `reach` of it, lies over something drawn of
+/// `object`, in front of it.
+bool IsCovered(const std::string& object, const std::string& cover, float reach) {
     const std::vector<SceneObject*> objects = FindObjects(object);
     const std::vector<SceneObject*> covers = FindObjects(cover);
     std::vector<UI::Box> beneath;
@@ -95,24 +96,25 @@ bool IsCovered(const std::string& object, const std::string& cover) {
         if (IsBelowAny(graphic, objects)) {
             beneath.push_back(shown);
         } else if (IsBelowAny(graphic, covers) &&
-                   std::ranges::any_of(beneath,
-                                       [&](const UI::Box& box) { return box.Overlaps(shown); })) {
+                   std::ranges::any_of(beneath, [&](const UI::Box& box) {
+                       return box.Overlaps(shown.Inset(Engine::Vector4(-reach)));
+                   })) {
             return true;
         }
     }
     return false;
 }
 
-const DriveCondition kCovered("covered OBJECT by OBJECT",
-                              "Something drawn of the second lies in front of the first",
-                              [](Driver&, Words& words) -> Test {
-                                  std::string object = words.Next();
-                                  if (!words.Accept("by"))
-                                      throw std::runtime_error("covered OBJECT by OBJECT");
-                                  return [object, cover = words.Next()] {
-                                      return IsCovered(object, cover);
-                                  };
-                              });
+const DriveCondition kCovered(
+    "covered OBJECT by OBJECT [margin UNITS]",
+    "Something drawn of the second, or that many canvas units round it, lies in front of the first",
+    [](Driver&, Words& words) -> Test {
+        std::string object = words.Next();
+        if (!words.Accept("by")) throw std::runtime_error("covered OBJECT by OBJECT");
+        std::string cover = words.Next();
+        const float reach = words.Accept("margin") ? words.Number() : 0.0f;
+        return [object, cover, reach] { return IsCovered(object, cover, reach); };
+    });
 
 /// Whether a text below the object wraps so that a word is left on a line of its own.
 bool LeavesWordAlone(const std::string& object) {
