@@ -130,7 +130,8 @@ bool LeavesWordAlone(const std::string& object) {
 const DriveCondition kLoneWord("lone-word OBJECT",
                                "A text it shows wraps and leaves a word on a line of its own",
                                [](Driver&, Words& words) -> Test {
-                                   return [object = words.Next()] { return LeavesWordAlone(object); };
+                                   return
+                                       [object = words.Next()] { return LeavesWordAlone(object); };
                                });
 
 }  // namespace
