@@ -10,18 +10,6 @@ using namespace Engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Each line names the one above it ten times: `levels` lines expand to 10^levels values.
-std::string Aliases(int levels) {
-    std::string yaml = "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
-    for (int level = 1; level < levels; ++level) {
-        const std::string below = "*l" + std::to_string(level - 1);
-        yaml += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
-        for (int i = 0; i < 10; ++i) yaml += (i ? ", " : "") + below;
-        yaml += "]\n";
-    }
-    return yaml;
-}
-
 /// `text` under `l0`, then each line names the one above it ten times.
 std::string LongAliases(const std::string& text, int levels) {
     std::string yaml = "l0: &l0 " + text + "\n";
@@ -32,6 +20,11 @@ std::string LongAliases(const std::string& text, int levels) {
         yaml += "]\n";
     }
     return yaml;
+}
+
+/// Ten values under `l0`: `levels` lines expand to 10^levels values.
+std::string Aliases(int levels) {
+    return LongAliases("[x, x, x, x, x, x, x, x, x, x]", levels);
 }
 
 /// A list of `count` aliases of one text.
