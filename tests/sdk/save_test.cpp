@@ -74,6 +74,17 @@ protected:
         Shutdown();
         Tampering(options.dataFolder / "tolvane/device.db").Run(damage);
     }
+    /// Play goes on in another record, which the next upload takes.
+    static void AddGoal(const char* record) {
+        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>(record)->goals += 1;
+        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>(record),
+                  SaveSuccessful);
+    }
+    void Upload() {
+        CloudServices::SyncImmediately();
+        Pump();
+        ASSERT_TRUE(CloudServices::Synchronised());
+    }
 };
 
 struct Damage {
@@ -154,11 +165,7 @@ TEST_F(SaveTest, AWriteRefusedForWantOfRoomIsMadeOnceThereIsRoomUnlessANewerOneC
         std::function<void()> work;
         const char* kept;
     };
-    const auto tally = [] {
-        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("tally")->goals += 1;
-        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("tally"),
-                  SaveSuccessful);
-    };
+    const auto tally = [] { AddGoal("tally"); };
     for (const Case& trial : {
              Case{"another record is saved", tally, "refused"},
              Case{"a few seconds pass", [this] { RunSeconds(6); }, "refused"},
@@ -267,12 +274,8 @@ TEST_F(SaveTest, ARecordLostOnTheDeviceComesBackFromTheCloudAndIsNotErasedThere)
         Reopen();
         StartCloud();
         // An upload of other changes, before the diary is read, leaves the cloud's copy alone.
-        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("tally")->goals += 1;
-        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("tally"),
-                  SaveSuccessful);
-        CloudServices::SyncImmediately();
-        Pump();
-        ASSERT_TRUE(CloudServices::Synchronised());
+        AddGoal("tally");
+        Upload();
         ASSERT_TRUE(CloudCopyOfDiary());
         EXPECT_EQ(CloudCopyOfDiary()->entry, damage);
 
@@ -401,12 +404,8 @@ TEST_F(SaveTest, ANoteOfADeletionDeletesInTheCloudOnlyWhatTheDeviceNoLongerHolds
         Reopen();
         StartCloud();
         // Play goes on in other records, so the save is uploaded.
-        DataObjectManager::GetOrCreateFullyManagedDataObject<Tally>("match")->goals += 1;
-        ASSERT_EQ(DataObjectManager::SetModifiedFullyManagedDataObject<Tally>("match"),
-                  SaveSuccessful);
-        CloudServices::SyncImmediately();
-        Pump();
-        ASSERT_TRUE(CloudServices::Synchronised());
+        AddGoal("match");
+        Upload();
         ASSERT_TRUE(CloudCopyOfDiary());
         EXPECT_EQ(CloudCopyOfDiary()->entry, note);
         const auto tally = CloudServices::ReadCurrentUserCloudCopyOfSaveDataObject("tally");
