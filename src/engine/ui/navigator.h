@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -70,23 +71,35 @@ private:
     enum class Command { None, Up, Down, Left, Right, Next, Previous, Submit };
 
     Command ReadCommand();
+    void ShowMark();
+    void HideMark();
+    void Mark(Control& control);
+
+    // Within reach: which controls count, in reading order.
     void Gather();
-    void Validate();
     bool IsCandidate(const Control* control) const;
+
+    // Lists: a row scrolled out of view is reached through its list, and kept in view when marked.
+    /// Where to look for the control to see whether it is in front, and what must stand there.
+    static std::pair<Vector2, SceneObject*> ListedReach(SceneObject& controlObject,
+                                                        const Box& rect);
+    bool KeepInView();
+
+    // Ways: where a way pressed, or Tab, takes the mark.
+    Control* Beside(Command direction) const;
+    Control* AlongGroup(const Candidate& from, Command direction) const;
+    Control* BackToTab(const Candidate& from, Command direction) const;
+    Control* Following(int step) const;
+    bool Adjusts(Command command) const;
+
+    // Handing over: what takes the mark when the marked control goes, and when a part comes.
+    void Validate();
+    void RememberCovered();
     Control* Pick(const Box* lostPlace = nullptr, bool rebuilt = false);
     /// On that canvas only, when one is given.
     Control* Nearest(const Box& place, const Canvas* canvas = nullptr) const;
     void EnterNewPart();
-    bool KeepInView();
-    Control* Beside(Command direction) const;
-    Control* AlongGroup(const Candidate& from, Command direction) const;
-    Control* BackToTab(const Candidate& from, Command direction) const;
     void Resume(Command command);
-    Control* Following(int step) const;
-    bool Adjusts(Command command) const;
-    void ShowMark();
-    void HideMark();
-    void Mark(Control& control);
 
     Ref<Control> _focus;
     Box _focusRect;            ///< where the marked control stood when last seen, in screen pixels
