@@ -11,6 +11,7 @@
 #include "sdk/economy/currency.h"
 #include "sdk/economy/virtual_item.h"
 #include "shell/menus/menu_navigation.h"
+#include "support/in_language.h"
 
 using Shell::MenuNavigation;
 
@@ -70,6 +71,12 @@ TEST_F(ArenaStoreTest, OneThingIsBuiltAtATimeAndARushFinishesIt) {
     EXPECT_FALSE(Club().StadiumInfo().WasBuildingItem());
     EXPECT_EQ(navigation.GetCurrentPopupName(), "BuildingCompletePopup");
     EXPECT_FALSE(Shown(store.CompletePopup->ArenaStoreButton));
+    // The item's name is plural, as others are not: the message reads right around either.
+    EXPECT_EQ(store.CompletePopup->Message->Value(),
+              "Wooden benches: ready for the next home match.");
+    const Testing::InLanguage german("de");
+    store.CompletePopup->SetCompletedItem("seats_01", false);
+    EXPECT_EQ(store.CompletePopup->Message->Value(), "Holzbänke: bereit fürs nächste Heimspiel.");
 }
 
 // Asked to build it and told that it is built, the user sees the item as its row shows it.

@@ -26,6 +26,7 @@
 #include "sdk/economy/offer.h"
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
+#include "support/in_language.h"
 
 using Shell::LocalisedNumber;
 using Shell::MenuNavigation;
@@ -254,6 +255,17 @@ TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {
     ASSERT_EQ(PlayerPackEntry::OwnedBronzePlayers(), 0);
     for (int i = 0; i < 2; ++i) Sign(PlayerPosition::LeftWing, 60);
     EXPECT_FALSE(PlayerPackEntry::IsSilverPackAvailable());
+    // The reason reads right for one player still to find as for several, in either language.
+    auto& silver =
+        *Engine::Scenes::FindComponent<StorePlayers>(Engine::Inactive::Include)->PlayerPackSilver;
+    silver.Refresh();
+    EXPECT_EQ(silver.LockedReason->Value(), "Bronze players still needed to unlock: 1");
+    {
+        const Testing::InLanguage german("de");
+        silver.Refresh();
+        EXPECT_EQ(silver.LockedReason->Value(),
+                  "Noch benötigte Bronze-Spieler zum Freischalten: 1");
+    }
     Sign(PlayerPosition::RightWing, 60);
     EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
     EXPECT_FALSE(PlayerPackEntry::IsGoldPackAvailable());

@@ -3,6 +3,7 @@
 #include "shell/time/duration_texts.h"
 #include "shell/time/timestamp_attribute.h"
 #include "support/application_test.h"
+#include "support/in_language.h"
 
 using Shell::GetCountdownString;
 using Shell::GetDeliveryString;
@@ -38,6 +39,14 @@ TEST_F(FormattingTest, DropsTheSmallUnitsOfALongDuration) {
         EXPECT_EQ(GetDeliveryString(duration), delivery);
     }
     EXPECT_EQ(GetStopWatchString(26h + 3min + 4s), "02:03:04");
+}
+
+TEST_F(FormattingTest, KeepsAGermanUnitApartFromItsNumberOnOneLine) {
+    const Testing::InLanguage german("de");
+    EXPECT_EQ(GetCountdownString(19h), "19\u00A0Std.");
+    EXPECT_EQ(GetCountdownString(3h + 39min), "3\u00A0Std. 39\u00A0Min.");
+    EXPECT_EQ(GetCountdownString(2 * 24h + 5h), "2 Tage 5\u00A0Std.");
+    EXPECT_EQ(GetDeliveryString(4h), "4 Stunden");
 }
 
 TEST_F(FormattingTest, GroupsDigitsAndRoundsHalvesToTheEvenStep) {

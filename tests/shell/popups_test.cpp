@@ -122,6 +122,26 @@ TEST_F(SettingsPopupTest, ALanguageChangesEveryTextAtOnceAndIsChosenAgainAfterAR
     EXPECT_EQ(Engine::Localization::Language(), "de");
 }
 
+// The id stands over the credits already; a second copy in them is only noise.
+TEST_F(SettingsPopupTest, TheCreditsPageShowsThePlayersIdOnceInEitherLanguage) {
+    const std::string id = Tolvane::Cloud::CloudServices::DisplayUID().value_or("");
+    ASSERT_FALSE(id.empty());
+    const auto times = [&] {
+        int found = 0;
+        for (const Text* text : {popup->UserId.Get(), popup->Credits.Get()}) {
+            for (auto at = text->Value().find(id); at != std::string::npos;
+                 at = text->Value().find(id, at + id.size()))
+                ++found;
+        }
+        return found;
+    };
+    Open();
+    EXPECT_EQ(times(), 1);
+    popup->LanguageToggles[1]->SetIsOn(true);
+    RunFrames();
+    EXPECT_EQ(times(), 1);
+}
+
 TEST_F(SettingsPopupTest, InTheEUThePrivacyChoiceReplacesTheStatisticsAndReopensThePrompt) {
     Open();
     EXPECT_TRUE(popup->SendStatsContainer->IsActiveSelf());

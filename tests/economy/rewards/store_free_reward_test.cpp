@@ -7,6 +7,9 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "fixtures/front_end_test.h"
 #include "online/adverts/ad_provider_admob.h"
 #include "online/adverts/advertisement_controller.h"
@@ -45,6 +48,13 @@ protected:
     static FreeRewardsController& Rewards() { return *FreeRewardsController::Instance(); }
     static int64_t Balance(const std::string& currency) {
         return EconomyController::Instance()->GetCurrency(currency)->Balance();
+    }
+
+    static Engine::UI::Box ScreenBox(Engine::SceneObject& object) {
+        auto& rect = Engine::UI::RectTransform::Of(object);
+        const Engine::UI::Box local = rect.Rect();
+        const Engine::Vector2 a = rect.LocalToScreen(local.Min), b = rect.LocalToScreen(local.Max);
+        return {glm::min(a, b), glm::max(a, b)};
     }
 
     Engine::SceneObject& section;
@@ -99,6 +109,10 @@ TEST_F(StoreFreeRewardTest, WithEveryRowClaimedTheIndexStaysOnTheLastAndShowsAll
     EXPECT_TRUE(Strip().AllClaimedGameObject->IsActiveSelf());
     EXPECT_TRUE(Strip().WatchVideoLockedGameObject->IsActiveSelf());
     EXPECT_FALSE(Strip().WatchVideoGameObject->IsActiveSelf());
+    // Both at once, the lock stands beside the note rather than over its words.
+    Engine::UI::ForceUpdateCanvases();
+    EXPECT_FALSE(ScreenBox(*Strip().WatchVideoLockedGameObject)
+                     .Overlaps(ScreenBox(*Strip().AllClaimedGameObject)));
 }
 
 }  // namespace

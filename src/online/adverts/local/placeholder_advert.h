@@ -17,7 +17,7 @@ class PlaceholderAdvert : public Engine::Component {
 public:
     Engine::Ref<Engine::UI::Text> Countdown;
     Engine::Ref<Engine::SceneObject> CloseButton;
-    Engine::Ref<Engine::SceneObject> RewardNote;  ///< shown on rewarded adverts
+    Engine::Ref<Engine::UI::Text> RewardNote;  ///< shown on rewarded adverts
 
     void Present(bool rewarded);
     /// `remaining` seconds until the reward; the close button shows while `closable`.
@@ -25,6 +25,8 @@ public:
     void Hide();
 
 private:
+    void ShowClose(bool closable);
+
     int _shownSeconds = -1;
 };
 
