@@ -10,6 +10,7 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
@@ -159,6 +160,60 @@ TEST_F(HubTest, ABuildThatFinishedWhileAwayIsAnnouncedOnceAndForgotten) {
     Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("BuildingCompletePopup"));
+}
+
+// The arena is introduced once the user has played a while and can afford something in it, or at
+// once to a club that has built already; its stadium, seating and screen objectives come with it.
+class HubArenaTest : public HubTest {
+protected:
+    using ObjectiveManager = Championship::ObjectiveManager;
+
+    static long ArenaObjectivesShown() {
+        const auto& objectives = *ObjectiveManager::Instance()->Data->LongTerm;
+        return std::ranges::count_if(objectives, [](const auto& objective) {
+            return objective->HideUntilLogEvent == ObjectiveManager::kArenaEvent &&
+                   !objective->IsHidden();
+        });
+    }
+    static bool Logged(const char* event) { return Club().Tutorials().HasEventFired(event); }
+    static constexpr long kArenaObjectives = 12;
+};
+
+TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
+    const auto blueprints = EconomyController::Instance()->GetArenaCurrency();
+    blueprints->DeductCurrency("test", blueprints->Balance());
+    CompleteMatchesUpTo(6);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "with nothing affordable";
+    EXPECT_EQ(ArenaObjectivesShown(), 0);
+
+    blueprints->AwardCurrency("test", 100);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaItemBought));
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+    // Both logs are kept.
+    Relaunch();
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+}
+
+TEST_F(HubArenaTest, IsTakenAsGivenToAClubThatHasBuiltAlready) {
+    EconomyController::Instance()->GetArenaCurrency()->AwardCurrency("test", 100);
+    RunSeconds(1.2f);
+    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 6);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "too early";
+
+    ASSERT_TRUE(EconomyController::Instance()->BuyItem("seats_01"));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaItemBought));
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+    Relaunch();
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
 }
 
 TEST_F(HubTest, TheFirstStadiumBuiltCompletesTheArenaAchievement) {
