@@ -381,36 +381,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FreeRewardsStep{1, "FreeRewardsPopup", "OffersAvailablePopup"},
                     FreeRewardsStep{0, "OffersAvailablePopup", "FreeRewardsPopup"}));
 
+// The store's lesson leads its button to the players once, in the visit that makes the lesson
+// ready; after that the button goes to the pucks while they run low by the live value, else to the
+// offers.
 TEST_F(HubTest, TheStoreButtonLeadsToThePlayersForItsLessonToThePucksWhenLowElseToTheOffers) {
-    const struct {
-        bool lesson;
-        int puckThreshold;
-        Store::Tab tab;
-    } cases[] = {{true, 0, Store::Tab::Players},
-                 {true, 100000, Store::Tab::Players},
-                 {false, 100000, Store::Tab::Pucks},
-                 {false, 0, Store::Tab::Offers}};
-    FranchiseHub& hub = Hub();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.tab));
-        // The lesson is due while the store has been made ready and not yet seen, also in a
-        // visit after the one that made it ready.
-        Club().Tutorials().AddEvent(TutorialEvents::kStoreReady);
-        if (c.lesson)
-            Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
-        else
-            Club().Tutorials().AddEvent(TutorialEvents::kStoreSeen);
-        tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", c.puckThreshold);
-        RunSeconds(1.2f);
+    const auto opens = [this] {
+        FranchiseHub& hub = Hub();
         CloseAll();
         hub.OnStoreButtonPressedChooseTab();
         RunSeconds(0.5f);
-        ASSERT_TRUE(IsOpen("Store"));
-        EXPECT_EQ(hub.Store->SelectedTab(), c.tab);
+        EXPECT_TRUE(IsOpen("Store"));
+        const Store::Tab tab = hub.Store->SelectedTab();
         hub.Store->GoBack();
         RunSeconds(1);
-        ASSERT_TRUE(IsOpen("Hub"));
-    }
+        EXPECT_TRUE(IsOpen("Hub"));
+        return tab;
+    };
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreReady);
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 100000);
+    CompleteMatchesUpTo(5);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kStoreReady));
+    EXPECT_EQ(opens(), Store::Tab::Players) << "the lesson's visit";
+    EXPECT_EQ(opens(), Store::Tab::Pucks) << "pressed again";
+
+    // A later visit, with the lesson ready and its store still not seen.
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
+    Club().Save();
+    Relaunch();
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 100000);
+    RunSeconds(1.2f);
+    ASSERT_FALSE(Club().Tutorials().HasEventFired(TutorialEvents::kStoreSeen));
+    EXPECT_EQ(opens(), Store::Tab::Pucks) << "a later visit";
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 0);
+    EXPECT_EQ(opens(), Store::Tab::Offers);
 }
 
 TEST_F(HubTest, TheSpecialOfferWaitsForThreeMatchesAndForTheLessonsThenComesOnce) {

@@ -349,14 +349,13 @@ void FranchiseHub::EvaluateArenaTutorial() {
 void FranchiseHub::EvaluateStoreTutorial() {
     Franchise& club = *FranchiseTeamManager::UserClub();
     TutorialProgressData& log = club.Tutorials();
-    if (!log.HasEventFired(TutorialEvents::kStoreReady)) {
-        if (UserStatsAccessor::Instance().MatchesCompleted() < kMatchesBeforeStore) return;
-        log.AddEvent(TutorialEvents::kStoreReady);
-        club.Save();
-    }
-    // Also after a restart: the pointer is up until the store has been seen, and leads to its
-    // players.
-    _storeTutorialActive = !log.HasEventFired(TutorialEvents::kStoreSeen);
+    if (log.HasEventFired(TutorialEvents::kStoreReady) ||
+        UserStatsAccessor::Instance().MatchesCompleted() < kMatchesBeforeStore)
+        return;
+    log.AddEvent(TutorialEvents::kStoreReady);
+    club.Save();
+    // Only in the visit that makes it ready does the store's button lead to its players.
+    if (!log.HasEventFired(TutorialEvents::kStoreSeen)) _storeTutorialActive = true;
 }
 
 void FranchiseHub::RunTutorials() {
