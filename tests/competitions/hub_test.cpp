@@ -40,6 +40,7 @@
 #include "online_competitions/screens/online_popups.h"
 #include "presentation/characters/menus/menu_player.h"
 #include "presentation/characters/menus/title_stage.h"
+#include "sdk/community/device/privacy_manager.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
@@ -489,6 +490,23 @@ TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen
     CloseAll();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("OnlineInfoPopup"));
+}
+
+// The word before the system's tracking question never comes over a lesson: it waits for the
+// lesson to be done.
+TEST_F(HubTest, TheTrackingPrePromptWaitsForTheLessonUnderWay) {
+    using Tracking = Tolvane::Privacy::PrivacyManager::AdvertTrackingPermissionStatus;
+    Tolvane::Native::tolvaneSimulation_setTrackingPermission(Tracking::NotAsked);
+    tolvaneSimulation_setKeyValue("minMatchesForSpecialDaily", 1000);
+    CompleteMatchesUpTo(2);
+    UserStatsAccessor::Instance().WonLastMatch = true;
+    Club().Tutorials().RemoveEvent("hubPlay");  // the lesson that points at the play button
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("AdTrackingPopup"));
+
+    Club().Tutorials().AddEvent("hubPlay");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsOpen("AdTrackingPopup"));
 }
 
 TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScoresPage) {
