@@ -10,6 +10,7 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
@@ -39,6 +40,7 @@
 #include "online_competitions/screens/online_popups.h"
 #include "presentation/characters/menus/menu_player.h"
 #include "presentation/characters/menus/title_stage.h"
+#include "sdk/community/device/privacy_manager.h"
 #include "sdk/community/social/scores_service.h"
 #include "sdk/community/social/social_services.h"
 #include "sdk/core/cloud_services.h"
@@ -159,6 +161,60 @@ TEST_F(HubTest, ABuildThatFinishedWhileAwayIsAnnouncedOnceAndForgotten) {
     Engine::Scenes::FindComponent<MenuNavigation>()->PopupHideAll();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("BuildingCompletePopup"));
+}
+
+// The arena is introduced once the user has played a while and can afford something in it, or at
+// once to a club that has built already; its stadium, seating and screen objectives come with it.
+class HubArenaTest : public HubTest {
+protected:
+    using ObjectiveManager = Championship::ObjectiveManager;
+
+    static long ArenaObjectivesShown() {
+        const auto& objectives = *ObjectiveManager::Instance()->Data->LongTerm;
+        return std::ranges::count_if(objectives, [](const auto& objective) {
+            return objective->HideUntilLogEvent == ObjectiveManager::kArenaEvent &&
+                   !objective->IsHidden();
+        });
+    }
+    static bool Logged(const char* event) { return Club().Tutorials().HasEventFired(event); }
+    static constexpr long kArenaObjectives = 12;
+};
+
+TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
+    const auto blueprints = EconomyController::Instance()->GetArenaCurrency();
+    blueprints->DeductCurrency("test", blueprints->Balance());
+    CompleteMatchesUpTo(6);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "with nothing affordable";
+    EXPECT_EQ(ArenaObjectivesShown(), 0);
+
+    blueprints->AwardCurrency("test", 100);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaItemBought));
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+    // Both logs are kept.
+    Relaunch();
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+}
+
+TEST_F(HubArenaTest, IsTakenAsGivenToAClubThatHasBuiltAlready) {
+    EconomyController::Instance()->GetArenaCurrency()->AwardCurrency("test", 100);
+    RunSeconds(1.2f);
+    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 6);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "too early";
+
+    ASSERT_TRUE(EconomyController::Instance()->BuyItem("seats_01"));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaItemBought));
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroReady));
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
+    Relaunch();
+    EXPECT_TRUE(Logged(TutorialEvents::kArenaIntroSeen));
+    EXPECT_EQ(ArenaObjectivesShown(), kArenaObjectives);
 }
 
 TEST_F(HubTest, TheFirstStadiumBuiltCompletesTheArenaAchievement) {
@@ -326,36 +382,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FreeRewardsStep{1, "FreeRewardsPopup", "OffersAvailablePopup"},
                     FreeRewardsStep{0, "OffersAvailablePopup", "FreeRewardsPopup"}));
 
+// The store's lesson leads its button to the players once, in the visit that makes the lesson
+// ready; after that the button goes to the pucks while they run low by the live value, else to the
+// offers.
 TEST_F(HubTest, TheStoreButtonLeadsToThePlayersForItsLessonToThePucksWhenLowElseToTheOffers) {
-    const struct {
-        bool lesson;
-        int puckThreshold;
-        Store::Tab tab;
-    } cases[] = {{true, 0, Store::Tab::Players},
-                 {true, 100000, Store::Tab::Players},
-                 {false, 100000, Store::Tab::Pucks},
-                 {false, 0, Store::Tab::Offers}};
-    FranchiseHub& hub = Hub();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.tab));
-        // The lesson is due while the store has been made ready and not yet seen, also in a
-        // visit after the one that made it ready.
-        Club().Tutorials().AddEvent(TutorialEvents::kStoreReady);
-        if (c.lesson)
-            Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
-        else
-            Club().Tutorials().AddEvent(TutorialEvents::kStoreSeen);
-        tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", c.puckThreshold);
-        RunSeconds(1.2f);
+    const auto opens = [this] {
+        FranchiseHub& hub = Hub();
         CloseAll();
         hub.OnStoreButtonPressedChooseTab();
         RunSeconds(0.5f);
-        ASSERT_TRUE(IsOpen("Store"));
-        EXPECT_EQ(hub.Store->SelectedTab(), c.tab);
+        EXPECT_TRUE(IsOpen("Store"));
+        const Store::Tab tab = hub.Store->SelectedTab();
         hub.Store->GoBack();
         RunSeconds(1);
-        ASSERT_TRUE(IsOpen("Hub"));
-    }
+        EXPECT_TRUE(IsOpen("Hub"));
+        return tab;
+    };
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreReady);
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 100000);
+    CompleteMatchesUpTo(5);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Club().Tutorials().HasEventFired(TutorialEvents::kStoreReady));
+    EXPECT_EQ(opens(), Store::Tab::Players) << "the lesson's visit";
+    EXPECT_EQ(opens(), Store::Tab::Pucks) << "pressed again";
+
+    // A later visit, with the lesson ready and its store still not seen.
+    Club().Tutorials().RemoveEvent(TutorialEvents::kStoreSeen);
+    Club().Save();
+    Relaunch();
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 100000);
+    RunSeconds(1.2f);
+    ASSERT_FALSE(Club().Tutorials().HasEventFired(TutorialEvents::kStoreSeen));
+    EXPECT_EQ(opens(), Store::Tab::Pucks) << "a later visit";
+    tolvaneSimulation_setKeyValue("storeLinkPuckThreshold", 0);
+    EXPECT_EQ(opens(), Store::Tab::Offers);
 }
 
 TEST_F(HubTest, TheSpecialOfferWaitsForThreeMatchesAndForTheLessonsThenComesOnce) {
@@ -429,6 +490,23 @@ TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen
     CloseAll();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("OnlineInfoPopup"));
+}
+
+// The word before the system's tracking question never comes over a lesson: it waits for the
+// lesson to be done.
+TEST_F(HubTest, TheTrackingPrePromptWaitsForTheLessonUnderWay) {
+    using Tracking = Tolvane::Privacy::PrivacyManager::AdvertTrackingPermissionStatus;
+    Tolvane::Native::tolvaneSimulation_setTrackingPermission(Tracking::NotAsked);
+    tolvaneSimulation_setKeyValue("minMatchesForSpecialDaily", 1000);
+    CompleteMatchesUpTo(2);
+    UserStatsAccessor::Instance().WonLastMatch = true;
+    Club().Tutorials().RemoveEvent("hubPlay");  // the lesson that points at the play button
+    RunSeconds(1.2f);
+    EXPECT_FALSE(IsOpen("AdTrackingPopup"));
+
+    Club().Tutorials().AddEvent("hubPlay");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsOpen("AdTrackingPopup"));
 }
 
 TEST_F(HubTest, TheScoresButtonSignsInAndOnceSignedInOpensTheSettingsOnTheScoresPage) {

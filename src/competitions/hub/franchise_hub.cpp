@@ -146,6 +146,10 @@ namespace {
 
 constexpr float kRefreshSeconds = 1.0f;
 constexpr const char* kFirstBuiltStadium = "stadium_02";
+/// Completed matches, the tutorial's not counted, before the store is introduced.
+constexpr int kMatchesBeforeStore = 5;
+/// Completed matches before the arena is introduced, if something in it is affordable by then.
+constexpr int kMatchesBeforeArena = 6;
 /// Completed matches, the tutorial's not counted, before the hub lets the rating be asked for.
 constexpr int kMatchesBeforeRating = 3;
 
@@ -315,16 +319,43 @@ void FranchiseHub::Refresh() {
 }
 
 void FranchiseHub::EvaluateTutorials() {
+    EvaluateArenaTutorial();
+    EvaluateStoreTutorial();
+}
+
+void FranchiseHub::EvaluateArenaTutorial() {
     Franchise& club = *FranchiseTeamManager::UserClub();
     TutorialProgressData& log = club.Tutorials();
-    if (!log.HasEventFired(TutorialEvents::kStoreReady)) {
-        if (UserStatsAccessor::Instance().MatchesCompleted() < 5) return;
-        log.AddEvent(TutorialEvents::kStoreReady);
-        club.Save();
+    if (log.HasEventFired(TutorialEvents::kArenaIntroReady) || !ArenaStore) return;
+    if (ArenaStore->HasBoughtAnything()) {
+        // A club that has built already needs no introduction: it counts as given and taken.
+        log.AddEvent(TutorialEvents::kArenaItemBought);
+        log.AddEvent(TutorialEvents::kArenaIntroReady);
+        log.AddEvent(TutorialEvents::kArenaIntroSeen);
+    } else if (UserStatsAccessor::Instance().MatchesCompleted() >= kMatchesBeforeArena &&
+               ArenaStore->CanBuySomething()) {
+        log.AddEvent(TutorialEvents::kArenaIntroReady);
+    } else {
+        return;
     }
-    // Also after a restart: the pointer is up until the store has been seen, and leads to its
-    // players.
-    _storeTutorialActive = !log.HasEventFired(TutorialEvents::kStoreSeen);
+    club.Save();
+    // The stadium, seating and scoreboard objectives wait for the arena to be introduced.
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance()) {
+        objectives->ProgressLog()->AddEvent(ObjectiveManager::kArenaEvent);
+        objectives->Save();
+    }
+}
+
+void FranchiseHub::EvaluateStoreTutorial() {
+    Franchise& club = *FranchiseTeamManager::UserClub();
+    TutorialProgressData& log = club.Tutorials();
+    if (log.HasEventFired(TutorialEvents::kStoreReady) ||
+        UserStatsAccessor::Instance().MatchesCompleted() < kMatchesBeforeStore)
+        return;
+    log.AddEvent(TutorialEvents::kStoreReady);
+    club.Save();
+    // Only in the visit that makes it ready does the store's button lead to its players.
+    if (!log.HasEventFired(TutorialEvents::kStoreSeen)) _storeTutorialActive = true;
 }
 
 void FranchiseHub::RunTutorials() {

@@ -196,6 +196,9 @@ private:
     void BeginCareerIfNew();
     void RunTutorials();
     void EvaluateTutorials();
+    /// Marks the arena ready to be introduced, or, once something has been bought in it, done.
+    void EvaluateArenaTutorial();
+    void EvaluateStoreTutorial();
     static bool HasActiveTutorial(const Club::TutorialCollection& tutorials);
     static void SetActive(const ObjectRef& object, bool active);
 

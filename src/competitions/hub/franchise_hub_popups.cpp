@@ -205,7 +205,8 @@ bool FranchiseHub::CheckBuildCompleted() {
 
 bool FranchiseHub::CheckAdTracking() {
     auto* popup = AdTrackingPopup ? AdTrackingPopup->GetComponent<::AdTrackingPopup>() : nullptr;
-    if (!popup || !popup->ShouldShowPopup()) return false;
+    // Not over a lesson, nor asked while one runs: asking settles when consent may come.
+    if (!popup || HasActiveTutorial(Tutorials) || !popup->ShouldShowPopup()) return false;
     ShowPopup(AdTrackingPopup);
     return true;
 }

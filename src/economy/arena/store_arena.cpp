@@ -138,9 +138,18 @@ bool ArenaItem::CanRushBuy() const {
     return item && item->CanRushBuy();
 }
 
+const std::vector<Engine::Ref<ArenaItem>>& StoreArenaTabBase::PurchasableItems() const {
+    // Gathered on first use: the hub asks what can be bought before the store is ever opened.
+    if (!_itemsGathered) {
+        for (ArenaItem* item :
+             Object().GetComponentsInChildren<ArenaItem>(Engine::Inactive::Include))
+            _items.emplace_back(item);
+        _itemsGathered = true;
+    }
+    return _items;
+}
+
 void StoreArenaTabBase::OnCreate() {
-    for (ArenaItem* item : Object().GetComponentsInChildren<ArenaItem>(Engine::Inactive::Include))
-        _items.emplace_back(item);
     _centring = Object().GetComponent<ScrollRectEnsureVisible>();
 }
 
@@ -162,7 +171,8 @@ void StoreArenaTabBase::OnEnable() {
     Refresh();
     const int centre = GetHighestDeliveredPurchaseableItemIndex();
     if (_centring && InRange(centre)) {
-        if (auto* target = _items[centre]->Object().GetComponent<Engine::UI::RectTransform>()) {
+        if (auto* target =
+                PurchasableItems()[centre]->Object().GetComponent<Engine::UI::RectTransform>()) {
             Engine::UI::ForceUpdateCanvases();
             _centring->CenterOnItem(*target, true);
         }
@@ -171,7 +181,7 @@ void StoreArenaTabBase::OnEnable() {
 }
 
 bool StoreArenaTabBase::InRange(int index) const {
-    return index >= 0 && index < std::ssize(_items);
+    return index >= 0 && index < std::ssize(PurchasableItems());
 }
 
 void StoreArenaTabBase::Buy(int index) {
@@ -179,7 +189,7 @@ void StoreArenaTabBase::Buy(int index) {
         Engine::Log::Error("purchasableItemIndex out of range");
         return;
     }
-    const ArenaItem& item = *_items[index];
+    const ArenaItem& item = *PurchasableItems()[index];
     Metrics::StoreAction(Action::TapOnItem, InventoryGroupName, item.EconomyItemName);
     EconomyController& economy = *EconomyController::Instance();
     if (economy.GetUndeliveredItemInArenaStore()) {
@@ -213,7 +223,7 @@ void StoreArenaTabBase::RushBuy(int index) {
         Engine::Log::Error("purchasableItemIndex out of range");
         return;
     }
-    const ArenaItem& item = *_items[index];
+    const ArenaItem& item = *PurchasableItems()[index];
     Metrics::StoreAction(Action::TapOnItem, InventoryGroupName, item.EconomyItemName);
     if (!item.CanRushBuy()) {
         Metrics::StoreAction(Action::PurchaseFailed, item.EconomyItemName, "");
@@ -256,13 +266,13 @@ bool StoreArenaTabBase::IsLockedJumbotronDueToNeedingStadium05(int index) const 
 }
 
 void StoreArenaTabBase::RefreshPanelsActiveState() {
-    for (int index = 0; index < std::ssize(_items); ++index) {
-        ArenaItem& item = *_items[index];
+    for (int index = 0; index < std::ssize(PurchasableItems()); ++index) {
+        ArenaItem& item = *PurchasableItems()[index];
         for (const auto* panel : {&item.ItemInfoContainer, &item.BuildingInfoContainer,
                                   &item.OwnedInfoContainer, &item.Locked})
             Show(*panel, false);
         if (item.Group) item.Group->Alpha = 1;
-        const bool next = InRange(index + 1) && _items[index + 1]->IsDelivered();
+        const bool next = InRange(index + 1) && PurchasableItems()[index + 1]->IsDelivered();
         if (item.IsDelivered()) {
             Show(item.OwnedInfoContainer, true);
             if (item.Group && next) item.Group->Alpha = 0.4f;
@@ -270,7 +280,8 @@ void StoreArenaTabBase::RefreshPanelsActiveState() {
             Show(item.BuildingInfoContainer, true);
         } else {
             Show(item.ItemInfoContainer, true);
-            const bool previousUnbuilt = InRange(index - 1) && !_items[index - 1]->IsDelivered();
+            const bool previousUnbuilt =
+                InRange(index - 1) && !PurchasableItems()[index - 1]->IsDelivered();
             const bool locked = previousUnbuilt || IsLockedJumbotronDueToNeedingStadium02(index) ||
                                 IsLockedJumbotronDueToNeedingStadium05(index);
             Show(item.Locked, locked);
@@ -281,8 +292,8 @@ void StoreArenaTabBase::RefreshPanelsActiveState() {
 
 void StoreArenaTabBase::RefreshAllDataOnAllPanels() {
     const EconomyController& economy = *EconomyController::Instance();
-    for (int index = 0; index < std::ssize(_items); ++index) {
-        ArenaItem& item = *_items[index];
+    for (int index = 0; index < std::ssize(PurchasableItems()); ++index) {
+        ArenaItem& item = *PurchasableItems()[index];
         const auto info = item.VirtualItemInfo();
         if (!info) continue;
         const auto price = info->PurchaseCurrency();
@@ -327,10 +338,10 @@ void StoreArenaTabBase::RefreshAllDataOnAllPanels() {
 }
 
 int StoreArenaTabBase::GetHighestDeliveredPurchaseableItemIndex() const {
-    for (int index = 0; index < std::ssize(_items); ++index) {
-        if (!_items[index]->IsDelivered()) return std::max(index - 1, 0);
+    for (int index = 0; index < std::ssize(PurchasableItems()); ++index) {
+        if (!PurchasableItems()[index]->IsDelivered()) return std::max(index - 1, 0);
     }
-    return static_cast<int>(_items.size()) - 1;
+    return static_cast<int>(PurchasableItems().size()) - 1;
 }
 
 bool StoreArenaTabBase::ContainsItem(const std::string& itemName) const {
@@ -350,13 +361,17 @@ Engine::UI::Sprite StoreArenaTabBase::FindSpriteForItem(const std::string& itemN
 }
 
 bool StoreArenaTabBase::CanBuySomething() const {
-    return std::ranges::any_of(_items, [](const auto& item) {
+    return std::ranges::any_of(PurchasableItems(), [](const auto& item) {
         return item->CanBuy() && !(item->Locked && item->Locked->IsActiveSelf());
     });
 }
 
 bool StoreArenaTabBase::HasBoughtAnything() const {
-    return std::ranges::any_of(_items, [](const auto& item) { return item->IsInInventory(); });
+    // The rink that every club starts in is given, not bought: it has no price.
+    return std::ranges::any_of(PurchasableItems(), [](const auto& item) {
+        const auto info = item->VirtualItemInfo();
+        return item->IsInInventory() && info && info->PurchaseCurrency().Amount > 0;
+    });
 }
 
 std::string StoreArena::TabName(Tab tab) {

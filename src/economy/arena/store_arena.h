@@ -68,7 +68,7 @@ public:
     Engine::Ref<Economy::BuildingCompletePopup> BuildingCompletePopup;
     Engine::Ref<ArenaPurchaseConfirmPopup> PurchaseConfirmationPopup;
 
-    const std::vector<Engine::Ref<ArenaItem>>& PurchasableItems() const { return _items; }
+    const std::vector<Engine::Ref<ArenaItem>>& PurchasableItems() const;
 
     void Buy(int purchasableItemIndex);
     void RushBuy(int purchasableItemIndex);
@@ -89,7 +89,8 @@ private:
     void OnEnable() override;
     bool InRange(int index) const;
 
-    std::vector<Engine::Ref<ArenaItem>> _items;
+    mutable std::vector<Engine::Ref<ArenaItem>> _items;
+    mutable bool _itemsGathered = false;
     Engine::Ref<Shell::ScrollRectEnsureVisible> _centring;
 };
 

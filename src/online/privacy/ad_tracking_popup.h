@@ -17,9 +17,10 @@ class Text;
 namespace Online {
 
 /// The game's own word before the system asks whether adverts may track the user. The hub asks
-/// `ShouldShowPopup` each time it shows: after a few completed matches, at best just after a win,
-/// while the system still has to ask. Once the system has its answer, or never needs one, the
-/// consent question may follow, though not in the same run of matches as this popup.
+/// `ShouldShowPopup` each time it shows, unless a lesson is under way: after a few completed
+/// matches, at best just after a win, while the system still has to ask. Once the system has its
+/// answer, or never needs one, the consent question may follow, though not in the same run of
+/// matches as this popup.
 class AdTrackingPopup : public Engine::Component {
 public:
     Engine::Ref<Shell::MenuNavigation> MenuNavigation;
