@@ -837,6 +837,21 @@ TEST_F(TeamScreenInLeagueTest, NewCardsOpenTheSquadTabAndAreSeenOnceTheScreenClo
     EXPECT_FALSE(club.HasNewPlayers());
 }
 
+TEST_F(TeamScreenInLeagueTest, TheActiveStepRunsBeforeNewCardsAndAnObjectiveOpenThePanel) {
+    // The onboarding asks for a line's player, which closes the panel on the training page.
+    Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    for (const char* event : {"welcomePack", "firstMatch", TutorialEvents::kSwappedPlayers})
+        club.Tutorials().AddEvent(event);
+    Sign(Center, 70).JustAdded = true;
+    Engine::SceneObject& object = *FindObject("Menus")->Find("TeamScreen");
+    object.GetComponent<TeamManagement>()->ForceSlideAnimatorOpen();
+    TeamManagement& screen = Screen();
+    ASSERT_TRUE(screen.Tutorials.GetActiveTutorial());
+    EXPECT_TRUE(screen.CollectionTabToggle->IsOn());
+    EXPECT_FALSE(screen.TrainingTabToggle->IsOn());
+    EXPECT_TRUE(screen.IsExtensionOpen());
+}
+
 TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsUpTheNextMatch) {
     Screen().OnContinueButtonPressed();
     ASSERT_TRUE(RunUntil(
