@@ -20,6 +20,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -282,6 +283,29 @@ TEST_F(ClubScreensTest, ACardChosenByAClickGoesToThePlaceClickedNext) {
     EXPECT_EQ(DragDropPlayerContainer::Chosen(), nullptr);
     EXPECT_FALSE(entry.ChosenMark->IsActiveSelf());
     EXPECT_EQ(Club().Squad().At(FranchiseSquad::kLeftWingStart), &signing);
+}
+
+TEST_F(ClubScreensTest, TheContractAreaOffersARenewalOnlyWhereTheContractRunsOut) {
+    TeamManagement& screen = OpenTeamScreen();
+    PlayerCard& limited = Sign(Center, 70, Rarity::Bronze);
+    limited.Contracts = 2;
+    struct Case {
+        PlayerCard* card;
+        bool renewable;
+    };
+    // A contract that never runs out says what a renewal would give, beside a greyed button.
+    for (const Case& c : {Case{Club().Squad().At(0), false}, Case{&limited, true}}) {
+        SCOPED_TRACE(c.renewable);
+        ASSERT_EQ(c.card->HasInfiniteContracts(), !c.renewable);
+        screen.SetSelectedPlayer(c.card);
+        EXPECT_TRUE(screen.ContractsContainer->IsActiveSelf());
+        EXPECT_TRUE(screen.ContractsButton->Object().IsActiveSelf());
+        EXPECT_EQ(screen.ContractsButton->Interactable, c.renewable);
+        std::string message = Engine::Localization::Translate("Contract/ExtendContractMessage");
+        message.replace(message.find("{NUM}"), 5,
+                        std::to_string(c.card->GetContractRenewalInfo().Seasons));
+        EXPECT_EQ(TextOf(screen.ContractsText), message);
+    }
 }
 
 TEST_F(ClubScreensTest, TheSellAreaSellsCollectionCardsAndSaysWhyItRefusesOthers) {
@@ -835,6 +859,21 @@ TEST_F(TeamScreenInLeagueTest, NewCardsOpenTheSquadTabAndAreSeenOnceTheScreenClo
     // Leaving marks them seen: the next visit stays where it was.
     screen.Object().SetActive(false);
     EXPECT_FALSE(club.HasNewPlayers());
+}
+
+TEST_F(TeamScreenInLeagueTest, TheActiveStepRunsBeforeNewCardsAndAnObjectiveOpenThePanel) {
+    // The onboarding asks for a line's player, which closes the panel on the training page.
+    Franchise& club = FranchiseTeamManager::Instance()->GetFranchise();
+    for (const char* event : {"welcomePack", "firstMatch", TutorialEvents::kSwappedPlayers})
+        club.Tutorials().AddEvent(event);
+    Sign(Center, 70).JustAdded = true;
+    Engine::SceneObject& object = *FindObject("Menus")->Find("TeamScreen");
+    object.GetComponent<TeamManagement>()->ForceSlideAnimatorOpen();
+    TeamManagement& screen = Screen();
+    ASSERT_TRUE(screen.Tutorials.GetActiveTutorial());
+    EXPECT_TRUE(screen.CollectionTabToggle->IsOn());
+    EXPECT_FALSE(screen.TrainingTabToggle->IsOn());
+    EXPECT_TRUE(screen.IsExtensionOpen());
 }
 
 TEST_F(TeamScreenInLeagueTest, AfterAWinTheCardsShowTheirRecordAndAnInjuryHoldsUpTheNextMatch) {

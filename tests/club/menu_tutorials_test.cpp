@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "fixtures/front_end_test.h"
 #include "players/player_tuning.h"
+#include "shell/menus/menu_navigation.h"
 
 using Economy::GrantCardPackTutorial;
 using Economy::PackOpening;
@@ -186,6 +187,18 @@ TEST_F(SquadTutorialsTest, ASwapStepLetsOnlyItsTwoCardsMoveAndShowsTheWayUntilTh
     for (std::size_t i = 0; i < kLine.size(); ++i)
         EXPECT_EQ(LinePlace(i).IsDragDropEnabled(), i == kLeftWing) << i;
     EXPECT_TRUE(highlights[0]->IsActiveSelf());
+    // The other lines' places hold still too: the new card goes into the line or nowhere.
+    const auto all = screen->CardPlaces();
+    EXPECT_GT(all.size(), places.size() + kLine.size());
+    EXPECT_EQ(std::ranges::count_if(all, &DragDropPlayerContainer::IsDragDropEnabled), 2);
+
+    // A change of the squad that leaves him out of the line, such as a sale, does not end it.
+    Manager().MenuNavigation->OnSquadChanged();
+    EXPECT_TRUE(step.IsActive());
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Log().HasEventFired("swappedPlayers"));
+    EXPECT_TRUE(places[0]->IsDragDropEnabled());
+    EXPECT_TRUE(LinePlace(kLeftWing).IsDragDropEnabled());
 
     // The finger goes round from the line's place to the card and back, until the swap.
     bool seenAtCard = false;
@@ -213,7 +226,8 @@ TEST_F(SquadTutorialsTest, ASwapStepLetsOnlyItsTwoCardsMoveAndShowsTheWayUntilTh
     EXPECT_FALSE(arrow->IsActiveSelf());
     for (DragDropPlayerContainer* place : screen->CollectionEntries())
         EXPECT_TRUE(place->IsDragDropEnabled());
-    for (std::size_t i = 0; i < kLine.size(); ++i) EXPECT_TRUE(LinePlace(i).IsDragDropEnabled());
+    for (DragDropPlayerContainer* place : screen->CardPlaces())
+        EXPECT_TRUE(place->IsDragDropEnabled());
 }
 
 TEST_F(MenuTutorialsTest, APackStepOpensItsPackOnceAndNotWithoutItsScreen) {

@@ -1,5 +1,8 @@
 #include "club/screens/menu_tutorials.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "club/franchise_team_manager.h"
 #include "club/screens/drag_drop.h"
 #include "club/screens/team_management.h"
@@ -317,28 +320,40 @@ void PlayerSwapTutorial::RunAction() {
     if (FranchiseTeamManager* manager = FranchiseTeamManager::Instance();
         manager && manager->MenuNavigation)
         manager->MenuNavigation->OnSquadChanged.Add(this, &PlayerSwapTutorial::OnPlayersSwapped);
+    PointTheWay();
+    BaseTutorial::RunAction();
+}
+
+void PlayerSwapTutorial::PointTheWay() {
     _stopAnimation = false;
     _source = _destination = nullptr;
+    _newcomer = nullptr;
     if (ManagementMenu) {
+        // Every other place holds still, the other lines' too: the new card goes nowhere but into
+        // the line, where the step asks for him.
+        for (DragDropPlayerContainer* place : ManagementMenu->CardPlaces())
+            place->SetDragDropEnabled(false);
         std::optional<HockeyBase::PlayerPosition> wanted;
         for (DragDropPlayerContainer* place : CollectionPlaces(*ManagementMenu)) {
-            const bool first = !_destination;
-            place->SetDragDropEnabled(first);
-            if (!first) continue;
             _destination = place;
-            if (const PlayerCardView* view = place->View(); view && view->GetPlayerCard())
+            place->SetDragDropEnabled(true);
+            if (const PlayerCardView* view = place->View(); view && view->GetPlayerCard()) {
                 wanted = view->GetPlayerCard()->Position;
+                _newcomer = view->GetPlayerCard();
+            }
+            break;
         }
         const auto& lines = ManagementMenu->GetLineContainers();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             DragDropPlayerContainer* place = LinePlace(lines[i]);
-            if (!place) continue;
-            const bool source = !_source && wanted && i < kPlayer5ManLineup.size() &&
+            const bool source = place && !_source && wanted && i < kPlayer5ManLineup.size() &&
                                 kPlayer5ManLineup[i] == *wanted;
-            place->SetDragDropEnabled(source);
-            if (source) _source = place;
+            if (!source) continue;
+            place->SetDragDropEnabled(true);
+            _source = place;
         }
     }
+    _phase = Phase::Off;
     if (AnimatedObject && _source && _destination) {
         _firstFrame = true;
         _phase = Phase::Down;
@@ -349,7 +364,14 @@ void PlayerSwapTutorial::RunAction() {
         PlaceAt(*TargetPlayerHighlight, CentreOf(_destination->Object()));
         TargetPlayerHighlight->SetActive(true);
     }
-    BaseTutorial::RunAction();
+}
+
+bool PlayerSwapTutorial::NewcomerStandsInTheLine() const {
+    if (!ManagementMenu || !_newcomer) return false;
+    return std::ranges::any_of(ManagementMenu->GetLineContainers(), [this](const auto& line) {
+        DragDropPlayerContainer* place = LinePlace(line);
+        return place && place->View() && place->View()->GetPlayerCard() == _newcomer;
+    });
 }
 
 Engine::UI::Control* PlayerSwapTutorial::AskedControl() const {
@@ -357,6 +379,13 @@ Engine::UI::Control* PlayerSwapTutorial::AskedControl() const {
 }
 
 void PlayerSwapTutorial::OnPlayersSwapped() {
+    // Anything else that changed the squad, such as a sale or the automatic line-up, leaves the
+    // step asking for the new card still, or for the one now first in the collection.
+    if (!NewcomerStandsInTheLine()) {
+        if (AnimatedObject) AnimatedObject->SetActive(false);
+        PointTheWay();
+        return;
+    }
     ReverseUIActions();
     SetEvents(EventsToSetOnSwap);
     if (_callback) _callback();
@@ -374,13 +403,11 @@ void PlayerSwapTutorial::ReverseUIActions() {
     _phase = Phase::Off;
     if (TargetPlayerHighlight) TargetPlayerHighlight->SetActive(false);
     if (ManagementMenu) {
-        for (DragDropPlayerContainer* place : CollectionPlaces(*ManagementMenu))
+        for (DragDropPlayerContainer* place : ManagementMenu->CardPlaces())
             place->SetDragDropEnabled(true);
-        for (const auto& line : ManagementMenu->GetLineContainers()) {
-            if (DragDropPlayerContainer* place = LinePlace(line)) place->SetDragDropEnabled(true);
-        }
     }
     _source = _destination = nullptr;
+    _newcomer = nullptr;
 }
 
 bool PlayerSwapTutorial::KeepAnimating() {

@@ -24,6 +24,7 @@ class TutorialProgressData;
 namespace Club {
 
 class DragDropPlayerContainer;
+class PlayerCard;
 class TeamManagement;
 
 /// One step of the menus' onboarding. It holds while the club's tutorial log has all of `IfEvent`
@@ -163,10 +164,17 @@ private:
     /// False, with the finger hidden, once it is to stop.
     bool KeepAnimating();
     void EnterPhase(Phase phase);
+    /// Locks every place but the first card of the collection and the line's place of his
+    /// position, and shows the way between the two.
+    void PointTheWay();
+    bool NewcomerStandsInTheLine() const;
     /// Keeps the frame and its words over the card to be moved in.
     void FollowDestination();
 
     Engine::Ref<DragDropPlayerContainer> _source, _destination;
+    /// The card that the step asks to be put in the line; only compared, never followed, as he
+    /// may have been sold.
+    const PlayerCard* _newcomer = nullptr;
     bool _stopAnimation = false;
     Phase _phase = Phase::Off;
     float _phaseTime = 0;

@@ -152,9 +152,13 @@ void TeamManagement::OnEnable() {
         _squadListened = true;
     }
     Populate(false);
-    // Before new cards may open the panel, which holds the training step back.
-    EvaluateStrategyTutorial();
-    EvaluateTrainingTutorial();
+    // The button is there before the onboarding steps note what they hide and lock.
+    const bool rules = AreRulesAvailable();
+    if (Overlay) Overlay->ShowRulesButton(rules);
+    // The active step runs first, so that what it resets, such as the side panel, is then opened
+    // on new cards or by an objective.
+    CheckTutorials();
+    const bool guided = Tutorials.GetActiveTutorial() != nullptr;
     CheckAndShowNewPlayers();
     OnTeamManagementEnable(true);
     if (_forceExtensionOpen && !_extensionOpen) {
@@ -170,11 +174,7 @@ void TeamManagement::OnEnable() {
         manager->GetFranchise().HasTooManyPlayers()) {
         MenuNavigation->PopupShow(TooManyPlayersPopup);
     }
-    // The button is there before the onboarding steps note what they lock.
-    const bool rules = AreRulesAvailable();
-    if (Overlay) Overlay->ShowRulesButton(rules);
-    CheckTutorials();
-    if (rules) ApplyRulesTutorial();
+    if (rules && !guided) ApplyRulesTutorial();
 }
 
 void TeamManagement::OnDisable() {

@@ -244,7 +244,8 @@ private:
     void CheckTutorials();
     /// The mode has match rules to choose.
     static bool AreRulesAvailable();
-    /// Points at the rules button once the user has played a few matches.
+    /// Points at the rules button once the user has played a few matches, unless a step of the
+    /// onboarding was active as the screen opened.
     void ApplyRulesTutorial();
 
     // The road into the match.

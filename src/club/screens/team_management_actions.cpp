@@ -38,15 +38,11 @@ void TeamManagement::SetUpContractsAndMedical(PlayerCard* card) {
     if (HealContainer) HealContainer->SetActive(injured);
 
     const auto renewal = card->GetContractRenewalInfo();
-    if (ContractsButton) {
+    // A contract that never runs out has nothing to renew: its button stays, greyed.
+    if (ContractsButton)
         ContractsButton->Interactable = renewal.VItem && !card->HasInfiniteContracts();
-        // A contract that never runs out has nothing to renew.
-        ContractsButton->Object().SetActive(!card->HasInfiniteContracts());
-    }
     if (ContractsButtonLabel) ContractsButtonLabel->SetValue(LocalisedNumber(renewal.Cost));
-    if (ContractsText && card->HasInfiniteContracts()) {
-        ContractsText->SetTerm("Roster/NoContractLimit");
-    } else if (ContractsText) {
+    if (ContractsText) {
         std::string text = Engine::Localization::Translate("Contract/ExtendContractMessage");
         if (!text.empty()) {
             if (const auto at = text.find("{NUM}"); at != std::string::npos)

@@ -30,7 +30,6 @@ bool TeamManagement::AreRulesAvailable() {
 }
 
 void TeamManagement::ApplyRulesTutorial() {
-    if (Tutorials.GetActiveTutorial()) return;
     UserSettingsAccessor& settings = UserSettingsAccessor::Instance();
     if (settings.SeenRulesTutorial() ||
         UserStatsAccessor::Instance().MatchesCompleted() < MatchesToShowRulesTutorial)
