@@ -143,6 +143,8 @@ TEST_F(SpecialOfferTest, TheStoresPacksSellTheRunningOfferUntilItIsPaid) {
     players.OnButtonClickSpecialOfferPack();
     RunFrames(2);
     ASSERT_TRUE(PretendPaymentPopup::Current()->Object().IsActiveInHierarchy());
+    // Named as the player knows it, not by the store's id for it.
+    EXPECT_EQ(PretendPaymentPopup::Current()->ProductName->Value(), "Starter bundle");
     PretendPaymentPopup::Current()->Pay();
     ASSERT_TRUE(RunUntil([] { return Offers().HasPurchasedOffer("Starter"); }, 2));
     RunSeconds(1.1f);

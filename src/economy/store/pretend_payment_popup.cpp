@@ -59,7 +59,8 @@ PretendPaymentPopup* PretendPaymentPopup::Current() {
     return flow ? flow->PaymentDialog.Get() : nullptr;
 }
 
-void PretendPaymentPopup::Begin(const std::shared_ptr<Product>& product, Refusal onRefused) {
+void PretendPaymentPopup::Begin(const std::shared_ptr<Product>& product, Refusal onRefused,
+                                const std::string& shownName) {
     if (!product) {
         if (onRefused) onRefused(Status::StoreProductNotAvailable);
         return;
@@ -71,7 +72,8 @@ void PretendPaymentPopup::Begin(const std::shared_ptr<Product>& product, Refusal
     }
     dialog->_product = product;
     dialog->_onRefused = std::move(onRefused);
-    if (dialog->ProductName) dialog->ProductName->SetValue(DisplayName(*product));
+    if (dialog->ProductName)
+        dialog->ProductName->SetValue(shownName.empty() ? DisplayName(*product) : shownName);
     if (dialog->PriceText) dialog->PriceText->SetValue(product->Price().value_or("-"));
     if (dialog->Navigation->GetCurrentPopupName().empty()) {
         dialog->Navigation->PopupShow(&dialog->Object());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "sdk/economy/in_app_purchase.h"
@@ -29,8 +30,11 @@ public:
     Engine::Ref<Engine::UI::Text> ProductName, PriceText;
 
     static PretendPaymentPopup* Current();
-    /// Asks the user about a purchase of the product; a purchase with no dialog begins at once.
-    static void Begin(const std::shared_ptr<Product>& product, Refusal onRefused);
+    /// Asks the user about a purchase of the product, under the name the player knows it by; a
+    /// purchase with no dialog begins at once. Without a name, an amount of currency is named by
+    /// its amount, and anything else by the product's id.
+    static void Begin(const std::shared_ptr<Product>& product, Refusal onRefused,
+                      const std::string& shownName = {});
 
     void Pay() { Answer(Status::NoError); }
     void Cancel() { Answer(Status::StoreUserCancelled); }

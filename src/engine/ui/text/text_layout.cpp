@@ -62,10 +62,13 @@ bool TextLayout::Overflows() const {
 
 bool TextLayout::LeavesWordAlone() const {
     if (_lines.size() < 2) return false;
+    // A space that does not break, as between a number and its unit, still parts two words.
+    const auto parts = [](const Letter& letter) {
+        return letter.Character == U' ' || letter.Character == U'\u00A0';
+    };
     return std::ranges::any_of(_lines, [&](const Line& line) {
         return line.End > line.First &&
-               std::none_of(&_letters[line.First], &_letters[line.End],
-                            [](const Letter& letter) { return letter.Character == U' '; });
+               std::none_of(&_letters[line.First], &_letters[line.End], parts);
     });
 }
 

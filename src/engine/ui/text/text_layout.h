@@ -21,7 +21,8 @@ public:
     std::size_t LineCount() const { return _lines.size(); }
     /// True when even the smallest size is too large for the box.
     bool Overflows() const;
-    /// True when the text runs over more than one line and one of them holds a single word.
+    /// True when the text runs over more than one line and one of them holds a single word. Words
+    /// joined by a space that does not break count as two.
     bool LeavesWordAlone() const;
 
     void Draw(const Box& box, Color tint, std::vector<Polygon>& polygons) const;

@@ -49,6 +49,16 @@ TEST_F(InterfaceTextTest, ShrinksBeforeItSplitsAWordAndNeverBelowItsMinimum) {
     EXPECT_TRUE(TextLayout("Championship", style, {0, 0}).Overflows());
 }
 
+// A number and its unit are held together on a line, and are not a word left on its own there.
+TEST_F(InterfaceTextTest, ASpaceThatDoesNotBreakHoldsItsWordsOnOneLine) {
+    const TextStyle style{.Size = 40, .MinSize = 40};
+    const TextLayout held("Neue in 19\u00A0Std.", style, {170, 400});
+    ASSERT_EQ(held.LineCount(), 2u);
+    EXPECT_FALSE(held.LeavesWordAlone());
+    EXPECT_TRUE(
+        TextLayout("Neue Belohnungen in 19\u00A0Std.", style, {170, 400}).LeavesWordAlone());
+}
+
 TEST_F(InterfaceTextTest, ATermFollowsItsParametersAndTheLanguage) {
     WriteContent("text/en/trial.yaml", "Trial: {Scorer: 'Goal by {Name}'}");
     WriteContent("text/de/trial.yaml", "Trial: {Scorer: 'Tor von {Name}'}");
