@@ -10,6 +10,9 @@ enum class CurrencyType : int32_t { Unknown, GameCurrency, RealCurrency, Energy 
 extern "C" {
 
 int32_t zqEconomyCurrency_getCurrencyCount();
+/// True once after the current user's stored balances and items could be read neither on the
+/// device nor from the cloud's copy, so that new ones took their place.
+Bool zqEconomyCurrency_takeHoldingsLostNotice();
 Handle zqEconomyCurrency_getCurrencyByIndex(int32_t index);
 Handle zqEconomyCurrency_getCurrencyByID(Utf8 id);
 

@@ -72,6 +72,9 @@ auto WithExchange(Handle exchange, Body body) {
 int32_t zqEconomyCurrency_getCurrencyCount() {
     return CountListed(&Catalogue::currencies);
 }
+Bool zqEconomyCurrency_takeHoldingsLostNotice() {
+    return Enter([](Device& device) { return device.economy.TakeHoldingsLostNotice(); });
+}
 Handle zqEconomyCurrency_getCurrencyByIndex(int32_t index) {
     return ListedAt(Kind::Currency, &Catalogue::currencies, index);
 }

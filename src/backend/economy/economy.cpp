@@ -8,6 +8,7 @@
 #include "backend/content/content.h"
 #include "backend/core/clock.h"
 #include "backend/core/log.h"
+#include "backend/economy/stored_holdings.h"
 #include "backend/store/files.h"
 
 namespace Backend {
@@ -72,6 +73,11 @@ void Economy::Tick(float elapsedSeconds) {
     Store(_holdings);
 }
 
+bool Economy::TakeHoldingsLostNotice() {
+    Settle();
+    return std::exchange(_holdingsLostNotice, false);
+}
+
 bool Economy::TakeClockBehindNotice() {
     Settle();
     return std::exchange(_clockBehindNotice, false);
@@ -84,20 +90,11 @@ void Economy::Stop() {
 }
 
 void Economy::Load() {
-    const std::string document = _saves.Document(Documents::kEconomy);
-    try {
-        _holdings = Holdings::FromDocument(document);
-    } catch (const std::exception& failure) {
-        const std::string aside =
-            fmt::format("{}.damaged-{}", Documents::kEconomy, _context.NewId());
-        _saves.SetDocument(aside, document);
-        Log::Error(fmt::format(
-            "The stored balances and items are damaged ({}). They were set aside as {}.",
-            failure.what(), aside));
-        _holdings = {};
-    }
-    _storedDocument = document;
-    _unstored = false;
+    StoredHoldings stored = ReadStoredHoldings(_context, _saves, catalogue);
+    _holdings = std::move(stored.holdings);
+    _storedDocument = std::move(stored.document);
+    if (stored.lost) _holdingsLostNotice = true;
+    _unstored = stored.unwritten;
     _dataId = _saves.DataId();
     _settledAt.reset();
     _secondsRun = 0;

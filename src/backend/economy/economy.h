@@ -37,6 +37,9 @@ public:
     /// True once each time that the clock has fallen well behind the holdings' time, for the
     /// first who asks, to tell the user that their timers run only while the game runs.
     bool TakeClockBehindNotice();
+    /// True once after the stored holdings could be read neither on the device nor from the
+    /// cloud's copy, so that new ones took their place, for the first who asks, to tell the user.
+    bool TakeHoldingsLostNotice();
     /// Stores what the holdings have come to, before the game closes.
     void Stop();
 
@@ -59,7 +62,8 @@ private:
     float _secondsToCatchUp = 0;
     double _secondsRun = 0;     ///< with the clock behind, and not yet added to the holdings' time
     bool _clockBehind = false;  ///< well behind, since it last caught up
-    bool _clockBehindNotice = false;  ///< not yet taken
+    bool _clockBehindNotice = false;   ///< not yet taken
+    bool _holdingsLostNotice = false;  ///< not yet taken
 };
 
 /// The journal's line for an operation.

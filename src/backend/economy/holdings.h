@@ -10,6 +10,8 @@
 
 namespace Backend {
 
+struct Catalogue;
+
 struct Purse {
     int64_t balance = 0;
     Instant regeneratingSince = 0;  ///< the start of the current step
@@ -52,8 +54,10 @@ struct Transaction {
 
 /// One user's part in the economy. It is stored whole, as a document of the user's save.
 struct Holdings {
-    /// Throws if the document is damaged. An empty one is a new user's.
-    static Holdings FromDocument(const std::string& document);
+    /// Throws if the document is damaged, or holds what no purse can: a number of the wrong kind, a
+    /// balance below 0 or above its currency's maximum, a time thousands of years away. An empty
+    /// document is a new user's.
+    static Holdings FromDocument(const std::string& document, const Catalogue& catalogue);
     std::string ToDocument() const;
 
     std::map<std::string, Purse> purses;

@@ -54,7 +54,9 @@ int64_t Ledger::Boosted(const CurrencyDefinition& currency, int64_t amount) cons
 }
 
 bool Ledger::WillRegenerate(const CurrencyDefinition& currency) const {
-    return PurseOf(currency).balance < currency.regeneration.upTo;
+    // A currency that does not regenerate has no step to divide the time by, whatever it holds.
+    return RegenerationSeconds(currency) > 0 &&
+           PurseOf(currency).balance < currency.regeneration.upTo;
 }
 
 int32_t Ledger::RegenerationSeconds(const CurrencyDefinition& currency) const {

@@ -130,6 +130,9 @@ std::shared_ptr<Currency> CurrencyCollection::GetCurrency(int index) {
 int CurrencyCollection::CurrencyCount() {
     return ListCache().Count([] { return Call(Native::zqEconomyCurrency_getCurrencyCount); });
 }
+bool CurrencyCollection::TakeHoldingsLostNotice() {
+    return Call(Native::zqEconomyCurrency_takeHoldingsLostNotice);
+}
 Objects<Currency> CurrencyCollection::Currencies() {
     return Indexed(CurrencyCount, [](int index) { return GetCurrency(index); });
 }

@@ -135,6 +135,9 @@ public:
     static int CurrencyCount();
     static Objects<Currency> Currencies();
     static std::shared_ptr<Currency> GetOrSetCurrency(Handle ptr);
+    /// True once after the user's balances and items could be read neither on this device nor
+    /// from the cloud's copy, so that new ones took their place: the user is to be told.
+    static bool TakeHoldingsLostNotice();
 };
 
 }  // namespace Tolvane::Economy
