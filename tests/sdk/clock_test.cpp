@@ -176,6 +176,33 @@ TEST_F(ClockPutRightTest, TheNextDaysOffersComeAsTheGameRunsAndOnlyOnce) {
     EXPECT_FALSE(Offer()->Buy()) << "the clock put right again brings no other day";
 }
 
+// A phone ends a game in the background by killing it: what the timers ran must be on disk.
+TEST_F(ClockPutRightTest, AKillLosesOnlyTheLastFewSecondsThatTheTimersRanAndAStartCountsNoneTwice) {
+    Wait(kYear);
+    ASSERT_TRUE(Info("Timer")->Gift(Root(), false, false, false));
+    Engine::Time::ShiftCalendar(-kYear);
+    Reopen();
+    const int64_t atStart = SecondsLeft("Timer");
+    Shutdown();
+
+    constexpr float kPlayed = 300;
+    RunAndKill([&] {
+        ASSERT_EQ(SecondsLeft("Timer"), atStart);
+        RunSeconds(kPlayed);
+    });
+    Reopen();
+    Pump();
+    const int64_t afterKill = SecondsLeft("Timer");
+    EXPECT_LE(afterKill, atStart - kPlayed + 10);
+    EXPECT_GE(afterKill, atStart - kPlayed);
+
+    // Closed as it should be, the next start goes on from there.
+    RunSeconds(60);
+    Reopen();
+    Pump();
+    EXPECT_NEAR(SecondsLeft("Timer"), afterKill - 60, 3);
+}
+
 TEST_F(ClockPutRightTest, TheUserIsToldOnceEachTimeTheClockFallsWellBehind) {
     using Tolvane::Device::Timing;
     // A clock corrected by a few seconds is not worth a word.

@@ -65,12 +65,16 @@ void Economy::Settle() {
 }
 
 void Economy::Tick(float elapsedSeconds) {
-    constexpr float kSecondsBetweenAttempts = 5;
-    if (_context.Now() < _holdings.latestTime) _secondsRun += elapsedSeconds;
+    constexpr float kSecondsBetweenStores = 5;
+    const bool clockBehind = _context.Now() < _holdings.latestTime;
+    if (clockBehind) _secondsRun += elapsedSeconds;
     Settle();
-    if (!_unstored || (_secondsToCatchUp -= elapsedSeconds) > 0) return;
-    _secondsToCatchUp = kSecondsBetweenAttempts;
-    Store(_holdings);
+    // With the clock behind, only the holdings know how far their time has run, and a kill would
+    // take all of it back to the last change; so it is stored as often as a failed store is made
+    // again.
+    if ((!_unstored && !clockBehind) || (_secondsToStore -= elapsedSeconds) > 0) return;
+    _secondsToStore = kSecondsBetweenStores;
+    if (_unstored || _holdings.ToDocument() != _storedDocument) Store(_holdings);
 }
 
 bool Economy::TakeHoldingsLostNotice() {

@@ -32,7 +32,8 @@ public:
     bool GiveOnce(const std::string& claim, const std::vector<Grant>& grants);
     void Settle();
     /// Every few seconds, stores holdings that could not be stored before. While the clock stands
-    /// behind the holdings' time, their time runs on by the seconds that the game has run.
+    /// behind the holdings' time, their time runs on by the seconds that the game has run, and is
+    /// stored as often, so that a kill loses no more than those few seconds of it.
     void Tick(float elapsedSeconds);
     /// True once each time that the clock has fallen well behind the holdings' time, for the
     /// first who asks, to tell the user that their timers run only while the game runs.
@@ -59,7 +60,7 @@ private:
     std::string _storedDocument;  ///< the holdings as they were last read or stored
     std::optional<Instant> _settledAt;
     bool _unstored = false;  ///< the holdings differ from what the store holds
-    float _secondsToCatchUp = 0;
+    float _secondsToStore = 0;
     double _secondsRun = 0;     ///< with the clock behind, and not yet added to the holdings' time
     bool _clockBehind = false;  ///< well behind, since it last caught up
     bool _clockBehindNotice = false;   ///< not yet taken
