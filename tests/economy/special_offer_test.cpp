@@ -19,6 +19,7 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/time/duration_texts.h"
 
 using Shell::MenuNavigation;
 
@@ -80,6 +81,29 @@ TEST_F(SpecialOfferTest, ThePopupShowsThePacksPictureAndTheCurrenciesStacks) {
     }
     // The pack is the offer's own kind, not any pack.
     EXPECT_NE(popup.PackImage->Sprite, assets.GetPackSprite(Economy::Pack::PackType::Free));
+}
+
+TEST_F(SpecialOfferTest, OpeningThePopupAgainShowsTheOfferWithoutWindingItsTimeBack) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<Economy::SpecialOfferPopup>(Engine::Inactive::Include);
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    const auto open = [&] {
+        navigation.PopupShow(&popup.Object());
+        RunFrames(2);
+        const std::string shown = popup.Timer->Value();
+        navigation.PopupNavigateBack(true);
+        RunFrames(2);
+        return shown;
+    };
+    const auto countdown = [](int seconds) {
+        return Shell::GetCountdownString(std::chrono::duration<double>(seconds));
+    };
+    EXPECT_EQ(open(), countdown(172800));
+    const double started = Offers().OfferTriggeredTime();
+    Tolvane::Native::tolvaneSimulation_moveClock(3600);
+    EXPECT_EQ(open(), countdown(172800 - 3600));
+    EXPECT_EQ(Offers().OfferTriggeredTime(), started);
+    EXPECT_EQ(Offers().FindActiveOffer()->UniqueId, "Starter");
 }
 
 TEST_F(SpecialOfferTest, ASaveThatSaysAnOfferRunsWithoutNamingOneRunsNone) {

@@ -65,7 +65,9 @@ std::string Countdown(int seconds) {
 void SpecialOfferPopup::OnEnable() {
     SpecialOfferController* offers = SpecialOfferController::Instance();
     if (!offers) return;
-    offers->TriggerOffer();
+    // An offer starts once; opened again while it runs, as from its button, the popup only shows
+    // it, so its time is not wound back and no other offer takes its place.
+    if (!offers->OfferActive() && offers->ShouldShowPopup()) offers->TriggerOffer();
     _offer = offers->FindActiveOffer();
     Refresh();
     CallEvery(1, 1, [this] { Refresh(); });
