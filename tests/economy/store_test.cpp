@@ -232,6 +232,36 @@ TEST_F(StoreTest, ADailyPackOfferShowsItsPackThenOpensItUntilItIsSoldOut) {
     EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
 }
 
+TEST_F(StoreTest, ADailyPackThatFillsTheCollectionPastItsRoomSaysSoAsItCloses) {
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    store.SetTargetTab(Tab::Offers);
+    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(&store.Object());
+    auto& tab = *Engine::Scenes::FindComponent<StoreDailyOffer>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return tab.IsActiveAndEnabled(); }, 2));
+    int index = 0;
+    while (!std::dynamic_pointer_cast<Tolvane::Economy::OfferVirtualItem>(
+        Tolvane::Economy::OfferCollection::GetDailyOffer(index)))
+        ASSERT_LT(++index, std::ssize(tab.OfferItems));
+    const auto price = Tolvane::Economy::OfferCollection::GetDailyOffer(index)->Price();
+    price.Currency->AwardCurrency("test", price.Amount);
+    while (std::ssize(Club().Cards()) < Club::Franchise::kMaximumCollectionPlayers)
+        Sign(HockeyBase::PlayerPosition::Center, 50);
+
+    tab.OfferItems[index]->OnBuyPressed();
+    RunFrames(2);
+    Engine::Scenes::FindComponent<CardPackPopup>()->Buy();
+    auto& opening = *Engine::Scenes::FindComponent<PackOpening>();
+    opening.TearCardPack();
+    ASSERT_TRUE(
+        RunUntil([&] { return opening.CurrentState() == PackOpening::State::Finished; }, 6));
+    ASSERT_TRUE(Club().HasTooManyPlayers());
+    const auto& tooMany = *tab.TooManyPlayersPopup;
+    EXPECT_FALSE(tooMany.IsActiveSelf());
+    opening.ButtonPressed();
+    RunFrames(2);
+    EXPECT_TRUE(tooMany.IsActiveSelf());
+}
+
 TEST_F(StoreTest, TheOffersAvailablePopupWaitsForTheNextDayAndLeadsToTheOffers) {
     auto& popup = *Engine::Scenes::FindComponent<OffersAvailablePopup>(Engine::Inactive::Include);
     auto& progress = FreeRewardsController::Instance()->Progress();

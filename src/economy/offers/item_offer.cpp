@@ -64,7 +64,8 @@ ENGINE_TYPE(StoreDailyOffer, Engine::Component)
     .Field("CannotAffordPopup", &StoreDailyOffer::CannotAffordPopup)
     .Field("ConfirmPackPopup", &StoreDailyOffer::ConfirmPackPopup)
     .Field("ResetTimerText", &StoreDailyOffer::ResetTimerText)
-    .Field("OfferItems", &StoreDailyOffer::OfferItems);
+    .Field("OfferItems", &StoreDailyOffer::OfferItems)
+    .Field("TooManyPlayersPopup", &StoreDailyOffer::TooManyPlayersPopup);
 
 namespace {
 
@@ -192,10 +193,22 @@ void StoreDailyOffer::OnEnable() {
     }
     Refresh();
     CallEvery(1, 1, [this] { Refresh(); });
+    if (Opening) {
+        Opening->PackOpeningCompleteEvent.Add(this, &StoreDailyOffer::OnPackOpened);
+        _listenedOpening = Opening;
+    }
 }
 
 void StoreDailyOffer::OnDisable() {
     OfferCollection::Events().OnDailyOffersUpdated.Remove(this);
+    if (_listenedOpening) _listenedOpening->PackOpeningCompleteEvent.Remove(this);
+    _listenedOpening = nullptr;
+}
+
+void StoreDailyOffer::OnPackOpened() {
+    const Club::Franchise* club = FranchiseTeamManager::UserClub();
+    if (club && TooManyPlayersPopup && Navigation && club->HasTooManyPlayers())
+        Navigation->PopupShow(TooManyPlayersPopup);
 }
 
 void StoreDailyOffer::Refresh() {

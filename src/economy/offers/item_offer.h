@@ -50,14 +50,19 @@ public:
     Engine::Ref<CardPackPopup> ConfirmPackPopup;
     Engine::Ref<Engine::UI::Text> ResetTimerText;
     std::vector<Engine::Ref<ItemOffer>> OfferItems;
+    /// Shown as a pack bought here closes, when its players took the collection past its room.
+    Engine::Ref<Engine::SceneObject> TooManyPlayersPopup;
 
     void Refresh();
     void RefreshTimer();
     void OnDailyOffersUpdated();
+    void OnPackOpened();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Engine::Ref<PackOpening> _listenedOpening;
 };
 
 }  // namespace Economy
