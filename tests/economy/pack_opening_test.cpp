@@ -3,6 +3,7 @@
 #include "economy/packs/pack_opening.h"
 
 #include <cmath>
+#include <set>
 
 #include "club/cards/player_card.h"
 #include "club/economy_controller.h"
@@ -12,6 +13,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
@@ -235,23 +237,54 @@ TEST_F(PackOpeningTest, TheTopBarCountsAPacksCurrenciesAsTheirCardsTurn) {
     using Club::CurrencyCard;
     using enum CurrencyCard::CurrencyType;
     const auto& bar = *Engine::Scenes::FindComponent<Economy::CurrencyOverlay>();
-    const auto shown = [&bar] { return bar.CashTotal->Value() + " " + bar.PuckTotal->Value(); };
-    RunFrames();
     const auto cash = Club::EconomyController::Instance()->GetCashCurrency();
     const auto pucks = Club::EconomyController::Instance()->GetPucksCurrency();
-    const std::string before = shown();
+    const int64_t cashBefore = cash->Balance(), pucksBefore = pucks->Balance();
     auto pack = std::make_shared<Pack>();
-    pack->Cards.push_back(std::make_shared<CurrencyCard>(Card::Rarity::Common, Cash, 80));
-    pack->Cards.push_back(std::make_shared<CurrencyCard>(Card::Rarity::Common, Pucks, 5));
+    for (const auto& [currency, amount] :
+         {std::pair{Cash, 80}, std::pair{Pucks, 5}, std::pair{Cash, 40}})
+        pack->Cards.push_back(
+            std::make_shared<CurrencyCard>(Card::Rarity::Common, currency, amount));
+    pack->Pucks = 7;  // given with the pack, on no card of its own
     pack->Apply();
     screen.SetPack(pack);
     screen.Object().SetActive(true);
+
+    // Every reader of the shown balance agrees, and the bar shows it from the next frame on: the
+    // closed pack, each card as it turns, and the pack's own pucks once all are shown.
+    const auto balances = [](int64_t first, int64_t second) {
+        return Engine::FormatNumber(static_cast<double>(first), "N0") + " " +
+               Engine::FormatNumber(static_cast<double>(second), "N0");
+    };
+    std::set<std::string> seen;
+    std::string lastFrame;
+    const auto agrees = [&] {
+        int64_t expectedCash = cashBefore, expectedPucks = pucksBefore;
+        for (const auto& card : screen.Cards()) {
+            if (card->Back->IsActiveSelf()) continue;
+            const auto& money = dynamic_cast<const CurrencyCard&>(*card->Shown);
+            (money.Currency == Cash ? expectedCash : expectedPucks) += money.Amount;
+        }
+        if (screen.CurrentState() == State::Finished) expectedPucks += pack->Pucks;
+        const std::string expected = balances(expectedCash, expectedPucks);
+        EXPECT_EQ(balances(cash->DisplayBalance(), pucks->DisplayBalance()), expected);
+        if (!lastFrame.empty())
+            EXPECT_EQ(bar.CashTotal->Value() + " " + bar.PuckTotal->Value(), lastFrame);
+        lastFrame = expected;
+        seen.insert(expected);
+    };
     RunFrames();
-    EXPECT_EQ(shown(), before) << "while the pack is still closed";
-    const std::string after =
-        std::to_string(cash->Balance()) + " " + std::to_string(pucks->Balance());
+    agrees();
     screen.TearCardPack();
-    ASSERT_TRUE(RunUntil([&] { return screen.CurrentState() == State::Finished; }, 6));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            agrees();
+            return screen.CurrentState() == State::Finished;
+        },
+        6));
     RunFrames();
-    EXPECT_EQ(shown(), after);
+    agrees();
+    EXPECT_EQ(seen.size(), 5);
+    EXPECT_EQ(cash->DisplayBalance(), cash->Balance());
+    EXPECT_EQ(pucks->DisplayBalance(), pucks->Balance());
 }

@@ -8,6 +8,7 @@
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
 #include "economy/store/store.h"
+#include "economy/store/store_button.h"
 #include "economy/store/store_players.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +20,7 @@
 #include "sdk/economy/in_app_purchase.h"
 #include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
+#include "shell/time/duration_texts.h"
 
 using Shell::MenuNavigation;
 
@@ -80,6 +82,55 @@ TEST_F(SpecialOfferTest, ThePopupShowsThePacksPictureAndTheCurrenciesStacks) {
     }
     // The pack is the offer's own kind, not any pack.
     EXPECT_NE(popup.PackImage->Sprite, assets.GetPackSprite(Economy::Pack::PackType::Free));
+}
+
+TEST_F(SpecialOfferTest, OpeningThePopupAgainShowsTheOfferWithoutWindingItsTimeBack) {
+    auto& popup =
+        *Engine::Scenes::FindComponent<Economy::SpecialOfferPopup>(Engine::Inactive::Include);
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>();
+    const auto open = [&] {
+        navigation.PopupShow(&popup.Object());
+        RunFrames(2);
+        const std::string shown = popup.Timer->Value();
+        navigation.PopupNavigateBack(true);
+        RunFrames(2);
+        return shown;
+    };
+    const auto countdown = [](int seconds) {
+        return Shell::GetCountdownString(std::chrono::duration<double>(seconds));
+    };
+    EXPECT_EQ(open(), countdown(172800));
+    const double started = Offers().OfferTriggeredTime();
+    Tolvane::Native::tolvaneSimulation_moveClock(3600);
+    EXPECT_EQ(open(), countdown(172800 - 3600));
+    EXPECT_EQ(Offers().OfferTriggeredTime(), started);
+    EXPECT_EQ(Offers().FindActiveOffer()->UniqueId, "Starter");
+}
+
+TEST_F(SpecialOfferTest, TheHubsButtonsWearTheRunningOfferAndItsPack) {
+    const auto& store = *Engine::Scenes::FindComponent<Economy::StoreButton>();
+    const auto& button = *Engine::Scenes::FindComponent<Economy::StoreSpecialOfferButton>();
+    const auto wearsOffer = [&] {
+        EXPECT_NE(store.StoreItemsContainer->IsActiveSelf(),
+                  store.SpecialOfferContainer->IsActiveSelf());
+        return store.SpecialOfferContainer->IsActiveSelf();
+    };
+    RunSeconds(1.1f);
+    EXPECT_FALSE(wearsOffer());
+    EXPECT_FALSE(button.PackImage->Object().IsActiveSelf());
+
+    Offers().TriggerOffer();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(wearsOffer());
+    ASSERT_TRUE(button.PackImage->Object().IsActiveSelf());
+    const auto pack =
+        EconomyController::GetVirtualItemInfo(Offers().FindActiveOffer()->RewardPackItemName());
+    EXPECT_EQ(button.PackImage->Sprite,
+              Shell::MenuAssetReferences::Instance()->GetPackSprite(*pack));
+
+    Tolvane::Native::tolvaneSimulation_moveClock(172800);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(wearsOffer());
 }
 
 TEST_F(SpecialOfferTest, ASaveThatSaysAnOfferRunsWithoutNamingOneRunsNone) {

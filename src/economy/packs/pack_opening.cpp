@@ -44,28 +44,6 @@ using WexmoorGameControls::TutorialEvents;
 
 using State = PackOpening::State;
 
-namespace {
-
-struct Unshown {
-    std::map<std::string, int64_t> amounts;
-};
-
-std::map<std::string, int64_t>& UnshownAmounts() {
-    return Engine::PerApplication<Unshown>().amounts;
-}
-
-/// Adds to what the top bar leaves out, or with a negative amount takes away.
-void Withhold(CurrencyCard::CurrencyType type, int64_t amount) {
-    const EconomyController* economy = EconomyController::Instance();
-    const auto currency = economy && amount != 0 ? economy->GetCurrency(type) : nullptr;
-    if (!currency) return;
-    auto& amounts = UnshownAmounts();
-    const std::string id = currency->ID();
-    if ((amounts[id] += amount) <= 0) amounts.erase(id);
-}
-
-}  // namespace
-
 ENGINE_TYPE(PackOpening::CurrencyCardInfo)
     .Field("Currency", &PackOpening::CurrencyCardInfo::Currency)
     .Field("NameKey", &PackOpening::CurrencyCardInfo::NameKey)
@@ -190,24 +168,20 @@ bool PackOpening::GivePack(Pack::PackType packType, int tier, Metrics::PackSourc
     PackEvents::Opened()(*pack, source);
     SetPack(pack);
     pack->Apply();
+    _unshown.Hold();
     return true;
-}
-
-int64_t PackOpening::UnshownAmount(const std::string& currencyId) {
-    const auto& amounts = UnshownAmounts();
-    const auto found = amounts.find(currencyId);
-    return found == amounts.end() ? 0 : found->second;
 }
 
 void PackOpening::SetPack(std::shared_ptr<Pack> pack) {
     _rewardPack = std::move(pack);
-    UnshownAmounts().clear();
-    Withhold(CurrencyCard::CurrencyType::Cash, _rewardPack->Cash);
-    Withhold(CurrencyCard::CurrencyType::Pucks, _rewardPack->Pucks);
+    _unshown.ReleaseAll();
+    _unshown.Add(CurrencyCard::CurrencyType::Cash, _rewardPack->Cash);
+    _unshown.Add(CurrencyCard::CurrencyType::Pucks, _rewardPack->Pucks);
     for (const auto& card : _rewardPack->Cards) {
         if (const auto* money = dynamic_cast<const CurrencyCard*>(card.get()))
-            Withhold(money->Currency, money->Amount);
+            _unshown.Add(money->Currency, money->Amount);
     }
+    _unshown.Hold();
     EnterWrapped();
     bool firstClubPack = false;
     if (_rewardPack->Type == Pack::PackType::Club) {
@@ -327,6 +301,8 @@ void PackOpening::ClearCards() {
 }
 
 void PackOpening::OnEnable() {
+    // A pack handed over before it was given is held in full by now.
+    _unshown.Hold();
     ApplyPackLook();
     for (const auto& card : _cardItems) {
         if (card) Play(card->CardAnimator, CardStartStateName);
@@ -337,7 +313,7 @@ void PackOpening::OnEnable() {
 
 void PackOpening::OnDisable() {
     ClearCards();
-    UnshownAmounts().clear();
+    _unshown.ReleaseAll();
     if (_awardCurrencies && !_awardCurrencies->empty() && ReceivedPopup) {
         ReceivedPopup->Show(*_awardCurrencies);
     }
@@ -423,7 +399,7 @@ void PackOpening::EventCardFlipOnEdge(CardItem& card) {
     Show(card.Back, false);
     Play(Sound, FlipSound);
     if (const auto* money = dynamic_cast<const CurrencyCard*>(card.Shown.get()))
-        Withhold(money->Currency, -money->Amount);
+        _unshown.Release(money->Currency, money->Amount);
 }
 
 void PackOpening::EventCardRevealed(CardItem& card) {
@@ -453,7 +429,7 @@ void PackOpening::EventCardRarityAnimFinished(CardItem&) {
 
 void PackOpening::EnterFinished() {
     Enter(State::Finished);
-    UnshownAmounts().clear();
+    _unshown.ReleaseAll();
     ShowHint();
     Show(ButtonContainer, true);
     if (!AddPlayersButton) return;

@@ -8,6 +8,7 @@
 
 #include "club/cards/card.h"
 #include "economy/packs/pack.h"
+#include "economy/packs/pack_escrow.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 #include "online/metrics.h"
@@ -90,12 +91,10 @@ public:
     void KeepAwardCurrencies(std::vector<Tolvane::Economy::Currency::CurrencyPair> currencies) {
         _awardCurrencies = std::move(currencies);
     }
-    /// Shows a pack that has already been given.
+    /// Shows a pack that has already been given, or is given before the screen is switched on. Its
+    /// currencies show in the balances as their cards turn, and whatever is left once all are
+    /// shown.
     void SetPack(std::shared_ptr<Pack> pack);
-    /// What the pack being shown gives of a currency, by its id, that the top bar is not to count
-    /// yet: the pack is the user's from the start, but its currencies are counted as their cards
-    /// turn over, and whatever is left once all are shown.
-    static int64_t UnshownAmount(const std::string& currencyId);
 
     void ButtonPressed();
     /// The wrapper tears once enough of it has been swiped.
@@ -143,6 +142,7 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _cardContainers, _cardTargets;
     std::vector<Engine::Ref<CardItem>> _cardItems;
     std::optional<std::vector<Tolvane::Economy::Currency::CurrencyPair>> _awardCurrencies;
+    PackEscrow _unshown;
 };
 
 /// The part of the wrapper that a finger drags across.

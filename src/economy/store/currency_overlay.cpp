@@ -4,7 +4,6 @@
 
 #include "club/economy_controller.h"
 #include "club/screens/team_management.h"
-#include "economy/packs/pack_opening.h"
 #include "economy/store/store.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
@@ -59,12 +58,9 @@ ENGINE_TYPE(CurrencyOverlay, Club::ITeamScreenBar)
 
 namespace {
 
-/// Less what a pack being opened brings that has not been shown yet.
 void ShowTotal(Engine::UI::Text* text, const EconomyController::CurrencyPtr& currency) {
     if (!text || !currency) return;
-    const int64_t total = std::max<int64_t>(
-        0, currency->DisplayBalance() - PackOpening::UnshownAmount(currency->ID()));
-    text->SetValue(Engine::FormatNumber(static_cast<double>(total), "N0"));
+    text->SetValue(Engine::FormatNumber(static_cast<double>(currency->DisplayBalance()), "N0"));
 }
 
 bool Lists(const std::vector<CurrencyOverlay::ObjectRef>& menus, const Engine::SceneObject* menu) {
