@@ -12,6 +12,7 @@
 #include "competitions/playoffs/team_select.h"
 #include "competitions/standings/standings_buttons.h"
 #include "competitions/standings/standings_screen.h"
+#include "competitions/tournament_runner.h"
 #include "competitions/trophies/trophy_picture.h"
 #include "competitions/trophies/trophy_room.h"
 #include "competitions/winter_games/winter_games_mode.h"
@@ -296,6 +297,12 @@ TEST_F(ModeScreensTest, TheHubOpensEachModesScreenAndAConfirmedTeamOpensTheBrack
     hub.StandingsButtonPressed(button("Safe/Pages/Franchise/Table"));
     ASSERT_TRUE(shown("StandingsScreen"));
     EXPECT_TRUE(Championship::ChampionshipManager::Active<FranchiseLeague>());
+    navigation.NavigateBack();
+    ASSERT_TRUE(shown("Hub"));
+    // The online league's, once the league is made, its own table.
+    Championship::TournamentRunner::Instance()->OnStartOnlineClicked();
+    hub.StandingsButtonPressed(button("Safe/Pages/Online/Standings"));
+    ASSERT_TRUE(shown("OnlineTable"));
     navigation.NavigateBack();
     ASSERT_TRUE(shown("Hub"));
 

@@ -124,6 +124,8 @@ public:
 
     /// Starts the franchise league if need be, and redraws everything.
     void ForceRefresh();
+    /// Redraws everything in the next frame, for a screen that has changed a mode.
+    void FlagRefresh() { _forceRefresh = true; }
     /// Opens a popup of the queue: over the hub, or on from the one that is open.
     void ShowPopup(const ObjectRef& popup);
     bool IsShowingPopup() const { return _showingPopup; }

@@ -189,6 +189,8 @@ void FranchiseHub::StandingsButtonPressed(const ObjectRef& source) {
     if (dynamic_cast<const PlayOffMode*>(championship.get()) &&
         championship->HasChampionshipStarted())
         menu = &PlayOffTreeMenu;
+    if (championship->GetModeKind() == Shell::ActiveMode::Kind::OnlineLeague)
+        menu = &OnlineStandingsMenu;
     if (menu && *menu) MenuNavigation->NavigateForward(*menu);
 }
 

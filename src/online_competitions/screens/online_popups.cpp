@@ -482,34 +482,51 @@ void OnlineHubPage::OnStandingsButtonPressed() {
 }
 
 void OnlineHubPage::PlayOnlineMode(bool sendTeam) {
-    TournamentRunner* runner = TournamentRunner::Instance();
     auto* controller = OnlineCompetitionController::Instance();
-    auto* client = Client();
     if (!controller || !controller->IsReady() || !OnlineCompetitionController::IsConnected())
         return Log::Info("Button not ready yet, or no connection.");
-    if (!runner || !client) return;
-    if (!runner->GetOnline() || !runner->GetOnline()->HasChampionshipStarted()) {
-        runner->OnStartOnlineClicked();
-    } else if (auto* manager = Championship::ChampionshipManager::Instance()) {
-        manager->ActiveChampionship = runner->GetOnline();
+    auto* manager = Championship::ChampionshipManager::Instance();
+    if (TournamentRunner* runner = TournamentRunner::Instance()) {
+        if (!runner->GetOnline() || !runner->GetOnline()->HasChampionshipStarted()) {
+            runner->OnStartOnlineClicked();
+            if (Hub) Hub->FlagRefresh();
+            // A league just made waits for the next press, unless the user has just joined it.
+            if (!sendTeam) return;
+        }
+        if (manager) manager->ActiveChampionship = runner->GetOnline();
     }
-    const auto mode = RunnersMode();
-    const auto active = controller->GetActiveCompetition();
-    if (!mode) return;
-    if (active && mode->GetCompetitionInstanceId() != active->CurrentTimePeriodMD5()) {
-        mode->SetNewCompetitionId(active->CompetitionUniqueIdentifier(),
-                                  active->CurrentTimePeriodMD5());
-        mode->SaveData()->Tier = client->GetUserTier(active->CompetitionUniqueIdentifier());
-        mode->UploadUserTeam();
-    } else if (sendTeam) {
-        mode->UploadUserTeam();
+    const bool running = controller->IsCompetitionInProgress();
+    if (running) controller->OptIn(IsOnlineTeamExperienced());
+    const auto mode =
+        std::dynamic_pointer_cast<OnlineMode>(manager ? manager->ActiveChampionship : nullptr);
+    if (mode) {
+        const auto active = controller->GetActiveCompetition();
+        auto* client = Client();
+        if (running && active && client &&
+            mode->GetCompetitionInstanceId() != active->CurrentTimePeriodMD5()) {
+            // A new period has begun: the league follows it at the tier the server gives.
+            mode->SetNewCompetitionId(active->CompetitionUniqueIdentifier(),
+                                      active->CurrentTimePeriodMD5());
+            mode->SaveData()->Tier = client->GetUserTier(active->CompetitionUniqueIdentifier());
+            mode->UploadUserTeam();
+        } else if (running && sendTeam) {
+            mode->UploadUserTeam();
+        }
+        if (mode->IsNonMatchStage()) {
+            manager->AdvanceTournament();
+            if (Hub) Hub->FlagRefresh();
+            return;
+        }
     }
     if (!MenuNavigation) return;
-    MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
-    if (mode->GetUserFixture() && TeamManagement) {
-        MenuNavigation->NavigateForward(TeamManagement);
-    } else if (StandingsMenu) {
+    if (StandingsMenu) {
+        // The table comes first: it waits for an opponent, and its continue leads to the team.
+        MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
         MenuNavigation->NavigateForward(StandingsMenu);
+    } else if (TeamManagement) {
+        if (running && mode && mode->GetUserFixture())
+            MenuNavigation->BeginFlow(MenuNavigation::FlowType::PreMatch);
+        MenuNavigation->NavigateForward(TeamManagement);
     }
 }
 

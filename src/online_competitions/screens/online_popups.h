@@ -146,8 +146,9 @@ public:
 
     void OnStandingsButtonPressed();
     void OnInfoButtonPressed();
-    /// Makes the league the active competition, follows a new period, and opens the team screen,
-    /// or the table while no opponent is ready.
+    /// Makes the league the active competition (a league not yet made is only made, unless the
+    /// user has just joined: `sendTeam`), joins the running period, follows a new one, and opens
+    /// the league's table, from which the team screen follows.
     void PlayOnlineMode(bool sendTeam);
     static bool IsOnlineTeamExperienced();
 

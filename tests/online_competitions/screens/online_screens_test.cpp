@@ -29,6 +29,7 @@
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineButton;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionController;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineCompetitionEndedPopup;
+using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineHubPage;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineMode;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineStandingsRow;
 using WexmoorPackages::RecurringLeaderboardsAndLeagues::OnlineStandingsTable;
@@ -65,18 +66,19 @@ protected:
         return *RecurringLeaderboardsAndLeaguesApi::instance();
     }
     /// The league running now, with `extra` JSON members.
-    static void Configure(const std::string& extra) {
+    static void Configure(const std::string& extra,
+                          std::string_view optInStatus = "ReadyToParticipate") {
         const int64_t now = Tolvane::Device::Timing::SecondsSince2001Epoch();
-        ASSERT_TRUE(Client().ProcessJson(
-            "csrcrcompetitions", "getCompetitionsConfig",
-            fmt::format(R"({{"Success": true, "Competitions": [{{
-                "CompetitionUnqiueIdentifier": "online_league", "OptInStatus": "ReadyToParticipate",
+        ASSERT_TRUE(Client().ProcessJson("csrcrcompetitions", "getCompetitionsConfig",
+                                         fmt::format(R"({{"Success": true, "Competitions": [{{
+                "CompetitionUnqiueIdentifier": "online_league", "OptInStatus": "{6}",
                 "TierLeagueEnabled": true, "TimePeriod0MD5": "p0", "TimePeriod0StartTime": {0},
                 "TimePeriod0EndTime": {1}, "TimePeriod1MD5": "p1", "TimePeriod1StartTime": {1},
                 "TimePeriod1EndTime": {2}, "TimePeriod2MD5": "p2", "TimePeriod2StartTime": {2},
                 "TimePeriod2EndTime": {3}, "TimePeriod3MD5": "p3", "TimePeriod3StartTime": {3},
                 "TimePeriod3EndTime": {4} {5}}}]}})",
-                        now - 2000, now - 1000, now + 1000, now + 2000, now + 3000, extra)));
+                                                     now - 2000, now - 1000, now + 1000, now + 2000,
+                                                     now + 3000, extra, optInStatus)));
     }
     /// A league board of users named by their scores.
     static void Board(const std::vector<int>& scores) {
@@ -217,6 +219,39 @@ TEST_F(OnlineScreensTest, TheHubTellsTheServerHowExperiencedTheOnlineLineUpIs) {
         EXPECT_EQ(Client().GetCompetition("online_league")->CurrentExperienceLevel(),
                   experienced ? 1 : 0);
     }
+}
+
+// The hub's play button: a league not yet made is only made; then a press joins the running
+// period and opens the league's table, also with an opponent ready: the table's continue leads on
+// to the team screen.
+TEST_F(OnlineScreensTest, ThePlayButtonJoinsTheRunningPeriodAndOpensTheTableFirst) {
+    Configure("", "NotOptedIn");
+    auto& page = *Engine::Scenes::FindComponent<OnlineHubPage>(Engine::Inactive::Include);
+    auto& navigation = *Engine::Scenes::FindComponent<MenuNavigation>(Engine::Inactive::Include);
+    const std::string hub = navigation.GetCurrentMenuName();
+
+    TournamentRunner::Instance()->OnQuitClick();
+    ASSERT_FALSE(TournamentRunner::Instance()->GetOnline());
+    page.PlayOnlineMode(false);
+    RunSeconds(1);
+    mode = std::dynamic_pointer_cast<OnlineMode>(TournamentRunner::Instance()->GetOnline());
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(navigation.GetCurrentMenuName(), hub);
+    EXPECT_FALSE(Client().GetCompetition("online_league")->PendingOptIn());
+
+    mode->SetNewCompetitionId("online_league", "p1");
+    auto upload = std::make_shared<TransferableDeck>();
+    upload->CreateFromOnlineDeck(Manager().GetDeck());
+    auto record = std::make_shared<LeagueOpponentData>();
+    record->GameData = Engine::ToNrbf(*upload);
+    record->UniqueIdentifier = "rival";
+    ASSERT_TRUE(mode->ExtractDownloadedOpponent(record));
+    ASSERT_TRUE(mode->GetUserFixture());
+    page.PlayOnlineMode(false);
+    EXPECT_TRUE(Client().GetCompetition("online_league")->PendingOptIn());
+    RunSeconds(1);
+    EXPECT_EQ(MenuNavigation::Flow(), MenuNavigation::FlowType::PreMatch);
+    EXPECT_EQ(navigation.GetCurrentMenuName(), "OnlineTable");
 }
 
 TEST_F(OnlineScreensTest, TheButtonIsLockedThenWaitsThenTellsOfNoConnection) {
