@@ -7,6 +7,8 @@
 #include "engine/scene/instantiate.h"
 #include "match/states/faceoff_states.h"
 #include "players/brain/player_state_manager.h"
+#include "presentation/hud/in_play.h"
+#include "presentation/hud/match_hud_game.h"
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
@@ -342,6 +344,30 @@ TEST_F(TutorialRecapTest, APressThatSkipsTheLessonsCardIsNoFaceoffPress) {
     Press(Key::Space);
     EXPECT_TRUE(RunToState("Period.InPlay"));
     EXPECT_TRUE(faceoff->FaceoffWinningTeam->humanControl);
+}
+
+TEST_F(TutorialRecapTest, TheTapCueStaysHiddenThroughADrawThatTheLessonStarted) {
+    AddObserver("hud/match_hud");
+    UserStatsAccessor::MatchStarted();
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    ASSERT_TRUE(RunUntil([this] { return Shows("FaceoffTutorial"); }, 5));
+    Press(Key::Space);
+    ASSERT_FALSE(Shows("FaceoffTutorial"));
+    const auto* faceoff =
+        manager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff");
+    const Engine::SceneObject& cue = *match->FindObserver<MatchHUDGame>()->InPlay->FaceOffTapTip;
+    // The draw goes on to its end untaken, through the moment that a press would count.
+    bool wasTheMoment = false, wasCued = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            wasTheMoment |= faceoff->HitGround() && !faceoff->FaceoffWinningTeam;
+            wasCued |= cue.IsActiveInHierarchy();
+            return State() != "Period.OutOfPlay.Faceoff";
+        },
+        10));
+    EXPECT_TRUE(wasTheMoment);
+    EXPECT_FALSE(wasCued);
 }
 
 TEST_F(TutorialRecapTest, TeachesTheFirstFaceoffOfTheFirstMatchAndAfterThreeMistimedInARow) {
