@@ -2,6 +2,7 @@
 
 #include "club/franchise_team_manager.h"
 #include "controls/human/human_match_test.h"
+#include "controls/tutorials/tutorial_match.h"
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
@@ -188,6 +189,35 @@ INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest,
                          testing::Values(UserSettings::AssistsLevelType::Simplified,
                                          UserSettings::AssistsLevelType::Standard,
                                          UserSettings::AssistsLevelType::Advanced));
+
+using CheckHintNamesTest = Testing::ApplicationTest;
+
+TEST_F(CheckHintNamesTest, FollowTheAssistLevelAndNameNoneForOneThatIsNotALevel) {
+    using WexmoorGameControls::TutorialMatch;
+    using Level = UserSettings::AssistsLevelType;
+    ExpectError("Shouldn't show second message for Advanced controls!");
+    ExpectError("Assist level not found!");
+    const struct {
+        Level level;
+        bool poke;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {Level::Simplified, true, "AutoChaseTutorial", "PokeCheckCloseTutorial"},
+        {Level::Standard, false, "ButtonChaseTutorial", "BodyCheckCloseTutorial"},
+        {Level::Advanced, true, "PokeCheckTutorial", ""},
+        {Level::Advanced, false, "BodyCheckTutorial", ""},
+        {static_cast<Level>(3), true, "", ""},
+        {static_cast<Level>(-1), false, "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.level));
+        EXPECT_EQ(TutorialMatch::GetInitialCheckTutorialTriggerEventName(test.poke, test.level),
+                  test.first);
+        EXPECT_EQ(TutorialMatch::GetSecondCheckTutorialTriggerEventName(test.poke, test.level),
+                  test.second);
+    }
+}
 
 TEST_F(TutorialTest, ChasesThatRunOutOfTimeLeaveTheCarrierHisOwnSpeed) {
     ASSERT_NO_FATAL_FAILURE(StartPeriodTwo(Level::Simplified));
