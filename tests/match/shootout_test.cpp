@@ -3,8 +3,11 @@
 #include "engine/animation/name_hash.h"
 #include "engine/core/time.h"
 #include "fixtures/match_test.h"
+#include "match/match_stats.h"
 #include "match/teams/team_difficulty_settings.h"
 #include "players/brain/player_state_manager.h"
+#include "players/player.h"
+#include "players/team_ai.h"
 
 namespace HockeyBase {
 namespace {
@@ -46,32 +49,30 @@ TEST_F(ShootoutTest, HomeGoesFirstAndItEndsAsSoonAsItIsDecided) {
     EXPECT_EQ(endReason, Match::MatchEndReason::ShootoutEnd);
 }
 
-TEST_F(ShootoutTest, ItsWinnerCelebratesThoughTheScoresAreLevel) {
+TEST_F(ShootoutTest, WithoutACinematicEverybodyIdlesForTheScoresAreLevel) {
     StartShootout();
     for (const bool scores : {false, true, false, false}) Attempt(scores);
     ASSERT_TRUE(RunToState("Shootout.Celebrate"));
+    ASSERT_EQ(match->WinningTeamAtMatchComplete(), away);
     RunSeconds(1.5f);
-    const auto celebrating = [](const Team* team) {
-        return std::ranges::count_if(team->ActiveRinkPlayers(), [](const Player* player) {
-            const int state = player->stateManager->GetCurrentStateHash();
-            return state == Engine::NameHash("Celebrate") ||
-                   state == Engine::NameHash("Join Celebration");
-        });
-    };
-    EXPECT_GT(celebrating(away), 0);
-    EXPECT_EQ(celebrating(home), 0);
+    for (const Team* team : {home.Get(), away.Get()}) {
+        for (const Player* player : team->ActiveRinkPlayers())
+            EXPECT_EQ(player->stateManager->GetCurrentStateHash(), Engine::NameHash("Idle"));
+    }
 }
 
-TEST_F(ShootoutTest, ASaveThatDecidesItIsTheGoaliesToCheerFirst) {
+TEST_F(ShootoutTest, AComebackDecidedByASaveIsCheeredFirstByTheSkaterNearestThePuck) {
     StartShootout();
+    stats->SetWorstGoalDifference(home, -2);  // they were two down before they drew level
     for (const bool scores : {true, false, true, false}) Attempt(scores);
     ASSERT_TRUE(RunToState("Shootout.Celebrate"));
+    const Player* nearest = home->teamAI->NearestPlayerToPuck();
     RunSeconds(1);
-    const auto goalie = std::ranges::find_if(home->ActiveRinkPlayers(), &Player::IsGoalieOrExtra);
-    ASSERT_NE(goalie, home->ActiveRinkPlayers().end());
-    EXPECT_NE((*goalie)->stateManager->GetCurrentStateHash(), Engine::NameHash("Idle"));
-    EXPECT_EQ((*goalie)->stateManager->GetCurrentStateHash(), Engine::NameHash("Game Celebrate"))
-        << "well before the results come up at 2.5 s";
+    for (const Player* player : home->ActiveRinkPlayers()) {
+        EXPECT_EQ(player->stateManager->GetCurrentStateHash() == Engine::NameHash("Game Celebrate"),
+                  player == nearest)
+            << player->Object().Name();
+    }
 }
 
 TEST_F(ShootoutTest, SuddenDeathGoesInPairsAndGetsHarderToSave) {

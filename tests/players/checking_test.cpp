@@ -98,6 +98,21 @@ TEST_P(CheckingTest, TheStealingReachFeelsThePuckAlongItsPath) {
     EXPECT_FALSE(skater.stateManager->puckInStealRange);
 }
 
+TEST_P(CheckingTest, APuckThatComesAndGoesWithinOneFrameIsFeltForThatFrame) {
+    Player& skater = Our();
+    Place(skater, At(0, 20));
+    RunFrames();
+    skater.sinBinned = true;
+    Launch(World(0, 0, 0), {});
+    RunFrames(2);
+    // A slow frame takes two steps of the physics: one across the reach, one beyond it.
+    Launch(World(-2.2f, 0, 20.9f), World(300, 0, 0));
+    application->RunFrame(2 * Engine::Time::FixedDelta());
+    EXPECT_TRUE(skater.stateManager->puckInStealRange);
+    RunFrames();
+    EXPECT_FALSE(skater.stateManager->puckInStealRange);
+}
+
 TEST_P(CheckingTest, APokeTakesThePuckLoosensItOrFails) {
     using enum CheckFailedInfo::FailedReason;
     struct Case {

@@ -38,10 +38,8 @@ ENGINE_TYPE(HumanGameControls, UserControls)
 namespace {
 
 constexpr std::string_view kMenuFlowStates[] = {
-    kIntroState,
-    kPrepareFaceoffState,
-    kStopPlayGoalState,
-    kPostGoalCelebrationState,
+    kIntroState,          kPrepareFaceoffState, kStopPlayGoalState, kPostGoalCelebrationState,
+    kEndPeriodStatsState,
 };
 
 }  // namespace
@@ -69,7 +67,6 @@ void HumanGameControls::OnCreate() {
     if (!_humanTeam) return;
 
     for (const std::string_view state : kMenuFlowStates) AddMenuFlowState(state);
-    Hook(kEndPeriodStatsState, &Bridge::EnableSummaryFlow, &Bridge::DisableMenuFlow);
     Hook(kReplayState, &Bridge::OnStartReplay, &Bridge::DisableMenuFlow);
     Hook(kFaceoffState, &Bridge::OnFaceoff);
     if (auto* hud = Object().GetComponent<GameControllerHUD>()) {
@@ -151,9 +148,9 @@ void HumanGameControls::EnterMode(InputMode mode) {
     DisableAll();
 }
 
-void HumanGameControls::EnableMenuFlow(std::string_view panelName) {
+void HumanGameControls::EnableMenuFlow() {
     EnterMode(InputMode::MenuFlow);
-    _gameControls->EnableButtonPanel(panelName);
+    _gameControls->EnableButtonPanel("Flow");
 }
 
 void HumanGameControls::OnStartPlay() {

@@ -82,10 +82,7 @@ private:
     void Hook(std::string_view stateName, Handler onEntry, Handler onExit = nullptr);
     void RemoveHooks();
     void EnterMode(InputMode mode);
-    void EnableMenuFlow() { EnableMenuFlow("Flow"); }
-    /// A summary waits for the user, so its prompt says to go on rather than to skip.
-    void EnableSummaryFlow() { EnableMenuFlow("Summary"); }
-    void EnableMenuFlow(std::string_view panelName);
+    void EnableMenuFlow();
     void DisableMenuFlow() { EnterMode(InputMode::None); }
     void OnStartPlay();
     void OnStopPlay();

@@ -4,6 +4,7 @@
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/tutorials/tutorial_match.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "match/match.h"
@@ -30,8 +31,6 @@ struct TutorialMatch::CheckDrill {
     bool IsPokeCheck;
     const char* InputName;
     const char* Layout;
-    const char* UnassistedHint;
-    const char* CloseHint;
     const char* SuccessHint;
     const char* FailureHint;
 };
@@ -99,20 +98,10 @@ Vector2 TutorialMatch::CheckDrillPlace(const Player& player, Vector2 puck) {
 }
 
 Routine TutorialMatch::CheckTutorial(bool pokeCheck, AssistsLevel assistsLevel) {
-    static constexpr CheckDrill kPoke{true,
-                                      "PokeCheck",
-                                      "NonPossessionPokeOnly",
-                                      "PokeCheckTutorial",
-                                      "PokeCheckCloseTutorial",
-                                      "PokeCheckSuccessTutorial",
-                                      "PokeCheckFailureTutorial"};
-    static constexpr CheckDrill kBody{false,
-                                      "BodyCheck",
-                                      "NonPossessionBodyOnly",
-                                      "BodyCheckTutorial",
-                                      "BodyCheckCloseTutorial",
-                                      "BodyCheckSuccessTutorial",
-                                      "BodyCheckFailureTutorial"};
+    static constexpr CheckDrill kPoke{true, "PokeCheck", "NonPossessionPokeOnly",
+                                      "PokeCheckSuccessTutorial", "PokeCheckFailureTutorial"};
+    static constexpr CheckDrill kBody{false, "BodyCheck", "NonPossessionBodyOnly",
+                                      "BodyCheckSuccessTutorial", "BodyCheckFailureTutorial"};
     const CheckDrill& drill = pokeCheck ? kPoke : kBody;
 
     _checkAttemptCount = 0;
@@ -131,25 +120,50 @@ Routine TutorialMatch::CheckTutorial(bool pokeCheck, AssistsLevel assistsLevel) 
 Routine TutorialMatch::CheckTutorialSingleAttempt(const CheckDrill& drill,
                                                   AssistsLevel assistsLevel) {
     // With assistance the check button appears only when the chase has brought the skater close.
-    const bool isAssisted = assistsLevel != AssistsLevel::Advanced;
+    const bool isAssisted =
+        assistsLevel == AssistsLevel::Simplified || assistsLevel == AssistsLevel::Standard;
     _humanGameControls->NonPossessionOverrideLayout =
         isAssisted ? "NonPossessionBlank" : drill.Layout;
     _forcedSelection = StartRoutine(ForcePlayerSelection());
     co_await Engine::WaitUntil(
         [this] { return Quarry() && AreWithin(*Quarry(), *ControlledPlayer(), kStartsWithin); });
 
+    ShowDrillHint(GetInitialCheckTutorialTriggerEventName(drill.IsPokeCheck, assistsLevel));
     if (isAssisted) {
-        ShowDrillHint(assistsLevel == AssistsLevel::Simplified ? "AutoChaseTutorial"
-                                                               : "ButtonChaseTutorial");
         co_await CheckTutorialSecondStageStage(drill);
         if (_checkChaseFailure) co_return;
         _humanGameControls->NonPossessionOverrideLayout = drill.Layout;
         co_await NextFrame();
+        ShowDrillHint(GetSecondCheckTutorialTriggerEventName(drill.IsPokeCheck, assistsLevel));
     }
-    ShowDrillHint(isAssisted ? drill.CloseHint : drill.UnassistedHint);
     GetMatch()->OnPokeCheckSucceeded.Add(this, &TutorialMatch::OnCheckSuccess);
     GetMatch()->OnBodyCheckSucceeded.Add(this, &TutorialMatch::OnCheckSuccess);
     co_await CheckTutorialAwaitAttemptEnded(drill);
+}
+
+std::string TutorialMatch::GetInitialCheckTutorialTriggerEventName(bool pokeCheck,
+                                                                   AssistsLevel assistsLevel) {
+    switch (assistsLevel) {
+        case AssistsLevel::Simplified: return "AutoChaseTutorial";
+        case AssistsLevel::Standard: return "ButtonChaseTutorial";
+        case AssistsLevel::Advanced: return pokeCheck ? "PokeCheckTutorial" : "BodyCheckTutorial";
+    }
+    Engine::Log::Error("Assist level not found!");
+    return "";
+}
+
+std::string TutorialMatch::GetSecondCheckTutorialTriggerEventName(bool pokeCheck,
+                                                                  AssistsLevel assistsLevel) {
+    switch (assistsLevel) {
+        case AssistsLevel::Simplified:
+        case AssistsLevel::Standard:
+            return pokeCheck ? "PokeCheckCloseTutorial" : "BodyCheckCloseTutorial";
+        case AssistsLevel::Advanced:
+            Engine::Log::Error("Shouldn't show second message for Advanced controls!");
+            return "";
+    }
+    Engine::Log::Error("Assist level not found!");
+    return "";
 }
 
 Routine TutorialMatch::CheckTutorialSecondStageStage(const CheckDrill& drill) {
@@ -236,9 +250,9 @@ Routine TutorialMatch::ForcePlayerSelection() {
     }
 }
 
-void TutorialMatch::ShowDrillHint(const char* eventName) {
+void TutorialMatch::ShowDrillHint(std::string_view eventName) {
     HideDrillHint();
-    _drillHint = TriggerEvent(eventName);
+    if (!eventName.empty()) _drillHint = TriggerEvent(eventName);
 }
 
 void TutorialMatch::HideDrillHint() {

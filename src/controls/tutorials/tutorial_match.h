@@ -34,10 +34,19 @@ public:
     Engine::Ref<Engine::SceneObject> ZoneHighlight;  ///< its animator has the trigger "FadeOut"
     Engine::Ref<Engine::SceneObject> ArrowHighlight;
 
+    using AssistsLevel = Shell::UserSettings::AssistsLevelType;
+    /// The checking drill's first hint at that level; none, with an error, for a level that is
+    /// not one.
+    static std::string GetInitialCheckTutorialTriggerEventName(bool pokeCheck,
+                                                               AssistsLevel assistsLevel);
+    /// Its hint once the chase has brought the skater close, which only the assisted levels have;
+    /// none, with an error, otherwise.
+    static std::string GetSecondCheckTutorialTriggerEventName(bool pokeCheck,
+                                                              AssistsLevel assistsLevel);
+
 private:
     static constexpr int kDrillLineSize = 3;
 
-    using AssistsLevel = Shell::UserSettings::AssistsLevelType;
     /// What differs between the two checking drills.
     struct CheckDrill;
 
@@ -94,7 +103,7 @@ private:
                                              Engine::Ref<HockeyBase::Player> oldPossessionPlayer,
                                              bool pokeCheck);
     Engine::Routine ForcePlayerSelection();
-    void ShowDrillHint(const char* eventName);
+    void ShowDrillHint(std::string_view eventName);
     void HideDrillHint();
     void OnCheckSuccess(HockeyBase::Player* checker, HockeyBase::Player* checkee);
     bool HasAnotherAttempt() const;

@@ -113,8 +113,8 @@ Engine::Routine MatchStateCelebration::CelebrateAfterDelay() {
             co_await TransitionIdle();
         }
         StartPostMatchImportantWin();
-    } else if (!GetMatch().LeadingTeam()) {
-        // Not the scores alone: after a shootout they are level, but the shootout has a winner.
+    } else if (GetMatch().IsMatchTied()) {
+        // The scores alone: after a shootout they are level, so without a cinematic nobody cheers.
         StartPostMatchDraw();
     } else {
         StartPostMatchStandard(false);
@@ -128,7 +128,7 @@ Engine::Routine MatchStateCelebration::TransitionIdle() {
 
 void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
     StaggerOnIce(*GetMatch().LosingTeamAtMatchComplete(), &StopAndIdle);
-    Player& celebrant = Celebrant();
+    Player& celebrant = *GetMatch().WinningTeamAtMatchComplete()->teamAI->NearestPlayerToPuck();
     celebrant.stateManager->StartEndGameCelebrate();
     GatherRoundCelebrant(celebrant);
     if (startCelebrationsOnly) return;
@@ -136,18 +136,6 @@ void MatchStateCelebration::StartPostMatchStandard(bool startCelebrationsOnly) {
     // These go on behind the result screens.
     StateManager()->StartRoutine(TeamCelebrate(kReactionToTeamCelebration));
     StateManager()->StartRoutine(LeaveRinkLosingTeam(kReactionToLosersLeaving));
-}
-
-// A shootout that ends on a save is the goalie's: the skaters wait at the boards, and the nearest
-// of them would have the first cheer while the goalie joined in only as the results came up.
-Player& MatchStateCelebration::Celebrant() const {
-    Match& match = GetMatch();
-    Team& winner = *match.WinningTeamAtMatchComplete();
-    if (match.ShootingTeam && match.ShootingTeam != &winner) {
-        for (Player* player : winner.ActiveRinkPlayers())
-            if (player->IsGoalieOrExtra()) return *player;
-    }
-    return *winner.teamAI->NearestPlayerToPuck();
 }
 
 Engine::Routine MatchStateCelebration::TeamCelebrate(float delay) {

@@ -40,10 +40,8 @@ public:
 private:
     Engine::Routine CelebrateAfterDelay();
     Engine::Routine TransitionIdle();
+    /// The winners' skater nearest the puck has the first cheer, and the others join him.
     void StartPostMatchStandard(bool startCelebrationsOnly);
-    /// Who has the first cheer: the winners' player nearest the puck, or their goalie after a save
-    /// that decides a shootout.
-    Player& Celebrant() const;
     void StartPostMatchDraw();
     void StartPostMatchImportantWin();
     Engine::Routine TeamCelebrate(float delay);

@@ -4,6 +4,7 @@
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
 #include "online/adverts/advertisement_placement.h"
+#include "online/identity/facebook_manager.h"
 
 namespace Log = Engine::Log;
 
@@ -488,6 +489,7 @@ void AdProviderAdMob::ApplyConsent(std::optional<ConsentStatus> status) {
         consent.gdprRequired = true;
         consent.consentString = "0";
     }
+    if (consent.allowAdTracking) FacebookManager::SetAllowAdTracking(*consent.allowAdTracking);
     if (_network) _network->SetPartnerConsent(consent);
 }
 

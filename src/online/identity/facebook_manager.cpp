@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/button.h"
 #include "online/identity/network_dialog.h"
 #include "online/identity/sign_in_dialog.h"
+#include "online/identity/social_network_sdk.h"
 #include "sdk/community/social/sign_in_providers.h"
 #include "sdk/core/web_request.h"
 #include "shell/menus/menu_navigation.h"
@@ -77,16 +78,9 @@ ENGINE_TYPE(FacebookLogin, Engine::Component)
 
 namespace {
 
+/// The last permission handed in, kept until a manager's SDK is ready for it.
 bool& AllowTracking() {
     return Engine::PerApplication<bool>();
-}
-
-/// Whether the network's SDK, once ready, was told that adverts may follow the user.
-bool& SdkTracking() {
-    struct Flag {
-        bool value = false;
-    };
-    return Engine::PerApplication<Flag>().value;
 }
 
 }  // namespace
@@ -104,8 +98,7 @@ FacebookManager::UserProfilePictureUpdatedEvent() {
 
 void FacebookManager::SetAllowAdTracking(bool allowTracking) {
     AllowTracking() = allowTracking;
-    if (Manager* manager = Instance(); manager && manager->IsInitialised())
-        SdkTracking() = allowTracking;
+    if (Instance()) SocialNetworkSdk::Current().advertiserTrackingEnabled = allowTracking;
 }
 
 void FacebookManager::OnCreateService() {
@@ -137,7 +130,10 @@ void FacebookManager::FBInitCallback() {
 }
 
 void FacebookManager::InternalSDKInitialised() {
-    SdkTracking() = AllowTracking();
+    SocialNetworkSdk& sdk = SocialNetworkSdk::Current();
+    sdk.ActivateApp();
+    sdk.shareDialogMode = SocialNetworkSdk::ShareDialogMode::Native;
+    sdk.advertiserTrackingEnabled = AllowTracking();
     if (IsLoggedIn()) InternalOnLoggedIn();
 }
 
@@ -318,7 +314,8 @@ Engine::Routine FacebookManager::DownloadPicture(std::string url) {
     }
     texture->HasMipMaps = false;
     texture->Wrap = Engine::TextureWrap::Clamp;
-    _userProfilePicture = {true, std::move(texture)};
+    Engine::UI::Sprite sprite(texture);
+    _userProfilePicture = {true, std::move(texture), std::move(sprite)};
     UserProfilePictureUpdatedEvent()(UserProfilePicture(_userProfilePicture));
 }
 

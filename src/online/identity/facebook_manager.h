@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/service.h"
+#include "engine/ui/drawing/sprite.h"
 #include "sdk/core/cloud_services.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ public:
     struct UserProfilePicture {
         bool IsValid = false;
         std::shared_ptr<Engine::Texture> ProfilePictureTexture;
+        /// Over the whole picture.
+        Engine::UI::Sprite ProfilePictureSprite;
     };
 
     bool FacebookAppTypeIsGamingServices = false;
@@ -79,7 +82,7 @@ public:
     /// Where the network's answer about the user's picture says it is; none if it does not say.
     static std::optional<std::string> PictureUrlOf(const std::string& reply);
 
-    /// Whether adverts may follow the user; kept until the network's SDK is ready for it.
+    /// Whether adverts may follow the user; kept, and handed to the network's SDK once it is ready.
     static void SetAllowAdTracking(bool allowTracking);
 
     void OnCloudIdentityForcedLogout(IdentityProvider identityProvider,

@@ -1,9 +1,6 @@
 #include "presentation/hud/in_play.h"
 
-#include <cmath>
-
 #include "controls/tutorials/tutorial_recap.h"
-#include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -34,16 +31,8 @@ namespace {
 
 constexpr float kBannerSeconds = 5.0f;
 constexpr float kReadableTapSeconds = 0.5f;
+/// From this luminance on, a kit's colour takes black numbers; below it, white ones.
 constexpr float kLightKitLuminance = 0.5f;
-constexpr Engine::Color kLightKitStrip{0.95f, 0.96f, 0.98f, 1};
-constexpr Engine::Color kDarkText{0.09f, 0.15f, 0.25f, 1};
-/// Closer than this in red, green and blue, two strips read as one colour.
-constexpr float kLikeColours = 0.3f;
-
-bool LookAlike(Engine::Color a, Engine::Color b) {
-    const float red = a.r - b.r, green = a.g - b.g, blue = a.b - b.b;
-    return std::sqrt(red * red + green * green + blue * blue) < kLikeColours;
-}
 
 template <class Message>
 std::unique_ptr<Message> NewMessage(const char* type, float seconds = kBannerSeconds) {
@@ -116,13 +105,6 @@ void MatchHUDInPlay::TeamHUD::Start(HockeyBase::Team& team) {
     UpdateScore();
 }
 
-void MatchHUDInPlay::TeamHUD::ShowAsLightKit() const {
-    const Engine::Color club = TeamBackground->Color.WithAlpha(1);
-    const float luminance = 0.2126f * club.r + 0.7152f * club.g + 0.0722f * club.b;
-    TeamName->Color = TeamScore->Color = luminance < kLightKitLuminance ? club : kDarkText;
-    TeamBackground->Color = kLightKitStrip;
-}
-
 void MatchHUDInPlay::TeamHUD::UpdateScore() const {
     ShowNumber(TeamScore,
                Team->score + Team->match->GetMatchStats()->GetShootoutStats(Team).Score());
@@ -150,10 +132,6 @@ void MatchHUDInPlay::OnSetup() {
     sinBin.onConvertDelayPenalties.Add(this, &MatchHUDInPlay::HideDelayedPenalties);
     HomeTeamHUD.Start(*_match->HomeTeam());
     AwayTeamHUD.Start(*_match->AwayTeam());
-    // Two clubs of one colour are told apart the way the ice tells them apart: one side is in
-    // white.
-    if (LookAlike(HomeTeamHUD.TeamBackground->Color, AwayTeamHUD.TeamBackground->Color))
-        (WearsLightKit(true, _match->KitRule()) ? HomeTeamHUD : AwayTeamHUD).ShowAsLightKit();
     State(kMatchResultsState).OnEnterState.Add(this, &MatchHUDInPlay::SkipMatchResults);
     LineChange->Setup(*_matchHUD);
 }
@@ -240,12 +218,9 @@ void MatchHUDInPlay::UpdateClock() {
 void MatchHUDInPlay::UpdateFaceoffTapTip() {
     const Team* human = _match->HumanTeam();
     if (!human) return;
-    // A lesson's card tells the moment while it holds the game; once it is skipped or gone, the
-    // draw is still to be taken, and the cue says so.
-    const bool isTaught =
-        _faceoffIsTutorial && (Faceoff().IgnoreInput || Engine::Time::Scale() == 0);
-    const bool isTheMoment =
-        _faceoffInProgress && !isTaught && Faceoff().HitGround() && !Faceoff().FaceoffWinningTeam;
+    // A draw that a lesson started is the lesson's to tell, from its card to the end.
+    const bool isTheMoment = _faceoffInProgress && !_faceoffIsTutorial && Faceoff().HitGround() &&
+                             !Faceoff().FaceoffWinningTeam;
     FaceOffTapTip->SetActive(isTheMoment);
     if (human->teamDifficultySettings->GetFaceoffWinningTapDuration() > kReadableTapSeconds) {
         FaceOffTapTipText->SetActive(isTheMoment);

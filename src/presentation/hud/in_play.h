@@ -27,10 +27,8 @@ public:
         bool UseShortName = false;
         Engine::Ref<HockeyBase::Team> Team;
 
+        /// On the base colour of the kit the side wears, with black or white figures.
         void Start(HockeyBase::Team& team);
-        /// Light, with the club's colour for its name and score: for the side in the light kit
-        /// when both sides' colours look alike.
-        void ShowAsLightKit() const;
         /// Shootout goals count here.
         void UpdateScore() const;
         void UpdateGoaliePulled() const;

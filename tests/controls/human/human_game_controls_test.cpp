@@ -72,6 +72,19 @@ TEST_F(HumanGameControlsTest, PanelsFollowThePuckTheLevelAndThePeriod) {
     EXPECT_FALSE(Shows("Strategy"));
 }
 
+TEST_F(HumanGameControlsTest, ThePeriodsSummaryIsSkippedLikeEveryOtherPause) {
+    StartStagedPlay();
+    EndPeriod();
+    ASSERT_TRUE(RunToState("Period.EndPeriodStats", 10));
+    RunFrames();
+    EXPECT_TRUE(Shows("Flow"));
+    EXPECT_EQ(Bridge().CurrentInputMode(), HumanGameControls::InputMode::MenuFlow);
+    Press(Key::Return);
+    // The skip goes under a screen transition.
+    EXPECT_TRUE(RunUntil([this] { return State() != "Period.EndPeriodStats"; }, 2));
+    EXPECT_FALSE(Shows("Flow"));
+}
+
 TEST_F(HumanGameControlsTest, UpAttacksInEveryPeriod) {
     generator->StadiumSceneName = kArenaWithCameras;
     SetLevel(Level::Advanced);

@@ -108,7 +108,6 @@ TEST_F(GameControlsTest, EveryActionIsReachedByFingerKeyAndPad) {
         {"Strategy", "", Key::G, Key::PadUp, 3, {"PullGoalie"}},
         {"Faceoff", "Take", Key::Space, Key::PadA, 3, {"FaceoffTakePuck"}},
         {"Flow", "Skip", Key::Return, Key::PadA, 3, {"Skip"}},
-        {"Summary", "Continue", Key::Return, Key::PadA, 3, {"Skip"}},
         {"Replay", "SwitchCamera", Key::V, Key::PadY, 3, {"ReplaySwitchCamera"}},
         {"Replay", "SkipReplay", Key::Space, Key::PadA, 3, {"ReplaySkip"}},
     };

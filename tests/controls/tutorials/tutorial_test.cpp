@@ -2,11 +2,14 @@
 
 #include "club/franchise_team_manager.h"
 #include "controls/human/human_match_test.h"
+#include "controls/tutorials/tutorial_match.h"
 #include "controls/tutorials/tutorial_recap.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
 #include "match/states/faceoff_states.h"
 #include "players/brain/player_state_manager.h"
+#include "presentation/hud/in_play.h"
+#include "presentation/hud/match_hud_game.h"
 #include "sdk/economy/key_values.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
@@ -187,6 +190,35 @@ INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest,
                                          UserSettings::AssistsLevelType::Standard,
                                          UserSettings::AssistsLevelType::Advanced));
 
+using CheckHintNamesTest = Testing::ApplicationTest;
+
+TEST_F(CheckHintNamesTest, FollowTheAssistLevelAndNameNoneForOneThatIsNotALevel) {
+    using WexmoorGameControls::TutorialMatch;
+    using Level = UserSettings::AssistsLevelType;
+    ExpectError("Shouldn't show second message for Advanced controls!");
+    ExpectError("Assist level not found!");
+    const struct {
+        Level level;
+        bool poke;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {Level::Simplified, true, "AutoChaseTutorial", "PokeCheckCloseTutorial"},
+        {Level::Standard, false, "ButtonChaseTutorial", "BodyCheckCloseTutorial"},
+        {Level::Advanced, true, "PokeCheckTutorial", ""},
+        {Level::Advanced, false, "BodyCheckTutorial", ""},
+        {static_cast<Level>(3), true, "", ""},
+        {static_cast<Level>(-1), false, "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.level));
+        EXPECT_EQ(TutorialMatch::GetInitialCheckTutorialTriggerEventName(test.poke, test.level),
+                  test.first);
+        EXPECT_EQ(TutorialMatch::GetSecondCheckTutorialTriggerEventName(test.poke, test.level),
+                  test.second);
+    }
+}
+
 TEST_F(TutorialTest, ChasesThatRunOutOfTimeLeaveTheCarrierHisOwnSpeed) {
     ASSERT_NO_FATAL_FAILURE(StartPeriodTwo(Level::Simplified));
     for (int attempt = 1; attempt <= 6; ++attempt) {
@@ -342,6 +374,30 @@ TEST_F(TutorialRecapTest, APressThatSkipsTheLessonsCardIsNoFaceoffPress) {
     Press(Key::Space);
     EXPECT_TRUE(RunToState("Period.InPlay"));
     EXPECT_TRUE(faceoff->FaceoffWinningTeam->humanControl);
+}
+
+TEST_F(TutorialRecapTest, TheTapCueStaysHiddenThroughADrawThatTheLessonStarted) {
+    AddObserver("hud/match_hud");
+    UserStatsAccessor::MatchStarted();
+    Generate();
+    ASSERT_TRUE(RunToState("Period.OutOfPlay.Faceoff"));
+    ASSERT_TRUE(RunUntil([this] { return Shows("FaceoffTutorial"); }, 5));
+    Press(Key::Space);
+    ASSERT_FALSE(Shows("FaceoffTutorial"));
+    const auto* faceoff =
+        manager->StateMachine.GetState<MatchStateFaceoff>("Period.OutOfPlay.Faceoff");
+    const Engine::SceneObject& cue = *match->FindObserver<MatchHUDGame>()->InPlay->FaceOffTapTip;
+    // The draw goes on to its end untaken, through the moment that a press would count.
+    bool wasTheMoment = false, wasCued = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            wasTheMoment |= faceoff->HitGround() && !faceoff->FaceoffWinningTeam;
+            wasCued |= cue.IsActiveInHierarchy();
+            return State() != "Period.OutOfPlay.Faceoff";
+        },
+        10));
+    EXPECT_TRUE(wasTheMoment);
+    EXPECT_FALSE(wasCued);
 }
 
 TEST_F(TutorialRecapTest, TeachesTheFirstFaceoffOfTheFirstMatchAndAfterThreeMistimedInARow) {

@@ -17,6 +17,8 @@
 #include "online/adverts/advertisement_placement.h"
 #include "online/adverts/local/local_ad_network.h"
 #include "online/client_side_metrics_controller.h"
+#include "online/identity/facebook_manager.h"
+#include "online/identity/social_network_sdk.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 #include "shell/debug/debug_options.h"
@@ -25,7 +27,9 @@ using Shell::DebugOption;
 using Shell::DebugOptions;
 
 using Online::ClientSideMetricsController;
+using Online::FacebookManager;
 using Online::GDPRConsentController;
+using Online::SocialNetworkSdk;
 
 using Club::EconomyController;
 using Economy::EnergyController;
@@ -196,6 +200,23 @@ TEST_F(AdvertsTest, RefusedConsentAsksForAdvertsThatAreNotPersonalised) {
     EXPECT_FALSE(Network().LastRequest().extras.contains("npa"));
     EXPECT_EQ(Network().LastConsent().consentString, "1");
     EXPECT_TRUE(Network().LastConsent().gdprConsent);
+}
+
+TEST_F(AdvertsTest, EachConsentAnswerReachesTheSocialNetworksTrackingFlag) {
+    using Status = GDPRConsentController::ConsentStatus;
+    const struct {
+        Status consent;
+        bool tracking;
+    } rows[] = {{Status::kGiven, true},
+                {Status::kNotGiven, false},
+                {Status::kNotRequired, true},
+                {Status::kNotGiven, false}};
+    ASSERT_TRUE(FacebookManager::instance());
+    for (const auto& row : rows) {
+        GDPRConsentController::ConsentChangedEvent()(row.consent);
+        EXPECT_EQ(SocialNetworkSdk::Current().advertiserTrackingEnabled, row.tracking)
+            << static_cast<int>(row.consent);
+    }
 }
 
 TEST_F(AdvertsTest, TheNetworkAnswersOnAThreadOfItsOwn) {

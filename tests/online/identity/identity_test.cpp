@@ -18,6 +18,8 @@
 #include "online/identity/facebook_manager.h"
 #include "online/identity/network_dialog.h"
 #include "online/identity/sign_in_dialog.h"
+#include "online/identity/social_network_sdk.h"
+#include "online/online_test.h"
 #include "online/pictures/profile_picture_cache.h"
 #include "online/pictures/profile_picture_cache_entry.h"
 #include "sdk/community/social/sign_in_providers.h"
@@ -36,6 +38,7 @@ using Online::NetworkDialog;
 using Online::ProfilePictureCache;
 using Online::ProfilePictureCacheEntry;
 using Online::SignInDialog;
+using Online::SocialNetworkSdk;
 
 using Shell::UserStatsAccessor;
 
@@ -130,6 +133,8 @@ TEST_F(IdentityTest, ASignInWaitsForTheHubThenAttachesTheIdentityAndBringsThePic
         CloudServices::CurrentUserID().value_or(""), false);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->Texture(), Facebook().UserPicture().ProfilePictureTexture);
+    EXPECT_EQ(Facebook().UserPicture().ProfilePictureSprite,
+              Engine::UI::Sprite(Facebook().UserPicture().ProfilePictureTexture));
     // It reaches the server as the user's picture, in the area that other users read.
     ProfilePictureCache& cache = *ProfilePictureCache::Instance();
     ASSERT_TRUE(RunUntil([&] { return cache.IsUploading(); }, 2));
@@ -323,6 +328,21 @@ TEST_F(IdentityTest, AfterEightMatchesTheHubOffersTheSignInOnceAndItClosesOnSucc
 }
 
 }  // namespace
+
+using FacebookSetUpTest = Testing::OnlineTest;
+
+TEST_F(FacebookSetUpTest, TheNetworksSdkIsToldOfTheAppAndOfTrackingHandedInBeforeTheManager) {
+    FacebookManager::SetAllowAdTracking(true);
+    const SocialNetworkSdk& sdk = SocialNetworkSdk::Current();
+    Engine::SceneObject::Create("Facebook").AddComponent<FacebookManager>();
+    EXPECT_FALSE(sdk.advertiserTrackingEnabled);
+    ASSERT_TRUE(RunUntil([] { return FacebookManager::instance()->IsInitialised(); }, 2));
+    EXPECT_TRUE(sdk.advertiserTrackingEnabled);
+    EXPECT_EQ(sdk.appActivations, 1);
+    EXPECT_EQ(sdk.shareDialogMode, SocialNetworkSdk::ShareDialogMode::Native);
+    FacebookManager::SetAllowAdTracking(false);
+    EXPECT_FALSE(sdk.advertiserTrackingEnabled);
+}
 
 TEST_F(IdentityTest, TheAccountScreenNamesTheUsersClub) {
     auto* popup =

@@ -224,22 +224,24 @@ TEST_F(HudTest, OpeningThePauseMenuShowsTheCameraInUseAndSavesNothing) {
     EXPECT_EQ(UserSettingsAccessor::Instance().GameCamera(), saved);
 }
 
-TEST_F(HudTest, TwoClubsOfOneColourAreToldApartOnTheStripAsOnTheIce) {
+TEST_F(HudTest, EachHalfOfTheStripIsItsKitsColourEvenWhenBothSidesLookAlike) {
     const auto club = [](const char* name) {
         return Engine::Resources::Load<TeamData>(std::string("club/database/") + name);
     };
-    // Both are blue and gold; the visitors wear their light kit.
+    // Both are blue and gold: the ice tells them apart, the strip keeps each in its own colour.
     generator->HomeTeamSetup.Team = club("team_001");
     generator->AwayTeamSetup.Team = club("team_014");
     Generate();
     const MatchHUDInPlay& strip = *Hud().InPlay;
-    const Engine::Color home = strip.HomeTeamHUD.TeamBackground->Color;
-    const Engine::Color away = strip.AwayTeamHUD.TeamBackground->Color;
-    ASSERT_EQ(club("team_014")->AwayKit()->BaseColour, home);
-    EXPECT_EQ(home, club("team_001")->HomeKit()->BaseColour);
-    EXPECT_GT(Engine::Length(Engine::Vector3(home.r - away.r, home.g - away.g, home.b - away.b)),
-              0.5f);
-    EXPECT_EQ(strip.AwayTeamHUD.TeamName->Color, home) << "the club's own colour names it";
+    for (const MatchHUDInPlay::TeamHUD* half : {&strip.HomeTeamHUD, &strip.AwayTeamHUD}) {
+        const KitData& kit =
+            half->Home ? *half->Team->teamData->HomeKit() : *half->Team->teamData->AwayKit();
+        const Engine::Color figures =
+            kit.BaseColourLuminance() >= 0.5f ? Engine::kBlack : Engine::kWhite;
+        EXPECT_EQ(half->TeamBackground->Color, kit.BaseColour);
+        EXPECT_EQ(half->TeamName->Color, figures);
+        EXPECT_EQ(half->TeamScore->Color, figures);
+    }
 }
 
 TEST_F(HudTest, TheIntroRatesEachPlayerAsHisCardDoes) {
