@@ -1,13 +1,13 @@
 // The economy answers what the tutorial and the rewards screen ask of it.
 
 #include "club/economy_controller.h"
-#include "controls/tutorials/starting_rules.h"
 #include "presentation/hud/rewards/reward_currencies.h"
 #include "sdk/economy/key_values.h"
+#include "shell/settings/starting_rules.h"
 
 using Club::EconomyController;
 using HockeyBase::RewardCurrencies;
-using WexmoorGameControls::StartingRules;
+using Shell::StartingRules;
 
 namespace Economy {
 

@@ -146,6 +146,12 @@ int ClientSideMetricsData::GetEventsInLast24HoursUsageOfType(std::string_view ev
     }));
 }
 
+void ClientSideMetricsData::FixUpRetainedDaysInEvents() {
+    for (ClientSideMetricsEventData& event : AdWatchEvents) {
+        if (event.RetainedDay == 0) event.RetainedDay = 1;
+    }
+}
+
 bool ClientSideMetricsData::HasSeenOfferID(int offerID) const {
     return offerID > 0 && std::ranges::count(ClientSideOffersShown, offerID) > 0;
 }

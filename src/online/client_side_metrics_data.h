@@ -55,6 +55,9 @@ public:
     /// Today's events, and those of the part of yesterday's usage that today's has not yet matched.
     int GetEventsInLast24HoursUsageOfType(std::string_view eventType) const;
 
+    /// Gives day 1 to every event recorded on day 0, which is no retained day.
+    void FixUpRetainedDaysInEvents();
+
     bool HasSeenOfferID(int offerID) const;
     /// False if it had been shown before.
     bool ClientSideOfferShown(int offerID);

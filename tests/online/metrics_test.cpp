@@ -154,4 +154,13 @@ TEST(ClientSideMetricsData, TheLastDayOfUsageSlidesThroughYesterday) {
     }
 }
 
+TEST(ClientSideMetricsData, EventsOfDayZeroAreMovedToTheFirstDay) {
+    ClientSideMetricsData data;
+    data.AdWatchEvents = {{"Day", 0, 0, 0}, {"Rew", 0, 100, 0}, {"Day", 0, 1000, 2}};
+    data.FixUpRetainedDaysInEvents();
+    std::vector<int> days;
+    for (const auto& event : data.AdWatchEvents) days.push_back(event.RetainedDay);
+    EXPECT_EQ(days, (std::vector<int>{1, 1, 2}));
+}
+
 }  // namespace

@@ -9,12 +9,16 @@ namespace {
 
 using ThreadSafeInvokerTest = Testing::ApplicationTest;
 
-TEST_F(ThreadSafeInvokerTest, RunsActionsInOrderOnTheMainThreadPastOneThatThrows) {
-    ExpectError("resulted in an exception: B failed");
+TEST_F(ThreadSafeInvokerTest, RunsActionsInOrderOnTheMainThreadPastOnesThatThrow) {
+    // The message, where the action came from, and the whole of what was thrown.
+    ExpectError("resulted in an exception: B failed, at ");
+    ExpectError("\nstd::runtime_error: B failed");
+    ExpectError("resulted in an exception: int, at ");
     std::string order;
     ThreadSafeInvoker::SafeInvoke([&] { order += 'A'; });
     std::jthread([&] {
         ThreadSafeInvoker::SafeInvoke([] { throw std::runtime_error("B failed"); });
+        ThreadSafeInvoker::SafeInvoke([] { throw 7; });
         ThreadSafeInvoker::SafeInvoke([&] {
             ThreadSafeInvoker::SafeInvoke([&] { order += 'C'; });
             order += 'D';

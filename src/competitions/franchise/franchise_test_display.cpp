@@ -28,6 +28,7 @@ ENGINE_TYPE(TestDisplay, Engine::Component)
 namespace {
 
 std::string FixturesOf(FranchiseLeague& league) {
+    if (!league.GetLeague(0)) return "(No fixtures)";
     std::string text;
     for (int round = 0; round < league.GetNumberOfRounds(); ++round) {
         text += fmt::format("Round {}\n", round + 1);

@@ -3,7 +3,6 @@
 #include "controls/human/human_game_controls.h"
 #include "controls/input/action_button_panel_tutorial.h"
 #include "controls/input/game_controls.h"
-#include "controls/tutorials/starting_rules.h"
 #include "controls/tutorials/tutorial_club.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "engine/core/type_table.h"
@@ -31,8 +30,10 @@
 #include "players/motion/player_movement_ai.h"
 #include "players/player.h"
 #include "players/team_ai.h"
+#include "shell/settings/starting_rules.h"
 #include "shell/settings/user_settings_accessor.h"
 
+using Shell::StartingRules;
 using Shell::UserSettings;
 using Shell::UserSettingsAccessor;
 

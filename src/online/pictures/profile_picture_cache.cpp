@@ -47,7 +47,8 @@ ENGINE_TYPE(ProfilePictureCache, Engine::Component)
     .Field("MinutesBetweenProfilePictureUploadRefreshes",
            &ProfilePictureCache::MinutesBetweenProfilePictureUploadRefreshes)
     .Field("MinutesBetweenFacebookProfilePictureRefreshes",
-           &ProfilePictureCache::MinutesBetweenFacebookProfilePictureRefreshes);
+           &ProfilePictureCache::MinutesBetweenFacebookProfilePictureRefreshes)
+    .Field("_testEnabled", &ProfilePictureCache::_testEnabled);
 
 namespace {
 
@@ -268,6 +269,10 @@ void ProfilePictureCache::LoadLocalCopy(const std::string& userID) {
 }
 
 void ProfilePictureCache::Update() {
+    // The debug hook: the default picture becomes the user's own, as a chosen one, once. Without
+    // a default picture there is nothing to choose.
+    if (_testEnabled && !std::exchange(_testExecuted, true) && DefaultProfilePicture)
+        SetCurrentUserProfilePicture(DefaultProfilePicture, ProfilePictureSource::kChosenGameImage);
     RestoreOwnPicture();
     UploadOwnPicture();
     RefreshSignInPicture();

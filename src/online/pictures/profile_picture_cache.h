@@ -75,6 +75,9 @@ public:
     bool IsUploading() const { return _profilePictureUploadInProgress; }
 
 private:
+    template <class>
+    friend struct TypeTable;
+
     void OnCreateService() override;
     void OnDestroy() override;
     void Update() override;
@@ -109,6 +112,8 @@ private:
     std::shared_ptr<ProfilePictureCachePersistentData> _persistentData;
     /// Kept so that a frame asks nothing of the SDK that costs a text.
     std::string _currentUserID;
+    /// A debug hook set in the scene: see `Update`.
+    bool _testEnabled = false, _testExecuted = false;
 };
 
 }  // namespace Online

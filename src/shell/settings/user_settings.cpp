@@ -2,6 +2,7 @@
 
 #include "engine/core/type_table.h"
 #include "sdk/economy/key_values.h"
+#include "shell/settings/starting_rules.h"
 
 namespace Shell {
 
@@ -67,10 +68,8 @@ ENGINE_TYPE(UserSettings)
 
 void UserSettings::InitialiseToDefaults(Engine::Component*) {
     *this = {};
-    SetAllRules({.ThreePeriods = LiveValue("RulesSinglePeriodDefault") == 0,
-                 .PenaltiesOn = LiveValue("RulesPenaltiesDefault") != 0,
-                 .OffSidesOn = LiveValue("RulesOffsideDefault") != 0,
-                 .IcingOn = LiveValue("RulesIcingDefault") != 0});
+    // With no economy to name the live values, each counts as unset.
+    SetAllRules(StartingRules::Answer().Read().value_or(RulesSettings{.ThreePeriods = true}));
 }
 
 void UserSettings::SetLoadingDefaults() {

@@ -1,8 +1,14 @@
 #include "shell/threading/thread_safe_invoker.h"
 
+#include <cxxabi.h>
+#include <fmt/format.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
@@ -22,6 +28,13 @@ struct Mailbox {
         return std::exchange(actions, {});
     }
 } gMailbox;
+
+/// The type's name as it is written in the code.
+std::string Readable(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
 
 const Engine::FrameSystem kCreation(Engine::FramePhase::Launch, [] {
     Engine::SceneObject::Create("[ThreadSafeInvoker]").AddComponent<ThreadSafeInvoker>();
@@ -43,12 +56,20 @@ void ThreadSafeInvoker::SafeInvoke(std::function<void()> action) {
 }
 
 void ThreadSafeInvoker::TryInvoke(const std::function<void()>& action) {
+    const auto report = [&](std::string_view message, const std::string& fullText) {
+        Engine::Log::Error(
+            "Tried to invoke an action, but it resulted in an exception: {0}, at {1}\n{2}", message,
+            Readable(action.target_type()), fullText);
+    };
     try {
         action();
     } catch (const std::exception& failure) {
-        Engine::Log::Error(
-            "Tried to invoke an action, but it resulted in an exception: {0}, at {1}\n{0}",
-            failure.what(), action.target_type().name());
+        report(failure.what(), fmt::format("{}: {}", Readable(typeid(failure)), failure.what()));
+    } catch (...) {
+        // Whatever else is thrown is not let through: the rest of the batch is still to run.
+        const std::type_info* thrown = abi::__cxa_current_exception_type();
+        const std::string type = thrown ? Readable(*thrown) : "unknown";
+        report(type, type);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/assets/texture.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/application.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
@@ -342,6 +343,15 @@ TEST_F(FacebookSetUpTest, TheNetworksSdkIsToldOfTheAppAndOfTrackingHandedInBefor
     EXPECT_EQ(sdk.shareDialogMode, SocialNetworkSdk::ShareDialogMode::Native);
     FacebookManager::SetAllowAdTracking(false);
     EXPECT_FALSE(sdk.advertiserTrackingEnabled);
+}
+
+TEST_F(FacebookSetUpTest, AnAdvertProviderWithoutAConsentAnswerLeavesTheTrackingFlagAlone) {
+    Engine::SceneObject::Create("Facebook").AddComponent<FacebookManager>();
+    ASSERT_TRUE(RunUntil([] { return FacebookManager::instance()->IsInitialised(); }, 2));
+    FacebookManager::SetAllowAdTracking(true);
+    Engine::Instantiate("online/adverts");
+    RunFrames(2);
+    EXPECT_TRUE(SocialNetworkSdk::Current().advertiserTrackingEnabled);
 }
 
 TEST_F(IdentityTest, TheAccountScreenNamesTheUsersClub) {

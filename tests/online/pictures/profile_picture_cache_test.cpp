@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/assets/texture.h"
 #include "engine/scene/application.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "online/online_test.h"
 #include "sdk/core/file_transfers.h"
@@ -133,6 +134,22 @@ TEST_F(ProfilePictureCacheTest, AChosenPictureIsUploadedKeptAndRestoredAndASignI
     ProfilePictureCache& third = MakeCache();
     Await([&] { return third.GetProfilePictureCacheEntry(User(), true)->Valid(); });
     EXPECT_EQ(OwnSource(third), Source::kServerPersistent);
+}
+
+TEST_F(ProfilePictureCacheTest, TheDebugHookChoosesTheDefaultPictureOnce) {
+    WriteContent("trial/pictures.yaml", "components: {ProfilePictureCache: {_testEnabled: true}}");
+    Reopen();
+    int ownUpdates = 0;
+    Engine::Tracked listener;
+    ProfilePictureCache::ProfilePictureUpdatedEvent().Add(
+        &listener, [&](const std::string&, bool isCurrentUser) { ownUpdates += isCurrentUser; });
+    ProfilePictureCache& cache =
+        *Engine::Instantiate("trial/pictures").GetComponent<ProfilePictureCache>();
+    cache.DefaultProfilePicture = Picture(80);
+    RunFrames(5);
+    EXPECT_EQ(OwnSource(cache), Source::kUserChosenGameImage);
+    EXPECT_EQ(cache.GetMyProfilePicture().Texture->Pixels().At(0, 0).r, 80);
+    EXPECT_EQ(ownUpdates, 1);
 }
 
 TEST_F(ProfilePictureCacheTest, AnotherDeviceOfTheSameUserRestoresTheChosenPictureFromTheServer) {

@@ -5,18 +5,18 @@
 #include "engine/core/answered.h"
 #include "shell/settings/user_settings.h"
 
-namespace WexmoorGameControls {
+namespace Shell {
 
 /// The rule choices that a new user starts with, which live values give under names that the
-/// economy holds. The economy answers; with no economy, as in a match that the tools start, there
-/// are none.
+/// economy holds. The economy answers; with no economy, as in a match that the tools start, no
+/// value is named.
 class StartingRules : public Engine::Answered<StartingRules> {
 public:
-    using Rules = Shell::UserSettings::RulesSettings;
+    using Rules = UserSettings::RulesSettings;
 
     virtual ~StartingRules() = default;
 
     virtual std::optional<Rules> Read() const { return std::nullopt; }
 };
 
-}  // namespace WexmoorGameControls
+}  // namespace Shell
