@@ -9,6 +9,7 @@
 #include "engine/core/type_of.h"
 #include "engine/scene/scenes.h"
 #include "lab/drive/command.h"
+#include "lab/drive/sides.h"
 #include "match/match.h"
 #include "match/rink/puck.h"
 #include "match/rink/rink_geometry.h"
@@ -33,21 +34,6 @@ Match& RunningMatch() {
     auto* match = Engine::Scenes::FindComponent<Match>();
     if (!match) throw std::runtime_error("no match is running");
     return *match;
-}
-
-/// "home" and "away", or the sides as the user sees them: "user" and "opponent".
-std::string ReadSide(Words& words) {
-    std::string side = words.Next();
-    if (side != "home" && side != "away" && side != "user" && side != "opponent")
-        throw std::runtime_error("home, away, user or opponent, not " + side);
-    return side;
-}
-
-const Team& SideOf(const Match& match, const std::string& side) {
-    if (side == "home") return *match.HomeTeam();
-    if (side == "away") return *match.AwayTeam();
-    const Team* user = match.HumanTeam() ? match.HumanTeam() : match.HomeTeam();
-    return side == "user" ? *user : *user->OpposingTeam();
 }
 
 const Player* UsersSkater() {

@@ -1,6 +1,7 @@
 #include "engine/core/per_application.h"
 #include "engine/scene/scenes.h"
 #include "lab/drive/command.h"
+#include "lab/drive/sides.h"
 #include "lab/match_setup.h"
 #include "match/match_generator.h"
 #include "match/rink/puck.h"
@@ -117,6 +118,23 @@ const DriveCommand kPuck("puck X Y Z [VX VY VZ]", "Sets the puck loose there, wi
                              match.GetPuck()->ResetPuck(words.Vector());
                              if (!words.IsAtEnd()) match.GetPuck()->SetVelocity(words.Vector());
                          });
+
+// Far enough past the goalie, and fast enough, to cross the goal line within a few frames.
+constexpr Engine::Vector3 kShotIntoTheNet{0.8f, 0.3f, 27.2f};
+constexpr float kShotIntoTheNetSpeed = 10.0f;  ///< metres a second
+
+const DriveCommand kGoalFor("goal-for home|away|user|opponent",
+                            "Slides the puck past the goalie into the goal that side attacks",
+                            [](Driver&, Words& words) {
+                                Match& match = RunningMatch();
+                                const float forward = SideOf(match, ReadSide(words)).forwardZValue;
+                                match.PuckGoesLoose();
+                                Engine::Vector3 from = kShotIntoTheNet;
+                                from.z *= forward;
+                                match.GetPuck()->ResetPuck(from);
+                                match.GetPuck()->SetVelocity(
+                                    {0.0f, 0.0f, kShotIntoTheNetSpeed * forward});
+                            });
 
 const DriveCommand kFoul("foul home|away", "That side's centre is given a delayed minor penalty",
                          [](Driver&, Words& words) {
