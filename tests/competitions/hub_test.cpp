@@ -647,19 +647,27 @@ TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
     EXPECT_TRUE(IsOpen("TooManyPlayersPopup"));
 }
 
-TEST_F(HubTest, TheRatingIsAskedForOnlyOnceTheUserHasPlayedAFewMatches) {
+// The hub lets the rating be asked for whenever no popup of its own is up; the rate manager's
+// criteria, which want a few wins first, decide whether it is.
+TEST_F(HubTest, TheRatingIsAskedForOnceAFewMatchesAreWonAndNeverOverAPopupOfTheHub) {
     auto& rate = *WexmoorGames::RateAndShare::RateAndShareManager::Instance();
+    ASSERT_GT(rate.MinCustomEventCount, 1) << "a few wins first";
     // Long enough since the install and since the session began: the club alone is no reason.
     Tolvane::Native::tolvaneSimulation_moveClock(30 * 60);
     CloseAll();
+    while (rate.Stats().CustomEventCount() < rate.MinCustomEventCount - 1)
+        rate.IncrementCustomEvent();
     RunSeconds(2.5f);
+    EXPECT_FALSE(rate.IsPromptActive()) << "a win short";
+
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    rate.IncrementCustomEvent();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("TrophyPopup"));
     ASSERT_TRUE(rate.CriteriaMet());
-    EXPECT_FALSE(rate.IsPromptActive()) << "with the club just founded";
-    CompleteMatchesUpTo(2);
-    RunSeconds(1.1f);
-    EXPECT_FALSE(rate.IsPromptActive()) << "after two matches";
-    CompleteMatchesUpTo(3);
-    RunSeconds(1.1f);
+    EXPECT_FALSE(rate.IsPromptActive()) << "over the title";
+    FindObject("TrophyPopup")->GetComponent<TrophyAwardedPopup>()->Close();
+    RunSeconds(2.5f);
     EXPECT_TRUE(rate.IsPromptActive());
 }
 
