@@ -684,6 +684,22 @@ TEST_F(HubTest, TheAccountsButtonOpensTheSignInAheadOfThePopupsThatAreDue) {
     EXPECT_TRUE(IsOpen("TrophyPopup"));
 }
 
+// A popup that the hub opens while one of its queue is up goes on from it: the first waits beneath,
+// not drawn over, and comes back when the second is gone back from.
+TEST_F(HubTest, APopupOpenedOverOneOfTheQueueGoesOnFromIt) {
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("TrophyPopup"));
+    Hub().OnAccountsButtonClick();
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("CircletPopup"));
+    EXPECT_FALSE(IsOpen("TrophyPopup"));
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupNavigateBack(false);
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("TrophyPopup"));
+    EXPECT_FALSE(IsOpen("CircletPopup"));
+}
+
 TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
     for (int i = 0; i < 80; ++i) Sign(HockeyBase::PlayerPosition::Center, 50);
     auto& opening = *Hub().PackOpening;
