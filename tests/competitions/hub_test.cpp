@@ -186,6 +186,11 @@ protected:
 
 TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
     const auto blueprints = EconomyController::Instance()->GetArenaCurrency();
+    blueprints->AwardCurrency("test", 100);
+    CompleteMatchesUpTo(5);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "a match short";
+
     blueprints->DeductCurrency("test", blueprints->Balance());
     CompleteMatchesUpTo(6);
     RunSeconds(1.2f);
@@ -206,8 +211,8 @@ TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
 
 TEST_F(HubArenaTest, IsTakenAsGivenToAClubThatHasBuiltAlready) {
     EconomyController::Instance()->GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 5);
     RunSeconds(1.2f);
-    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 6);
     EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "too early";
 
     ASSERT_TRUE(EconomyController::Instance()->BuyItem("seats_01"));
