@@ -15,6 +15,8 @@
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/playoffs/play_off_tree.h"
 #include "competitions/tournament_runner.h"
+#include "competitions/winter_games/winter_games_ended_popup.h"
+#include "competitions/winter_games/winter_games_mode.h"
 #include "controls/tutorials/tutorial_progress_data.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/arena/store_arena.h"
@@ -26,6 +28,7 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/modifier.h"
 #include "engine/ui/text/text.h"
@@ -64,6 +67,7 @@ using Championship::PlayOffMode;
 using Championship::PlayOffsEndedPopup;
 using Championship::TournamentRunner;
 using Championship::TrophyAwardedPopup;
+using Championship::WinterGamesEndedPopup;
 using Club::EconomyController;
 using Economy::FreeRewardsController;
 using Economy::RewardPackAwardsManager;
@@ -182,6 +186,11 @@ protected:
 
 TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
     const auto blueprints = EconomyController::Instance()->GetArenaCurrency();
+    blueprints->AwardCurrency("test", 100);
+    CompleteMatchesUpTo(5);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "a match short";
+
     blueprints->DeductCurrency("test", blueprints->Balance());
     CompleteMatchesUpTo(6);
     RunSeconds(1.2f);
@@ -202,8 +211,8 @@ TEST_F(HubArenaTest, IsIntroducedFromTheSixthMatchOnceABuildIsAffordable) {
 
 TEST_F(HubArenaTest, IsTakenAsGivenToAClubThatHasBuiltAlready) {
     EconomyController::Instance()->GetArenaCurrency()->AwardCurrency("test", 100);
+    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 5);
     RunSeconds(1.2f);
-    ASSERT_LT(UserStatsAccessor::Instance().MatchesCompleted(), 6);
     EXPECT_FALSE(Logged(TutorialEvents::kArenaIntroReady)) << "too early";
 
     ASSERT_TRUE(EconomyController::Instance()->BuyItem("seats_01"));
@@ -261,6 +270,53 @@ TEST_F(HubTest, AFinishedPlayOffRunIsToldOnce) {
     FindObject("PlayOffsEndedPopup")->GetComponent<PlayOffsEndedPopup>()->Close();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("PlayOffsEndedPopup"));
+}
+
+// The winter games' end is told once, as the play-offs' is: with the medal won, or with the round
+// in which the team went out.
+TEST_F(HubTest, FinishedWinterGamesAreToldOnceWithTheMedalOrTheRoundGoneOutIn) {
+    using Championship::WinterGamesMode;
+    TournamentRunner& runner = *TournamentRunner::Instance();
+    runner.OnStartWinterGamesClicked();
+    const auto games = std::dynamic_pointer_cast<WinterGamesMode>(runner.GetWinterGames());
+    ASSERT_TRUE(games);
+    CloseAll();
+    games->SimulateTournament();
+    ASSERT_TRUE(games->HasChampionshipEnded());
+    RunSeconds(2.5f);
+    ASSERT_TRUE(IsOpen("WinterGamesEndedPopup"));
+    EXPECT_TRUE(games->HasSeenTournamentEndedPopup());
+    auto& popup = *FindObject("WinterGamesEndedPopup")->GetComponent<WinterGamesEndedPopup>();
+    const std::string team = games->GetTeamName(games->GetUserTeamId());
+    using Engine::Localization::Translate;
+    EXPECT_TRUE(popup.MedalContainer->IsActiveSelf());
+    EXPECT_FALSE(popup.OutContainer->IsActiveSelf());
+    EXPECT_EQ(popup.MedalMessage->Value(), Engine::Format(Translate("WinterGames/WonMedal"), team,
+                                                          Translate("WinterGames/Gold")));
+    popup.Close();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOpen("WinterGamesEndedPopup"));
+
+    // Fourth and below win nothing.
+    const struct {
+        WinterGamesMode::WinterGamesResult result;
+        const char* medalOrRound;
+        bool medal;
+    } cases[] = {
+        {WinterGamesMode::WinterGamesResult::Bronze, "WinterGames/Bronze", true},
+        {WinterGamesMode::WinterGamesResult::Lost3rdPlacePlayoff, "WinterGames/BronzeGame", false},
+        {WinterGamesMode::WinterGamesResult::KnockedOutQF, "WinterGames/QuarterFinal", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.medalOrRound);
+        games->SaveData()->HumanResult = c.result;
+        popup.Populate();
+        EXPECT_EQ(popup.MedalContainer->IsActiveSelf(), c.medal);
+        EXPECT_EQ(popup.OutContainer->IsActiveSelf(), !c.medal);
+        const std::string& shown = (c.medal ? popup.MedalMessage : popup.OutMessage)->Value();
+        EXPECT_EQ(shown,
+                  Engine::Format(Translate(c.medal ? "WinterGames/WonMedal" : "WinterGames/Out"),
+                                 team, Translate(c.medalOrRound)));
+    }
 }
 
 TEST_F(HubTest, AClockPutFarBackIsToldOnce) {
@@ -465,12 +521,12 @@ TEST(HubPopupQueue, KeepsItsOrder) {
     std::vector<std::string_view> names;
     for (const FranchiseHub::QueuedPopup& entry : FranchiseHub::PopupQueue())
         names.push_back(entry.Name);
-    EXPECT_THAT(
-        names, testing::ElementsAre("ClubUnsaved", "ClockBehind", "Trophy", "TooManyPlayers",
-                                    "RewardPacks", "PlayOffsFinished", "OnlinePeriodEnded",
-                                    "SpecialOffer", "DailySpecialPack", "BuildCompleted",
-                                    "AdTracking", "FreeRewards", "DailyBonus", "OnlineIntroduction",
-                                    "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
+    EXPECT_THAT(names,
+                testing::ElementsAre(
+                    "ClubUnsaved", "ClockBehind", "Trophy", "TooManyPlayers", "RewardPacks",
+                    "PlayOffsFinished", "WinterGamesFinished", "OnlinePeriodEnded", "SpecialOffer",
+                    "DailySpecialPack", "BuildCompleted", "AdTracking", "FreeRewards", "DailyBonus",
+                    "OnlineIntroduction", "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
 }
 
 TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {
@@ -633,6 +689,22 @@ TEST_F(HubTest, TheAccountsButtonOpensTheSignInAheadOfThePopupsThatAreDue) {
     EXPECT_TRUE(IsOpen("TrophyPopup"));
 }
 
+// A popup that the hub opens while one of its queue is up goes on from it: the first waits beneath,
+// not drawn over, and comes back when the second is gone back from.
+TEST_F(HubTest, APopupOpenedOverOneOfTheQueueGoesOnFromIt) {
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("TrophyPopup"));
+    Hub().OnAccountsButtonClick();
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("CircletPopup"));
+    EXPECT_FALSE(IsOpen("TrophyPopup"));
+    Engine::Scenes::FindComponent<MenuNavigation>()->PopupNavigateBack(false);
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("TrophyPopup"));
+    EXPECT_FALSE(IsOpen("CircletPopup"));
+}
+
 TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
     for (int i = 0; i < 80; ++i) Sign(HockeyBase::PlayerPosition::Center, 50);
     auto& opening = *Hub().PackOpening;
@@ -647,19 +719,27 @@ TEST_F(HubTest, APackThatOverfillsTheClubAsksForSalesOnceItHasBeenSeen) {
     EXPECT_TRUE(IsOpen("TooManyPlayersPopup"));
 }
 
-TEST_F(HubTest, TheRatingIsAskedForOnlyOnceTheUserHasPlayedAFewMatches) {
+// The hub lets the rating be asked for whenever no popup of its own is up; the rate manager's
+// criteria, which want a few wins first, decide whether it is.
+TEST_F(HubTest, TheRatingIsAskedForOnceAFewMatchesAreWonAndNeverOverAPopupOfTheHub) {
     auto& rate = *WexmoorGames::RateAndShare::RateAndShareManager::Instance();
+    ASSERT_GT(rate.MinCustomEventCount, 1) << "a few wins first";
     // Long enough since the install and since the session began: the club alone is no reason.
     Tolvane::Native::tolvaneSimulation_moveClock(30 * 60);
     CloseAll();
+    while (rate.Stats().CustomEventCount() < rate.MinCustomEventCount - 1)
+        rate.IncrementCustomEvent();
     RunSeconds(2.5f);
+    EXPECT_FALSE(rate.IsPromptActive()) << "a win short";
+
+    UserStatsAccessor::Instance().TrophyWon(UserStats::TrophyType::Promotion, 1, 0, 0);
+    rate.IncrementCustomEvent();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(IsOpen("TrophyPopup"));
     ASSERT_TRUE(rate.CriteriaMet());
-    EXPECT_FALSE(rate.IsPromptActive()) << "with the club just founded";
-    CompleteMatchesUpTo(2);
-    RunSeconds(1.1f);
-    EXPECT_FALSE(rate.IsPromptActive()) << "after two matches";
-    CompleteMatchesUpTo(3);
-    RunSeconds(1.1f);
+    EXPECT_FALSE(rate.IsPromptActive()) << "over the title";
+    FindObject("TrophyPopup")->GetComponent<TrophyAwardedPopup>()->Close();
+    RunSeconds(2.5f);
     EXPECT_TRUE(rate.IsPromptActive());
 }
 

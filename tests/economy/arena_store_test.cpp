@@ -3,7 +3,9 @@
 #include "club/economy_controller.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/arena/store_arena.h"
+#include "economy/store/cannot_afford_purchase_popup.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/modifier.h"
 #include "engine/ui/text/text.h"
@@ -114,6 +116,54 @@ TEST_F(ArenaStoreTest, TheBuildsPopupsShowThePictureOfTheirItem) {
     OpenTab(Tab::Shops).Buy(0);
     ASSERT_EQ(navigation.GetCurrentPopupName(), "ArenaConfirmPopup");
     EXPECT_FALSE(store.ConfirmPopup->GivenItemIcon->Object().IsActiveSelf());
+}
+
+// The question's yes records the item as the club's build and saves it: read back before the
+// hub's arena button could mend a build it finds unrecorded.
+TEST_F(ArenaStoreTest, AConfirmedBuildIsRecordedAndKept) {
+    Give(100, 0);
+    OpenTab(Tab::Seating).Buy(0);
+    ASSERT_EQ(navigation.GetCurrentPopupName(), "ArenaConfirmPopup");
+    store.ConfirmPopup->Confirm();
+    EXPECT_EQ(Club().StadiumInfo().GetBuildItem(), "seats_01");
+
+    Restart();
+    Engine::Scenes::LoadNow("PreFrontEnd");
+    ASSERT_TRUE(RunUntil([] { return Club::FranchiseTeamManager::UserClub() != nullptr; }, 10));
+    EXPECT_EQ(Club().StadiumInfo().GetBuildItem(), "seats_01");
+}
+
+// A yes that the blueprints no longer cover buys nothing and says which currency is short.
+TEST_F(ArenaStoreTest, AConfirmThatCannotBePaidTellsWhatIsShort) {
+    Give(100, 0);
+    OpenTab(Tab::Seating).Buy(0);
+    ASSERT_EQ(navigation.GetCurrentPopupName(), "ArenaConfirmPopup");
+    const auto blueprints = EconomyController::Instance()->GetArenaCurrency();
+    blueprints->DeductCurrency("test", blueprints->Balance());
+    store.ConfirmPopup->Confirm();
+    EXPECT_FALSE(EconomyController::GetVirtualItem("seats_01"));
+    EXPECT_FALSE(Club().StadiumInfo().WasBuildingItem());
+    ASSERT_EQ(navigation.GetCurrentPopupName(), "CannotAffordPopup");
+    const auto& shortOf = *store.ConfirmPopup->CannotAffordPurchasePopup;
+    EXPECT_THAT(shortOf.MessageText->Value(),
+                testing::HasSubstr(Engine::Localization::Translate(
+                    EconomyController::Instance()->GetCurrencyI2Term(*blueprints))));
+}
+
+// From the news of a finished build, the way to the store opens on the stadiums, whatever tab was
+// left open.
+TEST_F(ArenaStoreTest, TheCompletedBuildsStoreButtonOpensOnTheStadiums) {
+    OpenTab(Tab::Seating);
+    RunSeconds(1);
+    store.GoBack();
+    RunSeconds(1);
+    ASSERT_FALSE(store.Object().IsActiveInHierarchy());
+    navigation.PopupShow(&store.CompletePopup->Object());
+    store.CompletePopup->OnClickGoToStore();
+    ASSERT_TRUE(RunUntil([&] { return store.Object().IsActiveInHierarchy(); }, 2));
+    EXPECT_FALSE(store.CompletePopup->Object().IsActiveInHierarchy());
+    EXPECT_EQ(store.SelectedTab(), Tab::Arenas);
+    EXPECT_TRUE(store.GetTab(static_cast<int>(Tab::Arenas))->Object().IsActiveInHierarchy());
 }
 
 TEST_F(ArenaStoreTest, ABuiltStadiumIsWhereTheNextHomeMatchIsPlayed) {

@@ -118,6 +118,7 @@ ENGINE_TYPE(FranchiseHub, Engine::Component)
     .Field("TrophyPopup", &FranchiseHub::TrophyPopup)
     .Field("BuildCompletedPopup", &FranchiseHub::BuildCompletedPopup)
     .Field("PlayOffsFinishedPopup", &FranchiseHub::PlayOffsFinishedPopup)
+    .Field("WinterGamesFinishedPopup", &FranchiseHub::WinterGamesFinishedPopup)
     .Field("FacebookLogInPopup", &FranchiseHub::FacebookLogInPopup)
     .Field("NewSaveDataPopup", &FranchiseHub::NewSaveDataPopup)
     .Field("DeviceClashPopup", &FranchiseHub::DeviceClashPopup)
@@ -150,8 +151,6 @@ constexpr const char* kFirstBuiltStadium = "stadium_02";
 constexpr int kMatchesBeforeStore = 5;
 /// Completed matches before the arena is introduced, if something in it is affordable by then.
 constexpr int kMatchesBeforeArena = 6;
-/// Completed matches, the tutorial's not counted, before the hub lets the rating be asked for.
-constexpr int kMatchesBeforeRating = 3;
 
 }  // namespace
 
@@ -306,13 +305,11 @@ void FranchiseHub::Refresh() {
     // Popups wait while an identity login is being processed.
     if (CloudServices::SynchroniseStatus() == CloudServices::SyncStatus::IdentityLogin) return;
     ProcessPopupQueue();
-    // The rating request never comes over a popup of the queue, nor over a pack being opened, nor
-    // before the user has played a few matches of his own, unless a tester asks for it.
+    // The rating request never comes over a popup of the queue, nor over a pack being opened;
+    // when it may come otherwise is the rate manager's to judge.
     auto* rate = WexmoorGames::RateAndShare::RateAndShareManager::Instance();
     if (rate && !_showingPopup && !_popupShownThisFrame &&
-        !Engine::Scenes::FindComponent<Economy::PackOpening>() &&
-        (UserStatsAccessor::Instance().MatchesCompleted() >= kMatchesBeforeRating ||
-         rate->IsForced())) {
+        !Engine::Scenes::FindComponent<Economy::PackOpening>()) {
         rate->AllowShowPromptThisFrame();
     }
     _popupShownThisFrame = false;

@@ -98,6 +98,7 @@ public:
     Engine::Ref<TrophyAwardedPopup> TrophyPopup;
     Engine::Ref<Economy::BuildingCompletePopup> BuildCompletedPopup;
     ObjectRef PlayOffsFinishedPopup;
+    ObjectRef WinterGamesFinishedPopup;
     ObjectRef FacebookLogInPopup;
     ObjectRef FreeRewardsPopup;
     /// Queued in place of the free rewards when the live values ask for it.
@@ -239,6 +240,7 @@ private:
     /// Places the packs that a promotion or a win has earned, and says so.
     bool ProcessRewardPacksAwarded();
     bool CheckPlayOffsEnded();
+    bool CheckWinterGamesEnded();
     bool CheckOnlinePeriodEnded();
     /// The bundle for money, once the club has played a while, and never over a menu lesson.
     bool CheckSpecialOffer();

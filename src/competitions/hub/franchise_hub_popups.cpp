@@ -5,6 +5,7 @@
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/playoffs/play_off_mode.h"
 #include "competitions/tournament_runner.h"
+#include "competitions/winter_games/winter_games_mode.h"
 #include "economy/arena/arena_popups.h"
 #include "economy/offers/special_offer.h"
 #include "economy/packs/card_pack_awarded_popup.h"
@@ -111,6 +112,8 @@ const FranchiseHub::QueuedPopup FranchiseHub::kPopupQueue[] = {
     {"RewardPacks", &FranchiseHub::ProcessRewardPacksAwarded, HeldBack::ByItsOwnRecord},
     // The play-off mode keeps its ended popup as seen.
     {"PlayOffsFinished", &FranchiseHub::CheckPlayOffsEnded, HeldBack::ByItsOwnRecord},
+    // And the winter games keep theirs, as the play-offs do.
+    {"WinterGamesFinished", &FranchiseHub::CheckWinterGamesEnded, HeldBack::ByItsOwnRecord},
     // The online page takes the reward messages one by one.
     {"OnlinePeriodEnded", &FranchiseHub::CheckOnlinePeriodEnded, HeldBack::ByItsOwnRecord},
     {"SpecialOffer", &FranchiseHub::CheckSpecialOffer, HeldBack::ByTheVisitsOffer},
@@ -156,6 +159,17 @@ bool FranchiseHub::CheckPlayOffsEnded() {
         playoffs->HasSeenTournamentEndedPopup())
         return false;
     ShowPopup(PlayOffsFinishedPopup);
+    return true;
+}
+
+bool FranchiseHub::CheckWinterGamesEnded() {
+    const TournamentRunner* runner = TournamentRunner::Instance();
+    const auto games =
+        runner ? std::dynamic_pointer_cast<WinterGamesMode>(runner->GetWinterGames()) : nullptr;
+    if (!games || !WinterGamesFinishedPopup || !games->HasChampionshipEnded() ||
+        games->HasSeenTournamentEndedPopup())
+        return false;
+    ShowPopup(WinterGamesFinishedPopup);
     return true;
 }
 

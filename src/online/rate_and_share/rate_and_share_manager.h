@@ -34,8 +34,6 @@ public:
     std::string kiOSTemplateReviewURLiOS8;
 
     void ForceDisplay() { _forceShowFlag = true; }
-    /// Forced by a tester, and not yet shown.
-    bool IsForced() const { return _forceShowFlag; }
     void AllowShowPromptThisFrame() { _showPromptAllowed = true; }
     void IncrementCustomEvent();
     void ShowPromptForRating();
