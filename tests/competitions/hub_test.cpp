@@ -404,12 +404,12 @@ TEST(HubPopupQueue, KeepsItsOrder) {
     std::vector<std::string_view> names;
     for (const FranchiseHub::QueuedPopup& entry : FranchiseHub::PopupQueue())
         names.push_back(entry.Name);
-    EXPECT_THAT(
-        names, testing::ElementsAre("ClubUnsaved", "ClockBehind", "Trophy", "TooManyPlayers",
-                                    "RewardPacks", "PlayOffsFinished", "OnlinePeriodEnded",
-                                    "SpecialOffer", "DailySpecialPack", "BuildCompleted",
-                                    "AdTracking", "FreeRewards", "DailyBonus", "OnlineIntroduction",
-                                    "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
+    EXPECT_THAT(names, testing::ElementsAre("HoldingsLost", "ClubUnsaved", "ClockBehind", "Trophy",
+                                            "TooManyPlayers", "RewardPacks", "PlayOffsFinished",
+                                            "OnlinePeriodEnded", "SpecialOffer", "DailySpecialPack",
+                                            "BuildCompleted", "AdTracking", "FreeRewards",
+                                            "DailyBonus", "OnlineIntroduction", "FacebookSignIn",
+                                            "GamesAdvert", "NewVersionAdvert"));
 }
 
 TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {
