@@ -234,12 +234,14 @@ void ProfilePictureCache::SetCurrentUserProfilePicture(std::shared_ptr<Engine::T
     } else {
         DeleteLocalCopy(user);
     }
+    if (!_persistentData) return;
     _persistentData->MyProfilePictureSource = source;
     _persistentData->ForceProfilePictureUpload();
     SaveData();
 }
 
 void ProfilePictureCache::OnSignInProfilePicture(std::shared_ptr<Engine::Texture> texture) {
+    if (!_persistentData) return;
     const ProfilePictureSource saved = _persistentData->MyProfilePictureSource;
     if (saved == ProfilePictureSource::kUndefined || saved == ProfilePictureSource::kFacebook)
         SetCurrentUserProfilePicture(std::move(texture), ProfilePictureSource::kFacebook);
@@ -268,9 +270,13 @@ void ProfilePictureCache::LoadLocalCopy(const std::string& userID) {
 }
 
 void ProfilePictureCache::Update() {
-    RestoreOwnPicture();
-    UploadOwnPicture();
-    RefreshSignInPicture();
+    // Without its record, as when the cloud's services could not start and the game is to quit,
+    // the user's own picture has nothing to go by.
+    if (_persistentData) {
+        RestoreOwnPicture();
+        UploadOwnPicture();
+        RefreshSignInPicture();
+    }
     RefreshLobbySearch();
     TrimCache();
 }
