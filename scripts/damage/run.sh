@@ -58,13 +58,35 @@ other_class() {
         (SELECT data, crc FROM records WHERE identifier = '$3') WHERE identifier = '$2'"
 }
 
+# Writes the economy's record anew from an SQL expression of its data, with the CRC-32 of the new
+# bytes (the one that gzip ends its output with), so that only what the bytes say can tell.
+set_purse() {
+    local store=$1 expression=$2 blob=$work/blob crc
+    sqlite3 "$store" "SELECT writefile('$blob', $expression) FROM records WHERE identifier = '@economy'" >/dev/null
+    crc=$(gzip -c "$blob" | tail -c 8 | head -c 4 | od -An -tu4 | tr -d ' ')
+    sqlite3 "$store" "UPDATE records SET data = readfile('$blob'), crc = $crc WHERE identifier = '@economy'"
+}
+
+# Puts the text in place of one value of the economy's record, named by its path: a number, a
+# quoted string, or what JSON has no way of saying, as NaN.
+set_value() {
+    set_purse "$1" "replace(json_set(data, '\$.$2', 'VALUE'), char(34) || 'VALUE' || char(34), '$3')"
+}
+
+# The economy's record as a field nested so many brackets deep.
+nest() {
+    set_purse "$1" "'{' || char(34) || 'items' || char(34) || ':' ||
+        replace(hex(zeroblob($2)), '00', '[') || replace(hex(zeroblob($2)), '00', ']') || '}'"
+}
+
 garbage_file() { head -c "$2" /dev/urandom >"$1"; }
 
 zero_page() { dd if=/dev/zero of="$1" bs=4096 seek="$2" count=1 conv=notrunc status=none; }
 
 # --- The kinds of damage, and what each must keep: "club" (with the camera chosen in the
-# tutorial, the cash and the packs in the slots, and a cloud that still holds the club afterwards),
-# or "anew" (a new club, and the game says so).
+# tutorial, the cash and the packs in the slots, and a cloud that still holds the club and the purse
+# afterwards), "purse" (the club, with new balances and items, and the game says so), or "anew" (a
+# new club, and the game says so).
 kinds=(
     "club|the club's record with a bit flipped near its start|flip \$device franchise 60"
     "club|the club's record with a bit flipped in its middle|flip \$device franchise 3000"
@@ -86,6 +108,19 @@ kinds=(
     "club|the statistics as an integer|set_record \$device UserStats 3"
     "club|the economy with a bit flipped|flip \$device @economy 100"
     "club|the economy as NULL|set_record \$device @economy NULL"
+    "club|the economy cut short, checksum and all|set_purse \$device 'substr(data, 1, 700)'"
+    "club|the economy with a balance as text, checksum and all|set_value \$device purses.Cash.balance '\"lots\"'"
+    "club|the economy with a balance as a list, checksum and all|set_value \$device purses.Pucks.balance '[25]'"
+    "club|the economy with a balance of NaN, checksum and all|set_value \$device purses.Cash.balance NaN"
+    "club|the economy nested 100,000 brackets deep, checksum and all|nest \$device 100000"
+    "club|the economy with a negative balance, checksum and all|set_value \$device purses.Pucks.balance -5"
+    "club|the economy with a huge balance, checksum and all|set_value \$device purses.Cash.balance 1e308"
+    "club|the economy with a balance beyond 64 bits, checksum and all|set_value \$device purses.Cash.balance 18446744073709551611"
+    "club|the economy with a balance above its maximum, checksum and all|set_value \$device purses.FreeRewards.balance 2"
+    "club|the economy with its time far ahead, checksum and all|set_value \$device latestTime 9000000000000000000"
+    "club|the economy with a pack's order far back, checksum and all|set_value \$device items[1].orderedAt -9000000000000000000"
+    "purse|the economy damaged on the device and in the cloud|set_value \$device purses.Cash.balance '\"lots\"'; set_value \$cloud purses.Pucks.balance -5"
+    "purse|the economy with a bit flipped on the device and cut short in the cloud|flip \$device @economy 100; set_purse \$cloud 'substr(data, 1, 700)'"
     "club|every record of the device as NULL|sql \$device 'UPDATE records SET data = NULL'"
     "club|the device's profile row deleted|sql \$device 'DELETE FROM profiles'"
     "club|the profile without its data id|sql \$device 'UPDATE profiles SET data_id = NULL'"
@@ -139,6 +174,11 @@ for entry in "${kinds[@]}"; do
     grep -q "CameraFollowType" <<<"$report" && camera=lost
     wallet=kept
     [[ $(purse_in - <<<"$report") == "$purse" ]] || wallet=lost
+    # New balances and items must be told of, in the log and by the hub.
+    if [[ $wallet == lost ]] && grep -q "new ones take their place" "$case/hockey.log" &&
+        grep -q '^text "New balances"  .*GenericErrorPopup' <<<"$report"; then
+        wallet=anew
+    fi
     taught=$(grep -c "Usage Goal: TutorialStartMatch" "$case/hockey.log" 2>/dev/null)
     # A new club begins with the tutorial, so the hub does not come.
     if ((said > 0)) && grep -q "the time ran out\|Played/Value" <<<"$report"; then
@@ -154,22 +194,27 @@ for entry in "${kinds[@]}"; do
     else
         kept=silent
     fi
-    [[ $kept == club && $status -ne 0 && $camera == kept ]] && kept=failed
-    # What the start left in the cloud must bring the club back to a device that has lost its store.
+    [[ $kept == club && $wallet == anew ]] && kept=purse
+    [[ ($kept == club || $kept == purse) && $status -ne 0 && $camera == kept ]] && kept=failed
+    # What the start left in the cloud must bring the club back to a device that has lost its store,
+    # and the purse too, unless it began anew.
     backup=-
-    if [[ $kept == club ]]; then
+    if [[ $kept == club || $kept == purse ]]; then
         rm -f "$device" "$device-wal" "$device-shm"
         again=$($lab drive scripts/damage/check.drive --data-dir "$case" --out "$pictures" 2>&1)
         backup=lost
-        [[ $(played_in - <<<"$again") == "$played" ]] && backup=kept
+        [[ $(played_in - <<<"$again") == "$played" &&
+            ($kept == purse || $(purse_in - <<<"$again") == "$purse") ]] && backup=kept
     fi
 
     counts[$kept]=$((${counts[$kept]:-0} + 1))
     [[ $kept == club ]] && counts[camera-$camera]=$((${counts[camera-$camera]:-0} + 1))
     [[ $kept == club ]] && counts[purse-$wallet]=$((${counts[purse-$wallet]:-0} + 1))
-    [[ $kept == club ]] && counts[cloud-$backup]=$((${counts[cloud-$backup]:-0} + 1))
+    [[ $kept == club || $kept == purse ]] && counts[cloud-$backup]=$((${counts[cloud-$backup]:-0} + 1))
     mark=""
-    if [[ $kept != "$expected" ]] || [[ $kept == club && ($camera == lost || $wallet == lost || $backup == lost) ]]; then
+    if [[ $kept != "$expected" ]] ||
+        [[ $kept == club && ($camera == lost || $wallet == lost || $backup == lost) ]] ||
+        [[ $kept == purse && ($camera == lost || $backup == lost) ]]; then
         mark="  <- expected $expected"
         failures=$((failures + 1))
     fi
@@ -197,8 +242,11 @@ kill "$first" 2>/dev/null
 wait "$first" 2>/dev/null
 
 echo
+kept=$((${counts[club]:-0} + ${counts[purse]:-0}))
 echo "${#kinds[@]} kinds of damage: ${counts[club]:-0} kept the club (${counts[camera-kept]:-0} the camera" \
-    "and ${counts[purse-kept]:-0} the purse too; the cloud kept it for ${counts[cloud-kept]:-0})," \
-    "${counts[anew]:-0} began a new club and said so, ${counts[silent]:-0} began anew without a word," \
-    "${counts[failed]:-0} did not start."
+    "and ${counts[purse-kept]:-0} the purse too), ${counts[purse]:-0} kept the club with a new purse" \
+    "and said so, ${counts[anew]:-0} began a new club and said so;" \
+    "$((${counts[silent]:-0} + ${counts[purse-lost]:-0})) lost the club or the purse without a word," \
+    "${counts[failed]:-0} did not start. The cloud kept the club for ${counts[cloud-kept]:-0} of the" \
+    "$kept that kept it."
 ((failures == 0))

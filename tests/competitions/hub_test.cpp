@@ -522,11 +522,12 @@ TEST(HubPopupQueue, KeepsItsOrder) {
     for (const FranchiseHub::QueuedPopup& entry : FranchiseHub::PopupQueue())
         names.push_back(entry.Name);
     EXPECT_THAT(names,
-                testing::ElementsAre(
-                    "ClubUnsaved", "ClockBehind", "Trophy", "TooManyPlayers", "RewardPacks",
-                    "PlayOffsFinished", "WinterGamesFinished", "OnlinePeriodEnded", "SpecialOffer",
-                    "DailySpecialPack", "BuildCompleted", "AdTracking", "FreeRewards", "DailyBonus",
-                    "OnlineIntroduction", "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
+                testing::ElementsAre("HoldingsLost", "ClubUnsaved", "ClockBehind", "Trophy",
+                                     "TooManyPlayers", "RewardPacks", "PlayOffsFinished",
+                                     "WinterGamesFinished", "OnlinePeriodEnded", "SpecialOffer",
+                                     "DailySpecialPack", "BuildCompleted", "AdTracking",
+                                     "FreeRewards", "DailyBonus", "OnlineIntroduction",
+                                     "FacebookSignIn", "GamesAdvert", "NewVersionAdvert"));
 }
 
 TEST_F(HubTest, TheOnlineIntroductionComesOnceAfterSevenMatchesWhenTheModeIsOpen) {

@@ -63,8 +63,9 @@ private:
     float _secondsToStore = 0;
     double _secondsRun = 0;     ///< with the clock behind, and not yet added to the holdings' time
     bool _clockBehind = false;  ///< well behind, since it last caught up
-    bool _clockBehindNotice = false;   ///< not yet taken
-    bool _holdingsLostNotice = false;  ///< not yet taken
+    bool _clockBehindNotice = false;  ///< not yet taken
+    /// Neither copy of the stored holdings read, and nobody has taken the notice yet.
+    bool _holdingsLostNotice = false;
 };
 
 /// The journal's line for an operation.

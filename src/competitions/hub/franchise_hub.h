@@ -229,6 +229,8 @@ private:
     void OnPopupShown();
     /// Opens the next popup that is due, if none is open.
     void ProcessPopupQueue();
+    /// Tells the user once when the balances and items had to begin anew, as neither copy read.
+    bool CheckHoldingsLost();
     /// Tells the user once when the club could not be saved.
     bool CheckUnsavedClub();
     /// Tells the user once when the device's clock has fallen behind the timers.

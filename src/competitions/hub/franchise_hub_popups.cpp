@@ -23,6 +23,7 @@
 #include "online/privacy/ad_tracking_popup.h"
 #include "sdk/community/device/timing.h"
 #include "sdk/core/cloud_services.h"
+#include "sdk/economy/currency.h"
 #include "sdk/economy/key_values.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/popups/generic_error_popup.h"
@@ -100,6 +101,8 @@ void FranchiseHub::DelayedPopupClose() {
 /// The queue, in the order in which its popups come. A popup that its own record does not hold
 /// back comes again on every visit while its test holds.
 const FranchiseHub::QueuedPopup FranchiseHub::kPopupQueue[] = {
+    // The backend's notice is taken as it is read.
+    {"HoldingsLost", &FranchiseHub::CheckHoldingsLost, HeldBack::ByItsOwnRecord},
     // The save failure's notice is taken as it is read.
     {"ClubUnsaved", &FranchiseHub::CheckUnsavedClub, HeldBack::ByItsOwnRecord},
     // The backend's notice is taken as it is read.
@@ -285,6 +288,17 @@ bool FranchiseHub::CheckGamesAdvert() {
 bool FranchiseHub::CheckNewVersionAdvert() {
     if (!NewVersionAdvertPopup || !NewVersionAdvertPopup->ShouldShowPopup()) return false;
     NewVersionAdvertPopup->ShowPopup();
+    return true;
+}
+
+bool FranchiseHub::CheckHoldingsLost() {
+    if ((PackOpening && PackOpening->Object().IsActiveInHierarchy()) || !MenuNavigation ||
+        !MenuNavigation->GenericErrorPopup ||
+        !Tolvane::Economy::CurrencyCollection::TakeHoldingsLostNotice())
+        return false;
+    MenuNavigation->GenericErrorPopup->SetMessageKeys("Shell/HoldingsLost",
+                                                      "Shell/HoldingsLostTitle");
+    ShowPopup(&MenuNavigation->GenericErrorPopup->Object());
     return true;
 }
 

@@ -235,12 +235,14 @@ void ProfilePictureCache::SetCurrentUserProfilePicture(std::shared_ptr<Engine::T
     } else {
         DeleteLocalCopy(user);
     }
+    if (!_persistentData) return;
     _persistentData->MyProfilePictureSource = source;
     _persistentData->ForceProfilePictureUpload();
     SaveData();
 }
 
 void ProfilePictureCache::OnSignInProfilePicture(std::shared_ptr<Engine::Texture> texture) {
+    if (!_persistentData) return;
     const ProfilePictureSource saved = _persistentData->MyProfilePictureSource;
     if (saved == ProfilePictureSource::kUndefined || saved == ProfilePictureSource::kFacebook)
         SetCurrentUserProfilePicture(std::move(texture), ProfilePictureSource::kFacebook);
@@ -273,9 +275,13 @@ void ProfilePictureCache::Update() {
     // a default picture there is nothing to choose.
     if (_testEnabled && !std::exchange(_testExecuted, true) && DefaultProfilePicture)
         SetCurrentUserProfilePicture(DefaultProfilePicture, ProfilePictureSource::kChosenGameImage);
-    RestoreOwnPicture();
-    UploadOwnPicture();
-    RefreshSignInPicture();
+    // Without its record, as when the cloud's services could not start and the game is to quit,
+    // the user's own picture has nothing to go by.
+    if (_persistentData) {
+        RestoreOwnPicture();
+        UploadOwnPicture();
+        RefreshSignInPicture();
+    }
     RefreshLobbySearch();
     TrimCache();
 }

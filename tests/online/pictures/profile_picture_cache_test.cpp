@@ -301,3 +301,20 @@ TEST_F(ProfilePictureCacheTest,
 }
 
 }  // namespace
+
+using ProfilePictureCacheWithoutServicesTest = Testing::ApplicationTest;
+
+// The cloud's services may fail to start, as on faulty content: the game is asked to quit, and
+// lives on for its last frames without the cache's record.
+TEST_F(ProfilePictureCacheWithoutServicesTest, GoesOnWithoutItsRecordUntilTheGameQuits) {
+    WriteContent("backend/a.yaml", "keyValues:\n  a: 1\n  a: 2");
+    ExpectError("'a' is given twice");
+    Restart();
+    ProfilePictureCache& cache =
+        Engine::SceneObject::Create("Pictures").AddComponent<ProfilePictureCache>();
+    RunFrames(3);
+    cache.SetCurrentUserProfilePicture(Picture(1), ProfilePictureSource::kChosenGameImage);
+    cache.OnSignInProfilePicture(Picture(2));
+    RunFrames(3);
+    EXPECT_TRUE(Engine::Application::WantsToQuit());
+}
