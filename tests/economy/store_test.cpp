@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 
+#include "backend/api/simulation.h"
 #include "club/economy_controller.h"
 #include "club/screens/club_popups.h"
 #include "economy/arena/arena_popups.h"
@@ -230,6 +232,38 @@ TEST_F(StoreTest, ADailyPackOfferShowsItsPackThenOpensItUntilItIsSoldOut) {
     Tolvane::Economy::OfferCollection::Events().OnDailyOffersUpdated();
     RunFrames(2);
     EXPECT_FALSE(popup.Object().IsActiveInHierarchy());
+}
+
+TEST_F(StoreTest, TheDaysOffersShowWhatTheirPacksHoldAndTheirTradesNames) {
+    auto& store = *Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include);
+    store.SetTargetTab(Tab::Offers);
+    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(&store.Object());
+    auto& tab = *Engine::Scenes::FindComponent<StoreDailyOffer>(Engine::Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return tab.IsActiveAndEnabled(); }, 2));
+    // What each card shows under its picture, by the offer's title.
+    const auto shown = [&] {
+        std::map<std::string, std::string> cards;
+        for (const auto& card : tab.OfferItems) {
+            std::string below;
+            if (card->ItemGameObject->IsActiveSelf()) below = card->CurrencyName->Value();
+            for (const auto& row : card->GuaranteedTypes) {
+                if (!row.Container->IsActiveSelf()) continue;
+                below += (below.empty() ? "" : ", ") + row.VirtualItemName;
+                if (row.Amount) below += " " + row.Amount->Value();
+            }
+            cards[card->TitleText->Value()] = below;
+        }
+        return cards;
+    };
+    using Cards = std::map<std::string, std::string>;
+    EXPECT_EQ(shown(), (Cards{{"Gold pack", "GoldPack"},
+                              {"Silver pack", "SilverPack"},
+                              {"Training week", "Training points"}}));
+    Tolvane::Native::tolvaneSimulation_moveClock(24 * 60 * 60);
+    RunSeconds(1.1f);
+    EXPECT_EQ(shown(), (Cards{{"Bronze pack", "BronzePack"},
+                              {"Club pack", "ClubPack +50"},
+                              {"Bag of cash", "Cash"}}));
 }
 
 TEST_F(StoreTest, ADailyPackThatFillsTheCollectionPastItsRoomSaysSoAsItCloses) {

@@ -5,6 +5,7 @@
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_art.h"
 #include "economy/packs/pack_opening.h"
+#include "economy/packs/pack_specification.h"
 #include "economy/store/cannot_afford_purchase_popup.h"
 #include "economy/store/currency_received_popup.h"
 #include "economy/store/menu_controller.h"
@@ -20,12 +21,14 @@
 #include "sdk/economy/currency_exchange.h"
 #include "sdk/economy/inventory.h"
 #include "sdk/economy/offer.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/formatting.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/time/duration_texts.h"
 
 using Shell::GetCountdownString;
 using Shell::LocalisedNumber;
+using Shell::MenuAssetReferences;
 
 using Online::Metrics;
 
@@ -47,6 +50,7 @@ ENGINE_TYPE(ItemOffer, Engine::Component)
     .Field("CostObject", &ItemOffer::CostObject)
     .Field("OldCostObject", &ItemOffer::OldCostObject)
     .Field("TitleText", &ItemOffer::TitleText)
+    .Field("CurrencyName", &ItemOffer::CurrencyName)
     .Field("CurrencyValue", &ItemOffer::CurrencyValue)
     .Field("PackName", &ItemOffer::PackName)
     .Field("CostValue", &ItemOffer::CostValue)
@@ -55,7 +59,14 @@ ENGINE_TYPE(ItemOffer, Engine::Component)
     .Field("PackIcon", &ItemOffer::PackIcon)
     .Field("PackStripe", &ItemOffer::PackStripe)
     .Field("CostIcon", &ItemOffer::CostIcon)
-    .Field("OldCostIcon", &ItemOffer::OldCostIcon);
+    .Field("OldCostIcon", &ItemOffer::OldCostIcon)
+    .Field("GuaranteedTypes", &ItemOffer::GuaranteedTypes);
+
+ENGINE_TYPE(GuaranteedType)
+    .Field("VirtualItemName", &GuaranteedType::VirtualItemName)
+    .Field("Container", &GuaranteedType::Container)
+    .Field("Amount", &GuaranteedType::Amount)
+    .Field("PackType", &GuaranteedType::PackType);
 
 ENGINE_TYPE(StoreDailyOffer, Engine::Component)
     .Field("Navigation", &StoreDailyOffer::Navigation)
@@ -110,40 +121,58 @@ void ItemOffer::Refresh() {
     const auto offer = OfferCollection::GetDailyOffer(_offerIndex);
     ShowPrice(offer->Price(), CostIcon, CostValue, true);
     if (const auto* trade = dynamic_cast<const OfferCurrencyExchange*>(offer.get())) {
-        Show(ItemGameObject, true);
-        Show(PackGameObject, false);
-        if (const auto exchange = trade->ItemOnOffer()) {
-            const auto given = exchange->GivenCurrency();
-            const std::string term =
-                given.Currency ? EconomyController::Instance()->GetCurrencyI2Term(*given.Currency)
-                               : "";
-            if (TitleText)
-                TitleText->SetValue(
-                    Translate(EconomyController::CurrencyNameTerm(term, given.Amount)));
-            if (CurrencyIcon && given.Currency)
-                CurrencyIcon->Sprite =
-                    Engine::UI::Sprite::Find(CurrencyIconOf(given.Currency->ID()));
-            if (CurrencyValue) CurrencyValue->SetValue(LocalisedNumber(given.Amount));
-            ShowPrice(exchange->TakenCurrency(), OldCostIcon, OldCostValue, false);
-        }
+        ShowTrade(*trade);
     } else if (const auto* item = dynamic_cast<const OfferVirtualItem*>(offer.get())) {
-        Show(ItemGameObject, false);
-        Show(PackGameObject, true);
-        if (const auto info = item->ItemOnOffer()) {
-            const Pack::PackType type = Pack::GetPackTypeFromPrefixMatch(info->ID());
-            const std::string name = Translate(PackNameTermOf(type));
-            if (TitleText) TitleText->SetValue(name);
-            if (PackName) PackName->SetValue(name);
-            const PackLook look = PackLookOf(type);
-            if (PackIcon) PackIcon->Color = look.Wrapper;
-            if (PackStripe) PackStripe->Color = look.Stripe;
-            ShowPrice(info->PurchaseCurrency(), OldCostIcon, OldCostValue, false);
-        }
+        ShowPack(*item);
     }
     const bool soldOut = offer->HasRechedBuyLimit();
     Show(SoldOut, soldOut);
     Show(LockedGameObject, soldOut);
     Show(WaitingForOffers, !soldOut);
+}
+
+void ItemOffer::ShowTrade(const OfferCurrencyExchange& trade) {
+    Show(ItemGameObject, true);
+    Show(PackGameObject, false);
+    const auto exchange = trade.ItemOnOffer();
+    if (!exchange) return;
+    const auto given = exchange->GivenCurrency();
+    const MenuAssetReferences* assets = MenuAssetReferences::Instance();
+    if (CurrencyName) {
+        const std::string term = given.Currency && assets
+                                     ? assets->GetCurrencyI2Term(given.Currency->ID())
+                                     : std::string();
+        CurrencyName->SetValue(
+            term.empty() ? "" : Translate(EconomyController::CurrencyNameTerm(term, given.Amount)));
+    }
+    // The bundle has a name and a picture of its own; the currency's is beside its amount.
+    const auto* lookup = assets ? assets->GetStoreItemLookup(exchange->ID()) : nullptr;
+    if (TitleText) TitleText->SetValue(lookup ? Translate(lookup->I2Term) : "");
+    if (CurrencyIcon && lookup) CurrencyIcon->Sprite = lookup->Sprite;
+    if (CurrencyValue) CurrencyValue->SetValue(LocalisedNumber(given.Amount));
+    ShowPrice(exchange->TakenCurrency(), OldCostIcon, OldCostValue, false);
+}
+
+void ItemOffer::ShowPack(const OfferVirtualItem& offer) {
+    Show(ItemGameObject, false);
+    Show(PackGameObject, true);
+    const auto info = offer.ItemOnOffer();
+    if (!info) return;
+    const Pack::PackType type = Pack::GetPackTypeFromPrefixMatch(info->ID());
+    const std::string name = Translate(PackNameTermOf(type));
+    if (TitleText) TitleText->SetValue(name);
+    if (PackName) PackName->SetValue(name);
+    const PackLook look = PackLookOf(type);
+    if (PackIcon) PackIcon->Color = look.Wrapper;
+    if (PackStripe) PackStripe->Color = look.Stripe;
+    ShowPrice(info->PurchaseCurrency(), OldCostIcon, OldCostValue, false);
+    for (const GuaranteedType& row : GuaranteedTypes) {
+        const bool shown = row.VirtualItemName == info->ID();
+        Show(row.Container, shown);
+        if (!shown || row.PackType != Pack::PackType::Club || !row.Amount) continue;
+        if (const PackRow* club = Pack::FindRow(Pack::PackType::Club, ClubTier()))
+            row.Amount->SetValue(Engine::Format("+{0}", club->CashLower));
+    }
 }
 
 void ItemOffer::OnBuyPressed() {
