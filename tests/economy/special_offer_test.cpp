@@ -8,6 +8,7 @@
 #include "economy/store/menu_controller.h"
 #include "economy/store/pretend_payment_popup.h"
 #include "economy/store/store.h"
+#include "economy/store/store_button.h"
 #include "economy/store/store_players.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -104,6 +105,32 @@ TEST_F(SpecialOfferTest, OpeningThePopupAgainShowsTheOfferWithoutWindingItsTimeB
     EXPECT_EQ(open(), countdown(172800 - 3600));
     EXPECT_EQ(Offers().OfferTriggeredTime(), started);
     EXPECT_EQ(Offers().FindActiveOffer()->UniqueId, "Starter");
+}
+
+TEST_F(SpecialOfferTest, TheHubsButtonsWearTheRunningOfferAndItsPack) {
+    const auto& store = *Engine::Scenes::FindComponent<Economy::StoreButton>();
+    const auto& button = *Engine::Scenes::FindComponent<Economy::StoreSpecialOfferButton>();
+    const auto wearsOffer = [&] {
+        EXPECT_NE(store.StoreItemsContainer->IsActiveSelf(),
+                  store.SpecialOfferContainer->IsActiveSelf());
+        return store.SpecialOfferContainer->IsActiveSelf();
+    };
+    RunSeconds(1.1f);
+    EXPECT_FALSE(wearsOffer());
+    EXPECT_FALSE(button.PackImage->Object().IsActiveSelf());
+
+    Offers().TriggerOffer();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(wearsOffer());
+    ASSERT_TRUE(button.PackImage->Object().IsActiveSelf());
+    const auto pack =
+        EconomyController::GetVirtualItemInfo(Offers().FindActiveOffer()->RewardPackItemName());
+    EXPECT_EQ(button.PackImage->Sprite,
+              Shell::MenuAssetReferences::Instance()->GetPackSprite(*pack));
+
+    Tolvane::Native::tolvaneSimulation_moveClock(172800);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(wearsOffer());
 }
 
 TEST_F(SpecialOfferTest, ASaveThatSaysAnOfferRunsWithoutNamingOneRunsNone) {

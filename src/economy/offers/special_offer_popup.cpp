@@ -52,7 +52,9 @@ ENGINE_TYPE(StoreSpecialOfferButton, Engine::Component)
     .Field("Container", &StoreSpecialOfferButton::Container)
     .Field("Popup", &StoreSpecialOfferButton::Popup)
     .Field("Timer", &StoreSpecialOfferButton::Timer)
-    .Field("Title", &StoreSpecialOfferButton::Title);
+    .Field("Title", &StoreSpecialOfferButton::Title)
+    .Field("PackImage", &StoreSpecialOfferButton::PackImage)
+    .Field("EconomyAssetReferences", &StoreSpecialOfferButton::EconomyAssetReferences);
 
 namespace {
 
@@ -146,10 +148,23 @@ void StoreSpecialOfferButton::Refresh() {
     if (Container) Container->SetActive(active);
     if (!active) return;
     const SpecialOffer* offer = offers->FindActiveOffer();
+    ShowPack(offer);
     if (Timer) Timer->SetValue(offer ? Countdown(offers->SecondsRemaining()) : "");
     if (Title)
         Title->SetValue(offer ? offer->DisplayName()
                               : Engine::Localization::Translate("Store/SpecialOfferTitle"));
+}
+
+void StoreSpecialOfferButton::ShowPack(const SpecialOffer* offer) {
+    if (!PackImage) return;
+    // Before the offer starts there is no pack of its own to show.
+    const MenuAssetReferences* assets =
+        EconomyAssetReferences ? EconomyAssetReferences.Get() : MenuAssetReferences::Instance();
+    const auto pack = offer && assets
+                          ? EconomyController::GetVirtualItemInfo(offer->RewardPackItemName())
+                          : nullptr;
+    if (pack) PackImage->Sprite = assets->GetPackSprite(*pack);
+    PackImage->Object().SetActive(pack != nullptr);
 }
 
 void StoreSpecialOfferButton::OnPressed() {

@@ -53,18 +53,22 @@ private:
     const SpecialOffer* _offer = nullptr;
 };
 
-/// Shows the running offer's countdown wherever it is placed, and opens its popup.
+/// Shows the running offer's countdown and pack wherever it is placed, and opens its popup.
 class StoreSpecialOfferButton : public Engine::Component {
 public:
     Engine::Ref<Shell::MenuNavigation> Navigation;
     Engine::Ref<Engine::SceneObject> Container, Popup;
     Engine::Ref<Engine::UI::Text> Timer, Title;
+    Engine::Ref<Engine::UI::Image> PackImage;
+    /// The menus' art; the menu scene's own when left out.
+    Engine::Ref<Shell::MenuAssetReferences> EconomyAssetReferences;
 
     void OnPressed();
     void Refresh();
 
 private:
     void OnEnable() override;
+    void ShowPack(const SpecialOffer* offer);
 };
 
 }  // namespace Economy
