@@ -382,6 +382,7 @@ TEST_F(StoreTest, APacksIconsShowWhatItAlwaysHoldsAndTheChanceOfEachKind) {
     popup.SetStorePack(&entry);
     Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
     RunFrames(2);
+    EXPECT_EQ(popup.PackName->Value(), "BRONZE PACK");
     const PackRow& row = *Pack::FindRow(Pack::PackType::Bronze, Club().Data->Tier);
     const auto shown = [](const CardPackPopup::ContentsIcons& icons, Pack::PackCard kind) {
         return icons.PackCardIconPanel[static_cast<int>(kind)]->IsActiveSelf();
