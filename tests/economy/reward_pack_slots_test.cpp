@@ -6,13 +6,16 @@
 #include "economy/packs/card_pack_popup.h"
 #include "economy/packs/pack_opening.h"
 #include "economy/packs/pack_specification.h"
+#include "economy/packs/reward_pack_slot.h"
 #include "economy/packs/reward_pack_slots_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "fixtures/front_end_test.h"
 #include "sdk/economy/currency.h"
 #include "sdk/economy/inventory.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/menus/menu_navigation.h"
 
 using Shell::MenuNavigation;
@@ -134,6 +137,22 @@ TEST_F(RewardPackSlotsTest, ARushFinishesTheCountdownForItsPrice) {
     Slots::SetSlotTier(0, 9);
     EXPECT_FALSE(Slots::UnlockItemInSlot(0));
     EXPECT_EQ(SlotItem(0), "ClubPackLocked");
+}
+
+TEST_F(RewardPackSlotsTest, AnUnlockingSlotShowsTheCurrencyOfItsRush) {
+    Economy::RewardPackSlot* view = nullptr;
+    for (auto* slot : Engine::Scenes::FindComponents<Economy::RewardPackSlot>())
+        if (slot->Slot == 0) view = slot;
+    ASSERT_TRUE(view && view->RushCurrencyIcon);
+    const auto& assets = *Shell::MenuAssetReferences::Instance();
+    view->RushCurrencyIcon->Sprite = assets.GetCurrencyIcon("Cash");
+    ASSERT_EQ(Slots::AddPack(Type::Free, 0), 0);
+    ASSERT_TRUE(Slots::UnlockItemInSlot(0));
+    RunFrames(2);
+    const auto rush = Slots::FindTimerItem()->RushCurrency();
+    ASSERT_TRUE(rush && rush->Currency);
+    ASSERT_NE(rush->Currency->ID(), "Cash");
+    EXPECT_EQ(view->RushCurrencyIcon->Sprite, assets.GetCurrencyIcon(rush->Currency->ID()));
 }
 
 TEST_F(RewardPackSlotsTest, ItemNamesGiveTheirKind) {

@@ -20,6 +20,7 @@
 #include "economy/store/store_players.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/format.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "fixtures/front_end_test.h"
@@ -343,6 +344,28 @@ TEST_F(StoreTest, ThreeBronzeCardsOpenSilverPacksForGood) {
     EXPECT_TRUE(PlayerPackEntry::IsSilverPackAvailable());
 }
 
+TEST_F(StoreTest, APackForCurrencyNamesItsLeastCashAsItStandsAndTheOthersAsAGain) {
+    const StorePlayers& tab =
+        *Engine::Scenes::FindComponent<StorePlayers>(Engine::Inactive::Include);
+    Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include)->SetTargetTab(Tab::Players);
+    Engine::Scenes::FindComponent<MenuNavigation>()->NavigateForward(
+        &Engine::Scenes::FindComponent<Store>(Engine::Inactive::Include)->Object());
+    ASSERT_TRUE(RunUntil([&] { return tab.IsActiveAndEnabled(); }, 2));
+    const struct {
+        const Engine::Ref<PlayerPackEntry>& entry;
+        const char* shown;
+    } cases[] = {{tab.PlayerPackBronze, "{0}"},
+                 {tab.PlayerPackSilver, "{0}"},
+                 {tab.PlayerPackGold, "{0}"},
+                 {tab.PackClub, "+{0}"},
+                 {tab.PackDaily, "+{0}"}};
+    for (const auto& [entry, shown] : cases) {
+        const PackRow& row = *Pack::FindRow(entry->PackType, Club().Data->Tier);
+        EXPECT_EQ(entry->MinimumCash->Value(), Engine::Format(shown, row.CashLower))
+            << entry->VirtualItemName;
+    }
+}
+
 TEST(StoreOddsTest, ARareChanceReadsToATenthOfAPerCentAndNeverAsNone) {
     const struct {
         float chance;
@@ -371,6 +394,7 @@ TEST_F(StoreTest, APacksIconsShowWhatItAlwaysHoldsAndTheChanceOfEachKind) {
     popup.SetStorePack(&entry);
     Engine::Scenes::FindComponent<MenuNavigation>()->PopupShow(&popup.Object());
     RunFrames(2);
+    EXPECT_EQ(popup.PackName->Value(), "BRONZE PACK");
     const PackRow& row = *Pack::FindRow(Pack::PackType::Bronze, Club().Data->Tier);
     const auto shown = [](const CardPackPopup::ContentsIcons& icons, Pack::PackCard kind) {
         return icons.PackCardIconPanel[static_cast<int>(kind)]->IsActiveSelf();

@@ -106,6 +106,30 @@ TEST_F(EconomyTest, AKillInsideASaveGroupKeepsNoneOfItAndAfterItAll) {
     }
 }
 
+TEST_F(EconomyTest, EscrowKeepsAnAmountOffTheShownBalanceUntilReleasedAndAKillForgetsIt) {
+    Shutdown();
+    RunAndKill([] {
+        const auto cash = Money("Cash");
+        ASSERT_EQ(cash->Balance(), 1000);
+        EXPECT_EQ(cash->AddCurrencyEscrow(300), 300);
+        EXPECT_EQ(cash->DisplayBalance(), 700);
+        // Stored with the escrow held, as a pack's currencies are while its cards turn.
+        EXPECT_EQ(cash->AwardCurrency("PackOpen", 50), 1050);
+        EXPECT_EQ(cash->DisplayBalance(), 750);
+        EXPECT_EQ(cash->RemoveCurrencyEscrow(100), 200);
+        EXPECT_EQ(cash->DisplayBalance(), 850);
+        // It never holds more than the balance, nor less than nothing.
+        EXPECT_EQ(cash->AddCurrencyEscrow(5000), 1050);
+        EXPECT_EQ(cash->DisplayBalance(), 0);
+        EXPECT_EQ(cash->RemoveCurrencyEscrow(5000), 0);
+        EXPECT_EQ(cash->AddCurrencyEscrow(400), 400);
+    });
+    Reopen();
+    EXPECT_EQ(Balance("Cash"), 1050);
+    EXPECT_EQ(Money("Cash")->EscrowBalance(), 0);
+    EXPECT_EQ(Money("Cash")->DisplayBalance(), 1050);
+}
+
 TEST_F(EconomyTest, LookupsThatFindNothingLeaveTheCountsAlone) {
     EXPECT_EQ(Money("Pucks")->GetInAppPurchase(0), nullptr);
     EXPECT_EQ(Money("Pucks")->InAppPurchaseCount(), 0);

@@ -114,9 +114,19 @@ TEST_F(MenuAssetReferencesTest, TheGameHasArtAndTextsForEveryCurrencyPackAndCoun
         EXPECT_TRUE(entry->Sprite.Texture) << countries.EnumName(country);
         EXPECT_EQ(assets.GetFlagForISOCountryCode(entry->ISOCountryCode), entry->Sprite);
     }
+    // A store item is an item of the catalogue, or a trade of one currency for another.
+    const auto sold = [](const std::string& name) {
+        for (const auto& currency : Tolvane::Economy::CurrencyCollection::Currencies()) {
+            if (currency->GetCurrencyExchange(name)) return true;
+        }
+        try {
+            return VirtualItemInfoCollection::GetVirtualItemInfo(name) != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     for (const auto& entry : assets.StoreItemLookups) {
-        EXPECT_TRUE(VirtualItemInfoCollection::GetVirtualItemInfo(entry.EconomyName))
-            << entry.EconomyName;
+        EXPECT_TRUE(sold(entry.EconomyName)) << entry.EconomyName;
         EXPECT_TRUE(Engine::Localization::HasTerm(entry.I2Term)) << entry.EconomyName;
         EXPECT_TRUE(entry.Sprite.Texture) << entry.EconomyName;
     }

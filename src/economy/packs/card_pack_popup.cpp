@@ -253,7 +253,7 @@ void CardPackPopup::OnEnable() {
         const auto price = offer->Price();
         ShowPrice(BuyPrice, BuyCurrencyIcon, price.Currency, price.Amount);
     }
-    if (PackName) PackName->SetTerm(std::string(PackNameTermOf(type)));
+    if (PackName) PackName->SetValue(Engine::ToUpper(Translate(PackNameTermOf(type))));
     const PackLook look = PackLookOf(type);
     if (PackImage) PackImage->Color = look.Wrapper;
     if (PackStripe) PackStripe->Color = look.Stripe;

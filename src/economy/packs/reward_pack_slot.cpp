@@ -13,6 +13,7 @@
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "sdk/economy/virtual_item.h"
+#include "shell/assets/menu_asset_references.h"
 #include "shell/time/duration_texts.h"
 
 using Shell::GetCountdownString;
@@ -46,9 +47,13 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void ShowRushPrice(const Tolvane::Economy::VirtualItem& timer, Engine::UI::Text* price) {
+void ShowRushPrice(const Tolvane::Economy::VirtualItem& timer, Engine::UI::Text* price,
+                   Engine::UI::Image* icon = nullptr) {
     const auto rush = timer.RushCurrency();
-    if (!price || !rush || !rush->Currency) return;
+    if (!rush || !rush->Currency) return;
+    const Shell::MenuAssetReferences* assets = Shell::MenuAssetReferences::Instance();
+    if (icon && assets) icon->Sprite = assets->GetCurrencyIcon(rush->Currency->ID());
+    if (!price) return;
     price->SetValue(Engine::FormatNumber(static_cast<double>(rush->Amount), "N0"));
     if (const EconomyController* economy = EconomyController::Instance())
         price->Color = economy->GetPriceColour(rush->Currency, rush->Amount);
@@ -118,7 +123,8 @@ void RewardPackSlot::DrawRefresh() {
         }
     }
     if (Slots::TimerSlot() == Slot) {
-        if (const auto timer = Slots::FindTimerItem()) ShowRushPrice(*timer, RushPrice.Get());
+        if (const auto timer = Slots::FindTimerItem())
+            ShowRushPrice(*timer, RushPrice.Get(), RushCurrencyIcon.Get());
     }
 }
 

@@ -280,7 +280,12 @@ void PlayerPackEntry::Refresh() {
         }
     }
     if (!row) return;
-    if (MinimumCash) MinimumCash->SetValue(Engine::Format("+{0}", row->CashLower));
+    if (MinimumCash) {
+        // The packs sold for currency name their least cash as it stands, beside its icon.
+        const bool ranked = PackType == Pack::PackType::Bronze ||
+                            PackType == Pack::PackType::Silver || PackType == Pack::PackType::Gold;
+        MinimumCash->SetValue(Engine::Format(ranked ? "{0}" : "+{0}", row->CashLower));
+    }
     if (GuaranteedPlayers)
         GuaranteedPlayers->SetValue(Engine::Format("+{0}", row->TotalGuaranteedPlayers()));
     if (GuaranteedPucks) {
