@@ -116,7 +116,7 @@ kinds=(
     "club|the economy with a negative balance, checksum and all|set_value \$device purses.Pucks.balance -5"
     "club|the economy with a huge balance, checksum and all|set_value \$device purses.Cash.balance 1e308"
     "club|the economy with a balance beyond 64 bits, checksum and all|set_value \$device purses.Cash.balance 18446744073709551611"
-    "club|the economy with a balance above its maximum, checksum and all|set_value \$device purses.FreeRewards.balance 2"
+    "club|the economy with a balance above its maximum, checksum and all (brought down to it)|set_value \$device purses.FreeRewards.balance 2"
     "club|the economy with its time far ahead, checksum and all|set_value \$device latestTime 9000000000000000000"
     "club|the economy with a pack's order far back, checksum and all|set_value \$device items[1].orderedAt -9000000000000000000"
     "purse|the economy damaged on the device and in the cloud|set_value \$device purses.Cash.balance '\"lots\"'; set_value \$cloud purses.Pucks.balance -5"

@@ -111,8 +111,6 @@ const std::vector<Kind>& Damages() {
         {"a balance too large for any number", Setting("/purses/Cash/balance"_json_pointer, 1e308)},
         {"a balance beyond 64 bits",
          Setting("/purses/Cash/balance"_json_pointer, 18'446'744'073'709'551'611u)},
-        {"a balance above its maximum",
-         Setting("/purses/Cash/balance"_json_pointer, 1'000'000'000)},
         {"experience beyond 32 bits", Setting("/xp"_json_pointer, int64_t{1} << 40)},
         {"a time reached far ahead",
          Setting("/latestTime"_json_pointer, 9'000'000'000'000'000'000)},
@@ -201,5 +199,16 @@ TEST_F(StoredHoldingsTest, HoldingsThatReadNeitherHereNorInTheCloudBeginAnewAndS
 }
 
 }  // namespace
+
+TEST_F(StoredHoldingsTest, ABalanceAboveWhatItsCurrencyNowHoldsIsBroughtDownToItAndKept) {
+    // As after a content update that lowers a maximum: the purse reads, and nothing is set aside.
+    SpendAndClose(10);
+    Device().Write(Setting("/purses/Cash/balance"_json_pointer, 1'000'000'000)(Device().Read()));
+    Reopen();
+    EXPECT_EQ(Cash()->Balance(), Cash()->MaximumBalance());
+    EXPECT_FALSE(CurrencyCollection::TakeHoldingsLostNotice());
+    Shutdown();
+    EXPECT_EQ(Device().Count("@economy.damaged-%"), 0);
+}
 
 }  // namespace Testing

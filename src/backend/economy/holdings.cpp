@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -81,13 +82,11 @@ void CheckTime(std::string_view what, Instant time) {
         Damaged(fmt::format("{} is {}, thousands of years away", what, time));
 }
 
-/// What the rules never come to: a balance below 0 or above the currency's maximum, experience
-/// below 0, a time far beyond any clock, a state that has no name.
-void CheckRanges(const Holdings& holdings, const Catalogue& catalogue) {
+/// What the rules never come to: a balance below 0, experience below 0, a time far beyond any
+/// clock, a state that has no name.
+void CheckRanges(const Holdings& holdings) {
     for (const auto& [id, purse] : holdings.purses) {
-        const CurrencyDefinition* currency = WithId(catalogue.currencies, id);
-        const int64_t most = currency ? currency->maximum : std::numeric_limits<int64_t>::max();
-        if (purse.balance < 0 || purse.balance > most)
+        if (purse.balance < 0)
             Damaged(
                 fmt::format("the balance of {} is {}, which no purse can hold", id, purse.balance));
         CheckTime("the regeneration of " + id, purse.regeneratingSince);
@@ -121,7 +120,13 @@ Holdings Holdings::FromDocument(const std::string& document, const Catalogue& ca
     CheckNumbers(stored, "", 0);
     Holdings holdings = stored.get<Holdings>();
     CheckConverted(stored, Json(holdings), "");
-    CheckRanges(holdings, catalogue);
+    CheckRanges(holdings);
+    // A balance above its currency's maximum was held under a catalogue that allowed more: it
+    // keeps what the catalogue allows now, rather than the purse being lost to a content update.
+    for (auto& [id, purse] : holdings.purses) {
+        if (const CurrencyDefinition* currency = WithId(catalogue.currencies, id))
+            purse.balance = std::min(purse.balance, currency->maximum);
+    }
     return holdings;
 }
 

@@ -55,8 +55,8 @@ struct Transaction {
 /// One user's part in the economy. It is stored whole, as a document of the user's save.
 struct Holdings {
     /// Throws if the document is damaged, or holds what no purse can: a number of the wrong kind, a
-    /// balance below 0 or above its currency's maximum, a time thousands of years away. An empty
-    /// document is a new user's.
+    /// balance below 0, a time thousands of years away. A balance above its currency's maximum is
+    /// brought down to it. An empty document is a new user's.
     static Holdings FromDocument(const std::string& document, const Catalogue& catalogue);
     std::string ToDocument() const;
 
