@@ -265,6 +265,37 @@ TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) 
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(wanted));
 }
 
+TEST_F(ModeScreensTest, AnObjectiveOfOneHasTheWordsForOne) {
+    ObjectiveManager& manager = *ObjectiveManager::Instance();
+    manager.Clear();
+    using Type = Objective::ObjectiveType;
+    const struct {
+        Type type;
+        int target;
+        const char* shown;
+    } cases[] = {
+        {Type::ScoreGoals, 1, "Score a goal"},
+        {Type::ScoreGoals, 3, "Score 3 goals"},
+        {Type::TradePlayers, 1, "Sell a player"},
+        // Without words of its own for one, a description takes the number as it is.
+        {Type::PlayMatches, 1, "Matches to play: 1"},
+    };
+    for (const auto& c : cases) {
+        auto objective = std::make_shared<Objective>(c.type);
+        objective->Target = c.target;
+        manager.Data->Daily->push_back(objective);
+    }
+    auto& popup = Screen<Championship::ObjectivesPopup>();
+    popup.Object().SetActive(true);
+    std::vector<std::string> shown;
+    for (const auto& entry : popup.Entries()) {
+        if (entry && entry->Object().IsActiveSelf()) shown.push_back(entry->Desc->Value());
+    }
+    std::vector<std::string> wanted;
+    for (const auto& c : cases) wanted.emplace_back(c.shown);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(wanted));
+}
+
 TEST_F(ModeScreensTest, TheHubOpensEachModesScreenAndAConfirmedTeamOpensTheBracket) {
     FranchiseHub& hub = Screen<FranchiseHub>();
     MenuNavigation& navigation = *hub.MenuNavigation;

@@ -90,6 +90,8 @@ constexpr float kTimerInterval = 0.5f;  ///< seconds
 constexpr const char* kProgressTerm = "Objectives/Progress";
 constexpr const char* kLevelProgressTerm = "Objectives/LevelProgress";
 constexpr const char* kTierNameTerm = "Standings/Tier{0}Name";
+/// Beside a counting description's term, the one for a target of one.
+constexpr const char* kSingularSuffix = "_One";
 
 void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -175,6 +177,9 @@ void ObjectiveEntry::ShowDescription() {
     }
     if (objective.TargetType == Type::LineComposition)
         term = Engine::Format("{0}{1}", term, PackNameOfRarity(objective.CompareValue));
+    // "Score 1 goals": a description that counts may have its own words for a target of one.
+    if (objective.Target == 1 && Engine::Localization::HasTerm(term + kSingularSuffix))
+        term += kSingularSuffix;
     std::string text = term.empty() ? "" : Engine::Localization::Translate(term);
     if (text.empty()) {
         Desc->SetValue(Engine::Format("Error {0}", Objective::TypeName(objective.TargetType)));
