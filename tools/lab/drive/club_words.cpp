@@ -1,4 +1,5 @@
-// Words that stage the user's club: cards of a chosen kind in the collection.
+// Words that stage the user's club: cards of a chosen kind in the collection; and what its logs
+// hold.
 
 #include "club/economy_controller.h"
 #include "club/franchise_team_manager.h"
@@ -50,6 +51,14 @@ const DriveCommand kSign(
         }
         club.Save();
     });
+
+const DriveCondition kLogged("logged EVENT", "The club's log of lessons holds the event",
+                             [](Driver&, Words& words) -> Test {
+                                 return [event = words.Next()] {
+                                     const Franchise* club = FranchiseTeamManager::UserClub();
+                                     return club && club->Tutorials().HasEventFired(event);
+                                 };
+                             });
 
 const DriveCommand kInjure("injure SLOT MATCHES",
                            "Keeps the player of that squad place out for some matches",
