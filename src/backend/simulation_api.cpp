@@ -43,6 +43,11 @@ void tolvaneSimulation_setDeviceFeatures(int32_t features) {
 void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value) {
     EnterHost([&](Host& host) { host.conditions.keyValues[TextOf(key)] = value; });
 }
+void tolvaneSimulation_setLocale(Utf8 locale) {
+    EnterHost([&](Host& host) {
+        host.conditions.locale = locale ? std::optional(TextOf(locale)) : std::nullopt;
+    });
+}
 void tolvaneSimulation_actAsDevice(Utf8 name) {
     Enter([&](Device&) { Library::Running()->ActAs(TextOf(name)); });
 }

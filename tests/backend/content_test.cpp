@@ -84,6 +84,42 @@ TEST(BackendContentTest, AliasesMayNotExpandWithoutEnd) {
     }
 }
 
+/// What a fault quotes between its first two quotes.
+std::string Quoted(const std::string& fault) {
+    const std::size_t start = fault.find('\'') + 1;
+    return fault.substr(start, fault.find('\'', start) - start);
+}
+
+TEST(BackendContentTest, AKeyGivenTwiceIsFoundInAnyFileAndQuotedOnlyInPartIfLong) {
+    const Engine::ScratchFolder folder;
+    const auto fault = [&](const std::string& a, const std::string& b = "") {
+        Engine::WriteFile(folder.Path() / "a.yaml", std::string_view(a));
+        Engine::WriteFile(folder.Path() / "b.yaml", std::string_view(b));
+        const char* found = Tolvane::Native::tolvaneSimulation_checkContent(folder.Path().c_str());
+        return std::string(found ? found : "");
+    };
+    EXPECT_THAT(fault("keyValues:\n  a: 1\n  b: 2", "keyValues:\n  c: 3\n  b: 4"),
+                testing::HasSubstr("b.yaml:3: 'b' is given twice"));
+    EXPECT_EQ(fault("keyValues:\n  a: 1", "keyValues:\n  b: 2"), "");
+
+    // A key of a megabyte, of one byte or of two to a character after the first, is cut between
+    // characters.
+    for (const std::string letter : {"k", "\u00e4"}) {
+        std::string key = "k";
+        while (key.size() < (1 << 20)) key += letter;
+        const std::string found =
+            fault(fmt::format("keyValues:\n  ? {}\n  : 1\n  a: 2\n  ? {}\n  : 3", key, key));
+        SCOPED_TRACE(found.substr(0, 200));
+        EXPECT_THAT(found, testing::HasSubstr("a.yaml:"));
+        EXPECT_THAT(found, testing::EndsWith("...' is given twice"));
+        const std::string quoted = Quoted(found);
+        const std::string cut = quoted.substr(0, quoted.size() - 3);
+        EXPECT_LT(cut.size(), 100u);
+        EXPECT_TRUE(key.starts_with(cut));
+        EXPECT_EQ((cut.size() - 1) % letter.size(), 0u) << "cut inside a character";
+    }
+}
+
 }  // namespace
 
 }  // namespace Testing

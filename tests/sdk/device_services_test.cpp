@@ -5,6 +5,7 @@
 #include "sdk/community/analytics/custom_event.h"
 #include "sdk/community/device/app_rate.h"
 #include "sdk/community/device/expansion_file_access.h"
+#include "sdk/community/device/localization.h"
 #include "sdk/community/device/notification_manager.h"
 #include "sdk/community/device/privacy_manager.h"
 #include "sdk/community/social/friends_service.h"
@@ -175,6 +176,27 @@ TEST_F(DeviceServicesTest, TheExpansionFileRoutineWaitsWhileTheUserIsAsked) {
     EXPECT_TRUE(routine.Step());
     state = 3;
     EXPECT_FALSE(routine.Step());
+}
+
+// The locale chooses the club's region, and so the fixtures: a seeded run plays the same under any
+// shell, and in another region only when told.
+TEST_F(DeviceServicesTest, ASeededRunHasOneLocaleWhateverTheShellsUnlessToldAnother) {
+    using Tolvane::Platform::Localization;
+    const char* shell = std::getenv("LC_ALL");
+    const std::string shellLocale = shell ? shell : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const auto locale = [] {
+        return Localization::OSLanguage().value_or("") + "/" +
+               Localization::CountryCode().value_or("");
+    };
+    EXPECT_EQ(locale(), "en/");
+    Native::tolvaneSimulation_setLocale("fr_CA.UTF-8@euro");
+    EXPECT_EQ(locale(), "fr/CA");
+    Native::tolvaneSimulation_setLocale("sv");
+    EXPECT_EQ(locale(), "sv/");
+    Native::tolvaneSimulation_setLocale(nullptr);
+    EXPECT_EQ(locale(), "en/");
+    shell ? setenv("LC_ALL", shellLocale.c_str(), 1) : unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ void tolvaneSimulation_setWifi(Bool wifi);
 void tolvaneSimulation_setDeviceFeatures(int32_t features);
 /// Sets a variation of a live value. May precede set-up.
 void tolvaneSimulation_setKeyValue(Utf8 key, int32_t value);
+/// The device's language and country from a locale such as "de_DE", in place of the machine's.
+/// Null gives back the machine's; a seeded run has English of no country, whatever the locale of
+/// the shell that started it. May precede set-up.
+void tolvaneSimulation_setLocale(Utf8 locale);
 
 /// Directs all further calls to another device on the same cloud; null returns to the first.
 /// Every device keeps running, but only the first one's events are delivered.

@@ -12,7 +12,10 @@
 #include <new>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+#include "backend/core/text.h"
 
 namespace Backend {
 
@@ -24,6 +27,8 @@ namespace fs = std::filesystem;
 /// gigabytes.
 constexpr std::size_t kMostValues = 1'000'000;
 constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+/// Of a key quoted in a message: a key may be as long as the file.
+constexpr std::size_t kMostKeyQuoted = 80;
 
 struct ContentParser {
     /// `keyLine` is the line of the nearest key above, which is where a copy was asked for: the
@@ -49,10 +54,12 @@ struct ContentParser {
         node._isScalar = source.IsScalar();
         if (source.IsScalar()) node._scalar = source.Scalar();
         within.push_back(source);
+        Keys keys;
         for (const auto& child : source) {
-            Append(node, source.IsMap()
-                             ? Convert(child.second, child.first.Mark().line, child.first.Scalar())
-                             : Convert(child, keyLine));
+            Append(node, keys,
+                   source.IsMap()
+                       ? Convert(child.second, child.first.Mark().line, child.first.Scalar())
+                       : Convert(child, keyLine));
         }
         within.pop_back();
         return node;
@@ -63,9 +70,19 @@ struct ContentParser {
         return found == parent._children.end() ? nullptr : &*found;
     }
 
-    static void Append(ContentNode& parent, ContentNode child) {
-        if (!child._key.empty() && Find(parent, child._key))
-            child.Fail("'" + child._key + "' is given twice");
+    /// The keys of a mapping's children, so that each new one is checked in constant time: a
+    /// mapping may have many thousands, and be copied by as many aliases.
+    using Keys = std::unordered_set<std::string>;
+
+    static Keys KeysOf(const ContentNode& parent) {
+        Keys keys;
+        for (const ContentNode& child : parent._children) keys.insert(child._key);
+        return keys;
+    }
+
+    static void Append(ContentNode& parent, Keys& keys, ContentNode child) {
+        if (!child._key.empty() && !keys.insert(child._key).second)
+            child.Fail(fmt::format("'{}' is given twice", Abridged(child._key, kMostKeyQuoted)));
         parent._children.push_back(std::move(child));
     }
 
@@ -79,13 +96,16 @@ struct ContentParser {
         } catch (const std::bad_alloc&) {
             throw ContentError(fmt::format("{}:{}: too large to hold in memory", file, line));
         }
+        Keys sectionKeys = KeysOf(root);
         for (ContentNode& section : sections._children) {
             ContentNode* earlier = Find(root, section._key);
             if (!earlier || earlier->_isScalar) {
-                Append(root, std::move(section));
+                Append(root, sectionKeys, std::move(section));
                 continue;
             }
-            for (ContentNode& entry : section._children) Append(*earlier, std::move(entry));
+            Keys entryKeys = KeysOf(*earlier);
+            for (ContentNode& entry : section._children)
+                Append(*earlier, entryKeys, std::move(entry));
         }
     }
 

@@ -28,6 +28,8 @@ struct Conditions {
     std::optional<std::string> deviceName;
     std::optional<int32_t> deviceFeatures;
     std::map<std::string, int32_t, std::less<>> keyValues;
+    /// Such as "de_DE", in place of the machine's.
+    std::optional<std::string> locale;
     Api::PurchaseStatus storeOutcome = Api::PurchaseStatus::NoError;
 };
 

@@ -53,6 +53,13 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+std::string Abridged(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    // Not inside a character of several bytes: those after its first are 10xxxxxx.
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80) --most;
+    return std::string(text.substr(0, most)) + "...";
+}
+
 std::string Digest(std::string_view text) {
     char digits[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digits);

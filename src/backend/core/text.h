@@ -27,6 +27,9 @@ Api::StringHandle HandOverString(std::string_view text);
 
 /// Changes ASCII letters only.
 std::string LowerCase(std::string text);
+/// `text`, or if it is longer than `most` bytes its start, cut between characters and followed by
+/// "...", for a message that quotes what may be of any length.
+std::string Abridged(std::string_view text, std::size_t most);
 /// 32 hexadecimal digits.
 std::string Digest(std::string_view text);
 /// The values of a web address's query by key, as they stand in it.

@@ -11,6 +11,15 @@ StringHandle HandOverIfAny(const std::string& text) {
     return text.empty() ? nullptr : HandOverString(text);
 }
 
+/// The machine's, unless a test or a script says otherwise. A seeded run plays the same under any
+/// shell: the locale chooses the club's region, and so the fixtures that it plays.
+Machine::Locale DeviceLocale() {
+    return EnterHost([](Host& host) {
+        if (host.conditions.locale) return Machine::ParseLocale(*host.conditions.locale);
+        return host.seed ? Machine::ParseLocale("") : Machine::UserLocale();
+    });
+}
+
 }  // namespace
 
 Instant timing_getCurrentTime() {
@@ -50,10 +59,10 @@ StringHandle identification_getDeviceMachineBrandName() {
     return HandOverIfAny(Machine::Vendor());
 }
 StringHandle kxPlatform_getOSLanguageR() {
-    return HandOverIfAny(Machine::UserLocale().language);
+    return HandOverIfAny(DeviceLocale().language);
 }
 StringHandle kxPlatform_getCountryCodeR() {
-    return HandOverIfAny(Machine::UserLocale().country);
+    return HandOverIfAny(DeviceLocale().country);
 }
 Bool kxReachability_isReachable() {
     return EnterHost([](Host& host) { return !host.conditions.offline; });

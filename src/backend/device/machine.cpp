@@ -33,16 +33,18 @@ std::string Vendor() {
     return vendor;
 }
 
+Locale ParseLocale(std::string_view name) {
+    name = name.substr(0, name.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return {"en", ""};
+    const size_t split = name.find('_');
+    return {std::string(name.substr(0, split)),
+            split == name.npos ? "" : std::string(name.substr(split + 1))};
+}
+
 Locale UserLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        // "de_CH.UTF-8@euro"
-        std::string name = value;
-        name = name.substr(0, name.find_first_of(".@"));
-        if (name == "C" || name == "POSIX") break;
-        const size_t split = name.find('_');
-        return {name.substr(0, split), split == name.npos ? "" : name.substr(split + 1)};
+        if (value && *value) return ParseLocale(value);
     }
     return {"en", ""};
 }

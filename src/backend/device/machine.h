@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Backend::Machine {
 
@@ -16,6 +17,8 @@ std::string Vendor();
 struct Locale {
     std::string language, country;
 };
+/// From a name such as "de_CH.UTF-8@euro"; English of no country if it names no language.
+Locale ParseLocale(std::string_view name);
 /// From the environment; English if that names no language.
 Locale UserLocale();
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <stdexcept>
 
@@ -20,6 +23,14 @@ Bytes ReadWhole(const std::filesystem::path& path) {
     return bytes;
 }
 
+/// A draft of its own for each write: two processes, or two threads, that write one file at once,
+/// as two runs that take pictures of one name into one folder, would otherwise rename or truncate
+/// each other's draft.
+std::filesystem::path DraftOf(const std::filesystem::path& path) {
+    static std::atomic<unsigned> drafts = 0;
+    return fmt::format("{}.{}-{}.part", path.string(), getpid(), drafts++);
+}
+
 }  // namespace
 
 std::string ReadTextFile(const std::filesystem::path& path) {
@@ -33,7 +44,7 @@ std::vector<std::uint8_t> ReadBinaryFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, std::string_view text) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path draft = path.string() + ".part";
+    const std::filesystem::path draft = DraftOf(path);
     std::ofstream file(draft, std::ios::binary);
     file.write(text.data(), std::ssize(text));
     file.close();

@@ -32,6 +32,13 @@ std::string_view Trim(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+std::string Abridged(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    // Not inside a character of several bytes: those after its first are 10xxxxxx.
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80) --most;
+    return std::string(text.substr(0, most)) + "...";
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos;) {

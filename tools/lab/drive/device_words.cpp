@@ -21,6 +21,15 @@ const DriveCommand kNetwork("network off|on",
                                 Native::tolvaneSimulation_setOffline(words.Next() == "off");
                             });
 
+const DriveCommand kLocale(
+    "locale NAME|machine",
+    "Gives the device a locale such as de_DE, which chooses the club's region, or the machine's; "
+    "a run has English of no country until told",
+    [](Driver&, Words& words) {
+        const std::string name = words.Next();
+        Native::tolvaneSimulation_setLocale(name == "machine" ? nullptr : name.c_str());
+    });
+
 const DriveCommand kDisk(
     "disk full|free", "Fills the device's disk, so that no save can be stored, or makes room again",
     [](Driver&, Words& words) { Native::tolvaneSimulation_setDiskFull(words.Next() == "full"); });

@@ -11,6 +11,7 @@
 #include <new>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/content/files.h"
@@ -24,6 +25,8 @@ namespace Engine {
 /// aliases of one long text, would otherwise ask for gigabytes.
 constexpr std::size_t kMostValues = 1'000'000;
 constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+/// Of a key quoted in a message: a key may be as long as the document.
+constexpr std::size_t kMostKeyQuoted = 80;
 
 /// Makes nodes straight from the parser's events.
 class NodeBuilder : public YAML::EventHandler {
@@ -83,6 +86,9 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
+        /// Of a map, so that each new key is checked in constant time: a map may have many
+        /// thousands.
+        std::unordered_set<std::string> keys;
         /// What the document held before this one.
         Size before;
     };
@@ -116,7 +122,7 @@ private:
     void Open(Node::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
         const Size before = _size;
         Spend({1, 0}, mark);
-        _open.push_back({Make(kind, mark), anchor, std::nullopt, before});
+        _open.push_back({Make(kind, mark), anchor, std::nullopt, {}, before});
     }
 
     void Close() {
@@ -135,12 +141,14 @@ private:
         } else if (!parent.key) {
             parent.key = std::move(node);
         } else {
-            AddEntry(parent.node, *std::exchange(parent.key, std::nullopt), std::move(node));
+            AddEntry(parent, *std::exchange(parent.key, std::nullopt), std::move(node));
         }
     }
 
-    static void AddEntry(Node& map, const Node& key, Node value) {
-        if (map.Find(key.Text())) key.Fail(fmt::format("'{}' is written twice", key.Text()));
+    static void AddEntry(Container& parent, const Node& key, Node value) {
+        if (!parent.keys.insert(key.Text()).second)
+            key.Fail(fmt::format("'{}' is written twice", Abridged(key.Text(), kMostKeyQuoted)));
+        Node& map = parent.node;
         value._key = key.Text();
         value._line = key._line;
         map._children.push_back(std::move(value));

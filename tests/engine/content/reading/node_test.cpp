@@ -70,4 +70,32 @@ TEST(NodeTest, AliasesThatExpandBeyondTheBudgetAreRefusedWhereTheyAreWritten) {
                 ThrowsMessage<ContentError>(HasSubstr("loop.yaml:1: an alias is inside")));
 }
 
+TEST(NodeTest, AKeyWrittenTwiceIsRefusedAndQuotedOnlyInPartIfLong) {
+    EXPECT_THAT([] { Node::ParseText("a: 1\nb: {c: 2, d: 3}\nb: 4", "twice.yaml"); },
+                ThrowsMessage<ContentError>(HasSubstr("twice.yaml:3: 'b' is written twice")));
+    // The same key in two maps, or in copies of one, is no fault.
+    const Node root = Node::ParseText("a: &a {b: 1, c: 2}\nd: {b: 1}\ne: [*a, *a]");
+    EXPECT_EQ(root["e"][1]["c"].Int(), 2);
+
+    // A key of a megabyte, of one byte or of two to a character after the first, is cut between
+    // characters.
+    for (const std::string letter : {"k", "\u00e4"}) {
+        std::string key = "k";
+        while (key.size() < (1 << 20)) key += letter;
+        try {
+            Node::ParseText("? " + key + "\n: 1\na: 2\n? " + key + "\n: 3", "long.yaml");
+            ADD_FAILURE() << "a key written twice was taken";
+        } catch (const ContentError& fault) {
+            const std::string found = fault.what();
+            SCOPED_TRACE(found.substr(0, 200));
+            EXPECT_TRUE(found.starts_with("long.yaml:4: '"));
+            EXPECT_TRUE(found.ends_with("...' is written twice"));
+            const std::string quoted = found.substr(14, found.size() - 14 - 21);
+            EXPECT_LT(quoted.size(), 100u);
+            EXPECT_TRUE(key.starts_with(quoted));
+            EXPECT_EQ((quoted.size() - 1) % letter.size(), 0u) << "cut inside a character";
+        }
+    }
+}
+
 }  // namespace NodeTesting
