@@ -43,6 +43,7 @@ using Championship::Objective;
 using Championship::ObjectiveManager;
 using Championship::PlayOffMode;
 using Championship::PlayOffModeDefinition;
+using Championship::PlayOffTeamRow;
 using Championship::PlayOffTree;
 using Championship::RulesPopup;
 using Championship::StandingsButtonPlayoffs;
@@ -214,7 +215,37 @@ TEST_F(ModeScreensTest, ABracketBeforeItsFirstGameShowsEveryTeamWithNoWins) {
         EXPECT_FALSE(tree.TeamRows[row].Eliminated->IsActiveSelf()) << "row " << row;
         EXPECT_NE(tree.TeamRows[row].TeamName->Value(), "");
     }
-    EXPECT_EQ(tree.TeamRows[16].Wins->Value(), "") << "a tie still to be drawn has no score";
+    const std::string undecided = Championship::ChampionshipManager::GetTeamName(-1);
+    EXPECT_EQ(tree.TeamRows[16].Wins->Value(), "0") << "a tie still to be drawn";
+    EXPECT_EQ(tree.TeamRows[16].TeamName->Value(), undecided);
+}
+
+// Before the winter games' groups end, their bracket's games are still to be drawn: each shows its
+// places undecided with a score of 0, and the champion's row the name of the place undecided.
+TEST_F(ModeScreensTest, AWinterGamesBracketBeforeItsGamesShowsUndecidedPlacesAndChampion) {
+    const auto definition =
+        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
+    auto games = std::make_shared<WinterGamesMode>(definition);
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
+    games->SetDefaults();
+    games->SetChampMode(true);
+    games->SetUserTeamId(definition->EligibleTeams->Teams.front()->TeamId);
+    games->SetupChampionship();
+    games->MatchPrepare();
+    auto& tree =
+        *Engine::Scenes::FindObject("Menus")->Find("WinterGamesTree")->GetComponent<PlayOffTree>();
+    ASSERT_EQ(tree.TeamRows.size(), 25u);
+    tree.Populate();
+    const std::string undecided = Championship::ChampionshipManager::GetTeamName(-1);
+    // The four qualifiers are drawn only from the groups' table: their rows are left as they are.
+    for (int row = 8; row < 24; ++row) {
+        EXPECT_EQ(tree.TeamRows[row].Wins->Value(), "0") << "row " << row;
+        EXPECT_FALSE(tree.TeamRows[row].Eliminated->IsActiveSelf()) << "row " << row;
+    }
+    const PlayOffTeamRow& champion = tree.TeamRows[24];
+    EXPECT_EQ(champion.TeamName->Value(), undecided);
+    EXPECT_EQ(champion.Wins->Value(), "");
+    EXPECT_TRUE(champion.Eliminated->IsActiveSelf());
 }
 
 TEST_F(ModeScreensTest, TheRulesPopupSavesOnlyAChangeAndOnlyForTheActiveMode) {
