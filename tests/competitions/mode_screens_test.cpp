@@ -324,7 +324,8 @@ TEST_F(ModeScreensTest, TheGoalsButtonCountsDoneAmongVisibleObjectivesOfAllThree
     EXPECT_EQ(label.Value(), "2/4");
 }
 
-TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) {
+// A match can take a count past its target (two goals when one was wanted): the entry tells it so.
+TEST_F(ModeScreensTest, AnObjectivesCountReadsAsCountedAlsoPastItsTarget) {
     ObjectiveManager& manager = *ObjectiveManager::Instance();
     manager.Clear();
     const struct {
@@ -334,7 +335,7 @@ TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) 
     } cases[] = {
         {3, Objective::ObjectiveStatus::InProgress, "3/5"},
         {5, Objective::ObjectiveStatus::Completed, "5/5"},
-        {7, Objective::ObjectiveStatus::Completed, "5/5"},
+        {7, Objective::ObjectiveStatus::Completed, "7/5"},
     };
     for (const auto& c : cases) {
         auto objective = std::make_shared<Objective>(Objective::ObjectiveType::ScoreGoals);
