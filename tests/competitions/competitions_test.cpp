@@ -199,6 +199,7 @@ TEST_F(CompetitionsTest, AResultSavedInMidRoundIsCountedOnce) {
     EXPECT_EQ(stage.GetRow(0)->Played, 1);
 }
 
+// Before anybody has played, the table lists the teams as they entered, also after a reload.
 TEST_F(CompetitionsTest, ATableHasTheSamePlacesBeforeItsFirstRoundAsAfterAReload) {
     LeagueStage<ClubLeagueTeam> stage(*definition, 4, 1);
     stage.SetStartingTeams(Ids(4));
@@ -210,7 +211,8 @@ TEST_F(CompetitionsTest, ATableHasTheSamePlacesBeforeItsFirstRoundAsAfterAReload
         return rows;
     };
     const auto fresh = places();
-    for (int row = 0; row < 4; ++row) EXPECT_EQ(fresh[row].second, row);
+    EXPECT_THAT(fresh,
+                ElementsAre(std::pair(1, 0), std::pair(2, 1), std::pair(3, 2), std::pair(4, 3)));
     stage.OnLoaded();
     EXPECT_EQ(places(), fresh);
 }

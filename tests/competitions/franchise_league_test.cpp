@@ -82,6 +82,12 @@ TEST_F(FranchiseLeagueTest, ANewClubStartsInAFiveTeamLeagueOfTwoLegsWithItsByesS
     EXPECT_EQ(PlaySeason(Win), 8);
 }
 
+// The league's name in its caller's words: the standings card's level alone, else with the tier.
+TEST_F(FranchiseLeagueTest, TheLeaguesNameTakesTheWordsOfItsCaller) {
+    EXPECT_EQ(League().GetLeagueName(0, "Standings/LeagueLevel"), "League 1");
+    EXPECT_EQ(League().GetLeagueName(0, {}), "League 1: Local");
+}
+
 TEST_F(FranchiseLeagueTest, OnlyTheUsersClubWearsThePatternAndCrestThatHeChose) {
     Club::FranchiseTeamInfo& info = FranchiseTeamManager::Instance()->GetFranchise().TeamInfo();
     const auto kitOf = [&](int id) {

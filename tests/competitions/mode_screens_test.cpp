@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "club/team_list.h"
@@ -17,6 +18,7 @@
 #include "competitions/trophies/trophy_room.h"
 #include "competitions/winter_games/winter_games_mode.h"
 #include "engine/content/resources.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -24,6 +26,9 @@
 #include "fixtures/front_end_test.h"
 #include "match/match_generator.h"
 #include "match/teams/team.h"
+#include "presentation/characters/building/character_building.h"
+#include "presentation/characters/menus/menu_player.h"
+#include "presentation/characters/menus/title_stage.h"
 #include "shell/menus/menu_navigation.h"
 #include "shell/settings/user_settings_accessor.h"
 #include "shell/settings/user_stats_accessor.h"
@@ -38,6 +43,7 @@ using Championship::Objective;
 using Championship::ObjectiveManager;
 using Championship::PlayOffMode;
 using Championship::PlayOffModeDefinition;
+using Championship::PlayOffTeamRow;
 using Championship::PlayOffTree;
 using Championship::RulesPopup;
 using Championship::StandingsButtonPlayoffs;
@@ -101,32 +107,86 @@ TEST_F(ModeScreensTest, TeamSelectStepsThroughAGroupAndKeepsAStoredChoiceInsideI
     EXPECT_EQ(select.SelectedTeam(), before);
 }
 
-TEST_F(ModeScreensTest, TheTeamChoiceAndTheBracketShowATeamsRatingAlike) {
+TEST_F(ModeScreensTest, TheTeamChoiceShowsATeamsOverallCutToAWholeNumber) {
     TeamSelect& select = Screen<TeamSelect>();
-    PlayOffTree& tree = Screen<PlayOffTree>();
     select.SetTeamList(*playoffs);
+    bool sawAHalfOrMore = false;
+    std::vector<std::string> wrong;
     for (const auto& team : playoffs->EligibleTeams->Teams) {
-        // Stepping away and back shows the team's information.
         select.SetInitialValues(team->TeamId, 0, 3);
         select.ChangeIndex(true);
         select.ChangeIndex(false);
         ASSERT_EQ(select.SelectedTeam(), team.get());
-
-        auto mode = std::make_shared<PlayOffMode>(playoffs);
-        Championship::ChampionshipManager::Instance()->ActiveChampionship = mode;
-        mode->SetDefaults();
-        mode->SetChampMode(true);
-        mode->SetUserTeamId(team->TeamId);
-        mode->SetupChampionship();
-        mode->MatchPrepare();
-        tree.Populate();
-        const bool home = tree.HomeTeamUserIcon->IsActiveSelf();
-        const auto& bracket = home ? tree.HomeTeamOverall : tree.AwayTeamOverall;
-        const auto& radial = home ? tree.HomeTeamOverallRadial : tree.AwayTeamOverallRadial;
-        EXPECT_EQ(select.TeamOverallStat->Value(), bracket->Value()) << team->GetName();
-        EXPECT_FLOAT_EQ(select.TeamOverallRadial->FillAmount, radial->FillAmount)
-            << team->GetName();
+        const float overall = team->TeamAttributes.Overall;
+        sawAHalfOrMore |= overall - std::floor(overall) >= 0.5f;
+        if (select.TeamOverallStat->Value() != std::to_string(static_cast<int>(overall)) ||
+            std::abs(select.TeamOverallRadial->FillAmount - overall / 100) > 1e-6f)
+            wrong.push_back(fmt::format("{} {}: {} {}", team->GetName(), overall,
+                                        select.TeamOverallStat->Value(),
+                                        select.TeamOverallRadial->FillAmount));
     }
+    EXPECT_THAT(wrong, testing::IsEmpty());
+    EXPECT_TRUE(sawAHalfOrMore) << "no team whose rating rounding would raise";
+}
+
+// The skaters behind the team choice are two of the team's own players, each with his own head and
+// hair; they stand on their marks and cast shadows on the ice while the screen is open.
+TEST_F(ModeScreensTest, TheTeamChoicesSkatersAreTwoOfTheTeamsOwnPlayers) {
+    TeamSelect& select = Screen<TeamSelect>();
+    HockeyBase::TitleStage& stage = *select.Stage;
+    Engine::SceneObject& home = stage.HomeSkater->Object();
+    Engine::SceneObject& away = stage.AwaySkater->Object();
+    const Engine::Vector3 mark = home.LocalPosition();
+    home.SetLocalPosition(mark + Engine::Vector3(1, 0, 0));
+    Championship::ChampionshipManager::Instance()->ActiveChampionship =
+        std::make_shared<PlayOffMode>(playoffs);
+    select.Object().SetActive(true);
+    EXPECT_EQ(home.LocalPosition(), mark);
+
+    // A team whose players at the two places look unlike its first skater, with hair.
+    const auto shows = [](const Engine::SceneObject& skater, const std::string& path) {
+        const Engine::SceneObject* part =
+            skater.Find(HockeyBase::CharacterBuilding::CreateLODName(path, 0));
+        return part && part->IsActiveSelf();
+    };
+    const HockeyTeamData* chosen = nullptr;
+    for (const auto& team : playoffs->EligibleTeams->Teams) {
+        const auto& players = team->PlayerData;
+        if (players.size() < 4 || !players[2] || !players[3]) continue;
+        const auto& h = players[2]->Appearance;
+        const auto& a = players[3]->Appearance;
+        if (h.HairStyle == 0 || a.HairStyle == 0 || h.SkinPartPaths() == a.SkinPartPaths())
+            continue;
+        chosen = team.get();
+        break;
+    }
+    ASSERT_TRUE(chosen);
+    select.SetInitialValues(chosen->TeamId, 0, 3);
+    select.ChangeIndex(true);
+    select.ChangeIndex(false);
+    ASSERT_EQ(select.SelectedTeam(), chosen);
+    for (const auto& [skater, player] : {std::pair{&home, chosen->PlayerData[2].get()},
+                                         std::pair{&away, chosen->PlayerData[3].get()}}) {
+        const std::vector<std::string> parts = player->Appearance.SkinPartPaths();
+        EXPECT_TRUE(shows(*skater, parts[0])) << parts[0];
+        EXPECT_TRUE(shows(*skater, parts[1])) << parts[1];
+    }
+    EXPECT_FALSE(shows(home, chosen->PlayerData[3]->Appearance.SkinPartPaths()[0]));
+
+    const auto shadowed = [&] {
+        int count = 0;
+        for (const Engine::SceneObject* skater : {&home, &away}) {
+            for (const auto* renderer :
+                 skater->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+                count += static_cast<int>(
+                    std::ranges::count(renderer->Materials, select.ShadowMaterial));
+        }
+        return count;
+    };
+    ASSERT_TRUE(select.ShadowMaterial);
+    EXPECT_GT(shadowed(), 0);
+    select.Object().SetActive(false);
+    EXPECT_EQ(shadowed(), 0);
 }
 
 TEST(StandingsTable, AWindowOfALongTableHasTheUserInItsMiddleUnlessAtAnEnd) {
@@ -155,7 +215,37 @@ TEST_F(ModeScreensTest, ABracketBeforeItsFirstGameShowsEveryTeamWithNoWins) {
         EXPECT_FALSE(tree.TeamRows[row].Eliminated->IsActiveSelf()) << "row " << row;
         EXPECT_NE(tree.TeamRows[row].TeamName->Value(), "");
     }
-    EXPECT_EQ(tree.TeamRows[16].Wins->Value(), "") << "a tie still to be drawn has no score";
+    const std::string undecided = Championship::ChampionshipManager::GetTeamName(-1);
+    EXPECT_EQ(tree.TeamRows[16].Wins->Value(), "0") << "a tie still to be drawn";
+    EXPECT_EQ(tree.TeamRows[16].TeamName->Value(), undecided);
+}
+
+// Before the winter games' groups end, their bracket's games are still to be drawn: each shows its
+// places undecided with a score of 0, and the champion's row the name of the place undecided.
+TEST_F(ModeScreensTest, AWinterGamesBracketBeforeItsGamesShowsUndecidedPlacesAndChampion) {
+    const auto definition =
+        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
+    auto games = std::make_shared<WinterGamesMode>(definition);
+    Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
+    games->SetDefaults();
+    games->SetChampMode(true);
+    games->SetUserTeamId(definition->EligibleTeams->Teams.front()->TeamId);
+    games->SetupChampionship();
+    games->MatchPrepare();
+    auto& tree =
+        *Engine::Scenes::FindObject("Menus")->Find("WinterGamesTree")->GetComponent<PlayOffTree>();
+    ASSERT_EQ(tree.TeamRows.size(), 25u);
+    tree.Populate();
+    const std::string undecided = Championship::ChampionshipManager::GetTeamName(-1);
+    // The four qualifiers are drawn only from the groups' table: their rows are left as they are.
+    for (int row = 8; row < 24; ++row) {
+        EXPECT_EQ(tree.TeamRows[row].Wins->Value(), "0") << "row " << row;
+        EXPECT_FALSE(tree.TeamRows[row].Eliminated->IsActiveSelf()) << "row " << row;
+    }
+    const PlayOffTeamRow& champion = tree.TeamRows[24];
+    EXPECT_EQ(champion.TeamName->Value(), undecided);
+    EXPECT_EQ(champion.Wins->Value(), "");
+    EXPECT_TRUE(champion.Eliminated->IsActiveSelf());
 }
 
 TEST_F(ModeScreensTest, TheRulesPopupSavesOnlyAChangeAndOnlyForTheActiveMode) {
@@ -234,7 +324,8 @@ TEST_F(ModeScreensTest, TheGoalsButtonCountsDoneAmongVisibleObjectivesOfAllThree
     EXPECT_EQ(label.Value(), "2/4");
 }
 
-TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) {
+// A match can take a count past its target (two goals when one was wanted): the entry tells it so.
+TEST_F(ModeScreensTest, AnObjectivesCountReadsAsCountedAlsoPastItsTarget) {
     ObjectiveManager& manager = *ObjectiveManager::Instance();
     manager.Clear();
     const struct {
@@ -244,7 +335,7 @@ TEST_F(ModeScreensTest, AnObjectivesCountStopsAtItsTargetWhenAMatchTakesItPast) 
     } cases[] = {
         {3, Objective::ObjectiveStatus::InProgress, "3/5"},
         {5, Objective::ObjectiveStatus::Completed, "5/5"},
-        {7, Objective::ObjectiveStatus::Completed, "5/5"},
+        {7, Objective::ObjectiveStatus::Completed, "7/5"},
     };
     for (const auto& c : cases) {
         auto objective = std::make_shared<Objective>(Objective::ObjectiveType::ScoreGoals);

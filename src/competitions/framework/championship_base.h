@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "competitions/framework/championship_data.h"
 
@@ -93,7 +94,9 @@ public:
     virtual ChampionshipData* GetSettings() const { return ChampionshipSettings.get(); }
     virtual std::string GetDisplayName() const;
     virtual std::string GetInternalName() const;
-    virtual std::string GetLeagueName(int /*group*/, bool /*term*/) const {
+    /// A group's name, in the words of `term` where a mode has words for it; an empty term asks
+    /// for the mode's own.
+    virtual std::string GetLeagueName(int /*group*/, std::string_view /*term*/) const {
         return GetDisplayName();
     }
     virtual std::string GetRoundName(int round) const;

@@ -456,8 +456,8 @@ void FranchiseLeague::OnLoaded() {
     _otherMatches.clear();
 }
 
-std::string FranchiseLeague::GetLeagueName(int group, bool term) const {
-    const std::string text = Engine::Localization::Translate(kLeagueNameTerm);
+std::string FranchiseLeague::GetLeagueName(int group, std::string_view term) const {
+    const std::string text = Engine::Localization::Translate(term.empty() ? kLeagueNameTerm : term);
     if (text.empty()) return ChampionshipBase::GetLeagueName(group, term);
     const std::string level = std::to_string(SaveData->Level + 1);
     const std::string tier = Engine::Localization::Translate(

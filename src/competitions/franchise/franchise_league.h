@@ -83,7 +83,7 @@ public:
     int GetRound() const override;
     bool IsNonMatchStage() const override;
     void OnLoaded() override;
-    std::string GetLeagueName(int group, bool term) const override;
+    std::string GetLeagueName(int group, std::string_view term) const override;
     bool Load(const FileName& filename) override;
     bool Save(const FileName& filename) override;
     bool Delete(const FileName& filename) override;

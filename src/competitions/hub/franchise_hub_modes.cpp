@@ -205,7 +205,7 @@ void FranchiseHub::ShowStage() {
     const TournamentRunner* runner = TournamentRunner::Instance();
     const auto league = runner ? runner->GetLeague() : nullptr;
     if (!league) return;
-    if (LeagueName) LeagueName->SetValue(league->GetLeagueName(0, false));
+    if (LeagueName) LeagueName->SetValue(league->GetLeagueName(0, {}));
     if (!Stage) return;
     // The stage shows the next match of the tab in view; a mode not begun has none.
     std::shared_ptr<HockeyChampionshipBase> mode = league;

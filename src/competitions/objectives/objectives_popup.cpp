@@ -211,11 +211,8 @@ void ObjectiveEntry::ShowProgress(bool daily) {
             tier->SetValue(Engine::ReplaceAll(text, "{obj_lvmax}", std::to_string(_group.size())));
         }
     }
-    // A count can run on past its target in the match that reaches it (two goals when one was
-    // wanted); the entry then reads as done, not as more than done.
     if (auto* count = daily ? DailyProgressText.Get() : LongTermProgressText.Get())
-        count->SetValue(Engine::Format("{0}/{1}", std::min(objective.Progress, objective.Target),
-                                       objective.Target));
+        count->SetValue(Engine::Format("{0}/{1}", objective.Progress, objective.Target));
     if (auto* bar = daily ? DailyProgressSlider.Get() : LongTermProgressSlider.Get())
         bar->FillAmount = objective.Target > 0
                               ? std::clamp(static_cast<float>(objective.Progress) /

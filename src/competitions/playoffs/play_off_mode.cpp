@@ -251,7 +251,7 @@ int PlayOffMode::GetFinalPosition() const {
     }
 }
 
-std::string PlayOffMode::GetLeagueName(int group, bool /*term*/) const {
+std::string PlayOffMode::GetLeagueName(int group, std::string_view /*term*/) const {
     if (PlayOffDefinition()) return GetDisplayName();
     return Engine::Format("{0} - {1} {2}", GetDisplayName(), "Group", group + 1);
 }

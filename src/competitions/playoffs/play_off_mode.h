@@ -67,7 +67,7 @@ public:
     Shell::ActiveMode::Kind GetModeKind() const override {
         return Shell::ActiveMode::Kind::PlayOffs;
     }
-    std::string GetLeagueName(int group, bool term) const override;
+    std::string GetLeagueName(int group, std::string_view term) const override;
     std::string GetRoundName(int round) const override;
 
     bool Load(const FileName& filename) override { return _progress.Load(*this, filename); }

@@ -144,9 +144,8 @@ void PlayOffTree::FillPlayOffRows(PlayOffMode& mode) {
             const KnockoutPair& pair = knockout.GetPair(phase, tie);
             const int loser = pair.GetLoser(false);
             for (const int team : {pair.Team1Id, pair.Team2Id}) {
-                const bool known = team != KnockoutPair::kNoTeam;
-                FillRow(row++, team, known ? std::to_string(pair.GetScore(team)) : "",
-                        known && team == loser, user);
+                FillRow(row++, team, std::to_string(pair.GetScore(team)),
+                        team != KnockoutPair::kNoTeam && team == loser, user);
             }
         }
     }
@@ -159,8 +158,7 @@ void PlayOffTree::FillGame(const Fixture* fixture, int& row, int userId) {
     }
     for (const auto& side : fixture->Teams) {
         const bool lost = fixture->IsPlayed() && fixture->LoserId() == side->TeamId;
-        FillRow(row++, side->TeamId, fixture->IsPlayed() ? std::to_string(side->Score) : "", lost,
-                userId);
+        FillRow(row++, side->TeamId, std::to_string(side->Score), lost, userId);
     }
 }
 
@@ -175,10 +173,8 @@ void PlayOffTree::FillWinterRows(WinterGamesMode& mode) {
             FillGame(&knockout.GetPair(phase, tie).GetFixture(0), row, user);
     }
     if (row >= std::ssize(TeamRows)) return;
-    const int champion = mode.GetWinner();
-    FillRow(row, champion, "", !mode.HasChampionshipEnded(), user);
-    if (!mode.HasChampionshipEnded() && TeamRows[row].TeamName)
-        TeamRows[row].TeamName->SetValue("");
+    // Until the final is played its winner is the place undecided, and is named so.
+    FillRow(row, mode.GetWinner(), "", !mode.HasChampionshipEnded(), user);
 }
 
 void PlayOffTree::PopulateFixture(PickedTeamMode& mode) {

@@ -45,6 +45,9 @@ ENGINE_TYPE(TeamSelect, Engine::Component)
     .Field("TeamOverallStat", &TeamSelect::TeamOverallStat)
     .Field("TeamOverallRadial", &TeamSelect::TeamOverallRadial)
     .Field("Stage", &TeamSelect::Stage)
+    .Field("HomePlayerIndex", &TeamSelect::HomePlayerIndex)
+    .Field("AwayPlayerIndex", &TeamSelect::AwayPlayerIndex)
+    .Field("ShadowMaterial", &TeamSelect::ShadowMaterial)
     .Field("PlayOffModeObjects", &TeamSelect::PlayOffModeObjects)
     .Field("WinterGamesModeObjects", &TeamSelect::WinterGamesModeObjects)
     .Field("Groups", &TeamSelect::Groups)
@@ -126,6 +129,10 @@ void TeamSelect::SetInitialValues(int teamId, int difficulty, int bestOf) {
 }
 
 void TeamSelect::OnEnable() {
+    if (Stage) {
+        Stage->ReturnToMarks();
+        Stage->CastShadows(ShadowMaterial);
+    }
     const auto* mode = ChampionshipManager::Active<PickedTeamMode>();
     const bool playoffs = dynamic_cast<const PlayOffMode*>(mode) != nullptr;
     const bool winter = dynamic_cast<const WinterGamesMode*>(mode) != nullptr;
@@ -145,19 +152,22 @@ void TeamSelect::OnEnable() {
     UpdateBarTexts();
 }
 
+void TeamSelect::OnDisable() {
+    if (Stage) Stage->CastShadows(nullptr);
+}
+
 void TeamSelect::UpdateTeamInformation() {
     const Club::HockeyTeamData* team = SelectedTeam();
     if (!team) return;
     const auto group = std::ranges::find(Groups, team->Type, &GroupLookup::Value);
     if (group != Groups.end()) _groupIndex = static_cast<int>(group - Groups.begin());
-    if (Stage) Stage->Show(*team, *team, true);
+    if (Stage) Stage->ShowPlayers(*team, HomePlayerIndex, AwayPlayerIndex);
     if (Shirt) {
         Shirt->Sprite = GetKit2DSprite(*team, true);
         Shirt->Material = GetKit2DMaterial(*team, true);
     }
-    // Rounded as the bracket and the team screen round it, so that a team has one rating.
-    const int overall = Engine::RoundToInt(team->TeamAttributes.Overall);
-    if (TeamOverallRadial) TeamOverallRadial->FillAmount = static_cast<float>(overall) / 100.0f;
+    const int overall = static_cast<int>(team->TeamAttributes.Overall);
+    if (TeamOverallRadial) TeamOverallRadial->FillAmount = team->TeamAttributes.Overall / 100.0f;
     if (TeamOverallStat) TeamOverallStat->SetValue(std::to_string(overall));
 }
 

@@ -20,6 +20,10 @@ class HockeyTeamData;
 class TeamList;
 }  // namespace Club
 
+namespace Engine {
+class Material;
+}  // namespace Engine
+
 namespace Engine::UI {
 class Image;
 class Text;
@@ -56,8 +60,11 @@ public:
     Engine::Ref<Engine::UI::Image> Shirt;
     Engine::Ref<Engine::UI::Text> TeamOverallStat;
     Engine::Ref<Engine::UI::Image> TeamOverallRadial;
-    /// The two preview skaters.
+    /// The two preview skaters, each one of the team's own players.
     Engine::Ref<HockeyBase::TitleStage> Stage;
+    int HomePlayerIndex = 2, AwayPlayerIndex = 3;  ///< in the team's players
+    /// Drawn after each skater's own materials while the screen is open: his shadow on the ice.
+    std::shared_ptr<Engine::Material> ShadowMaterial;
     std::vector<Engine::Ref<Engine::SceneObject>> PlayOffModeObjects, WinterGamesModeObjects;
     std::vector<GroupLookup> Groups;
     std::vector<ValueLookup> BestOfs, Difficulties;  ///< games to a tie; difficulty 0, 1, 2 …
@@ -93,6 +100,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     /// The steps of a bar, from the object that was touched or one of its children.
     void Step(Engine::SceneObject* touched, bool down);
     void UpdateTeamInformation();
@@ -101,6 +109,7 @@ private:
     int TeamCount() const;
 
     std::shared_ptr<Club::TeamList> _teamList;
+
     int _teamIndex = 0, _groupIndex = 0, _bestOfIndex = 0, _difficultyIndex = 0;
 };
 

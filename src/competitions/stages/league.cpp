@@ -37,4 +37,9 @@ void League::Sort() {
     for (int place = 0; LeagueTeam * row : _leagueRows) row->Position = place++;
 }
 
+void League::ListInEntryOrder() {
+    std::ranges::transform(_teamList, _leagueRows.begin(), &std::unique_ptr<LeagueTeam>::get);
+    for (int place = 0; LeagueTeam * row : _leagueRows) row->Position = place++;
+}
+
 }  // namespace Championship

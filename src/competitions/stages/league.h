@@ -45,6 +45,9 @@ public:
     /// By points, goal difference and tie-break. Of rows level on all three, the one entered later
     /// takes the higher place.
     virtual void Sort();
+    /// The rows in entry order, placed so: the table before anybody has played, which no sort
+    /// gives, since the sort puts the later of two rows level on everything first.
+    void ListInEntryOrder();
 
 private:
     std::vector<std::unique_ptr<LeagueTeam>> _teamList;

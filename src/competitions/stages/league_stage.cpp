@@ -67,9 +67,7 @@ void RoundRobin::BuildFixtureList() {
                                            _teamIds.at(pairing.AwayTeamIndex));
     }
     Begin();
-    // Placed from the start as a reload places them, so that the table reads the same on either
-    // side of a restart before anybody has played.
-    SortTable();
+    LeagueTable.ListInEntryOrder();
 }
 
 bool RoundRobin::IsTeamInRound(int teamId, int round) const {
@@ -116,7 +114,12 @@ void RoundRobin::OnLoaded() {
         for (int index = 0; index < _fixturesPerRound; ++index)
             UpdateLeagueTeams(GetFixture(round, index));
     }
-    SortTable();
+    // Before the first round is counted the table reads as it did when it was built.
+    if (_currentRound > 0) {
+        SortTable();
+    } else {
+        LeagueTable.ListInEntryOrder();
+    }
 }
 
 }  // namespace Championship

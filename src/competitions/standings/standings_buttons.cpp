@@ -95,7 +95,7 @@ void StandingsButton::Refresh() {
         table ? dynamic_cast<const ClubLeagueTeam*>(table->FindTeamById(league->GetUserTeamId()))
               : nullptr;
     if (!row) return;
-    if (LevelNumber) LevelNumber->SetValue(league->GetLeagueName(0, true));
+    if (LevelNumber) LevelNumber->SetValue(league->GetLeagueName(0, "Standings/LeagueLevel"));
     RefreshTierText();
     RefreshPositionPlayedWonPointsRemainingText(*table, *row);
     RefreshTrophyImages();

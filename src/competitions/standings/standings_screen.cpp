@@ -145,7 +145,7 @@ void StandingsTable::PopulateTable() {
     auto* mode = ChampionshipManager::Active<HockeyChampionshipBase>();
     if (!TableParent || !RowPrefab || !mode) return;
     ClearTable();
-    if (Title) Title->SetValue(mode->GetLeagueName(_selectedLeague, false));
+    if (Title) Title->SetValue(mode->GetLeagueName(_selectedLeague, {}));
     if (ScreenTitle) ScreenTitle->SetValue(mode->GetDisplayName());
     if (TeamNameTitle) TeamNameTitle->SetValue(mode->GetTeamName(mode->GetUserTeamId()));
     const LeagueBase* league = mode->GetLeague(_selectedLeague);

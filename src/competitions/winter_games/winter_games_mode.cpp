@@ -403,7 +403,7 @@ WinterGamesMode::StandingsType WinterGamesMode::GetStandingsType() const {
                : StandingsType::Group;
 }
 
-std::string WinterGamesMode::GetLeagueName(int group, bool /*term*/) const {
+std::string WinterGamesMode::GetLeagueName(int group, std::string_view /*term*/) const {
     if (const WinterGamesModeDefinition* definition = WinterDefinition())
         return definition->GetGroupName(group);
     return Engine::Format("{0} - {1} {2}", GetDisplayName(), "Group", group + 1);

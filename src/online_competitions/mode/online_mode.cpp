@@ -120,7 +120,7 @@ const OnlineModeDefinition* OnlineMode::Definition() const {
     return dynamic_cast<const OnlineModeDefinition*>(ChampionshipSettings.get());
 }
 
-std::string OnlineMode::GetLeagueName(int /*group*/, bool /*term*/) const {
+std::string OnlineMode::GetLeagueName(int /*group*/, std::string_view /*term*/) const {
     const int tier = SaveData() ? SaveData()->Tier : 0;
     return Definition() ? Definition()->GetTierName(tier) : std::to_string(tier + 1);
 }

@@ -75,7 +75,7 @@ public:
     bool DidWin() override { return false; }
     int GetChampStage() const override { return 1; }
     /// The name of the tier the user plays in.
-    std::string GetLeagueName(int group, bool term) const override;
+    std::string GetLeagueName(int group, std::string_view term) const override;
     bool Load(const FileName& filename) override { return _progress.Load(*this, filename); }
     bool Save(const FileName&) override { return !_progress.IsStored() || _progress.Save(); }
     bool Delete(const FileName&) override { return !_progress.IsStored() || _progress.Delete(); }

@@ -333,7 +333,7 @@ void StandingsButtonOnline::Refresh() {
     const auto* definition = mode ? mode->Definition() : nullptr;
     const std::string name = definition ? definition->GetTierName(tier) : std::to_string(tier + 1);
     SetText(LevelName, "");
-    std::string label = Translate("Online/TierLevel");
+    std::string label = Translate("HUB/Standings_Tier_Level");
     if (label.empty()) {
         label = name;
     } else if (const auto at = label.find("{TIERNUM}"); at != std::string::npos) {

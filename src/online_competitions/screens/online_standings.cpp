@@ -334,7 +334,7 @@ void Table::PopulateTable() {
         Log::Info("Trying to show the Online table without actually being in Online Mode.");
         return;
     }
-    SetText(Title, mode->GetLeagueName(_selectedLeague, false));
+    SetText(Title, mode->GetLeagueName(_selectedLeague, {}));
     if (mode->Definition()) SetText(ScreenTitle, mode->Definition()->GetDisplayName());
     SetText(TeamNameTitle, mode->GetTeamName(mode->GetUserTeamId()));
 

@@ -45,9 +45,17 @@ PlayerAppearance FirstSkaterOf(const TeamData& team) {
     return {};
 }
 
+PlayerAppearance PlayerOf(const TeamData& team, int index) {
+    if (index >= 0 && index < std::ssize(team.PlayerData) && team.PlayerData[index])
+        return team.PlayerData[index]->Appearance;
+    return FirstSkaterOf(team);
+}
+
 }  // namespace
 
 void TitleStage::OnCreate() {
+    _homeMark = {HomeSkater->Object().LocalPosition(), HomeSkater->Object().LocalRotation()};
+    _awayMark = {AwaySkater->Object().LocalPosition(), AwaySkater->Object().LocalRotation()};
     Engine::PropertyBlock dimmed;
     dimmed.SetColor("_Tint", Gloom);
     for (const Engine::SceneObject* scenery : Scenery) {
@@ -76,16 +84,53 @@ void TitleStage::ShowAlone(const TeamData& club) {
     Crowd->OwnMaterial()->SetColor("_HomeColour", club.HomeColour());
 }
 
+void TitleStage::ShowPlayers(const TeamData& team, int homePlayer, int awayPlayer) {
+    Object().SetActive(true);
+    AwaySkater->Object().SetActive(true);
+    const PlayerAppearance home = PlayerOf(team, homePlayer);
+    const PlayerAppearance away = PlayerOf(team, awayPlayer);
+    Dress(HomeSkater->Object(), team, true, home, home.SkinPartPaths());
+    Dress(AwaySkater->Object(), team, false, away, away.SkinPartPaths());
+    AwaySkater->ResetAnimations(HomeSkater->ResetAnimations(-1));
+    Crowd->OwnMaterial()->SetColor("_HomeColour", team.HomeColour());
+}
+
+void TitleStage::CastShadows(const std::shared_ptr<Engine::Material>& shadow) {
+    if (shadow == _shadow) return;
+    for (const MenuPlayer* skater : {HomeSkater.Get(), AwaySkater.Get()}) {
+        for (auto* renderer : skater->Object().GetComponentsInChildren<Engine::Renderer>(
+                 Engine::Inactive::Include)) {
+            if (_shadow && renderer->Materials.size() > 1 && renderer->Materials.back() == _shadow)
+                renderer->Materials.pop_back();
+            if (shadow) renderer->Materials.push_back(shadow);
+        }
+    }
+    _shadow = shadow;
+}
+
+void TitleStage::ReturnToMarks() {
+    HomeSkater->Object().SetLocalPosition(_homeMark.position);
+    HomeSkater->Object().SetLocalRotation(_homeMark.rotation);
+    AwaySkater->Object().SetLocalPosition(_awayMark.position);
+    AwaySkater->Object().SetLocalRotation(_awayMark.rotation);
+}
+
 void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const {
     const PlayerAppearance appearance = FirstSkaterOf(team);
+    // His hair is under the helmet.
+    Dress(figure, team, isHome, appearance, {appearance.SkinPartPaths().front()});
+}
+
+void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome,
+                       const PlayerAppearance& appearance,
+                       const std::vector<std::string>& skin) const {
     const auto kitMaterial = KitMaterial->Copy();
     if (const auto kit = isHome ? team.HomeKit() : team.AwayKit()) kit->ApplyTo(*kitMaterial);
     const auto skinMaterial = SkinMaterial->Copy();
     ApplySkin(appearance, *skinMaterial);
 
     FigureParts::HideAll(figure);
-    // His hair is under the helmet.
-    FigureParts::Show(figure, {appearance.SkinPartPaths().front()}, skinMaterial);
+    FigureParts::Show(figure, skin, skinMaterial);
     FigureParts::Show(figure, KitObjectNames, kitMaterial);
     FigureParts::Show(figure, AccessoryNames);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rotation.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "presentation/characters/kits/skin_textures.h"
 
@@ -18,6 +20,7 @@ namespace HockeyBase {
 
 class MenuPlayer;
 class TeamData;
+struct PlayerAppearance;
 
 /// What is behind the title screen: a skater of each side under a spotlight, in a darkened arena.
 class TitleStage : public Engine::Component, public SkinTextures {
@@ -42,11 +45,29 @@ public:
     /// Between seasons, when there is nobody to face: the club's skater on the ice alone, on the
     /// left.
     void ShowAlone(const TeamData& club);
+    /// One team's own two players, each with his own face and hair: the one at `homePlayer` in
+    /// the home kit on the left, the one at `awayPlayer` in the away kit on the right. A place
+    /// that the team does not fill shows its first skater.
+    void ShowPlayers(const TeamData& team, int homePlayer, int awayPlayer);
+    /// Both skaters' parts draw `shadow` after their own materials, which flattens them onto the
+    /// ice; null takes it away again.
+    void CastShadows(const std::shared_ptr<Engine::Material>& shadow);
+    /// Puts both skaters back where they stood when the stage was made.
+    void ReturnToMarks();
 
 private:
     void OnCreate() override;
     void LateUpdate() override;
     void Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const;
+    void Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome,
+               const PlayerAppearance& appearance, const std::vector<std::string>& skin) const;
+
+    std::shared_ptr<Engine::Material> _shadow;
+    struct Mark {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+    };
+    Mark _homeMark, _awayMark;
 };
 
 }  // namespace HockeyBase
