@@ -122,11 +122,16 @@ protected:
         to.OnDrop(pointer);
         from.OnEndDrag(pointer);
     }
+    /// A tap, which reaches every handler on the place: a line's place answers by its toggle.
     static void Click(DragDropPlayerContainer& place) {
         Engine::UI::PointerEvent pointer;
-        place.OnPointerPress(pointer);
-        place.OnPointerRelease(pointer);
-        place.OnPointerClick(pointer);
+        for (Engine::Component* component : std::vector(place.Object().Components())) {
+            auto* handler = dynamic_cast<Engine::UI::PressHandler*>(component);
+            if (!handler) continue;
+            handler->OnPointerPress(pointer);
+            handler->OnPointerRelease(pointer);
+            handler->OnPointerClick(pointer);
+        }
     }
 };
 

@@ -219,6 +219,8 @@ private:
     /// The views of the line's places and of the other lines' places, made once.
     void MakeLineViews();
     void ResetPlayerSelection();
+    /// The side panel is open on the collection.
+    bool IsSquadShown() const;
     void SelectFilterFor(HockeyBase::PlayerPosition position);
 
     // The collection.
