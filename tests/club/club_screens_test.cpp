@@ -336,7 +336,10 @@ TEST_F(ClubScreensTest, TheSellAreaSellsCollectionCardsAndSaysWhyItRefusesOthers
         area.OnSellButtonPressed();
         EXPECT_EQ(Balance(training), balance);
         EXPECT_EQ(area.OfferedPlayer(), card);
-        EXPECT_EQ(area.RefusalText->Term(), refusal.term);
+        // The popup says why; the area, which has no room for it, says nothing under it.
+        EXPECT_EQ(TextOf(Navigation().GenericErrorPopup->Message),
+                  Engine::Localization::Translate(refusal.term));
+        EXPECT_EQ(TextOf(area.RefusalText), "");
         EXPECT_TRUE(Navigation().GenericErrorPopup->Object().IsActiveSelf());
         Navigation().PopupHideAll();
         RunFrames(1);
