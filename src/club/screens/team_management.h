@@ -266,6 +266,8 @@ private:
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false, _opponentsListened = false;
+    /// While a line's place chosen switches the others' toggles off.
+    bool _turningOthersOff = false;
     Engine::Ref<BaseTutorial> _lastTutorial;
 };
 

@@ -178,7 +178,7 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
         index < LineContainers.size() && LineContainers[index]
             ? LineContainers[index]->GetComponent<DragDropPlayerContainer>()
             : nullptr;
-    if (place && !place->PlaceChosen()) {
+    if (place && !_turningOthersOff && !place->PlaceChosen()) {
         if (!toggle->IsOn() && DragDropPlayerContainer::Chosen() == place) {
             place->LetGo();
         } else if (toggle->IsOn() && IsSquadShown() && place->IsDragDropEnabled()) {
@@ -186,9 +186,12 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
         }
     }
     if (toggle->IsOn()) {
+        // Their places take no part in the choice: the card chosen is for the one clicked.
+        _turningOthersOff = true;
         for (const ToggleRef& other : LinePlayerToggles) {
             if (other && other.Get() != toggle) other->SetIsOn(false);
         }
+        _turningOthersOff = false;
         PlayerCard* card = index < LinePlayers.size() && LinePlayers[index]
                                ? LinePlayers[index]->GetPlayerCard()
                                : nullptr;
