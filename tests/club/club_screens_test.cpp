@@ -284,6 +284,11 @@ TEST_F(ClubScreensTest, ACardChosenByAClickGoesToThePlaceClickedNext) {
     Click(entry);
     EXPECT_EQ(DragDropPlayerContainer::Chosen(), &entry);
     EXPECT_TRUE(entry.ChosenMark->IsActiveSelf());
+    // A place held still refuses him, and leaves him chosen for the next.
+    Slot(screen, 2).SetDragDropEnabled(false);
+    Click(Slot(screen, 2));
+    EXPECT_EQ(DragDropPlayerContainer::Chosen(), &entry);
+    EXPECT_TRUE(entry.ChosenMark->IsActiveSelf());
     Click(Slot(screen, 1));
     EXPECT_EQ(DragDropPlayerContainer::Chosen(), nullptr);
     EXPECT_FALSE(entry.ChosenMark->IsActiveSelf());

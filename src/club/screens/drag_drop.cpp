@@ -210,8 +210,12 @@ bool DragDropPlayerContainer::PlaceChosen() {
     chosen->_pickedUp = true;
     chosen->_scrollPassThrough = false;
     const bool placed = DropFrom(*chosen);
-    if (!placed) chosen->_pickedUp = false;
-    return placed;
+    if (placed) return true;
+    // A place that refuses him, such as one held still by the onboarding, leaves him chosen for
+    // the next.
+    chosen->_pickedUp = false;
+    chosen->Choose();
+    return false;
 }
 
 void DragDropPlayerContainer::OnBeginDrag(const Engine::UI::PointerEvent& pointer) {
