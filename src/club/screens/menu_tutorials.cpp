@@ -368,11 +368,15 @@ void PlayerSwapTutorial::PointTheWay() {
             }
             break;
         }
+        // The line's other places cannot be chosen either: choosing one would show the squad of
+        // his position, without the new card.
         const auto& lines = ManagementMenu->GetLineContainers();
+        const auto& toggles = ManagementMenu->GetLinePlayerToggles();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             DragDropPlayerContainer* place = LinePlace(lines[i]);
             const bool source = place && !_source && wanted && i < kPlayer5ManLineup.size() &&
                                 kPlayer5ManLineup[i] == *wanted;
+            if (i < toggles.size() && toggles[i]) toggles[i]->Interactable = source;
             if (!source) continue;
             place->SetDragDropEnabled(true);
             _source = place;
@@ -430,6 +434,9 @@ void PlayerSwapTutorial::ReverseUIActions() {
     if (ManagementMenu) {
         for (DragDropPlayerContainer* place : ManagementMenu->CardPlaces())
             place->SetDragDropEnabled(true);
+        for (const auto& toggle : ManagementMenu->GetLinePlayerToggles()) {
+            if (toggle) toggle->Interactable = true;
+        }
     }
     _source = _destination = nullptr;
     _newcomer = nullptr;
