@@ -122,11 +122,16 @@ protected:
         to.OnDrop(pointer);
         from.OnEndDrag(pointer);
     }
+    /// A tap, which reaches every handler on the place: a line's place answers by its toggle.
     static void Click(DragDropPlayerContainer& place) {
         Engine::UI::PointerEvent pointer;
-        place.OnPointerPress(pointer);
-        place.OnPointerRelease(pointer);
-        place.OnPointerClick(pointer);
+        for (Engine::Component* component : std::vector(place.Object().Components())) {
+            auto* handler = dynamic_cast<Engine::UI::PressHandler*>(component);
+            if (!handler) continue;
+            handler->OnPointerPress(pointer);
+            handler->OnPointerRelease(pointer);
+            handler->OnPointerClick(pointer);
+        }
     }
 };
 
@@ -279,6 +284,11 @@ TEST_F(ClubScreensTest, ACardChosenByAClickGoesToThePlaceClickedNext) {
     Click(entry);
     EXPECT_EQ(DragDropPlayerContainer::Chosen(), &entry);
     EXPECT_TRUE(entry.ChosenMark->IsActiveSelf());
+    // A place held still refuses him, and leaves him chosen for the next.
+    Slot(screen, 2).SetDragDropEnabled(false);
+    Click(Slot(screen, 2));
+    EXPECT_EQ(DragDropPlayerContainer::Chosen(), &entry);
+    EXPECT_TRUE(entry.ChosenMark->IsActiveSelf());
     Click(Slot(screen, 1));
     EXPECT_EQ(DragDropPlayerContainer::Chosen(), nullptr);
     EXPECT_FALSE(entry.ChosenMark->IsActiveSelf());
@@ -331,7 +341,10 @@ TEST_F(ClubScreensTest, TheSellAreaSellsCollectionCardsAndSaysWhyItRefusesOthers
         area.OnSellButtonPressed();
         EXPECT_EQ(Balance(training), balance);
         EXPECT_EQ(area.OfferedPlayer(), card);
-        EXPECT_EQ(area.RefusalText->Term(), refusal.term);
+        // The popup says why; the area, which has no room for it, says nothing under it.
+        EXPECT_EQ(TextOf(Navigation().GenericErrorPopup->Message),
+                  Engine::Localization::Translate(refusal.term));
+        EXPECT_EQ(TextOf(area.RefusalText), "");
         EXPECT_TRUE(Navigation().GenericErrorPopup->Object().IsActiveSelf());
         Navigation().PopupHideAll();
         RunFrames(1);

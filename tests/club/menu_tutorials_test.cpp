@@ -184,8 +184,12 @@ TEST_F(SquadTutorialsTest, ASwapStepLetsOnlyItsTwoCardsMoveAndShowsTheWayUntilTh
     ASSERT_FALSE(places.empty());
     for (std::size_t i = 0; i < places.size(); ++i)
         EXPECT_EQ(places[i]->IsDragDropEnabled(), i == 0);
-    for (std::size_t i = 0; i < kLine.size(); ++i)
+    const auto& toggles = screen->GetLinePlayerToggles();
+    for (std::size_t i = 0; i < kLine.size(); ++i) {
         EXPECT_EQ(LinePlace(i).IsDragDropEnabled(), i == kLeftWing) << i;
+        // Choosing another place would filter the squad to his position, without the new card.
+        EXPECT_EQ(toggles[i]->Interactable, i == kLeftWing) << i;
+    }
     EXPECT_TRUE(highlights[0]->IsActiveSelf());
     // The other lines' places hold still too: the new card goes into the line or nowhere.
     const auto all = screen->CardPlaces();
@@ -228,6 +232,7 @@ TEST_F(SquadTutorialsTest, ASwapStepLetsOnlyItsTwoCardsMoveAndShowsTheWayUntilTh
         EXPECT_TRUE(place->IsDragDropEnabled());
     for (DragDropPlayerContainer* place : screen->CardPlaces())
         EXPECT_TRUE(place->IsDragDropEnabled());
+    for (const auto& toggle : toggles) EXPECT_TRUE(toggle->Interactable);
 }
 
 TEST_F(MenuTutorialsTest, APackStepOpensItsPackOnceAndNotWithoutItsScreen) {

@@ -25,6 +25,7 @@ ENGINE_TYPE(DragDropPlayerContainer, Engine::UI::Control)
     .Field("DragDelay", &DragDropPlayerContainer::DragDelay)
     .Field("PlayerView", &DragDropPlayerContainer::PlayerView)
     .Field("ChosenMark", &DragDropPlayerContainer::ChosenMark)
+    .Field("LetGoNote", &DragDropPlayerContainer::LetGoNote)
     .Field("PickOnClick", &DragDropPlayerContainer::PickOnClick);
 
 namespace {
@@ -116,6 +117,16 @@ bool DragDropPlayerContainer::Choose() {
     return true;
 }
 
+void DragDropPlayerContainer::LetGo() {
+    if (Chosen() == this) ClearChosen();
+    if (!LetGoNote) return;
+    LetGoNote->SetActive(true);
+    _letGoNote.Stop();
+    _letGoNote = CallAfter(kLetGoNoteSeconds, [note = LetGoNote] {
+        if (note) note->SetActive(false);
+    });
+}
+
 void DragDropPlayerContainer::FollowChosenCard(std::span<DragDropPlayerContainer* const> places) {
     DragDropPlayerContainer* chosen = Chosen();
     const PlayerCard* card = State().chosenCard;
@@ -131,7 +142,12 @@ void DragDropPlayerContainer::FollowChosenCard(std::span<DragDropPlayerContainer
 }
 
 void DragDropPlayerContainer::MarkChosen(bool chosen) {
-    if (ChosenMark) ChosenMark->SetActive(chosen);
+    if (!ChosenMark) return;
+    ChosenMark->SetActive(chosen);
+    // Over the card, which was made after it: a ring of the pad's mark round the card would hide
+    // a frame round it alone.
+    if (chosen) ChosenMark->SetSiblingIndex(static_cast<int>(Object().Children().size()));
+    if (chosen && LetGoNote) LetGoNote->SetActive(false);
 }
 
 PlayerCardView* DragDropPlayerContainer::View() {
@@ -173,14 +189,15 @@ void DragDropPlayerContainer::OnPointerRelease(const Engine::UI::PointerEvent& p
 
 void DragDropPlayerContainer::OnPointerClick(const Engine::UI::PointerEvent& pointer) {
     // Neither a scroll nor a held card that was let go in place is a choice.
-    if (pointer.IsDragging || _pickedUp || !_dragDropEnabled || !IsInteractable()) return;
+    if (pointer.IsDragging || _pickedUp || !_dragDropEnabled || !IsInteractable() || !PickOnClick)
+        return;
     DragDropPlayerContainer* chosen = Chosen();
     if (chosen == this) {
-        ClearChosen();
+        LetGo();
         return;
     }
     if (!chosen) {
-        if (PickOnClick) Choose();
+        Choose();
         return;
     }
     PlaceChosen();
@@ -193,8 +210,12 @@ bool DragDropPlayerContainer::PlaceChosen() {
     chosen->_pickedUp = true;
     chosen->_scrollPassThrough = false;
     const bool placed = DropFrom(*chosen);
-    if (!placed) chosen->_pickedUp = false;
-    return placed;
+    if (placed) return true;
+    // A place that refuses him, such as one held still by the onboarding, leaves him chosen for
+    // the next.
+    chosen->_pickedUp = false;
+    chosen->Choose();
+    return false;
 }
 
 void DragDropPlayerContainer::OnBeginDrag(const Engine::UI::PointerEvent& pointer) {
@@ -330,6 +351,7 @@ void DragDropPlayerContainer::Update() {
 void DragDropPlayerContainer::OnDisable() {
     Control::OnDisable();
     if (Chosen() == this) ClearChosen();
+    if (LetGoNote) LetGoNote->SetActive(false);
 }
 
 }  // namespace Club

@@ -53,10 +53,14 @@ public:
     /// scroll the list.
     float DragDelay = 0;
     Engine::Ref<PlayerCardView> PlayerView;
-    /// Whether a click chooses this card to be moved; otherwise a click only places a chosen one.
+    /// Whether a click chooses this card to be moved. A line's place, which is not, answers a
+    /// click through its toggle, which its screen listens to.
     bool PickOnClick = true;
-    /// Shown while this card is the one chosen to be swapped.
+    /// Shown over the card while it is the one chosen to be swapped.
     Engine::Ref<Engine::SceneObject> ChosenMark;
+    /// Shown for a moment when a second press on the chosen card lets it go again.
+    Engine::Ref<Engine::SceneObject> LetGoNote;
+    static constexpr float kLetGoNoteSeconds = 1.2f;
 
     bool IsScrolling() const { return _scrollPassThrough; }
     bool WasPickedUp() const { return _pickedUp; }
@@ -70,6 +74,8 @@ public:
     static void ClearChosen();
     /// Makes this card the chosen one. False if the place shows none.
     bool Choose();
+    /// Ends the choice of this card, as a second press on it does, and says so on it.
+    void LetGo();
     /// Where the places were filled again, as when another line is shown, the choice moves to
     /// the place among them that now shows the chosen card, or ends if none does.
     static void FollowChosenCard(std::span<DragDropPlayerContainer* const> places);
@@ -113,6 +119,7 @@ private:
     bool _pickupCancelled = false;
     bool _pickedUp = false;
     Engine::RoutineHandle _pickup;
+    Engine::RoutineHandle _letGoNote;
 };
 
 }  // namespace Club

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_table.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -59,7 +60,8 @@ ENGINE_TYPE(MultiToggleTutorial, BaseTutorial)
 ENGINE_TYPE(SelectPlayerTutorial, ToggleTriggerTutorial)
     .Field("ManagementMenu", &SelectPlayerTutorial::ManagementMenu)
     .Field("PlayerHighlights", &SelectPlayerTutorial::PlayerHighlights)
-    .Field("TapAnimation", &SelectPlayerTutorial::TapAnimation);
+    .Field("TapAnimation", &SelectPlayerTutorial::TapAnimation)
+    .Field("TapHint", &SelectPlayerTutorial::TapHint);
 
 ENGINE_TYPE(PlayerSwapTutorial, BaseTutorial)
     .Field("EventsToSetOnSwap", &PlayerSwapTutorial::EventsToSetOnSwap)
@@ -296,9 +298,32 @@ void SelectPlayerTutorial::RunAction() {
         if (TapAnimation) {
             PlaceAt(*TapAnimation, CentreOf(toggle->Object()));
             TapAnimation->SetActive(true);
+            KeepHintOverTheLine(toggle->Object());
         }
     }
     ToggleTriggerTutorial::RunAction();
+}
+
+void SelectPlayerTutorial::KeepHintOverTheLine(Engine::SceneObject& place) {
+    Engine::SceneObject* line = place.Parent();
+    if (!TapHint || !line) return;
+    auto& hint = Engine::UI::RectTransform::Of(*TapHint);
+    hint.Position.x = 0;
+    Engine::UI::ForceUpdateCanvases();
+    const auto screenSpan = [](Engine::UI::RectTransform& rect) {
+        const Engine::UI::Box box = rect.Rect();
+        return std::pair{rect.LocalToScreen(box.Min).x, rect.LocalToScreen(box.Max).x};
+    };
+    const auto [hintLeft, hintRight] = screenSpan(hint);
+    const auto [lineLeft, lineRight] = screenSpan(Engine::UI::RectTransform::Of(*line));
+    const float pixelsPerUnit = (hintRight - hintLeft) / std::max(1.0f, hint.Rect().Size().x);
+    if (pixelsPerUnit <= 0) return;
+    // Over a place at either end of the line the words lean inwards, off the line's figures and
+    // the other lines' list.
+    float shift = 0;
+    if (hintRight > lineRight) shift = lineRight - hintRight;
+    if (hintLeft + shift < lineLeft) shift = lineLeft - hintLeft;
+    hint.Position.x = shift / pixelsPerUnit;
 }
 
 void SelectPlayerTutorial::ReverseUIActions() {
@@ -343,11 +368,15 @@ void PlayerSwapTutorial::PointTheWay() {
             }
             break;
         }
+        // The line's other places cannot be chosen either: choosing one would show the squad of
+        // his position, without the new card.
         const auto& lines = ManagementMenu->GetLineContainers();
+        const auto& toggles = ManagementMenu->GetLinePlayerToggles();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             DragDropPlayerContainer* place = LinePlace(lines[i]);
             const bool source = place && !_source && wanted && i < kPlayer5ManLineup.size() &&
                                 kPlayer5ManLineup[i] == *wanted;
+            if (i < toggles.size() && toggles[i]) toggles[i]->Interactable = source;
             if (!source) continue;
             place->SetDragDropEnabled(true);
             _source = place;
@@ -405,6 +434,9 @@ void PlayerSwapTutorial::ReverseUIActions() {
     if (ManagementMenu) {
         for (DragDropPlayerContainer* place : ManagementMenu->CardPlaces())
             place->SetDragDropEnabled(true);
+        for (const auto& toggle : ManagementMenu->GetLinePlayerToggles()) {
+            if (toggle) toggle->Interactable = true;
+        }
     }
     _source = _destination = nullptr;
     _newcomer = nullptr;

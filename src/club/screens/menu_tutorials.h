@@ -129,9 +129,15 @@ public:
     /// One for each place of a line, in the line's order.
     std::vector<ObjectRef> PlayerHighlights;
     ObjectRef TapAnimation;
+    /// The words that go with the finger, kept across the line's places, clear of what stands
+    /// beside the line.
+    ObjectRef TapHint;
 
     void RunAction() override;
     void ReverseUIActions() override;
+
+private:
+    void KeepHintOverTheLine(Engine::SceneObject& place);
 };
 
 /// Asks for the first card of the collection to be swapped with the line player of its position:

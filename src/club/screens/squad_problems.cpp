@@ -145,16 +145,17 @@ void SellPlayerArea::OfferChosen() {
     if (!chosen || !chosen->View() || !chosen->View()->GetPlayerCard()) return;
     PlayerCard* card = chosen->View()->GetPlayerCard();
     DragDropPlayerContainer::ClearChosen();
+    // The offer's own button comes where this one stood, and takes the mark: a second press of
+    // SELL sells him.
     SetPlayer(card);
-    // The offer's own button comes where this one stood: the mark goes back to the card offered,
-    // so that the press which offered him, given once more, does not sell him too.
-    if (auto& navigator = Engine::UI::Navigator::Instance(); navigator.IsMarking())
-        navigator.Focus(*chosen);
 }
 
 void SellPlayerArea::Refuse(const char* term) {
-    if (MenuNavigation) {
+    // Where the message popup says why, the area writes nothing under it: the team screen's has
+    // no room for it beside the price and SELL.
+    if (MenuNavigation && MenuNavigation->GenericErrorPopup) {
         Club::ShowMessage(MenuNavigation.Get(), term, "Error/TradePlayers_Header");
+        return;
     }
     // Without the message popup, as in the too-many-players popup, the area says why itself.
     if (RefusalText) RefusalText->SetTerm(term);

@@ -187,13 +187,13 @@ void TeamManagement::OnDisable() {
         Deck::SaveActiveDeck();
     DragDropPlayerContainer::DragContainer() = nullptr;
     DragDropPlayerContainer::ClearChosen();
-    OnTeamManagementEnable(false);
-    if (_opponentsListened) OnlineLeague::Answer().StopListeningForOpponents(this);
-    _opponentsListened = false;
     for (const auto& step : Tutorials.Steps) {
         if (step && step->IsActive()) step->ReverseUIActions();
     }
     _lastTutorial = nullptr;
+    OnTeamManagementEnable(false);
+    if (_opponentsListened) OnlineLeague::Answer().StopListeningForOpponents(this);
+    _opponentsListened = false;
     if (Overlay) Overlay->ShowRulesButton(false);
 }
 

@@ -219,6 +219,8 @@ private:
     /// The views of the line's places and of the other lines' places, made once.
     void MakeLineViews();
     void ResetPlayerSelection();
+    /// The side panel is open on the collection.
+    bool IsSquadShown() const;
     void SelectFilterFor(HockeyBase::PlayerPosition position);
 
     // The collection.
@@ -264,6 +266,8 @@ private:
     std::vector<std::pair<Engine::Ref<DragDropPlayerContainer>, bool>> _entries;
     Engine::Ref<Engine::SceneObject> _spares;
     bool _squadListened = false, _opponentsListened = false;
+    /// While a line's place chosen switches the others' toggles off.
+    bool _turningOthersOff = false;
     Engine::Ref<BaseTutorial> _lastTutorial;
 };
 

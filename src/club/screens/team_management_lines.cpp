@@ -171,15 +171,27 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
         LinePlayerToggles, [toggle](const ToggleRef& t) { return t.Get() == toggle; });
     if (slot == LinePlayerToggles.end()) return;
     const auto index = static_cast<std::size_t>(slot - LinePlayerToggles.begin());
-    // A pad or the keys click the place's toggle alone: a card chosen before goes there.
-    if (index < LineContainers.size() && LineContainers[index]) {
-        if (auto* place = LineContainers[index]->GetComponent<DragDropPlayerContainer>())
-            place->PlaceChosen();
+    // A click on the place reaches it through its toggle: a card chosen before goes there. With
+    // the squad beside the line, the place is chosen itself, for the card that is pressed next;
+    // a second press lets it go.
+    DragDropPlayerContainer* place =
+        index < LineContainers.size() && LineContainers[index]
+            ? LineContainers[index]->GetComponent<DragDropPlayerContainer>()
+            : nullptr;
+    if (place && !_turningOthersOff && !place->PlaceChosen()) {
+        if (!toggle->IsOn() && DragDropPlayerContainer::Chosen() == place) {
+            place->LetGo();
+        } else if (toggle->IsOn() && IsSquadShown() && place->IsDragDropEnabled()) {
+            place->Choose();
+        }
     }
     if (toggle->IsOn()) {
+        // Their places take no part in the choice: the card chosen is for the one clicked.
+        _turningOthersOff = true;
         for (const ToggleRef& other : LinePlayerToggles) {
             if (other && other.Get() != toggle) other->SetIsOn(false);
         }
+        _turningOthersOff = false;
         PlayerCard* card = index < LinePlayers.size() && LinePlayers[index]
                                ? LinePlayers[index]->GetPlayerCard()
                                : nullptr;
@@ -198,6 +210,11 @@ void TeamManagement::OnLinePlayerClick(Engine::UI::Toggle* toggle) {
     }
     _selectedPosition = PlayerPosition::None;
     PopulateOtherLines(_selectedLine, _selectedPosition, false);
+}
+
+bool TeamManagement::IsSquadShown() const {
+    return _extensionOpen && CollectionTabToggle && CollectionTabToggle->IsOn() &&
+           CollectionTabToggle->Object().IsActiveInHierarchy();
 }
 
 void TeamManagement::ResetPlayerSelection() {

@@ -96,6 +96,7 @@ void Navigator::Mark(Control& control) {
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
     _focusCanvas = CanvasOf(control);
+    _focusScreen = const_cast<SceneObject*>(ScreenOf(control));
     if (auto* scroller = control.Object().GetComponentInParent<ScrollView>()) {
         scroller->ShowInView(RectTransform::Of(control.Object()));
     }
@@ -110,6 +111,7 @@ void Navigator::OnPointerPressed(Control& control) {
     _focus = &control;
     _focusRect = ScreenRect(control.Object());
     _focusCanvas = CanvasOf(control);
+    _focusScreen = const_cast<SceneObject*>(ScreenOf(control));
     if (_marking) ShowMark();
 }
 

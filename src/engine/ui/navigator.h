@@ -104,6 +104,7 @@ private:
     Ref<Control> _focus;
     Box _focusRect;            ///< where the marked control stood when last seen, in screen pixels
     Ref<Canvas> _focusCanvas;  ///< the canvas it stood on
+    Ref<SceneObject> _focusScreen;  ///< the screen or popup it belonged to
     Ref<SceneObject> _enteredPart;  ///< the `TakesTheMark` part that the mark last went into
     Ref<Control> _awaited;          ///< given the mark before it came within reach
     float _awaitUntil = 0.0f;

@@ -49,10 +49,12 @@ void Navigator::Validate() {
     const SceneObject* parent = _focus ? _focus->Object().Parent() : nullptr;
     const bool hidden =
         _focus && !IsUsable(_focus.Get()) && parent && parent->IsActiveInHierarchy();
-    // One destroyed while its canvas stays, as a list is built again after a change, leaves the
-    // mark where it stood, to the control built in its place.
+    // One destroyed while its canvas and its screen stay, as a list is built again after a change,
+    // leaves the mark where it stood, to the control built in its place; one gone with a popup
+    // that closed, as its list is cleared, leaves nothing to stand in for it.
     const bool rebuilt = !_focus && _focusCanvas && _focusCanvas->IsActiveAndEnabled() &&
-                         _focusCanvas->Object().IsActiveInHierarchy();
+                         _focusCanvas->Object().IsActiveInHierarchy() && _focusScreen &&
+                         _focusScreen->IsActiveInHierarchy();
     // Covered or hidden, it may come back: going back to a menu or a popup finds its mark again.
     if (_focus) RememberCovered();
     _focus = nullptr;

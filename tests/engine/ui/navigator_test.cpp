@@ -259,6 +259,25 @@ TEST_F(NavigatorTest, AControlBuiltAgainWithItsListKeepsTheMarkInItsPlaceNotAtTh
     EXPECT_EQ(Marked(), "");
 }
 
+TEST_F(NavigatorTest, AControlGoneWithItsPopupLeavesTheMarkToTheMainButtonNotToWhatStoodUnderIt) {
+    Show(R"(
+      - {name: Under, from: ui/button, with: {at: [300, 0]}}
+      - {name: Done, from: ui/main_button, with: {at: [-300, -300]}, components: {SubmitButton: {}}}
+      - name: Popup
+        from: ui/element
+        children:
+          - {name: Go, from: ui/button, with: {at: [300, 0]}})");
+    Press(Key::Down);
+    for (int step = 0; step < 4 && Marked() != "Go"; ++step) Press(Key::Right);
+    ASSERT_EQ(Marked(), "Go");
+    // The popup's list is cleared as it closes, as an objective's GO leads on to a screen: no row
+    // was built again in its place, and the screen's main button takes the mark.
+    DestroyImmediate(&Get("Go").Object());
+    Get("Popup").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Done");
+}
+
 TEST_F(NavigatorTest, APartThatTakesTheMarkGetsItWhenItComesAndOnlyThen) {
     Show(R"(
       - {name: RowA, from: ui/button, with: {at: [300, 200], size: [90, 60]}}
