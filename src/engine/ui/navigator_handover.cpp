@@ -71,8 +71,7 @@ void Navigator::EnterNewPart() {
         SceneObject* object = &const_cast<TakesTheMark*>(taker)->Object();
         if (part && object != part) continue;
         part = object;
-        if (!entry || (candidate.control->Object().GetComponent<SubmitButton>() &&
-                       !entry->Object().GetComponent<SubmitButton>()))
+        if (!entry || (IsMainButton(*candidate.control) && !IsMainButton(*entry)))
             entry = candidate.control;
     }
     if (part == _enteredPart.Get()) return;
@@ -102,7 +101,11 @@ Control* Navigator::Nearest(const Box& place, const Canvas* canvas) const {
 /// stood, else the main button, else the first. Where the lost one was built again with the rest
 /// of its list, the mark stays with the nearest control before it goes to the main button.
 Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
-    std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
+    // A screen that comes back never finds its mark on a purchase, where the mark was left when the
+    // screen went: that is a step away from its way out again.
+    std::erase_if(_covered, [](const Covered& covered) {
+        return !covered.control || IsPurchase(*covered.control);
+    });
     bool waited = false;
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
         Control* control = entry->control.Get();
@@ -150,15 +153,18 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     // What stands beside every screen is marked only when the mark is moved there, never when the
     // screen in front comes and goes.
     for (const Candidate& candidate : _candidates) {
-        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
-            return candidate.control;
+        if (!candidate.beside && IsMainButton(*candidate.control)) return candidate.control;
     }
     // Without one, it waits near where the one that may come back stood.
     if (waited) {
         if (Control* near = Nearest(_waiting->rect, CanvasOf(*_waiting->control))) return near;
     }
-    const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
-    return first == _candidates.end() ? nullptr : first->control;
+    const auto first = std::ranges::find_if(_candidates, [](const Candidate& candidate) {
+        return !candidate.beside && !IsPurchase(*candidate.control);
+    });
+    if (first != _candidates.end()) return first->control;
+    const auto any = std::ranges::find(_candidates, false, &Candidate::beside);
+    return any == _candidates.end() ? nullptr : any->control;
 }
 
 /// Where the mark waits for a control hidden in place, it goes back to it once it is within reach
@@ -186,7 +192,7 @@ void Navigator::Resume(Command command) {
     Control* main = nullptr;
     float nearest = 0.0f;
     for (const Candidate& candidate : _candidates) {
-        if (!mine(candidate) || !candidate.control->Object().GetComponent<SubmitButton>() ||
+        if (!mine(candidate) || !IsMainButton(*candidate.control) ||
             std::ranges::find(_waiting->seen, Ref<Control>(candidate.control)) !=
                 _waiting->seen.end())
             continue;

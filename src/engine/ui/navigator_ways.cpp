@@ -52,7 +52,7 @@ Control* Navigator::AlongGroup(const Candidate& from, Command direction) const {
     if (best || !across || !group->LeadsToMainButton) return best;
     // Off the row: into the page, at its main button, past what stands nearer on the way.
     for (const Candidate& candidate : _candidates) {
-        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>() &&
+        if (!candidate.beside && Reach::IsMainButton(*candidate.control) &&
             Dot(candidate.rect.Center() - here.Center(), way) > 1.0f)
             return candidate.control;
     }

@@ -292,6 +292,38 @@ TEST_F(NavigatorTest, APartThatTakesTheMarkGetsItWhenItComesAndOnlyThen) {
     EXPECT_EQ(Marked(), "Small");
 }
 
+// A purchase for money or premium currency is a step away from where its popup's mark starts,
+// never a press: not before the mark shows, nor when the popup comes back after it was marked.
+TEST_F(NavigatorTest, APopupThatSellsStartsOnItsWayOutAndNeverComesBackToThePurchase) {
+    Show(R"(
+      - {name: Behind, from: ui/button, with: {at: [0, 300]}}
+      - name: Offer
+        from: ui/popup
+        active: false
+        children:
+          - name: Frame/Buttons
+            children:
+              - {name: Later, from: ui/button}
+              - {name: Buy, from: ui/buy_button, components: {SubmitButton: {}}})");
+    int bought = 0;
+    Get<Button>("Buy").OnClick.Add(nullptr, [&] { ++bought; });
+    Get("Offer").Object().SetActive(true);
+    RunFrames();
+    Press(Key::Return);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(Marked(), "Later");
+    Press(Key::Right);
+    EXPECT_EQ(Marked(), "Buy");
+    Get("Offer").Object().SetActive(false);
+    RunFrames();
+    Get("Offer").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Later");
+    Press(Key::Right);
+    Press(Key::Return);
+    EXPECT_EQ(bought, 1);
+}
+
 TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
