@@ -94,6 +94,9 @@ private:
 
     // Ways: where a way pressed, or Tab, takes the mark.
     Control* Beside(Command direction) const;
+    /// Only among the controls inside `within`, when it is given.
+    Control* NearestThatWay(const Candidate& from, Command direction,
+                            const SceneObject* within) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* BackToTab(const Candidate& from, Command direction) const;
     Control* Following(int step) const;

@@ -324,6 +324,43 @@ TEST_F(NavigatorTest, APopupThatSellsStartsOnItsWayOutAndNeverComesBackToThePurc
     EXPECT_EQ(bought, 1);
 }
 
+// Out of a part that took the mark, the controls of the panel it opened in come before the rest
+// of the screen, however near that stands; what the panel has nothing of lies beyond it still.
+TEST_F(NavigatorTest, AStepOutOfAPartGoesToItsPanelBeforeTheRestOfTheScreen) {
+    Show(R"(
+      - {name: Beside, from: ui/button, with: {at: [-330, -60], size: [200, 60]}}
+      - name: Panel
+        from: ui/element
+        with: {at: [300, 0], size: [700, 600]}
+        children:
+          - {name: RowA, from: ui/button, with: {at: [300, 150], size: [90, 60]}}
+          - {name: RowB, from: ui/button, with: {at: [300, 50], size: [90, 60]}}
+          - name: Host
+            from: ui/element
+            children:
+              - name: Strip
+                from: ui/element
+                active: false
+                with: {at: [0, -150], size: [520, 120]}
+                components: {TakesTheMark: {}}
+                children:
+                  - {name: Small, from: ui/button, with: {at: [-180, 0], size: [146, 90]}}
+                  - {name: Large, from: ui/main_button, with: {at: [180, 0], size: [146, 90]}})");
+    Press(Key::Down);
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Marked(), "Small");
+    Press(Key::Up);
+    EXPECT_EQ(Marked(), "RowB");
+    Get("Strip").Object().SetActive(false);
+    RunFrames();
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Marked(), "Small");
+    Press(Key::Left);
+    EXPECT_EQ(Marked(), "Beside");
+}
+
 TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
