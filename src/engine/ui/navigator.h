@@ -129,6 +129,8 @@ private:
     /// where it stood, or to a main button that comes on its screen, until a key is pressed there.
     struct Waiting {
         Ref<Control> control;
+        /// Its screen, which may build its controls again while it is away, as a popup's rows.
+        Ref<SceneObject> screen;
         Box rect;
         std::vector<Ref<Control>> seen;  ///< within reach when the wait began
     };

@@ -24,6 +24,9 @@ void Navigator::ForgetMarksWithin(const SceneObject& screen) {
     std::erase_if(_covered, [&](const Covered& covered) {
         return !covered.control || covered.control->Object().IsInside(screen);
     });
+    if (_waiting && _waiting->screen &&
+        (_waiting->screen.Get() == &screen || _waiting->screen->IsInside(screen)))
+        _waiting.reset();
 }
 
 /// Moves the mark off a control that has gone, been hidden or been covered, back to one that went
@@ -130,7 +133,7 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
             // The latest of them hidden by itself may yet come back, or something in its place.
             if (hidden && !waited && parent->IsActiveInHierarchy()) {
                 waited = true;
-                _waiting = Waiting{control, entry->rect, {}};
+                _waiting = Waiting{control, const_cast<SceneObject*>(screen), entry->rect, {}};
                 for (const Candidate& candidate : _candidates)
                     _waiting->seen.emplace_back(candidate.control);
             }
@@ -169,14 +172,17 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
 
 /// Where the mark waits for a control hidden in place, it goes back to it once it is within reach
 /// again, or to a control that comes where it stood, or to a main button new on its screen; a key
-/// pressed on that screen, or a finger, ends the wait, and so does the screen's going.
+/// pressed on that screen, or a finger, ends the wait, and so does the control's going, or its
+/// screen's being opened afresh. A screen that only steps aside for a while, as the free rewards
+/// do for the pack that a row pays, finds the wait where it left it when it comes back.
 void Navigator::Resume(Command command) {
     if (!_waiting) return;
     Control* lost = _waiting->control.Get();
+    const SceneObject* screen = _waiting->screen.Get();
     const SceneObject* parent = lost ? lost->Object().Parent() : nullptr;
-    const SceneObject* holder = parent ? parent->Parent() : nullptr;
-    if (!holder || !holder->IsActiveInHierarchy()) return _waiting.reset();
-    const SceneObject* screen = ScreenOf(*lost);
+    const SceneObject* holder = parent ? parent->Parent() : screen;
+    if (!screen || !holder) return _waiting.reset();
+    if (!holder->IsActiveInHierarchy()) return;
     // Until then another screen may be in front of it, such as the advert or the pack that it
     // opened, whose keys are that screen's.
     if (!_focus || ScreenOf(*_focus) != screen) return;
@@ -184,7 +190,7 @@ void Navigator::Resume(Command command) {
     const auto mine = [screen](const Candidate& candidate) {
         return !candidate.beside && ScreenOf(*candidate.control) == screen;
     };
-    Control* next = IsCandidate(lost) ? lost : nullptr;
+    Control* next = lost && IsCandidate(lost) ? lost : nullptr;
     for (const Candidate& candidate : _candidates) {
         if (!next && mine(candidate) && candidate.rect.Contains(_waiting->rect.Center()))
             next = candidate.control;

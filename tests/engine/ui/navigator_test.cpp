@@ -361,6 +361,55 @@ TEST_F(NavigatorTest, AStepOutOfAPartGoesToItsPanelBeforeTheRestOfTheScreen) {
     EXPECT_EQ(Marked(), "Beside");
 }
 
+// A popup that steps aside for what its button opened, as the free rewards do for the pack that a
+// row pays, keeps the mark waiting for the next row's button, though it builds its rows again while
+// it is away: when it comes back, the mark goes there, not to the close that stood in meanwhile,
+// and Return pressed at once watches on.
+TEST_F(NavigatorTest, AMarkWaitingOnAPopupWaitsOnWhileThePopupStepsAside) {
+    Show(R"(
+      - {name: Home, from: ui/main_button, with: {at: [0, -300]}, components: {SubmitButton: {}}}
+      - name: Ladder
+        from: ui/popup
+        active: false
+        children:
+          - name: Frame/Body
+            children:
+              - name: Rows
+                from: ui/element
+                children:
+                  - name: RowOne
+                    from: ui/element
+                    with: {at: [0, 80], size: [400, 100]}
+                    children: [{name: WatchOne, from: ui/button, components: {SubmitButton: {}}}]
+                  - name: RowTwo
+                    from: ui/element
+                    with: {at: [0, -40], size: [400, 100]}
+                    children: [{name: WatchTwo, from: ui/button, active: false, components: {SubmitButton: {}}}]
+          - name: Frame/Buttons
+            children:
+              - {name: Close, from: ui/button, components: {SubmitButton: {}}})");
+    int closed = 0, watched = 0;
+    Get<Button>("Close").OnClick.Add(nullptr, [&] { ++closed; });
+    Get<Button>("WatchTwo").OnClick.Add(nullptr, [&] { ++watched; });
+    Get("Ladder").Object().SetActive(true);
+    RunFrames();
+    Press(Key::Down);
+    ASSERT_EQ(Marked(), "WatchOne");
+    Get("WatchOne").Object().SetActive(false);
+    RunFrames();
+    Get("Ladder").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Home");
+    DestroyImmediate(&Get("WatchOne").Object());
+    Get("WatchTwo").Object().SetActive(true);
+    Get("Ladder").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "WatchTwo");
+    Press(Key::Return);
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
