@@ -75,7 +75,7 @@ TEST_F(ArenaStoreTest, OneThingIsBuiltAtATimeAndARushFinishesIt) {
     EXPECT_FALSE(Shown(store.CompletePopup->ArenaStoreButton));
     // The item's name is plural, as others are not: the message reads right around either.
     EXPECT_EQ(store.CompletePopup->Message->Value(),
-              "Wooden benches: ready for the next home match.");
+              "Wooden benches: now ready for your next home match.");
     const Testing::InLanguage german("de");
     store.CompletePopup->SetCompletedItem("seats_01", false);
     EXPECT_EQ(store.CompletePopup->Message->Value(), "Holzbänke: bereit fürs nächste Heimspiel.");

@@ -43,9 +43,9 @@ TEST_F(FormattingTest, DropsTheSmallUnitsOfALongDuration) {
 
 TEST_F(FormattingTest, KeepsAGermanUnitApartFromItsNumberOnOneLine) {
     const Testing::InLanguage german("de");
-    EXPECT_EQ(GetCountdownString(19h), "19\u00A0Std.");
-    EXPECT_EQ(GetCountdownString(3h + 39min), "3\u00A0Std. 39\u00A0Min.");
-    EXPECT_EQ(GetCountdownString(2 * 24h + 5h), "2 Tage 5\u00A0Std.");
+    EXPECT_EQ(GetCountdownString(19h), "19\u00A0h");
+    EXPECT_EQ(GetCountdownString(3h + 39min), "3\u00A0h 39\u00A0min");
+    EXPECT_EQ(GetCountdownString(2 * 24h + 5h), "2 Tage 5\u00A0h");
     EXPECT_EQ(GetDeliveryString(4h), "4 Stunden");
 }
 

@@ -114,9 +114,12 @@ void BuySpecialOffer(const SpecialOffer& offer, MenuController* flow,
         if (pair) rewards.push_back(*pair);
     }
     if (flow) flow->ShowEconomyWaitingPopup(true, rewards);
-    PretendPaymentPopup::Begin(offer.VirtualItemInAppPurchase(), [onRefused](auto) {
-        if (onRefused) onRefused();
-    });
+    PretendPaymentPopup::Begin(
+        offer.VirtualItemInAppPurchase(),
+        [onRefused](auto) {
+            if (onRefused) onRefused();
+        },
+        offer.DisplayName());
 }
 
 void SpecialOfferPopup::Refresh() {

@@ -19,6 +19,7 @@
 namespace Engine::UI {
 
 ENGINE_TYPE(SubmitButton, Component);
+ENGINE_TYPE(Sells, Component);
 ENGINE_TYPE(NoNavigation, Component);
 ENGINE_TYPE(BesideEveryScreen, Component);
 ENGINE_TYPE(TakesTheMark, Component);
@@ -205,7 +206,7 @@ void Navigator::Step() {
                 _marking = true;
                 break;
             }
-            if (_marking ? moved : !_focus->Object().GetComponent<SubmitButton>()) {
+            if (_marking ? moved : !IsMainButton(*_focus)) {
                 _marking = true;
                 break;
             }

@@ -17,6 +17,13 @@ class Control;
 /// A click it even before the mark has been shown.
 class SubmitButton : public Component {};
 
+/// A control that spends money or premium currency, such as a popup's buy button. The mark never
+/// starts on it, nor goes back to it by itself when its screen comes back, and Return, Space or A
+/// press it only once the mark has been shown and moved there: a `SubmitButton` on it counts for
+/// nothing, and its screen starts on its way out instead, the main button or else the first
+/// control that does not sell.
+class Sells : public Component {};
+
 /// Keeps the pad and the keys away from the controls below it, for screens that those keys work
 /// in a way of their own, such as a match in play.
 class NoNavigation : public Component {};
@@ -87,6 +94,9 @@ private:
 
     // Ways: where a way pressed, or Tab, takes the mark.
     Control* Beside(Command direction) const;
+    /// Only among the controls inside `within`, when it is given.
+    Control* NearestThatWay(const Candidate& from, Command direction,
+                            const SceneObject* within) const;
     Control* AlongGroup(const Candidate& from, Command direction) const;
     Control* BackToTab(const Candidate& from, Command direction) const;
     Control* Following(int step) const;
@@ -120,6 +130,8 @@ private:
     /// where it stood, or to a main button that comes on its screen, until a key is pressed there.
     struct Waiting {
         Ref<Control> control;
+        /// Its screen, which may build its controls again while it is away, as a popup's rows.
+        Ref<SceneObject> screen;
         Box rect;
         std::vector<Ref<Control>> seen;  ///< within reach when the wait began
     };

@@ -24,6 +24,9 @@ void Navigator::ForgetMarksWithin(const SceneObject& screen) {
     std::erase_if(_covered, [&](const Covered& covered) {
         return !covered.control || covered.control->Object().IsInside(screen);
     });
+    if (_waiting && _waiting->screen &&
+        (_waiting->screen.Get() == &screen || _waiting->screen->IsInside(screen)))
+        _waiting.reset();
 }
 
 /// Moves the mark off a control that has gone, been hidden or been covered, back to one that went
@@ -73,8 +76,7 @@ void Navigator::EnterNewPart() {
         SceneObject* object = &const_cast<TakesTheMark*>(taker)->Object();
         if (part && object != part) continue;
         part = object;
-        if (!entry || (candidate.control->Object().GetComponent<SubmitButton>() &&
-                       !entry->Object().GetComponent<SubmitButton>()))
+        if (!entry || (IsMainButton(*candidate.control) && !IsMainButton(*entry)))
             entry = candidate.control;
     }
     if (part == _enteredPart.Get()) return;
@@ -104,7 +106,11 @@ Control* Navigator::Nearest(const Box& place, const Canvas* canvas) const {
 /// stood, else the main button, else the first. Where the lost one was built again with the rest
 /// of its list, the mark stays with the nearest control before it goes to the main button.
 Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
-    std::erase_if(_covered, [](const Covered& covered) { return !covered.control; });
+    // A screen that comes back never finds its mark on a purchase, where the mark was left when the
+    // screen went: that is a step away from its way out again.
+    std::erase_if(_covered, [](const Covered& covered) {
+        return !covered.control || IsPurchase(*covered.control);
+    });
     bool waited = false;
     for (auto entry = _covered.rbegin(); entry != _covered.rend(); ++entry) {
         Control* control = entry->control.Get();
@@ -129,7 +135,7 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
             // The latest of them hidden by itself may yet come back, or something in its place.
             if (hidden && !waited && parent->IsActiveInHierarchy()) {
                 waited = true;
-                _waiting = Waiting{control, entry->rect, {}};
+                _waiting = Waiting{control, const_cast<SceneObject*>(screen), entry->rect, {}};
                 for (const Candidate& candidate : _candidates)
                     _waiting->seen.emplace_back(candidate.control);
             }
@@ -152,27 +158,33 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     // What stands beside every screen is marked only when the mark is moved there, never when the
     // screen in front comes and goes.
     for (const Candidate& candidate : _candidates) {
-        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>())
-            return candidate.control;
+        if (!candidate.beside && IsMainButton(*candidate.control)) return candidate.control;
     }
     // Without one, it waits near where the one that may come back stood.
     if (waited) {
         if (Control* near = Nearest(_waiting->rect, CanvasOf(*_waiting->control))) return near;
     }
-    const auto first = std::ranges::find(_candidates, false, &Candidate::beside);
-    return first == _candidates.end() ? nullptr : first->control;
+    const auto first = std::ranges::find_if(_candidates, [](const Candidate& candidate) {
+        return !candidate.beside && !IsPurchase(*candidate.control);
+    });
+    if (first != _candidates.end()) return first->control;
+    const auto any = std::ranges::find(_candidates, false, &Candidate::beside);
+    return any == _candidates.end() ? nullptr : any->control;
 }
 
 /// Where the mark waits for a control hidden in place, it goes back to it once it is within reach
 /// again, or to a control that comes where it stood, or to a main button new on its screen; a key
-/// pressed on that screen, or a finger, ends the wait, and so does the screen's going.
+/// pressed on that screen, or a finger, ends the wait, and so does the control's going, or its
+/// screen's being opened afresh. A screen that only steps aside for a while, as the free rewards
+/// do for the pack that a row pays, finds the wait where it left it when it comes back.
 void Navigator::Resume(Command command) {
     if (!_waiting) return;
     Control* lost = _waiting->control.Get();
+    const SceneObject* screen = _waiting->screen.Get();
     const SceneObject* parent = lost ? lost->Object().Parent() : nullptr;
-    const SceneObject* holder = parent ? parent->Parent() : nullptr;
-    if (!holder || !holder->IsActiveInHierarchy()) return _waiting.reset();
-    const SceneObject* screen = ScreenOf(*lost);
+    const SceneObject* holder = parent ? parent->Parent() : screen;
+    if (!screen || !holder) return _waiting.reset();
+    if (!holder->IsActiveInHierarchy()) return;
     // Until then another screen may be in front of it, such as the advert or the pack that it
     // opened, whose keys are that screen's.
     if (!_focus || ScreenOf(*_focus) != screen) return;
@@ -180,7 +192,7 @@ void Navigator::Resume(Command command) {
     const auto mine = [screen](const Candidate& candidate) {
         return !candidate.beside && ScreenOf(*candidate.control) == screen;
     };
-    Control* next = IsCandidate(lost) ? lost : nullptr;
+    Control* next = lost && IsCandidate(lost) ? lost : nullptr;
     for (const Candidate& candidate : _candidates) {
         if (!next && mine(candidate) && candidate.rect.Contains(_waiting->rect.Center()))
             next = candidate.control;
@@ -188,7 +200,7 @@ void Navigator::Resume(Command command) {
     Control* main = nullptr;
     float nearest = 0.0f;
     for (const Candidate& candidate : _candidates) {
-        if (!mine(candidate) || !candidate.control->Object().GetComponent<SubmitButton>() ||
+        if (!mine(candidate) || !IsMainButton(*candidate.control) ||
             std::ranges::find(_waiting->seen, Ref<Control>(candidate.control)) !=
                 _waiting->seen.end())
             continue;

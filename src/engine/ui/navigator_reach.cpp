@@ -54,6 +54,14 @@ bool IsUsable(const Control* control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable();
 }
 
+bool IsPurchase(const Control& control) {
+    return control.Object().GetComponent<Sells>() != nullptr;
+}
+
+bool IsMainButton(const Control& control) {
+    return control.Object().GetComponent<SubmitButton>() && !IsPurchase(control);
+}
+
 }  // namespace Reach
 
 namespace {

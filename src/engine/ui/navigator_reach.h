@@ -29,6 +29,10 @@ Canvas* CanvasOf(const Control& control);
 /// canvas may hold several, such as a pack opened over the store.
 const SceneObject* ScreenOf(const Control& control);
 bool IsUsable(const Control* control);
+/// Whether it spends money or premium currency (`Sells`).
+bool IsPurchase(const Control& control);
+/// Whether the navigator chooses it first on its screen: a `SubmitButton` that does not sell.
+bool IsMainButton(const Control& control);
 
 }  // namespace Reach
 }  // namespace Engine::UI

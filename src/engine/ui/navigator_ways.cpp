@@ -52,7 +52,7 @@ Control* Navigator::AlongGroup(const Candidate& from, Command direction) const {
     if (best || !across || !group->LeadsToMainButton) return best;
     // Off the row: into the page, at its main button, past what stands nearer on the way.
     for (const Candidate& candidate : _candidates) {
-        if (!candidate.beside && candidate.control->Object().GetComponent<SubmitButton>() &&
+        if (!candidate.beside && Reach::IsMainButton(*candidate.control) &&
             Dot(candidate.rect.Center() - here.Center(), way) > 1.0f)
             return candidate.control;
     }
@@ -89,24 +89,39 @@ Control* Navigator::BackToTab(const Candidate& from, Command direction) const {
     return nullptr;
 }
 
+/// Where a way pressed takes the mark from the marked control.
+Control* Navigator::Beside(Command direction) const {
+    const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
+    if (from == _candidates.end()) return nullptr;
+    if (Control* along = AlongGroup(*from, direction)) return along;
+    if (Control* tab = BackToTab(*from, direction)) return tab;
+    // Out of a part that took the mark, such as the training points' strip, the panel that it
+    // opened in comes first, its rows above the strip before a list that stands beside the panel.
+    if (const auto* part = _focus->Object().GetComponentInParent<TakesTheMark>()) {
+        for (const SceneObject* holder = part->Object().Parent(); holder;
+             holder = holder->Parent()) {
+            if (Control* near = NearestThatWay(*from, direction, holder)) return near;
+        }
+    }
+    return NearestThatWay(*from, direction, nullptr);
+}
+
 /// The nearest control that way. What overlaps the marked control's band that way is straight
 /// ahead and costs only its distance; what lies outside the band costs, besides, how far it stands
 /// from the band's middle, so that a wide control does not take a neighbour on a slant for one
 /// above it, while a small one still steps into the row just past it rather than jump to one in
 /// line far beyond. A control that reaches back alongside the marked one lies more beside it than
 /// ahead, and pays for how far it reaches.
-Control* Navigator::Beside(Command direction) const {
-    const auto from = std::ranges::find(_candidates, _focus.Get(), &Candidate::control);
-    if (from == _candidates.end()) return nullptr;
-    if (Control* along = AlongGroup(*from, direction)) return along;
-    if (Control* tab = BackToTab(*from, direction)) return tab;
+Control* Navigator::NearestThatWay(const Candidate& from, Command direction,
+                                   const SceneObject* within) const {
     const Vector2 way = DirectionOf(static_cast<int>(direction));
     const Vector2 across{way.y, way.x};
-    const Box& here = from->rect;
+    const Box& here = from.rect;
     Control* best = nullptr;
     float bestScore = 0.0f;
     for (const Candidate& candidate : _candidates) {
-        if (candidate.control == _focus.Get()) continue;
+        if (candidate.control == from.control) continue;
+        if (within && !candidate.control->Object().IsInside(*within)) continue;
         const Box& there = candidate.rect;
         const float ahead = Dot(there.Center() - here.Center(), way);
         const float farEdge = Dot(way, way.x + way.y > 0 ? there.Max : there.Min);

@@ -311,6 +311,124 @@ TEST_F(NavigatorTest, APartThatTakesTheMarkGetsItWhenItComesAndOnlyThen) {
     EXPECT_EQ(Marked(), "Small");
 }
 
+// A purchase for money or premium currency is a step away from where its popup's mark starts,
+// never a press: not before the mark shows, nor when the popup comes back after it was marked.
+TEST_F(NavigatorTest, APopupThatSellsStartsOnItsWayOutAndNeverComesBackToThePurchase) {
+    Show(R"(
+      - {name: Behind, from: ui/button, with: {at: [0, 300]}}
+      - name: Offer
+        from: ui/popup
+        active: false
+        children:
+          - name: Frame/Buttons
+            children:
+              - {name: Later, from: ui/button}
+              - {name: Buy, from: ui/buy_button, components: {SubmitButton: {}}})");
+    int bought = 0;
+    Get<Button>("Buy").OnClick.Add(nullptr, [&] { ++bought; });
+    Get("Offer").Object().SetActive(true);
+    RunFrames();
+    Press(Key::Return);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(Marked(), "Later");
+    Press(Key::Right);
+    EXPECT_EQ(Marked(), "Buy");
+    Get("Offer").Object().SetActive(false);
+    RunFrames();
+    Get("Offer").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Later");
+    Press(Key::Right);
+    Press(Key::Return);
+    EXPECT_EQ(bought, 1);
+}
+
+// Out of a part that took the mark, the controls of the panel it opened in come before the rest
+// of the screen, however near that stands; what the panel has nothing of lies beyond it still.
+TEST_F(NavigatorTest, AStepOutOfAPartGoesToItsPanelBeforeTheRestOfTheScreen) {
+    Show(R"(
+      - {name: Beside, from: ui/button, with: {at: [-330, -60], size: [200, 60]}}
+      - name: Panel
+        from: ui/element
+        with: {at: [300, 0], size: [700, 600]}
+        children:
+          - {name: RowA, from: ui/button, with: {at: [300, 150], size: [90, 60]}}
+          - {name: RowB, from: ui/button, with: {at: [300, 50], size: [90, 60]}}
+          - name: Host
+            from: ui/element
+            children:
+              - name: Strip
+                from: ui/element
+                active: false
+                with: {at: [0, -150], size: [520, 120]}
+                components: {TakesTheMark: {}}
+                children:
+                  - {name: Small, from: ui/button, with: {at: [-180, 0], size: [146, 90]}}
+                  - {name: Large, from: ui/main_button, with: {at: [180, 0], size: [146, 90]}})");
+    Press(Key::Down);
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Marked(), "Small");
+    Press(Key::Up);
+    EXPECT_EQ(Marked(), "RowB");
+    Get("Strip").Object().SetActive(false);
+    RunFrames();
+    Get("Strip").Object().SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Marked(), "Small");
+    Press(Key::Left);
+    EXPECT_EQ(Marked(), "Beside");
+}
+
+// A popup that steps aside for what its button opened, as the free rewards do for the pack that a
+// row pays, keeps the mark waiting for the next row's button, though it builds its rows again while
+// it is away: when it comes back, the mark goes there, not to the close that stood in meanwhile,
+// and Return pressed at once watches on.
+TEST_F(NavigatorTest, AMarkWaitingOnAPopupWaitsOnWhileThePopupStepsAside) {
+    Show(R"(
+      - {name: Home, from: ui/main_button, with: {at: [0, -300]}, components: {SubmitButton: {}}}
+      - name: Ladder
+        from: ui/popup
+        active: false
+        children:
+          - name: Frame/Body
+            children:
+              - name: Rows
+                from: ui/element
+                children:
+                  - name: RowOne
+                    from: ui/element
+                    with: {at: [0, 80], size: [400, 100]}
+                    children: [{name: WatchOne, from: ui/button, components: {SubmitButton: {}}}]
+                  - name: RowTwo
+                    from: ui/element
+                    with: {at: [0, -40], size: [400, 100]}
+                    children: [{name: WatchTwo, from: ui/button, active: false, components: {SubmitButton: {}}}]
+          - name: Frame/Buttons
+            children:
+              - {name: Close, from: ui/button, components: {SubmitButton: {}}})");
+    int closed = 0, watched = 0;
+    Get<Button>("Close").OnClick.Add(nullptr, [&] { ++closed; });
+    Get<Button>("WatchTwo").OnClick.Add(nullptr, [&] { ++watched; });
+    Get("Ladder").Object().SetActive(true);
+    RunFrames();
+    Press(Key::Down);
+    ASSERT_EQ(Marked(), "WatchOne");
+    Get("WatchOne").Object().SetActive(false);
+    RunFrames();
+    Get("Ladder").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Home");
+    DestroyImmediate(&Get("WatchOne").Object());
+    Get("WatchTwo").Object().SetActive(true);
+    Get("Ladder").Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Marked(), "WatchTwo");
+    Press(Key::Return);
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(NavigatorTest, AControlReplacedWhileAPopupCoveredItHandsTheMarkToTheOneInItsPlace) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
