@@ -10,6 +10,7 @@
 #include "competitions/franchise/franchise_league.h"
 #include "competitions/franchise/trophy_awarded_popup.h"
 #include "competitions/hub/franchise_hub.h"
+#include "competitions/hub/mode_buttons.h"
 #include "competitions/objectives/objective_manager.h"
 #include "competitions/objectives/objectives_popup.h"
 #include "competitions/playoffs/play_off_mode.h"
@@ -296,6 +297,12 @@ TEST_F(HubTest, FinishedWinterGamesAreToldOnceWithTheMedalOrTheRoundGoneOutIn) {
     popup.Close();
     RunSeconds(2.5f);
     EXPECT_FALSE(IsOpen("WinterGamesEndedPopup"));
+    // The games' card on the hub tells the end in words of its own, not in the play-offs'.
+    auto& card =
+        *Engine::Scenes::FindComponent<Championship::WinterGamesButton>(Engine::Inactive::Include);
+    const auto cardSays = [&](const char* term) { return Engine::Format(Translate(term), team); };
+    card.Refresh();
+    EXPECT_EQ(card.WonMessage->Value(), cardSays("HUB/WinterGames_Winner"));
 
     // Fourth and below win nothing.
     const struct {
@@ -317,6 +324,8 @@ TEST_F(HubTest, FinishedWinterGamesAreToldOnceWithTheMedalOrTheRoundGoneOutIn) {
                   Engine::Format(Translate(c.medal ? "WinterGames/WonMedal" : "WinterGames/Out"),
                                  team, Translate(c.medalOrRound)));
     }
+    card.Refresh();
+    EXPECT_EQ(card.LostMessage->Value(), cardSays("HUB/WinterGames_Loser"));
 }
 
 TEST_F(HubTest, AClockPutFarBackIsToldOnce) {

@@ -101,6 +101,10 @@ TEST_F(SpecialOfferTest, OpeningThePopupAgainShowsTheOfferWithoutWindingItsTimeB
     };
     EXPECT_EQ(open(), countdown(172800));
     const double started = Offers().OfferTriggeredTime();
+    // The next offer is ready too, with nothing to wait for; the running one keeps its place.
+    SpecialOffer& next = Offers().OfferInfo.at(1);
+    next.DaysSinceInstallKey = next.MatchesPlayedKey = next.TimeSincePreviousOffer = "";
+    ASSERT_EQ(Offers().FindOfferReadyToTrigger(), &next);
     Tolvane::Native::tolvaneSimulation_moveClock(3600);
     EXPECT_EQ(open(), countdown(172800 - 3600));
     EXPECT_EQ(Offers().OfferTriggeredTime(), started);
