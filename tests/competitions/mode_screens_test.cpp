@@ -136,12 +136,17 @@ TEST_F(ModeScreensTest, TheTeamChoicesSkatersAreTwoOfTheTeamsOwnPlayers) {
     HockeyBase::TitleStage& stage = *select.Stage;
     Engine::SceneObject& home = stage.HomeSkater->Object();
     Engine::SceneObject& away = stage.AwaySkater->Object();
+    const auto apart = [&] { return away.Position().x - home.Position().x; };
+    const float apartOnTheHub = apart();
     const Engine::Vector3 mark = home.LocalPosition();
     home.SetLocalPosition(mark + Engine::Vector3(1, 0, 0));
     Championship::ChampionshipManager::Instance()->ActiveChampionship =
         std::make_shared<PlayOffMode>(playoffs);
     select.Object().SetActive(true);
     EXPECT_EQ(home.LocalPosition(), mark);
+    // Further apart than on the hub, clear of the bars between them.
+    EXPECT_GT(select.PreviewSpread, 0.0f);
+    EXPECT_NEAR(apart(), apartOnTheHub + 2 * select.PreviewSpread, 1e-3f);
 
     // A team whose players at the two places look unlike its first skater, with hair.
     const auto shows = [](const Engine::SceneObject& skater, const std::string& path) {
@@ -187,6 +192,7 @@ TEST_F(ModeScreensTest, TheTeamChoicesSkatersAreTwoOfTheTeamsOwnPlayers) {
     EXPECT_GT(shadowed(), 0);
     select.Object().SetActive(false);
     EXPECT_EQ(shadowed(), 0);
+    EXPECT_NEAR(apart(), apartOnTheHub, 1e-3f) << "the hub has them on their marks";
 }
 
 TEST(StandingsTable, AWindowOfALongTableHasTheUserInItsMiddleUnlessAtAnEnd) {

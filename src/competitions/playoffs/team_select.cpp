@@ -47,6 +47,7 @@ ENGINE_TYPE(TeamSelect, Engine::Component)
     .Field("Stage", &TeamSelect::Stage)
     .Field("HomePlayerIndex", &TeamSelect::HomePlayerIndex)
     .Field("AwayPlayerIndex", &TeamSelect::AwayPlayerIndex)
+    .Field("PreviewSpread", &TeamSelect::PreviewSpread)
     .Field("ShadowMaterial", &TeamSelect::ShadowMaterial)
     .Field("PlayOffModeObjects", &TeamSelect::PlayOffModeObjects)
     .Field("WinterGamesModeObjects", &TeamSelect::WinterGamesModeObjects)
@@ -130,7 +131,7 @@ void TeamSelect::SetInitialValues(int teamId, int difficulty, int bestOf) {
 
 void TeamSelect::OnEnable() {
     if (Stage) {
-        Stage->ReturnToMarks();
+        Stage->StandApart(PreviewSpread);
         Stage->CastShadows(ShadowMaterial);
     }
     const auto* mode = ChampionshipManager::Active<PickedTeamMode>();
@@ -153,7 +154,9 @@ void TeamSelect::OnEnable() {
 }
 
 void TeamSelect::OnDisable() {
-    if (Stage) Stage->CastShadows(nullptr);
+    if (!Stage) return;
+    Stage->CastShadows(nullptr);
+    Stage->ReturnToMarks();
 }
 
 void TeamSelect::UpdateTeamInformation() {

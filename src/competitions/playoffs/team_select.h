@@ -63,6 +63,8 @@ public:
     /// The two preview skaters, each one of the team's own players.
     Engine::Ref<HockeyBase::TitleStage> Stage;
     int HomePlayerIndex = 2, AwayPlayerIndex = 3;  ///< in the team's players
+    /// How much further out than on the hub the skaters stand, clear of the bars between them.
+    float PreviewSpread = 0.0f;  ///< metres
     /// Drawn after each skater's own materials while the screen is open: his shadow on the ice.
     std::shared_ptr<Engine::Material> ShadowMaterial;
     std::vector<Engine::Ref<Engine::SceneObject>> PlayOffModeObjects, WinterGamesModeObjects;

@@ -54,8 +54,12 @@ PlayerAppearance PlayerOf(const TeamData& team, int index) {
 }  // namespace
 
 void TitleStage::OnCreate() {
-    _homeMark = {HomeSkater->Object().LocalPosition(), HomeSkater->Object().LocalRotation()};
-    _awayMark = {AwaySkater->Object().LocalPosition(), AwaySkater->Object().LocalRotation()};
+    const auto markOf = [](const Engine::SceneObject& skater) {
+        return Mark{skater.LocalPosition(), skater.LocalRotation(),
+                    skater.Parent() ? skater.Parent()->LocalPosition() : Engine::Vector3()};
+    };
+    _homeMark = markOf(HomeSkater->Object());
+    _awayMark = markOf(AwaySkater->Object());
     Engine::PropertyBlock dimmed;
     dimmed.SetColor("_Tint", Gloom);
     for (const Engine::SceneObject* scenery : Scenery) {
@@ -109,10 +113,25 @@ void TitleStage::CastShadows(const std::shared_ptr<Engine::Material>& shadow) {
 }
 
 void TitleStage::ReturnToMarks() {
-    HomeSkater->Object().SetLocalPosition(_homeMark.position);
-    HomeSkater->Object().SetLocalRotation(_homeMark.rotation);
-    AwaySkater->Object().SetLocalPosition(_awayMark.position);
-    AwaySkater->Object().SetLocalRotation(_awayMark.rotation);
+    for (const auto& [skater, mark] :
+         {std::pair{HomeSkater.Get(), _homeMark}, std::pair{AwaySkater.Get(), _awayMark}}) {
+        Engine::SceneObject& figure = skater->Object();
+        figure.SetLocalPosition(mark.position);
+        figure.SetLocalRotation(mark.rotation);
+        if (figure.Parent()) figure.Parent()->SetLocalPosition(mark.spot);
+    }
+}
+
+void TitleStage::StandApart(float metres) {
+    ReturnToMarks();
+    // The spot moves with him, and its pool of light; out is the stage's own side.
+    const Engine::Vector3 out = Object().Right() * metres;
+    for (const auto& [skater, side] :
+         {std::pair{HomeSkater.Get(), -1.0f}, std::pair{AwaySkater.Get(), 1.0f}}) {
+        Engine::SceneObject& figure = skater->Object();
+        Engine::SceneObject& spot = figure.Parent() ? *figure.Parent() : figure;
+        spot.SetPosition(spot.Position() + out * side);
+    }
 }
 
 void TitleStage::Dress(const Engine::SceneObject& figure, const TeamData& team, bool isHome) const {

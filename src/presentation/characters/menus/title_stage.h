@@ -54,6 +54,10 @@ public:
     void CastShadows(const std::shared_ptr<Engine::Material>& shadow);
     /// Puts both skaters back where they stood when the stage was made.
     void ReturnToMarks();
+    /// Stands each skater that far further out from the middle than his mark, the home skater to
+    /// the left and the away skater to the right, clear of a panel in the middle of the screen; 0
+    /// is his mark.
+    void StandApart(float metres);
 
 private:
     void OnCreate() override;
@@ -66,6 +70,7 @@ private:
     struct Mark {
         Engine::Vector3 position;
         Engine::Quaternion rotation;
+        Engine::Vector3 spot;  ///< where the spot he stands in stands, in its parent's space
     };
     Mark _homeMark, _awayMark;
 };
