@@ -71,6 +71,22 @@ class ModeScreensTest : public Testing::FrontEndTest {
 protected:
     std::shared_ptr<PlayOffModeDefinition> playoffs =
         Engine::Resources::Require<PlayOffModeDefinition>("competitions/playoffs");
+
+    /// The winter games begun for the first of their nations, as the active mode, up to their
+    /// first match.
+    std::shared_ptr<WinterGamesMode> BeginWinterGames() {
+        auto games = std::make_shared<WinterGamesMode>(winterGames);
+        Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
+        games->SetDefaults();
+        games->SetChampMode(true);
+        games->SetUserTeamId(winterGames->EligibleTeams->Teams.front()->TeamId);
+        games->SetupChampionship();
+        games->MatchPrepare();
+        return games;
+    }
+
+    std::shared_ptr<WinterGamesModeDefinition> winterGames =
+        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
 };
 
 TEST_F(ModeScreensTest, TeamSelectStepsThroughAGroupAndKeepsAStoredChoiceInsideItsLists) {
@@ -229,15 +245,7 @@ TEST_F(ModeScreensTest, ABracketBeforeItsFirstGameShowsEveryTeamWithNoWins) {
 // Before the winter games' groups end, their bracket's games are still to be drawn: each shows its
 // places undecided with a score of 0, and the champion's row the name of the place undecided.
 TEST_F(ModeScreensTest, AWinterGamesBracketBeforeItsGamesShowsUndecidedPlacesAndChampion) {
-    const auto definition =
-        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
-    auto games = std::make_shared<WinterGamesMode>(definition);
-    Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
-    games->SetDefaults();
-    games->SetChampMode(true);
-    games->SetUserTeamId(definition->EligibleTeams->Teams.front()->TeamId);
-    games->SetupChampionship();
-    games->MatchPrepare();
+    const auto games = BeginWinterGames();
     auto& tree =
         *Engine::Scenes::FindObject("Menus")->Find("WinterGamesTree")->GetComponent<PlayOffTree>();
     ASSERT_EQ(tree.TeamRows.size(), 25u);
@@ -282,19 +290,11 @@ TEST_F(ModeScreensTest, TheRulesPopupSavesOnlyAChangeAndOnlyForTheActiveMode) {
 }
 
 TEST_F(ModeScreensTest, AWinterGamesMatchIsPlayedInAnArenaOfItsListByTheNationalTeams) {
-    const auto definition =
-        Engine::Resources::Require<WinterGamesModeDefinition>("competitions/winter_games");
-    auto games = std::make_shared<WinterGamesMode>(definition);
-    Championship::ChampionshipManager::Instance()->ActiveChampionship = games;
-    games->SetDefaults();
-    games->SetChampMode(true);
-    games->SetUserTeamId(definition->EligibleTeams->Teams.front()->TeamId);
-    games->SetupChampionship();
-    games->MatchPrepare();
+    const auto games = BeginWinterGames();
     HockeyBase::Match& match = StartMatch();
     const auto* generator = Engine::Scenes::FindComponent<HockeyBase::MatchGenerator>();
     ASSERT_TRUE(generator);
-    EXPECT_THAT(definition->Stadiums, testing::Contains(generator->StadiumSceneName));
+    EXPECT_THAT(winterGames->Stadiums, testing::Contains(generator->StadiumSceneName));
     EXPECT_EQ(match.HumanTeam()->teamData->TeamId, games->GetUserTeamId());
     EXPECT_EQ(std::dynamic_pointer_cast<HockeyTeamData>(match.AITeam()->teamData)->Type,
               TeamType::International);

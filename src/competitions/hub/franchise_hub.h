@@ -42,6 +42,7 @@ namespace Championship {
 class ChampionshipBase;
 class ChampionshipManager;
 class HubOnlineLeague;
+class PickedTeamMode;
 class TrophyAwardedPopup;
 
 /// The menu between matches: the club's name, a tab for each mode with the buttons that start its
@@ -243,6 +244,8 @@ private:
     bool ProcessRewardPacksAwarded();
     bool CheckPlayOffsEnded();
     bool CheckWinterGamesEnded();
+    /// Shows a finished tournament's popup once, until its result has been seen.
+    bool ShowTournamentEnded(const PickedTeamMode* tournament, const ObjectRef& popup);
     bool CheckOnlinePeriodEnded();
     /// The bundle for money, once the club has played a while, and never over a menu lesson.
     bool CheckSpecialOffer();

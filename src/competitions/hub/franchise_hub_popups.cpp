@@ -156,23 +156,23 @@ void FranchiseHub::ProcessPopupQueue() {
 
 bool FranchiseHub::CheckPlayOffsEnded() {
     const TournamentRunner* runner = TournamentRunner::Instance();
-    const auto playoffs =
-        runner ? std::dynamic_pointer_cast<PlayOffMode>(runner->GetPlayOffs()) : nullptr;
-    if (!playoffs || !PlayOffsFinishedPopup || !playoffs->HasChampionshipEnded() ||
-        playoffs->HasSeenTournamentEndedPopup())
-        return false;
-    ShowPopup(PlayOffsFinishedPopup);
-    return true;
+    return runner &&
+           ShowTournamentEnded(dynamic_cast<const PlayOffMode*>(runner->GetPlayOffs().get()),
+                               PlayOffsFinishedPopup);
 }
 
 bool FranchiseHub::CheckWinterGamesEnded() {
     const TournamentRunner* runner = TournamentRunner::Instance();
-    const auto games =
-        runner ? std::dynamic_pointer_cast<WinterGamesMode>(runner->GetWinterGames()) : nullptr;
-    if (!games || !WinterGamesFinishedPopup || !games->HasChampionshipEnded() ||
-        games->HasSeenTournamentEndedPopup())
+    return runner &&
+           ShowTournamentEnded(dynamic_cast<const WinterGamesMode*>(runner->GetWinterGames().get()),
+                               WinterGamesFinishedPopup);
+}
+
+bool FranchiseHub::ShowTournamentEnded(const PickedTeamMode* tournament, const ObjectRef& popup) {
+    if (!tournament || !popup || !tournament->HasChampionshipEnded() ||
+        tournament->HasSeenTournamentEndedPopup())
         return false;
-    ShowPopup(WinterGamesFinishedPopup);
+    ShowPopup(popup);
     return true;
 }
 
