@@ -143,6 +143,13 @@ void SpecialOfferPopup::Close() {
 void StoreSpecialOfferButton::OnEnable() {
     Refresh();
     CallEvery(1, 1, [this] { Refresh(); });
+    // The offer's name and time left follow a change of language at once, as the hub's other
+    // texts do, rather than at the next tick.
+    Engine::Localization::OnLanguageChanged().Add(this, [this] { Refresh(); });
+}
+
+void StoreSpecialOfferButton::OnDisable() {
+    Engine::Localization::OnLanguageChanged().Remove(this);
 }
 
 void StoreSpecialOfferButton::Refresh() {

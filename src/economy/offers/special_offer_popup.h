@@ -68,6 +68,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void ShowPack(const SpecialOffer* offer);
 };
 

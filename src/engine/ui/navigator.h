@@ -106,8 +106,11 @@ private:
     void Validate();
     void RememberCovered();
     Control* Pick(const Box* lostPlace = nullptr, bool rebuilt = false);
-    /// On that canvas only, when one is given.
-    Control* Nearest(const Box& place, const Canvas* canvas = nullptr) const;
+    /// On that canvas only, when one is given, and among the controls inside `within`.
+    Control* Nearest(const Box& place, const Canvas* canvas = nullptr,
+                     const SceneObject* within = nullptr) const;
+    Control* NearestAround(const Control& lost, const Box& place) const;
+    Control* TabShowing(const SceneObject& page) const;
     void EnterNewPart();
     void Resume(Command command);
 

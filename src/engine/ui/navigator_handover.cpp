@@ -7,6 +7,7 @@
 #include "engine/ui/navigator.h"
 #include "engine/ui/navigator_reach.h"
 #include "engine/ui/widgets/control.h"
+#include "engine/ui/widgets/toggle.h"
 
 // The navigator's rules of what takes the mark when the marked control goes, is hidden or is
 // covered, and when a part comes that takes it.
@@ -85,11 +86,14 @@ void Navigator::EnterNewPart() {
 }
 
 /// The control nearest a place, on the screen in front.
-Control* Navigator::Nearest(const Box& place, const Canvas* canvas) const {
+Control* Navigator::Nearest(const Box& place, const Canvas* canvas,
+                            const SceneObject* within) const {
     Control* best = nullptr;
     float bestDistance = 0.0f;
     for (const Candidate& candidate : _candidates) {
-        if (candidate.beside || (canvas && CanvasOf(*candidate.control) != canvas)) continue;
+        if (candidate.beside || (canvas && CanvasOf(*candidate.control) != canvas) ||
+            (within && !candidate.control->Object().IsInside(*within)))
+            continue;
         const Vector2 offset = glm::max(
             glm::max(candidate.rect.Min - place.Center(), place.Center() - candidate.rect.Max),
             Vector2(0.0f));
@@ -100,6 +104,29 @@ Control* Navigator::Nearest(const Box& place, const Canvas* canvas) const {
         }
     }
     return best;
+}
+
+/// The tab within reach that shows a page.
+Control* Navigator::TabShowing(const SceneObject& page) const {
+    for (const Candidate& candidate : _candidates) {
+        const auto* tab = dynamic_cast<const Toggle*>(candidate.control);
+        if (!candidate.beside && tab && tab->Page.Get() == &page) return candidate.control;
+    }
+    return nullptr;
+}
+
+/// Where the mark waits for a control hidden in place with nothing in its place: the nearest
+/// control of the smallest part around it that still holds one, and the tab that shows a page
+/// before anything outside the page. So once a page's last button is gone, as when the store's
+/// last free reward is claimed, the mark stays on what is left of the page, else on its tab,
+/// rather than cross the screen to whatever stands nearest, such as another tab right above.
+Control* Navigator::NearestAround(const Control& lost, const Box& place) const {
+    const Canvas* canvas = CanvasOf(lost);
+    for (const SceneObject* holder = lost.Object().Parent(); holder; holder = holder->Parent()) {
+        if (Control* near = Nearest(place, canvas, holder)) return near;
+        if (Control* tab = TabShowing(*holder)) return tab;
+    }
+    return Nearest(place, canvas);
 }
 
 /// The latest control that went out of reach and is back, else one that stands where the lost one
@@ -162,7 +189,7 @@ Control* Navigator::Pick(const Box* lostPlace, bool rebuilt) {
     }
     // Without one, it waits near where the one that may come back stood.
     if (waited) {
-        if (Control* near = Nearest(_waiting->rect, CanvasOf(*_waiting->control))) return near;
+        if (Control* near = NearestAround(*_waiting->control, _waiting->rect)) return near;
     }
     const auto first = std::ranges::find_if(_candidates, [](const Candidate& candidate) {
         return !candidate.beside && !IsPurchase(*candidate.control);

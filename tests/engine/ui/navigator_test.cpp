@@ -229,6 +229,43 @@ TEST_F(NavigatorTest, AHiddenMarkedControlGivesTheMarkToTheOneInItsPlaceElseToTh
     EXPECT_EQ(Marked(), "Done");
 }
 
+// A page's last button hidden, as the free rewards' once all are claimed, with another tab right
+// above it: the mark stays on the page, else goes to the page's own tab, not to the nearer tab.
+TEST_F(NavigatorTest, AMarkWithNothingInItsPlaceStaysOnItsPageElseGoesToThePagesTab) {
+    Show(R"(
+      - name: Store
+        from: ui/element
+        children:
+          - name: Tabs
+            from: ui/tabs
+            with: {anchor: Top, at: [0, -60], size: [1600, 96]}
+            children:
+              - {name: Above, from: ui/tab}
+              - {name: Own, from: ui/tab, with: {isOn: true, shows: ../../Page}}
+          - name: Page
+            from: ui/element
+            children:
+              - {name: Bonus, from: ui/button, with: {at: [450, -150]}}
+              - {name: Watch, from: ui/button, with: {at: [-400, -150]}})");
+    Press(Key::Down);
+    Navigator::Instance().Focus(Get<Control>("Watch"));
+    RunFrames();
+    ASSERT_EQ(Marked(), "Watch");
+    Get("Watch").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Bonus");
+    // With nothing else on the page, its tab rather than the one above where the button stood.
+    Get("Bonus").Object().SetActive(false);
+    Get("Watch").Object().SetActive(true);
+    RunFrames();
+    Navigator::Instance().Focus(Get<Control>("Watch"));
+    RunFrames();
+    ASSERT_EQ(Marked(), "Watch");
+    Get("Watch").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Marked(), "Own");
+}
+
 TEST_F(NavigatorTest, AControlBuiltAgainWithItsListKeepsTheMarkInItsPlaceNotAtTheMainButton) {
     Show(R"(
       - {name: Back, from: ui/icon_button, with: {anchor: TopLeft, at: [40, -40]}}
