@@ -242,6 +242,10 @@ TEST_F(HudTest, EachHalfOfTheStripIsItsKitsColourEvenWhenBothSidesLookAlike) {
         EXPECT_EQ(half->TeamName->Color, figures);
         EXPECT_EQ(half->TeamScore->Color, figures);
     }
+    // The away side is in white, and the strip shows it so.
+    EXPECT_EQ(strip.AwayTeamHUD.TeamBackground->Color, Engine::kWhite);
+    EXPECT_EQ(strip.AwayTeamHUD.TeamScore->Color, Engine::kBlack);
+    EXPECT_NE(strip.HomeTeamHUD.TeamBackground->Color, Engine::kWhite);
 }
 
 TEST_F(HudTest, TheIntroRatesEachPlayerAsHisCardDoes) {

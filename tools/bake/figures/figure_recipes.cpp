@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "bake/figures/clips.h"
 #include "bake/figures/figure_model.h"
 #include "bake/figures/skin_pictures.h"
@@ -12,7 +14,10 @@ namespace Bake::Figures {
 namespace {
 
 constexpr int kKitPatterns = 8;
+/// Away kits that keep the club's first colour as their base: white, with it as their accents.
 constexpr int kAwayKitNumbers = 100;
+/// Away kits of the teams of the database, whose base colour is the white that most of them is.
+constexpr int kWhiteAwayKitNumbers = 200;
 
 /// A kit picture is a mask: green stands for the base colour, red for the second, blue for white.
 struct Palette {
@@ -37,6 +42,14 @@ Picture Paint(int size, const Palette& palette, const std::string& drawing) {
     return RenderSvg(SvgDocument(size, size, style + drawing));
 }
 
+/// An away kit whose base colour is white, and the team's own colour its second: what the other
+/// away kits take from the base, pants and gloves among them, takes the second colour, and the
+/// trim takes the base.
+Picture WithWhiteBase(Picture painted) {
+    painted.Paint([](int, int, Pixel& p) { std::swap(p.r, p.g); });
+    return painted;
+}
+
 /// The picture of a kit that the shader does not colour.
 Picture Dyed(Picture mask, glm::vec3 base, glm::vec3 second) {
     mask.Paint([&](int, int, Pixel& p) { p = {p.g * base + p.r * second + p.b, 1.0f}; });
@@ -52,11 +65,15 @@ void BakeKits(Oven& oven) {
     const std::string shirt = Drawing(oven, "shirt");
     for (int pattern = 1; pattern <= kKitPatterns; ++pattern) {
         const std::string shapes = Drawing(oven, fmt::format("patterns/{}", pattern));
-        for (const auto& [number, palette] :
-             {std::pair(pattern, kHome), {kAwayKitNumbers + pattern, kAway}}) {
-            Paint(kAtlas, palette, shapes + atlas)
-                .Save(oven.Output(fmt::format("Kits/kit_{:03}.png", number)));
+        for (const auto& [number, palette] : {std::pair(pattern, kHome),
+                                              {kAwayKitNumbers + pattern, kAway},
+                                              {kWhiteAwayKitNumbers + pattern, kAway}}) {
+            const bool whiteBase = number > kWhiteAwayKitNumbers;
+            Picture kit = Paint(kAtlas, palette, shapes + atlas);
+            if (whiteBase) kit = WithWhiteBase(std::move(kit));
+            kit.Save(oven.Output(fmt::format("Kits/kit_{:03}.png", number)));
             Picture flat = Paint(kShirt, palette, shapes + shirt);
+            if (whiteBase) flat = WithWhiteBase(std::move(flat));
             flat.BleedColour();
             flat.Save(oven.Output(fmt::format("Kits2D/shirt_{:03}.png", number)));
         }

@@ -20,6 +20,10 @@ using HockeyBase::PlayerPosition;
 using Names = std::vector<std::string>;
 
 constexpr int kKitPatterns = 8;
+/// The away kit pictures whose base colour is white are numbered from here on, each after the
+/// home one of its pattern.
+constexpr int kWhiteAwayKitNumbers = 200;
+constexpr std::string_view kWhite = "#FFFFFF";
 /// A player's id is his team's id times this, plus his slot.
 constexpr int kIdsPerTeam = 100;
 constexpr const char* kPositionNames[] = {"Center",     "LeftWing",    "RightWing",
@@ -32,6 +36,13 @@ struct Team {
     Names countries, colours;
     std::string key;
 };
+
+std::string KitLine(int number, std::string_view base, std::string_view second) {
+    return fmt::format(
+        "  - {{KitTextureName: kit_{:03}, TextureIsColourised: true, BaseColour: \"{}\", "
+        "SecondColour: \"{}\"}}\n",
+        number, base, second);
+}
 
 float Average(const std::vector<InventedPlayer>& squad, int firstSlot, int endSlot) {
     float total = 0;
@@ -72,12 +83,11 @@ public:
             : team.countries[0] == "UnitedStates" ? "USA"
                                                   : "None",
             attack, defence, goalie, (3 * attack + 2 * defence + goalie) / 6);
-        for (const int series : {0, 100}) {
-            text += fmt::format(
-                "  - {{KitTextureName: kit_{:03}, TextureIsColourised: true, BaseColour: \"{}\", "
-                "SecondColour: \"{}\"}}\n",
-                series + 1 + team.id % kKitPatterns, team.colours[0], team.colours[1]);
-        }
+        // A kit's base colour is what most of it shows: the match's strip and numbers take it
+        // for the whole kit. An away kit is white, with the home colour as its second.
+        const int pattern = 1 + team.id % kKitPatterns;
+        text += KitLine(pattern, team.colours[0], team.colours[1]);
+        text += KitLine(kWhiteAwayKitNumbers + pattern, kWhite, team.colours[0]);
         text += Lines(team.id) + "PlayerData:\n";
         for (int slot = 0; const InventedPlayer& player : squad)
             text += AddPlayer(team, player, slot++);

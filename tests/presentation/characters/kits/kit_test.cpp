@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "club/team_list.h"
+#include "engine/content/resources.h"
 #include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "match/teams/kit_data.h"
 #include "match/teams/team_data.h"
 #include "presentation/characters/kits/kit_art.h"
@@ -28,7 +35,7 @@ TEST_F(KitTest, NumbersAreWhiteOnlyOnADarkKitOfADarkColour) {
 }
 
 TEST_F(KitTest, OnlyOurOwnKitNamesFindPictures) {
-    for (const int number : {1, 8, 101, 108}) {
+    for (const int number : {1, 8, 101, 108, 201, 208}) {
         EXPECT_TRUE(GetKit2DSprite({fmt::format("kit_{:03}", number)})) << number;
     }
     for (const char* name :
@@ -48,6 +55,36 @@ TEST_F(KitTest, TheLightBadgeIsRingedInTheHomeColourAndEachRequestGetsItsOwnMate
     EXPECT_EQ(light->GetColor("_ColorB"), kRed);
     EXPECT_EQ(dark->GetColor("_ColorA"), kBlue);
     EXPECT_EQ(dark->GetColor("_ColorB"), kGrey);
+}
+
+/// How much of a kit picture each mask channel covers: green, red and blue, from 0 to 1.
+glm::vec3 Coverage(const Engine::Texture& picture) {
+    glm::dvec3 total{0.0};
+    for (const Engine::Pixel& p : picture.Pixels().Pixels()) total += glm::dvec3{p.g, p.r, p.b};
+    return glm::vec3(total / (255.0 * static_cast<double>(picture.Pixels().Pixels().size())));
+}
+
+TEST_F(KitTest, EveryBakedKitsBaseColourIsTheColourThatMostOfItShows) {
+    // The strip and its numbers take a kit's base colour for the whole kit, so a kit that is
+    // mostly white must not have its trim's colour as its base.
+    std::map<std::string, glm::vec3> coverage;
+    const auto teams = Engine::Resources::Require<Club::TeamList>("club/teams");
+    for (const auto& team : teams->Teams) {
+        for (const auto& kit : team->Kits) {
+            auto [entry, isNew] = coverage.try_emplace(kit->KitTextureName);
+            if (isNew) entry->second = Coverage(*kit->GetKitTexture());
+            std::map<std::tuple<float, float, float>, float> shown;
+            const auto add = [&](Color c, float share) { shown[{c.r, c.g, c.b}] += share; };
+            add(kit->BaseColour, entry->second.x);
+            add(kit->SecondColour, entry->second.y);
+            add(Engine::kWhite, entry->second.z);
+            const auto most = std::ranges::max_element(
+                shown, {}, [](const auto& colourAndShare) { return colourAndShare.second; });
+            const auto [r, g, b] = most->first;
+            EXPECT_EQ((Color{r, g, b}), kit->BaseColour)
+                << team->TeamName << " in " << kit->KitTextureName;
+        }
+    }
 }
 
 }  // namespace
