@@ -68,7 +68,7 @@ bool TextLayout::LeavesWordAlone() const {
     };
     return std::ranges::any_of(_lines, [&](const Line& line) {
         return line.End > line.First &&
-               std::none_of(&_letters[line.First], &_letters[line.End], parts);
+               std::none_of(_letters.begin() + line.First, _letters.begin() + line.End, parts);
     });
 }
 
