@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/store/currency_received_popup.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/instantiate.h"
 #include "engine/text/localization.h"
@@ -95,6 +96,11 @@ TEST_F(MenuAssetReferencesTest, TheGameHasArtAndTextsForEveryCurrencyPackAndCoun
     for (const char* currency :
          {"Cash", "Pucks", "Blueprints", "Training", "Contracts", "Medical", "Strategy"}) {
         EXPECT_TRUE(assets.GetCurrencyIcon(currency)) << currency;
+        // The rewards, offers and prices that look a currency's icon up by name draw the one
+        // the top bar and the counters draw.
+        EXPECT_EQ(ShapeOf(Engine::UI::Sprite::Find(Economy::CurrencyIconOf(currency))),
+                  ShapeOf(assets.GetCurrencyIcon(currency)))
+            << currency;
         EXPECT_TRUE(assets.GetFancyCurrencyIcon(currency, false).Texture) << currency;
         EXPECT_TRUE(assets.GetCurrencyParticleMaterial(currency)) << currency;
         EXPECT_TRUE(Engine::Localization::HasTerm(assets.GetCurrencyI2Term(currency))) << currency;

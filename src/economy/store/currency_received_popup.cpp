@@ -23,10 +23,10 @@ std::string CurrencyIconOf(const std::string& currencyID) {
     if (currencyID == "Cash") return "cash";
     if (currencyID == "Pucks") return "puck";
     if (currencyID == "Blueprints") return "blueprint";
-    if (currencyID == "Training") return "sticks";
+    if (currencyID == "Training") return "whistle";
     if (currencyID == "Contracts") return "contract";
     if (currencyID == "Medical") return "medical";
-    if (currencyID == "Strategy") return "table";
+    if (currencyID == "Strategy") return "strategy";
     if (currencyID == "Energy") return "energy";
     return "coin";
 }

@@ -9,6 +9,7 @@
 #include "economy/packs/pack.h"
 #include "engine/core/log.h"
 #include "engine/core/type_table.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
@@ -110,6 +111,10 @@ ENGINE_TYPE(OnlineStandingsTable, Engine::Component)
     .Method("OnCurrentPressed", &Table::OnCurrentPressed);
 
 namespace {
+
+/// Frames in which a table built anew, or one whose window changed shape, is centred on the user's
+/// row: the rows take their places over the first few.
+constexpr int kRefocusFrames = 3;
 
 OnlineCompetitionController::Competition ActiveElsePending() {
     const auto* controller = OnlineCompetitionController::Instance();
@@ -232,6 +237,16 @@ Engine::Routine Table::LoadingWait() {
 }
 
 void Table::Update() {
+    // A window that changes shape moves the rows within the view: the user's row is found again,
+    // for as many frames as after the previous/current toggle while the layout settles.
+    if (const Engine::Vector2 size = Engine::Screen::Size(); size != _shownScreenSize) {
+        const bool resized = _shownScreenSize != Engine::Vector2{0.0f};
+        _shownScreenSize = size;
+        if (resized && _userRow) {
+            _focusRow = _userRow;
+            _focusAttempts = kRefocusFrames;
+        }
+    }
     if (!ScrollAdjuster || !_focusRow) return;
     if (auto* rect = _focusRow->GetComponent<Engine::UI::RectTransform>())
         ScrollAdjuster->CenterOnItem(*rect, true);
@@ -391,6 +406,7 @@ void Table::PopulateTable() {
     }
 
     _focusRow = nullptr;
+    _userRow = nullptr;
     bool separated = false;
     for (int r = start, i = start; r < start + rows && i < n; ++r) {
         const bool current = !_showPrevious && r < n;
@@ -412,7 +428,7 @@ void Table::PopulateTable() {
             Row& row = Engine::Instantiate(prefab, TableParent.Get());
             row.SetRowData(entry, r, move, Assets(AssetReferences));
             row.SetRewardData(band, Assets(AssetReferences));
-            if (entry.IsLocalPlayerScore) _focusRow = &row.Object();
+            if (entry.IsLocalPlayerScore) _focusRow = _userRow = &row.Object();
             completes = ++i == n;
         }
         if (r == 0 && !completes && ChampionRowPrefab)
@@ -457,13 +473,13 @@ void Table::ContinueButtonPressed() {
 
 void Table::OnPreviousPressed() {
     _showPrevious = true;
-    _focusAttempts = 3;
+    _focusAttempts = kRefocusFrames;
     PopulateTable();
 }
 
 void Table::OnCurrentPressed() {
     _showPrevious = false;
-    _focusAttempts = 3;
+    _focusAttempts = kRefocusFrames;
     PopulateTable();
 }
 

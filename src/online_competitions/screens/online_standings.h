@@ -135,6 +135,9 @@ private:
     bool _isVisible = true, _isLoading = true, _hasLeaderboard = false, _showPrevious = false;
     Engine::Ref<Engine::SceneObject> _focusRow;
     int _focusAttempts = 1;
+    /// The user's row of the table shown, centred again whenever the window changes shape.
+    Engine::Ref<Engine::SceneObject> _userRow;
+    Engine::Vector2 _shownScreenSize{0.0f};
     Shell::MenuNavigation::FlowType _originalFlow = Shell::MenuNavigation::FlowType::None;
     Engine::RoutineHandle _loading;
 };

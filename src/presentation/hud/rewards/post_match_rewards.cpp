@@ -116,6 +116,7 @@ ENGINE_TYPE(Screen, Engine::Component)
     .Field("WonPointsAnimator", &Screen::WonPointsAnimator)
     .Field("LostPointsText", &Screen::LostPointsText)
     .Field("LostPointsAnimator", &Screen::LostPointsAnimator)
+    .Field("PointsCaption", &Screen::PointsCaption)
     .Field("OnlineStartDelay", &Screen::OnlineStartDelay)
     .Field("OnlineRevealDelay", &Screen::OnlineRevealDelay)
     .Field("OnlineRowDuration", &Screen::OnlineRowDuration);
@@ -414,6 +415,7 @@ void Screen::InitialiseOnline() {
     _onlineTotalText = won ? WonPointsText : LostPointsText;
     _onlineTotalAnimator = won ? WonPointsAnimator : LostPointsAnimator;
     _totalPoints = 0;
+    SetActive(PointsCaption, true);
     const std::size_t rows = std::min<std::size_t>(kOnlinePointsTypeCount, _onlineRewards->size());
     for (std::size_t i = 0; i < rows; ++i) (*_onlineRewards)[i].SetOutcome(&_outcome, _mode);
     ShowPointsTotal();

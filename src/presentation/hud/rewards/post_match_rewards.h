@@ -96,6 +96,7 @@ public:
     ObjectRef YouWinOnlineAnimation, YouLoseOnlineAnimation;  ///< optional
     std::vector<OnlinePointsReward> OnlinePointsRewardsWon, OnlinePointsRewardsLost;
     TextRef WonPointsText, LostPointsText;
+    ObjectRef PointsCaption;  ///< optional; says what the points total counts, shown with it
     Engine::Ref<Engine::Animator> WonPointsAnimator, LostPointsAnimator;
     float OnlineStartDelay = 1, OnlineRevealDelay = 0, OnlineRowDuration = 1;
 
